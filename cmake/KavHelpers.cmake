@@ -24,11 +24,16 @@ function(kav_add_gtest name)
     list(APPEND labels tsan)
     add_dependencies(kav_tsan_tests ${name})
   endif()
+  # An empty LABELS value would swallow the next property name, so add it only when set.
+  set(properties TIMEOUT 300)
+  if(labels)
+    list(APPEND properties LABELS "${labels}")
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES LABELS "${labels}" TIMEOUT 300)
+    PROPERTIES ${properties})
 endfunction()
 
 # kav_add_benchmark(NAME SOURCES files... LIBS targets...)
