@@ -7,7 +7,9 @@ bool SharedPtrCount::tryWeakLock() {
     // on success it becomes the new strong reference's share of the total.
     thread::atomicIncrementAcquire(&_totalCount);
     for (;;) {
-        const int seen = thread::atomicLoad(&_refCount);
+        // A plain sequentially consistent load: the compare-and-exchange below
+        // is what must be atomic, the read only proposes the expected value.
+        const int seen = __atomic_load_n(&_refCount, __ATOMIC_SEQ_CST);
         if (seen == 0) break;
         if (thread::atomicCompareAndExchange(&_refCount, seen, seen + 1) == seen) return true;
     }
