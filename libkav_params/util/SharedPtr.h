@@ -132,10 +132,15 @@ public:
     }
 
     // A new strong reference on an object whose count the caller already holds
-    // (conversions between pointer types, handing out `this`).
-    SharedPtr(T* obj, SharedPtrCount* count) : _object(obj), _count(count) {
-        KAV_ASSERT(!_count || obj);
-        KAV_ASSERT(!_count || _count->isReferenced());
+    // (conversions between pointer types, handing out `this`). A count without
+    // an object, or one whose object is already destroyed, is reported and gives
+    // an empty pointer: a destroyed object is never revived.
+    SharedPtr(T* obj, SharedPtrCount* count) : _count(count) {
+        if (!KAV_ASSERT(!_count || obj) || !KAV_ASSERT(!_count || _count->isReferenced())) {
+            _count = nullptr;
+            return;
+        }
+        _object = obj;
         SharedPtrCount::addRef(_count);
     }
 

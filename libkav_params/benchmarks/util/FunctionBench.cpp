@@ -32,7 +32,8 @@ void BM_StdFunctionCallBind(benchmark::State& state) {
 BENCHMARK(BM_StdFunctionCallBind);
 
 void BM_FunctionCallClosure(benchmark::State& state) {
-    const int base = 3;
+    int base = 3;
+    benchmark::DoNotOptimize(base);
     const kav::util::Function1<int, int> f = [base](int v) { return base + v; };
     int x = 0;
     for (auto _ : state) {
@@ -43,7 +44,8 @@ void BM_FunctionCallClosure(benchmark::State& state) {
 BENCHMARK(BM_FunctionCallClosure);
 
 void BM_StdFunctionCallClosure(benchmark::State& state) {
-    const int base = 3;
+    int base = 3;
+    benchmark::DoNotOptimize(base);
     const std::function<int(int)> f = [base](int v) { return base + v; };
     int x = 0;
     for (auto _ : state) {

@@ -164,17 +164,36 @@ TEST(SharedPtrTest, WeakOrderingSurvivesObjectDeath) {
     EXPECT_EQ(set.size(), 2u);
 }
 
-TEST(SharedPtrTest, PointerFromCountWithoutObjectIsReported) {
+TEST(SharedPtrTest, PointerFromCountWithoutObjectIsReportedAndEmpty) {
     Counters c;
     SharedPtr<PlainBase> owner(new PlainBase(c));
     {
         kav::test::ExpectAssertion expected("!_count || obj");
         SharedPtr<PlainBase> broken(nullptr, owner.getCount());
+        EXPECT_FALSE(broken);
+        EXPECT_EQ(broken.getCount(), nullptr);
     }
     SharedPtr<PlainBase> fine(owner.get(), owner.getCount());
     owner.reset();
     EXPECT_EQ(c.destroyed, 0);
     fine.reset();
+    EXPECT_EQ(c.destroyed, 1);
+}
+
+TEST(SharedPtrTest, PointerFromCountOfDestroyedObjectDoesNotReviveIt) {
+    Counters c;
+    SharedPtr<PlainBase> owner(new PlainBase(c));
+    PlainBase* raw = owner.get();
+    WeakSharedPtr<PlainBase> weak(owner);  // keeps the control block
+    SharedPtrCount* count = owner.getCount();
+    owner.reset();
+    ASSERT_EQ(c.destroyed, 1);
+    {
+        kav::test::ExpectAssertion expected("!_count || _count->isReferenced()");
+        SharedPtr<PlainBase> revived(raw, count);
+        EXPECT_FALSE(revived);
+    }
+    EXPECT_FALSE(weak.lock());
     EXPECT_EQ(c.destroyed, 1);
 }
 
