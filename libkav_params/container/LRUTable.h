@@ -4,6 +4,7 @@
 // valid until their node is removed.
 
 #include <cstddef>
+#include <iterator>
 #include <utility>
 
 #include "assert.h"
@@ -36,11 +37,23 @@ public:
     // Iteration from the oldest to the newest entry.
     class iterator {
     public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = E;
+        using difference_type = std::ptrdiff_t;
+        using pointer = E*;
+        using reference = E&;
+
+        iterator() = default;
         E& operator*() const { return _node->entry; }
         E* operator->() const { return &_node->entry; }
         iterator& operator++() {
             _node = _node->newer;
             return *this;
+        }
+        iterator operator++(int) {
+            iterator before = *this;
+            _node = _node->newer;
+            return before;
         }
         bool operator==(const iterator&) const = default;
         Position position() const { return Position(_node); }
@@ -48,7 +61,7 @@ public:
     private:
         friend class LRUTable;
         explicit iterator(Node* node) : _node(node) {}
-        Node* _node;
+        Node* _node = nullptr;
     };
 
     LRUTable() = default;

@@ -4,7 +4,9 @@
 
 #include "support/AssertionCapture.h"
 
+#include <algorithm>
 #include <memory>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -114,6 +116,78 @@ TEST(LRUCacheTest, ValueThatAloneReachesTheLimitEmptiesTheCacheAndStays) {
     EXPECT_EQ(evicted.size(), 2u);
     EXPECT_EQ(cache.size(), 1u);
     EXPECT_EQ(cache.costs(), 12u);
+}
+
+// A plain reference model of the cache: a vector from the oldest to the newest.
+struct ModelCache {
+    std::uint64_t maxCosts;
+    std::vector<std::pair<int, int>> entries;
+
+    std::uint64_t costs() const {
+        std::uint64_t sum = 0;
+        for (const auto& e : entries) sum += std::uint64_t(e.second);
+        return sum;
+    }
+    auto find(int key) {
+        return std::find_if(entries.begin(), entries.end(), [key](const auto& e) { return e.first == key; });
+    }
+    void add(int key, int value, std::vector<std::pair<int, int>>& evicted) {
+        if (auto it = find(key); it != entries.end()) {
+            evicted.push_back(*it);
+            entries.erase(it);
+        }
+        while (costs() > 0 && costs() + std::uint64_t(value) > maxCosts) {
+            evicted.push_back(entries.front());
+            entries.erase(entries.begin());
+        }
+        entries.emplace_back(key, value);
+    }
+    void refresh(int key) {
+        if (auto it = find(key); it != entries.end()) {
+            const auto entry = *it;
+            entries.erase(it);
+            entries.push_back(entry);
+        }
+    }
+};
+
+TEST(LRUCacheTest, RandomOperationsMatchAReferenceModel) {
+    std::mt19937 random(20241214);
+    LRUCache<int, int, ValueCost> cache(12);
+    ModelCache model{12, {}};
+    for (int step = 0; step < 5000; ++step) {
+        const int key = int(random() % 9);
+        const int value = 1 + int(random() % 5);
+        std::vector<std::pair<int, int>> evicted;
+        std::vector<std::pair<int, int>> expectedEvicted;
+        const bool present = model.find(key) != model.entries.end();
+        switch (random() % 4) {
+            case 0:
+            case 1:
+                cache.add(key, value, &evicted);
+                model.add(key, value, expectedEvicted);
+                break;
+            case 2: {
+                int out = -1;
+                ASSERT_EQ(cache.get(key, out), present) << "step " << step;
+                if (present) {
+                    EXPECT_EQ(out, model.find(key)->second);
+                    model.refresh(key);
+                }
+                break;
+            }
+            default:
+                if (present) {
+                    cache.remove(key);
+                    model.entries.erase(model.find(key));
+                }
+                break;
+        }
+        ASSERT_EQ(evicted, expectedEvicted) << "step " << step;
+        const std::vector<std::pair<int, int>> contents(cache.begin(), cache.end());
+        ASSERT_EQ(contents, model.entries) << "step " << step;
+        ASSERT_EQ(cache.costs(), model.costs()) << "step " << step;
+    }
 }
 
 TEST(LRUCacheTest, FilterRemovesMatchingKeysInKeyOrder) {
