@@ -49,16 +49,10 @@ template <typename F>
 struct CallableArity;
 template <typename R, typename... P>
 struct CallableArity<R (*)(P...)> : std::integral_constant<std::size_t, sizeof...(P)> {};
-template <typename R, typename... P>
-struct CallableArity<R (*)(P...) noexcept> : std::integral_constant<std::size_t, sizeof...(P)> {};
 template <typename R, typename C, typename... P>
 struct CallableArity<R (C::*)(P...)> : std::integral_constant<std::size_t, sizeof...(P) + 1> {};
 template <typename R, typename C, typename... P>
 struct CallableArity<R (C::*)(P...) const> : std::integral_constant<std::size_t, sizeof...(P) + 1> {};
-template <typename R, typename C, typename... P>
-struct CallableArity<R (C::*)(P...) noexcept> : std::integral_constant<std::size_t, sizeof...(P) + 1> {};
-template <typename R, typename C, typename... P>
-struct CallableArity<R (C::*)(P...) const noexcept> : std::integral_constant<std::size_t, sizeof...(P) + 1> {};
 
 // A stored value yields itself; a placeholder yields the call argument it names.
 template <typename S, typename CallArgs>
