@@ -5,20 +5,38 @@
 #include <thread>
 #include <vector>
 
+#include "util/Bind.h"
+#include "util/SharedPtr.h"
 #include "util/Signal.h"
 
 namespace kav::util {
 namespace {
 
-// Emitters run while other threads connect and disconnect their own slots. Every
-// call reaches a live counter, and once every connection is gone an emission
-// calls nothing.
+// A receiver whose member function is connected through a SharedPtr, so that a
+// slot copied by an emission just before its disconnect keeps it alive.
+struct Receiver {
+    Receiver(std::atomic<long>* delivered, std::atomic<int>* destroyed)
+        : delivered(delivered), destroyed(destroyed) {}
+    ~Receiver() { (*destroyed)++; }
+    void onValue(int v) {
+        total += v;
+        *delivered += v;
+    }
+    std::atomic<long> total{0};
+    std::atomic<long>* delivered;
+    std::atomic<int>* destroyed;
+};
+
+// Emitters run while other threads connect and disconnect their own slots and
+// drop their receivers. Every call reaches a live receiver, every receiver is
+// destroyed once, and once every connection is gone an emission calls nothing.
 TEST(SignalConcurrencyTest, ConnectDisconnectAndEmitFromManyThreads) {
     constexpr int kEmitters = 2;
     constexpr int kConnectors = 3;
     constexpr int kRounds = 300;
     Signal1<int> signal;
     std::atomic<long> delivered{0};
+    std::atomic<int> destroyed{0};
     std::atomic<bool> stop{false};
     std::vector<std::thread> threads;
     for (int e = 0; e < kEmitters; ++e) {
@@ -29,15 +47,10 @@ TEST(SignalConcurrencyTest, ConnectDisconnectAndEmitFromManyThreads) {
     std::vector<std::thread> connectors;
     for (int c = 0; c < kConnectors; ++c) {
         connectors.emplace_back([&] {
-            // The counter is shared with the slot, so a slot copied by an emission
-            // just before its disconnect still reaches a live object.
-            auto counter = std::make_shared<std::atomic<long>>(0);
             for (int round = 0; round < kRounds; ++round) {
-                Connection a = signal.connect([counter, &delivered](int v) {
-                    *counter += v;
-                    delivered += v;
-                });
-                Connection b = signal.connect([counter](int) {});
+                SharedPtr<Receiver> receiver(new Receiver(&delivered, &destroyed));
+                Connection a = signal.connect(bind(&Receiver::onValue, receiver, arg<1>()));
+                Connection b = signal.connect([](int) {});
                 a.disconnect();
                 b.disconnect();
             }
@@ -47,6 +60,7 @@ TEST(SignalConcurrencyTest, ConnectDisconnectAndEmitFromManyThreads) {
     stop = true;
     for (auto& t : threads) t.join();
     EXPECT_TRUE(signal.empty());
+    EXPECT_EQ(destroyed.load(), kConnectors * kRounds);
     const long before = delivered.load();
     signal.emit(1);
     EXPECT_EQ(delivered.load(), before);
