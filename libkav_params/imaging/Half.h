@@ -1,0 +1,107 @@
+#pragma once
+// IEEE 754 binary16 half floats and their conversions to and from 32-bit floats.
+//
+// Float to half rounds by adding half a unit of the last kept place and truncating
+// (ties go to the larger magnitude), overflows to an infinity of the same sign,
+// keeps the top ten fraction bits of a NaN (setting bit 0 when they are all zero)
+// and flushes magnitudes below 2^-25 to a signed zero. Half to float is exact and
+// keeps NaN payloads as they are (the quiet bit is not forced).
+//
+// Both directions are written without branches so that loops over many samples
+// vectorise; the results are the same as the branchy textbook form.
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+
+namespace kav::math {
+
+// A 16-bit half float held as its bit pattern.
+class Half {
+public:
+    constexpr Half() = default;
+    static constexpr Half fromBits(std::uint16_t bits) {
+        Half h;
+        h._bits = bits;
+        return h;
+    }
+    constexpr std::uint16_t bits() const { return _bits; }
+    friend constexpr bool operator==(Half a, Half b) { return a._bits == b._bits; }
+
+private:
+    std::uint16_t _bits = 0;
+};
+static_assert(sizeof(Half) == 2, "a half is stored in two bytes");
+
+namespace detail {
+
+// Half bits to float bits, exact.
+constexpr std::uint32_t floatBitsFromHalfBits(std::uint16_t h) {
+    const std::uint32_t sign = static_cast<std::uint32_t>(h & 0x8000u) << 16;
+    const std::uint32_t magnitude = h & 0x7FFFu;
+    const std::uint32_t exponent = magnitude >> 10;
+    const std::uint32_t shifted = magnitude << 13;
+    // Zero and subnormal halves: fraction times 2^-24 is exact in single precision.
+    const std::uint32_t small =
+        std::bit_cast<std::uint32_t>(static_cast<float>(magnitude) * 5.9604644775390625e-8f);
+    const std::uint32_t normal = shifted + 0x38000000u;    // rebias 15 -> 127
+    const std::uint32_t special = shifted + 0x70000000u;   // exponent 31 -> 255, payload kept
+    const std::uint32_t body = exponent == 0 ? small : (exponent == 31 ? special : normal);
+    return sign | body;
+}
+
+// Float bits to half bits with the rounding described at the top of this file.
+constexpr std::uint16_t halfBitsFromFloatBits(std::uint32_t f) {
+    const std::uint32_t sign = (f >> 16) & 0x8000u;
+    const std::uint32_t magnitude = f & 0x7FFFFFFFu;
+
+    // Normal halves and overflow: rebias, round half up, saturate to infinity.
+    std::uint32_t normal = (magnitude - 0x38000000u + 0x1000u) >> 13;
+    normal = normal > 0x7C00u ? 0x7C00u : normal;
+
+    // Subnormal halves (|f| < 2^-14): the value in units of 2^-24 is exact after the
+    // power-of-two scaling; round half up using the exact fractional part.
+    const std::uint32_t smallBits = magnitude < 0x38800000u ? magnitude : 0u;
+    const float scaled = std::bit_cast<float>(smallBits) * 16777216.0f;
+    const std::uint32_t whole = static_cast<std::uint32_t>(static_cast<std::int32_t>(scaled));
+    const float fraction = scaled - static_cast<float>(static_cast<std::int32_t>(whole));
+    const std::uint32_t subnormal = whole + (fraction >= 0.5f ? 1u : 0u);
+
+    // NaN: keep the top ten fraction bits and never turn into an infinity.
+    const std::uint32_t payload = (magnitude >> 13) & 0x3FFu;
+    const std::uint32_t nan = 0x7C00u | payload | (payload == 0 ? 1u : 0u);
+
+    const std::uint32_t body =
+        magnitude > 0x7F800000u ? nan : (magnitude < 0x38800000u ? subnormal : normal);
+    return static_cast<std::uint16_t>(sign | body);
+}
+
+}  // namespace detail
+
+// Reads the 16 bits of `bits` as a half and returns its value (exact).
+constexpr float floatFromShort(std::int16_t bits) {
+    return std::bit_cast<float>(detail::floatBitsFromHalfBits(static_cast<std::uint16_t>(bits)));
+}
+
+// The value of a half as a float (exact).
+constexpr float halfToFloat32(Half h) {
+    return std::bit_cast<float>(detail::floatBitsFromHalfBits(h.bits()));
+}
+
+// Rounds a float to a half.
+constexpr Half halfFromFloat(float f) {
+    return Half::fromBits(detail::halfBitsFromFloatBits(std::bit_cast<std::uint32_t>(f)));
+}
+
+// The numeric value of an integer as a half: the integer is converted, not reinterpreted.
+constexpr Half halfFromShort(std::int16_t value) {
+    return halfFromFloat(static_cast<float>(value));
+}
+
+// Converts `count` floats to halves with the widest vector unit the processor offers;
+// every element equals halfFromFloat of its source.
+void halvesFromFloats(Half* dst, const float* src, std::size_t count);
+// Converts `count` halves to floats, exactly.
+void floatsFromHalves(float* dst, const Half* src, std::size_t count);
+
+}  // namespace kav::math
