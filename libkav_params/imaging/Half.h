@@ -35,18 +35,27 @@ static_assert(sizeof(Half) == 2, "a half is stored in two bytes");
 
 namespace detail {
 
+// All ones when the condition holds, else zero; selections through masks keep the
+// element functions free of branches, so loops over them vectorise.
+constexpr std::uint32_t maskIf(bool condition) { return 0u - static_cast<std::uint32_t>(condition); }
+constexpr std::uint32_t select(std::uint32_t mask, std::uint32_t ifSet, std::uint32_t ifClear) {
+    return (ifSet & mask) | (ifClear & ~mask);
+}
+
 // Half bits to float bits, exact.
 constexpr std::uint32_t floatBitsFromHalfBits(std::uint16_t h) {
     const std::uint32_t sign = static_cast<std::uint32_t>(h & 0x8000u) << 16;
     const std::uint32_t magnitude = h & 0x7FFFu;
-    const std::uint32_t exponent = magnitude >> 10;
     const std::uint32_t shifted = magnitude << 13;
     // Zero and subnormal halves: fraction times 2^-24 is exact in single precision.
     const std::uint32_t small =
-        std::bit_cast<std::uint32_t>(static_cast<float>(magnitude) * 5.9604644775390625e-8f);
+        std::bit_cast<std::uint32_t>(static_cast<float>(static_cast<std::int32_t>(magnitude)) *
+                                     5.9604644775390625e-8f);
     const std::uint32_t normal = shifted + 0x38000000u;    // rebias 15 -> 127
     const std::uint32_t special = shifted + 0x70000000u;   // exponent 31 -> 255, payload kept
-    const std::uint32_t body = exponent == 0 ? small : (exponent == 31 ? special : normal);
+    const std::uint32_t body =
+        select(maskIf(magnitude < 0x0400u), small,
+               select(maskIf(magnitude >= 0x7C00u), special, normal));
     return sign | body;
 }
 
@@ -56,23 +65,26 @@ constexpr std::uint16_t halfBitsFromFloatBits(std::uint32_t f) {
     const std::uint32_t magnitude = f & 0x7FFFFFFFu;
 
     // Normal halves and overflow: rebias, round half up, saturate to infinity.
-    std::uint32_t normal = (magnitude - 0x38000000u + 0x1000u) >> 13;
-    normal = normal > 0x7C00u ? 0x7C00u : normal;
+    const std::uint32_t rounded = (magnitude - 0x38000000u + 0x1000u) >> 13;
+    const std::uint32_t normal = select(maskIf(rounded > 0x7C00u), 0x7C00u, rounded);
 
-    // Subnormal halves (|f| < 2^-14): the value in units of 2^-24 is exact after the
-    // power-of-two scaling; round half up using the exact fractional part.
-    const std::uint32_t smallBits = magnitude < 0x38800000u ? magnitude : 0u;
-    const float scaled = std::bit_cast<float>(smallBits) * 16777216.0f;
-    const std::uint32_t whole = static_cast<std::uint32_t>(static_cast<std::int32_t>(scaled));
-    const float fraction = scaled - static_cast<float>(static_cast<std::int32_t>(whole));
-    const std::uint32_t subnormal = whole + (fraction >= 0.5f ? 1u : 0u);
+    // Subnormal halves (|f| < 2^-14): the significand with its implicit bit, shifted
+    // right by 126 - exponent with half a unit added first (round half up). Exponents
+    // below 102 shift everything out. Shifts outside 14..31 (exponents that take another
+    // path) are replaced by 31 so that every lane's shift is defined.
+    const std::uint32_t smallMask = maskIf(magnitude < 0x38800000u);
+    const std::uint32_t significand = (magnitude & 0x7FFFFFu) | 0x800000u;
+    const std::uint32_t exponent = magnitude >> 23;
+    const std::uint32_t wanted = 126u - exponent;
+    const std::uint32_t shift = select(maskIf(wanted - 14u > 17u), 31u, wanted);
+    const std::uint32_t subnormal = (significand + (1u << (shift - 1))) >> shift;
 
     // NaN: keep the top ten fraction bits and never turn into an infinity.
     const std::uint32_t payload = (magnitude >> 13) & 0x3FFu;
-    const std::uint32_t nan = 0x7C00u | payload | (payload == 0 ? 1u : 0u);
+    const std::uint32_t nan = 0x7C00u | payload | static_cast<std::uint32_t>(payload == 0);
 
     const std::uint32_t body =
-        magnitude > 0x7F800000u ? nan : (magnitude < 0x38800000u ? subnormal : normal);
+        select(maskIf(magnitude > 0x7F800000u), nan, select(smallMask, subnormal, normal));
     return static_cast<std::uint16_t>(sign | body);
 }
 
