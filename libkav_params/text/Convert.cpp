@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <mutex>
 
 #include "assert.h"
 #include "debug/Log.h"
@@ -77,20 +79,26 @@ locale_t cLocale() {
     return c;
 }
 
-class EnvironmentLocale {
-public:
-    EnvironmentLocale() : _locale(newlocale(LC_ALL_MASK, "", static_cast<locale_t>(nullptr))) {}
-    ~EnvironmentLocale() {
-        if (_locale != static_cast<locale_t>(nullptr)) freelocale(_locale);
+// The numeric locale the environment names (LC_ALL, LC_NUMERIC, LANG), or "C" when
+// it names none that exists. Locale objects are made once per distinct setting
+// and kept for the life of the process, so threads never free one in use.
+locale_t environmentLocale() {
+    static std::mutex mutex;
+    static auto* cache = new std::map<std::string, locale_t>;
+    std::string key;
+    for (const char* name : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+        const char* value = std::getenv(name);
+        key += value != nullptr ? value : "";
+        key += '\n';
     }
-    EnvironmentLocale(const EnvironmentLocale&) = delete;
-    EnvironmentLocale& operator=(const EnvironmentLocale&) = delete;
-    // The environment's locale, or "C" when the environment names none that exists.
-    locale_t get() const { return _locale != static_cast<locale_t>(nullptr) ? _locale : cLocale(); }
-
-private:
-    locale_t _locale;
-};
+    std::lock_guard<std::mutex> lock(mutex);
+    auto it = cache->find(key);
+    if (it == cache->end()) {
+        locale_t made = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
+        it = cache->emplace(key, made != static_cast<locale_t>(nullptr) ? made : cLocale()).first;
+    }
+    return it->second;
+}
 
 // Switches only the calling thread's locale, and back on destruction.
 class ThreadLocaleScope {
@@ -105,10 +113,7 @@ private:
 };
 
 double parseDouble(const char* text, LocaleSetting setting) {
-    if (setting == LocaleSetting::Environment) {
-        EnvironmentLocale env;
-        return strtod_l(text, nullptr, env.get());
-    }
+    if (setting == LocaleSetting::Environment) return strtod_l(text, nullptr, environmentLocale());
     return strtod_l(text, nullptr, cLocale());
 }
 
@@ -197,8 +202,7 @@ FastString<char> itostr(unsigned long long value, int radix) {
 FastString<char> dtostr(double value, LocaleSetting setting) {
     char buffer[64];
     if (checkSetting(setting) && setting == LocaleSetting::Environment) {
-        EnvironmentLocale env;
-        ThreadLocaleScope scope(env.get());
+        ThreadLocaleScope scope(environmentLocale());
         int n = std::snprintf(buffer, sizeof(buffer), "%g", value);
         return FastString<char>::copyOf(buffer, n > 0 ? static_cast<std::uint64_t>(n) : 0);
     }

@@ -121,9 +121,9 @@ FastString<char> FormatStream::string() const { return _format->string(); }
 
 FormatStream operator%(const FormatStream& stream, const FastString<char>& value) { return stream.add(value); }
 
-FormatStream operator%(const FormatStream& stream, const char* value) {
-    if (!KAV_ASSERT(value != 0)) return stream.add(FastString<char>());
-    return stream.add(FastString<char>(value));
+FormatStream operator%(const FormatStream& stream, const char* szstr) {
+    if (!KAV_ASSERT(szstr != 0)) return stream.add(FastString<char>());
+    return stream.add(FastString<char>(szstr));
 }
 
 FormatStream operator%(const FormatStream& stream, const void* value) {
