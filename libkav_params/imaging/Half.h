@@ -66,7 +66,7 @@ constexpr std::uint16_t halfBitsFromFloatBits(std::uint32_t f) {
 
     // Normal halves and overflow: rebias, round half up, saturate to infinity.
     const std::uint32_t rounded = (magnitude - 0x38000000u + 0x1000u) >> 13;
-    const std::uint32_t normal = select(maskIf(rounded > 0x7C00u), 0x7C00u, rounded);
+    const std::uint32_t normal = rounded < 0x7C00u ? rounded : 0x7C00u;  // an unsigned minimum
 
     // Subnormal halves (|f| < 2^-14): the significand with its implicit bit, shifted
     // right by 126 - exponent with half a unit added first (round half up). Exponents

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "HalfReference.h"
@@ -97,34 +99,70 @@ TEST(HalfTest, EveryHalfRoundTripsAndMatchesTheReference) {
     }
 }
 
-// Every float whose conversion lies on a rounding or range boundary, plus a large random
-// sample. Setting KAV_EXHAUSTIVE_HALF=1 checks all 2^32 floats instead.
-TEST(HalfTest, FloatToHalfMatchesGlm) {
+// Every float whose conversion lies on a rounding or range boundary, plus a large
+// random sample.
+const std::vector<std::uint32_t>& boundaryAndRandomFloats() {
+    static const std::vector<std::uint32_t> inputs = [] {
+        std::vector<std::uint32_t> out;
+        // Around every half: its float and the neighbours of the rounding points.
+        for (std::uint32_t h = 0; h <= 0xFFFF; ++h) {
+            const std::uint32_t f =
+                floatBits(kav::test::referenceHalfToFloat(static_cast<std::uint16_t>(h)));
+            for (std::uint32_t d : {0x0u, 0x1u, 0xFFFu, 0x1000u, 0x1001u, 0x1FFFu})
+                out.insert(out.end(), {f + d, f - d});
+        }
+        // Every float exponent with edge fractions.
+        for (std::uint32_t e = 0; e < 256; ++e)
+            for (std::uint32_t m : {0x0u, 0x1u, 0x1000u, 0x7FFFFFu, 0x400000u, 0x3FE000u})
+                for (std::uint32_t s : {0u, 0x80000000u}) out.push_back(s | (e << 23) | m);
+        std::mt19937 random(20261214);
+        for (int i = 0; i < (1 << 24); ++i) out.push_back(random());
+        return out;
+    }();
+    return inputs;
+}
+
+bool exhaustiveRun() {
     const char* exhaustive = std::getenv("KAV_EXHAUSTIVE_HALF");
-    if (exhaustive && std::string(exhaustive) == "1") {
+    return exhaustive && std::string(exhaustive) == "1";
+}
+
+// Setting KAV_EXHAUSTIVE_HALF=1 checks all 2^32 floats instead of the sample.
+TEST(HalfTest, FloatToHalfMatchesGlm) {
+    if (exhaustiveRun()) {
         for (std::uint64_t b = 0; b <= 0xFFFFFFFFull; ++b) {
             const float f = bitsToFloat(static_cast<std::uint32_t>(b));
             ASSERT_EQ(kav::math::halfFromFloat(f).bits(), kav::test::glmHalfBits(f)) << b;
         }
         return;
     }
-    std::vector<std::uint32_t> inputs;
-    // Around every half: the float of each half and its neighbours at the rounding points.
-    for (std::uint32_t h = 0; h <= 0xFFFF; ++h) {
-        const std::uint32_t f = floatBits(kav::test::referenceHalfToFloat(static_cast<std::uint16_t>(h)));
-        for (std::uint32_t d : {0x0u, 0x1u, 0xFFFu, 0x1000u, 0x1001u, 0x1FFFu})
-            inputs.insert(inputs.end(), {f + d, f - d});
-    }
-    // Every float exponent with edge fractions.
-    for (std::uint32_t e = 0; e < 256; ++e)
-        for (std::uint32_t m : {0x0u, 0x1u, 0x1000u, 0x7FFFFFu, 0x400000u, 0x3FE000u})
-            for (std::uint32_t s : {0u, 0x80000000u}) inputs.push_back(s | (e << 23) | m);
-    std::mt19937 random(20261214);
-    for (int i = 0; i < (1 << 24); ++i) inputs.push_back(random());
-
-    for (std::uint32_t b : inputs) {
+    for (std::uint32_t b : boundaryAndRandomFloats()) {
         const float f = bitsToFloat(b);
         ASSERT_EQ(kav::math::halfFromFloat(f).bits(), kav::test::glmHalfBits(f)) << std::hex << b;
+    }
+}
+
+// The batch conversion has a hardware path for most values; it must agree with glm on
+// the same inputs (all 2^32 floats with KAV_EXHAUSTIVE_HALF=1), in every position of a
+// vector block.
+TEST(HalfTest, BatchFloatToHalfMatchesGlm) {
+    const std::uint64_t total = exhaustiveRun() ? (1ull << 32) : boundaryAndRandomFloats().size();
+    constexpr std::size_t kChunk = 1 << 20;
+    std::vector<float> floats(kChunk + 1);
+    std::vector<Half> halves(kChunk + 1);
+    for (std::uint64_t start = 0; start < total; start += kChunk) {
+        const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(kChunk, total - start));
+        const std::size_t offset = (start / kChunk) % 2;  // shift blocks against the values
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::uint64_t index = start + i;
+            floats[offset + i] = bitsToFloat(exhaustiveRun() ? static_cast<std::uint32_t>(index)
+                                                             : boundaryAndRandomFloats()[index]);
+        }
+        kav::math::halvesFromFloats(halves.data(), floats.data() + offset, n);
+        for (std::size_t i = 0; i < n; ++i) {
+            ASSERT_EQ(halves[i].bits(), kav::test::glmHalfBits(floats[offset + i]))
+                << std::hex << floatBits(floats[offset + i]);
+        }
     }
 }
 
