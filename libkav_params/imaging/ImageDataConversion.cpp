@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 #include <utility>
 
 #include "assert.h"
 #include "imaging/FormatTraits.h"
+#include "imaging/Half.h"
 #include "imaging/WorkingFormatConvert.h"
 
 namespace kav::imaging {
@@ -64,7 +66,21 @@ private:
         const std::size_t width = _dst.width;
         const std::size_t height = _dst.height;
 
-        if constexpr (Dst == PfRGBA16f && convertsThroughBuffer<Src>()) {
+        constexpr bool kSameSamples =
+            FormatTraits<Dst>::kChannels == FormatTraits<Src>::kChannels &&
+            (FormatTraits<Dst>::kLayout == FormatTraits<Src>::kLayout ||
+             FormatTraits<Dst>::kChannels == 1);
+        if constexpr (kSameSamples && std::is_same_v<D, kav::math::Half> && std::is_same_v<S, float>) {
+            // Sample for sample: each row is one run of floats to round to halves.
+            for (std::size_t y = 0; y < height; ++y)
+                kav::math::halvesFromFloats(dst + _dst.stride * y, src + _src.stride * y,
+                                            width * FormatTraits<Dst>::kChannels);
+        } else if constexpr (kSameSamples && std::is_same_v<D, float> &&
+                             std::is_same_v<S, kav::math::Half>) {
+            for (std::size_t y = 0; y < height; ++y)
+                kav::math::floatsFromHalves(dst + _dst.stride * y, src + _src.stride * y,
+                                            width * FormatTraits<Dst>::kChannels);
+        } else if constexpr (Dst == PfRGBA16f && convertsThroughBuffer<Src>()) {
             constexpr bool kReverse = FormatTraits<Src>::kLayout == ChannelLayout::Bgra;
             constexpr bool kLuminance = FormatTraits<Src>::kLayout == ChannelLayout::Luminance;
             BufferConvertPixelFormatWithRevert<Dst, Src, kReverse, kLuminance>()(
