@@ -22,11 +22,15 @@ struct PixelSwizzleConvert {
     void operator()(D* dst, const S* src) const {
         constexpr std::uint32_t kIndex[4] = {I0, I1, I2, I3};
         const Convert convert;
+        // The whole pixel is converted before any sample is stored, so a pixel converted
+        // onto itself reads only its original samples.
+        D out[N];
         for (std::uint32_t k = 0; k < N; ++k) {
-            if (kIndex[k] == kSwizzleMax) dst[k] = SampleTraits<D>::max();
-            else if (kIndex[k] == kSwizzleZero) dst[k] = SampleTraits<D>::zero();
-            else dst[k] = convert(src[kIndex[k]]);
+            if (kIndex[k] == kSwizzleMax) out[k] = SampleTraits<D>::max();
+            else if (kIndex[k] == kSwizzleZero) out[k] = SampleTraits<D>::zero();
+            else out[k] = convert(src[kIndex[k]]);
         }
+        for (std::uint32_t k = 0; k < N; ++k) dst[k] = out[k];
     }
 };
 

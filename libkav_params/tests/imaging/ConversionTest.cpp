@@ -220,6 +220,15 @@ TEST(ConversionTest, RefusedCallsWriteNothing) {
     EXPECT_FALSE(ImageDataConversion::convert({PfRGBA8u, 16, 4, 2}, nullptr, {PfRGB8u, 12, 4, 2}, src.data()));
 }
 
+// A buffer converted onto itself between formats of the same pixel size: every pixel is
+// read completely before it is written.
+TEST(ConversionTest, ReorderingInPlaceReadsEachPixelFirst) {
+    std::vector<std::uint8_t> pixels = {10, 20, 30, 40, 50, 60, 70, 80};
+    ASSERT_TRUE(ImageDataConversion::convert({PfRGBA8u, 8, 2, 1}, pixels.data(),
+                                             {PfABGR8u, 8, 2, 1}, pixels.data()));
+    EXPECT_EQ(pixels, (std::vector<std::uint8_t>{30, 20, 10, 40, 70, 60, 50, 80}));
+}
+
 TEST(ConversionTest, EmptyRectanglesSucceedWithoutWriting) {
     std::vector<std::uint8_t> src(64, 1);
     for (const auto& [w, hgt] : {std::pair{0u, 3u}, std::pair{3u, 0u}, std::pair{0u, 0u}}) {
