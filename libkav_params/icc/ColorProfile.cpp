@@ -37,7 +37,8 @@ void LCMSLogger(void* /*context*/, std::uint32_t code, const char* text) {
 
 std::string GetProfileDescription(void* handle) {
     const char kNoPreference[3] = {0, 0, 0};
-    const cmsUInt32Number needed = cmsGetProfileInfoASCII(handle, cmsInfoDescription,
+    // An empty profile has no handle to ask.
+    const cmsUInt32Number needed = !handle ? 0 : cmsGetProfileInfoASCII(handle, cmsInfoDescription,
                                                           kNoPreference, kNoPreference, nullptr, 0);
     if (needed != 0) {
         std::vector<char> buffer(needed, 0);
@@ -157,7 +158,8 @@ bool ColorProfile::operator==(const ColorProfile& other) const {
 bool ColorProfile::operator!=(const ColorProfile& other) const { return !(*this == other); }
 
 bool ColorProfile::IsUsableAsOutput() const {
-    return cmsIsIntentSupported(pimpl_->handle, INTENT_PERCEPTUAL, LCMS_USED_AS_OUTPUT) != 0;
+    return pimpl_->handle &&
+           cmsIsIntentSupported(pimpl_->handle, INTENT_PERCEPTUAL, LCMS_USED_AS_OUTPUT) != 0;
 }
 
 }  // namespace kav::icc

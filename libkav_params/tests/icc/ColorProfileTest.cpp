@@ -259,6 +259,15 @@ TEST(ColorProfileTest, ProfileWithoutDescriptionReportsNull) {
     EXPECT_TRUE(log.has(LogLevel::Warning, "Unable to get the ICC profile description"));
 }
 
+TEST(ColorProfileTest, EmptyProfileAnswersWithoutAHandle) {
+    const ColorProfile empty;
+    kav::test::LogCapture log;
+    EXPECT_EQ(empty.GetDescription(), "NULL");
+    EXPECT_TRUE(log.has(LogLevel::Warning, "Unable to get the ICC profile description"));
+    EXPECT_FALSE(empty.IsUsableAsOutput());
+    EXPECT_TRUE(empty.GetBinaryData().empty());
+}
+
 using ColorProfileDeathTest = ::testing::Test;
 
 TEST(ColorProfileDeathTest, ComparingAnEmptyProfileEndsTheProcess) {
