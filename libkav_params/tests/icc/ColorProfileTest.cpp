@@ -8,11 +8,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <string>
 
 #include "LogCapture.h"
 #include "exception.h"
 #include "filesystem/TempDir.h"
+#include "icc/ColorCube.h"
 #include "icc/BuiltinProfiles.h"
 
 namespace {
@@ -217,6 +219,29 @@ TEST(ColorProfileTest, InvalidBytesAreRefused) {
             EXPECT_STREQ(e.what(), "Could not open given memory color profile");
         }
     }
+}
+
+// Damaged profiles (random bytes changed, or cut short) are either refused or usable:
+// whatever Little CMS accepts can be described, asked about and sampled.
+TEST(ColorProfileTest, DamagedProfilesAreRefusedOrUsable) {
+    const auto srgb = ColorProfile::create(kav::icc::Srgb);
+    std::mt19937 random(31337);
+    kav::test::LogCapture log;  // keeps Little CMS's complaints out of the output
+    int accepted = 0;
+    for (int trial = 0; trial < 400; ++trial) {
+        std::vector<unsigned char> bytes(kav::icc::kIccSrgb, kav::icc::kIccSrgb + kav::icc::kIccSrgbLength);
+        const int changes = 1 + static_cast<int>(random() % 8);
+        for (int c = 0; c < changes; ++c) bytes[random() % bytes.size()] = static_cast<unsigned char>(random());
+        if (trial % 4 == 0) bytes.resize(128 + random() % (bytes.size() - 128));
+        const auto profile = ColorProfile::Create(bytes.data(), bytes.size());
+        if (!profile) continue;
+        ++accepted;
+        EXPECT_EQ(profile->GetBinaryData(), bytes);
+        (void)profile->GetDescription();
+        (void)profile->IsUsableAsOutput();
+        delete ColorProfile::CreateColorCube(*srgb, *profile, {2, 2, 2});
+    }
+    EXPECT_GT(accepted, 0);  // some damage leaves a readable profile
 }
 
 TEST(ColorProfileTest, UnknownStandardProfileIsRefused) {
