@@ -31,11 +31,32 @@ TEST(ThreadPool, RunsEveryItemOnceWithAnyNumberOfWorkers) {
 }
 
 TEST(ThreadPool, StopsWhenThePollSaysSo) {
+  {
+    // Only the caller runs items: exactly the items before the refusing poll run.
+    ThreadPool pool(0);
+    std::atomic<std::size_t> ran{0};
+    EXPECT_FALSE(pool.parallelFor(
+        100, [&](std::size_t) { ran.fetch_add(1); }, [](std::size_t done) { return done < 5; }));
+    EXPECT_EQ(ran.load(), 5u);
+  }
+  // With workers: each worker's first item waits until the caller's poll has refused, so the
+  // loop cannot finish before the refusal lands.
   ThreadPool pool(3);
+  const std::thread::id caller = std::this_thread::get_id();
+  std::atomic<bool> refused{false};
   std::atomic<std::size_t> ran{0};
   const bool complete = pool.parallelFor(
-      10000, [&](std::size_t) { ran.fetch_add(1); }, [](std::size_t done) { return done < 5; });
+      10000,
+      [&](std::size_t) {
+        while (std::this_thread::get_id() != caller && !refused.load()) std::this_thread::yield();
+        ran.fetch_add(1);
+      },
+      [&](std::size_t) {
+        refused.store(true);
+        return false;
+      });
   EXPECT_FALSE(complete);
+  // Items in flight when the refusal lands still finish; the rest are skipped.
   EXPECT_LT(ran.load(), 10000u);
 }
 
