@@ -60,34 +60,38 @@ ImagePtr imageOfPixels(const std::vector<std::array<uint8_t, 3>>& pixels) {
 }
 
 TEST_F(DisplayTest, PreviewsAreConvertedToTheOutputProfile) {
-  ImagePtr image = makeImage(40, 30, false);
-  Qel::Agent agent(image.get());
-  Qel::Target* target = agent.AddTarget(Qel::kCorrectionModePreview, {{"OutputICCProfile", Qel::Value(widePath)}},
-                                        Qel::Filter::IdentityFilter());
-  auto out = makeBuffer(40, 30);
-  ASSERT_TRUE(target->ComputeOutputImage(*out, nullptr));
-
   // The same conversion done here with lcms directly: sRGB source to the wide profile.
   cmsHPROFILE src = cmsCreate_sRGBProfile();
   cmsHPROFILE dst = cmsOpenProfileFromMem(wideIcc.Bytes(), static_cast<cmsUInt32Number>(wideIcc.Count()));
   ASSERT_NE(dst, nullptr);
-  cmsHTRANSFORM t = cmsCreateTransform(src, TYPE_RGB_16, dst, TYPE_RGB_8, INTENT_PERCEPTUAL, 0);
-  int differing = 0;
-  for (int y = 0; y < 30; ++y)
-    for (int x = 0; x < 40; ++x) {
-      uint16_t in[3];
-      uint8_t expected[3];
-      for (int c = 0; c < 3; ++c) in[c] = static_cast<uint16_t>(patternSample(x, y, c, false) * 257);
-      cmsDoTransform(t, in, expected, 1);
-      for (int c = 0; c < 3; ++c) {
-        EXPECT_NEAR(static_cast<int>(sampleAt(*out, x, y, c)), expected[c], 1) << x << "," << y;
-        differing += sampleAt(*out, x, y, c) != patternSample(x, y, c, false);
+  for (bool sixteenBit : {false, true}) {
+    ImagePtr image = makeImage(40, 30, sixteenBit);
+    Qel::Agent agent(image.get());
+    Qel::Target* target = agent.AddTarget(Qel::kCorrectionModePreview, {{"OutputICCProfile", Qel::Value(widePath)}},
+                                          Qel::Filter::IdentityFilter());
+    auto out = makeBuffer(40, 30, sixteenBit);
+    ASSERT_TRUE(target->ComputeOutputImage(*out, nullptr));
+    cmsHTRANSFORM t = cmsCreateTransform(src, TYPE_RGB_16, dst, sixteenBit ? TYPE_RGB_16 : TYPE_RGB_8,
+                                         INTENT_PERCEPTUAL, 0);
+    int differing = 0;
+    for (int y = 0; y < 30; ++y)
+      for (int x = 0; x < 40; ++x) {
+        uint16_t in[3], expected16[3];
+        uint8_t expected8[3];
+        for (int c = 0; c < 3; ++c)
+          in[c] = static_cast<uint16_t>(sixteenBit ? patternSample(x, y, c, true) : patternSample(x, y, c, false) * 257);
+        cmsDoTransform(t, in, sixteenBit ? static_cast<void*>(expected16) : static_cast<void*>(expected8), 1);
+        for (int c = 0; c < 3; ++c) {
+          const int expected = sixteenBit ? expected16[c] : expected8[c];
+          EXPECT_NEAR(static_cast<int>(sampleAt(*out, x, y, c)), expected, sixteenBit ? 2 : 1) << x << "," << y;
+          differing += sampleAt(*out, x, y, c) != patternSample(x, y, c, sixteenBit);
+        }
       }
-    }
-  cmsDeleteTransform(t);
+    cmsDeleteTransform(t);
+    EXPECT_GT(differing, 100) << "the preview must really be converted (16-bit " << sixteenBit << ")";
+  }
   cmsCloseProfile(src);
   cmsCloseProfile(dst);
-  EXPECT_GT(differing, 100) << "the preview must really be converted";
 }
 
 TEST_F(DisplayTest, NoConversionBetweenEqualProfiles) {
