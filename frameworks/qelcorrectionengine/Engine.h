@@ -30,9 +30,9 @@ void Finalize();
 // Answers from the file's header whether the engine can process it.
 enum ImageSupport {
   kImageSupported = 0,
-  kImageUnreadable = 1,      // missing file or no permission to read it
-  kImageUnsupportedKind = 2, // not a JPEG, TIFF or PNG the engine can decode
-  kImageTooLarge = 3,        // a side above 65535 pixels or more than 500 megapixels
+  kImageUnreadable = 1,   // missing, not a regular file, or no permission to read it
+  kImageUnsupported = 2,  // not an RGB or grey JPEG, TIFF or PNG the loader decodes, damaged,
+                          // or beyond 65535 pixels a side or 500 megapixels
   kEngineNotInitialized = 4,
 };
 int IsImageSupported(const std::string& path);
