@@ -214,3 +214,41 @@ TEST_F(RenderTest, AnUnscaledSubImageStickingOutIsMovedInside) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RenderTest, RotationValuesThatCannotBeUsedCountAsNone) {
+  ImagePtr image = makeImage(20, 10, false);
+  Qel::Agent agent(image.get());
+  struct Case { Qel::Value value; Qel::Size expected; };
+  const Case cases[] = {
+      {Qel::Value(1), {10, 20}},     {Qel::Value(2.0), {20, 10}},  {Qel::Value(3u), {10, 20}},
+      {Qel::Value("1"), {20, 10}},   {Qel::Value(7), {20, 10}},    {Qel::Value(-1), {20, 10}},
+      {Qel::Value(), {20, 10}},
+  };
+  for (const Case& c : cases) {
+    Qel::Target* target = addTarget(agent, Qel::kCorrectionModePreview, {{"OutputRotation", c.value}});
+    ASSERT_NE(target, nullptr);
+    Qel::Size size;
+    ASSERT_TRUE(target->ComputeOutputSize(size));
+    EXPECT_EQ(size, c.expected) << c.value.AsString();
+  }
+}
+
+TEST_F(RenderTest, OutputParametersDescribeTheGeometry) {
+  ImagePtr image = makeImage(203, 101, false);
+  Qel::Agent agent(image.get());
+  Qel::Target* target = addTarget(agent, Qel::kCorrectionModePreview, {{"OutputRotation", Qel::Value(1)}});
+  const Qel::Dictionary p = target->GetOutputParams(2, false);
+  const std::pair<const char*, int> expected[] = {
+      {"OutputWidth", 26},     {"OutputHeight", 51}, {"FullOutputWidth", 101}, {"FullOutputHeight", 203},
+      {"InputWidth", 203},     {"InputHeight", 101}, {"OutputRotation", 1},     {"Scale", 2},
+  };
+  for (const auto& [key, value] : expected) EXPECT_EQ(p.GetValueForKey(key).AsInt(), value) << key;
+  // A full-size target ignores the rotation it was given.
+  Qel::Target* result = addTarget(agent, Qel::kCorrectionModeFullSize, {{"OutputRotation", Qel::Value(1)}});
+  EXPECT_EQ(result->GetOutputParams(0, true).GetValueForKey("OutputRotation").AsInt(), 0);
+  EXPECT_EQ(result->GetOutputParams(0, true).GetValueForKey("FullOutputWidth").AsInt(), 203);
+}
+
+}  // namespace
