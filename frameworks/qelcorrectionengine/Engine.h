@@ -20,11 +20,11 @@ struct Configuration {
 
 // Starts the engine: its worker threads and its colour-management context. Returns false for
 // a missing configuration or a version other than 2. Calling it again while the engine runs
-// keeps the running engine and returns true.
+// keeps the running engine and returns true; each successful call needs its own Finalize.
 bool Initialize(const std::shared_ptr<Configuration>& configuration);
 
-// Stops the engine and joins its threads. Throws std::logic_error when the engine is not
-// running (never initialised, refused its configuration, or already finalised).
+// Matches one successful Initialize; the last one stops the engine and joins its threads.
+// Throws std::logic_error when no successful Initialize is left to match.
 void Finalize();
 
 // Answers from the file's header whether the engine can process it.
