@@ -118,7 +118,7 @@ TEST(FileRoundTrip, PngFromImageMagickLoadsAs8And16Bits) {
   qeltest::TempDir dir;
   const std::vector<std::pair<std::string, int>> cases = {{"PNG24:", Qel::kSample8}, {"PNG48:", Qel::kSample16}};
   for (const auto& [prefix, sampleType] : cases) {
-    const std::string path = dir.file("g" + std::to_string(sampleType) + ".png");
+    const std::string path = dir.file(std::string("g") + std::to_string(sampleType) + ".png");
     ASSERT_EQ(qeltest::run("convert -size 20x10 gradient:red-blue " + prefix + quote(path)).exitCode, 0);
     Qel::ImageStatus status;
     Qel::Progress progress;
@@ -240,7 +240,7 @@ TEST(FileRoundTrip, JpegQualityAndSubsamplingFollowTheOption) {
   ImagePtr source(qeltest::makeGradientImage(64, 64, Qel::kSample8));
   const std::vector<std::pair<uint32_t, std::string>> cases = {{95, "1x1,1x1,1x1"}, {60, "2x2,1x1,1x1"}};
   for (const auto& [quality, sampling] : cases) {
-    const std::string path = dir.file("q" + std::to_string(quality) + ".jpg");
+    const std::string path = dir.file(std::string("q") + std::to_string(quality) + ".jpg");
     Qel::ImageStatus status;
     Qel::Progress progress;
     ASSERT_EQ(source->Save(path, -1, {{Qel::kImageSaveOptionJPEGQuality, Qel::Value(quality)}}, status, progress), 0);
