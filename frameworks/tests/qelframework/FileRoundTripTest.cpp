@@ -297,3 +297,45 @@ TEST(LoadInfoImage, GivesSizeWithoutPixels) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LoadFullImage, RefusesColourModelsOtherThanRGBAndGrey) {
+  qeltest::TempDir dir;
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"cmyk.jpg", "-colorspace CMYK"}, {"cmyk.tif", "-colorspace CMYK"}, {"lab.tif", "-colorspace Lab"}};
+  for (const auto& [name, args] : cases) {
+    const std::string path = dir.file(name);
+    ASSERT_EQ(qeltest::run("convert -size 8x8 xc:orange " + args + " " + quote(path)).exitCode, 0) << name;
+    Qel::ImageStatus status;
+    Qel::Progress progress;
+    EXPECT_EQ(Qel::LoadFullImage(path, -1, {}, status, progress), nullptr) << name;
+    EXPECT_EQ(status.GetCode(), Qel::ImageStatusCode::UnsupportedFormat) << name;
+    EXPECT_NE(status.GetMessage().find("not supported"), std::string::npos) << status.GetMessage();
+    EXPECT_EQ(progress.ProgressValue(), 1.0);
+  }
+}
+
+TEST(Image, ColorAtPointIsExpressedInTheColoursSpace) {
+  // A wide-gamut image of pure green: that green lies outside the sRGB gamut
+  // and is clipped to it (red 0, green 1), never given as a negative component.
+  Qel::PixelData pixels(Qel::kSample8, Qel::kLayoutRGBInterleaved, 3, 3, "");
+  auto* p = static_cast<uint8_t*>(pixels.Buffer(0));
+  for (int i = 0; i < 9; ++i) p[i * 3 + 1] = 255;
+  ImagePtr image(Qel::CreateImageFromPixelData(pixels));
+  Qel::ColorSpace* wide = Qel::ColorSpace::CreateWideGamutRGBColorSpace();
+  image->SetColorSpace(wide);
+  Qel::Color inSRGB;
+  ASSERT_EQ(image->GetColorAtPoint({1.0f, 1.0f}, 1.0f, inSRGB), 5u);
+  EXPECT_EQ(inSRGB.GetComponent(0), 0.0f);
+  EXPECT_GT(inSRGB.GetComponent(1), 0.95f);
+  EXPECT_GE(inSRGB.GetComponent(2), 0.0f);
+  Qel::Color inWide(wide, 0.0f, 0.0f, 0.0f);
+  ASSERT_EQ(image->GetColorAtPoint({1.0f, 1.0f}, 1.0f, inWide), 5u);
+  EXPECT_NEAR(inWide.GetComponent(0), 0.0f, 1e-3);
+  EXPECT_NEAR(inWide.GetComponent(1), 1.0f, 1e-3);
+  EXPECT_EQ(inWide.GetColorSpace(), wide);
+  wide->Release();
+}
+
+}  // namespace
