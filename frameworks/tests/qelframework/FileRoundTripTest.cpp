@@ -199,6 +199,26 @@ TEST(FileRoundTrip, TiledAndPlanarTiffsLoadLikeStrips) {
   }
 }
 
+TEST(FileRoundTrip, YCbCrJpegTiffDecodesToRGBLikeImageMagick) {
+  qeltest::TempDir dir;
+  ImagePtr source(qeltest::makeGradientImage(64, 48, Qel::kSample8));
+  const std::string plain = dir.file("rgb.tif"), ycc = dir.file("ycc.tif"), raw = dir.file("ycc.rgb");
+  Qel::ImageStatus status;
+  Qel::Progress progress;
+  ASSERT_EQ(source->Save(plain, -1, {}, status, progress), 0);
+  ASSERT_EQ(qeltest::run("tiffcp -c jpeg -r 16 " + quote(plain) + " " + quote(ycc)).exitCode, 0);
+  ASSERT_NE(qeltest::run("tiffinfo " + quote(ycc)).output.find("YCbCr"), std::string::npos);
+  ASSERT_EQ(qeltest::run("convert " + quote(ycc) + " -depth 8 rgb:" + quote(raw)).exitCode, 0);
+  const auto bytes = qeltest::readBytes(raw);
+  ASSERT_EQ(bytes.size(), 64u * 48u * 3u);
+  Qel::Progress loadProgress;
+  ImagePtr loaded(Qel::LoadFullImage(ycc, -1, {}, status, loadProgress));
+  ASSERT_NE(loaded, nullptr) << status.GetMessage();
+  auto reference = Qel::PixelData::CreateNoOwnership(1, 9, 64, 48, 192, const_cast<uint8_t*>(bytes.data()), bytes.size());
+  EXPECT_GT(qeltest::psnr8(*reference, *loaded->GetPixelData()), 40.0);
+  EXPECT_GT(qeltest::psnr8(*source->GetPixelData(), *loaded->GetPixelData()), 30.0);
+}
+
 TEST(FileRoundTrip, EmbeddedProfileReadsBackByteIdentical) {
   qeltest::TempDir dir;
   Qel::ColorSpace* wide = Qel::ColorSpace::CreateWideGamutRGBColorSpace();
