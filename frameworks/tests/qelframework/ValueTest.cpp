@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "qelframework/ColorSpace.h"
 #include "qelframework/Dictionary.h"
 
 namespace {
@@ -140,6 +141,24 @@ TEST(Value, AcceptCallsTheOverloadOfItsKind) {
   EXPECT_EQ(visitor.seen,
             (std::vector<std::string>{"invalid", "bool", "int", "unsigned", "double", "pointer",
                                       "array", "bytes", "dictionary", "text:hi", "shared"}));
+}
+
+TEST(Value, ObjectValuesHoldAReference) {
+  Qel::ColorSpace* space = Qel::ColorSpace::CreateWideGamutRGBColorSpace();
+  {
+    const Value held = Value::FromObject(space);
+    const Value copy = held;
+    EXPECT_EQ(space->RetainCount(), 2u);
+    EXPECT_EQ(copy.AsObject(), space);
+    EXPECT_TRUE(held == copy);
+    RecordingVisitor visitor;
+    copy.Accept(visitor);
+    EXPECT_EQ(visitor.seen, std::vector<std::string>{"object"});
+    EXPECT_EQ(copy.ToString(), "\"<Object>\"");
+  }
+  EXPECT_EQ(space->RetainCount(), 1u);
+  space->Release();
+  EXPECT_FALSE(Value::FromObject(nullptr).IsValid());
 }
 
 TEST(Value, TextFormIsCompactJsonWithPlaceholders) {
