@@ -33,10 +33,10 @@ int truncated(float value) { return toInt(std::trunc(value)); }
 int ceiled(float value) { return toInt(std::ceil(value)); }
 int atLeastZero(int value) { return std::max(0, value); }
 
-// The smaller of the limit and the quotient; a quotient that is not a number
-// (0 / 0) leaves the limit.
+// The smaller of the limit and the quotient. A quotient that is not a number
+// (nothing zoomed into no preview zone) gives an empty cursor.
 float limitedQuotient(float limit, float quotient) {
-  return std::isnan(quotient) ? limit : std::min(limit, quotient);
+  return std::isnan(quotient) ? 0.0F : std::min(limit, quotient);
 }
 
 }  // namespace
