@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -29,6 +31,8 @@ struct LayoutCase {
   bool empty;
   size_t rowBytes;
 };
+
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << "type " << c.sampleType << " layout " << c.layout << " " << c.width << "x" << c.height; }
 
 class PixelLayout : public ::testing::TestWithParam<LayoutCase> {};
 

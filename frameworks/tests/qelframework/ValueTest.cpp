@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <limits>
 #include <string>
@@ -20,6 +22,8 @@ struct NumericCase {
   double asDouble;
   bool ok;
 };
+
+void PrintTo(const NumericCase& c, std::ostream* os) { *os << c.name; }
 
 class NumericReading : public ::testing::TestWithParam<NumericCase> {};
 
