@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "qelcorrectionengine/CorrectionMode.h"
+#include "qelcorrectionengine/Filter.h"
+#include "qelcorrectionengine/Target.h"
 #include "qelframework/Dictionary.h"
 
 namespace Qel {
 
-class Filter;
 class Image;
-class Target;
 
 namespace Engine::Internal {
 struct AgentSource;

@@ -1,5 +1,6 @@
 #include "qelcorrectionengine/Target.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <mutex>
@@ -113,9 +114,10 @@ struct Target::Impl {
     return scaledExtent(rotatedExtent(source->inputSize, s.rotation), scale);
   }
 
-  bool render(const DisplaySettings& s, unsigned scale, const Box& outputBox, PixelData& out,
+  bool render(const DisplaySettings& s, unsigned requestedScale, const Box& outputBox, PixelData& out,
               ProgressScope& progress) {
     if (progress.cancelled()) return false;
+    const unsigned scale = std::min(requestedScale, kMaxScale);  // sizes stop shrinking there
     const std::shared_ptr<EngineState> engine = runningEngine();
     if (!engine) {
       Log(kModule, kLogError, "Render refused: the correction engine is not initialised");

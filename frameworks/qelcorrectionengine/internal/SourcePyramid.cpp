@@ -14,45 +14,56 @@ SourcePyramid::SourcePyramid(const SourceView& base) : m_base(base) {}
 
 void SourcePyramid::ensureLevel(unsigned level, ThreadPool* pool) {
   level = std::min(level, kMaxScale);
-  if (level <= m_builtUpTo.load(std::memory_order_acquire)) return;
+  if (stored(level)) return;
   std::lock_guard<std::mutex> lock(m_buildMutex);
-  for (unsigned k = m_builtUpTo.load(std::memory_order_relaxed) + 1; k <= level; ++k) {
-    buildLevel(k, pool);
-    m_builtUpTo.store(k, std::memory_order_release);
+  if (stored(level)) return;
+  buildLevel(level, pool);
+  m_stored[level].store(true, std::memory_order_release);
+}
+
+void SourcePyramid::produceRow(unsigned level, int32_t y, float* dst) const {
+  const Extent dstExtent = levelExtent(level);
+  if (stored(level)) {
+    readRows(level, 0, y, dstExtent.width, 1, dst, static_cast<std::size_t>(dstExtent.width) * 3);
+    return;
+  }
+  const Extent src = levelExtent(level - 1);
+  const std::size_t srcStride = static_cast<std::size_t>(src.width) * 3;
+  const int32_t top = 2 * y;
+  const bool twoRows = top + 1 < src.height;
+  std::vector<float> pair(srcStride * (twoRows ? 2 : 1));
+  produceRow(level - 1, top, pair.data());
+  if (twoRows) produceRow(level - 1, top + 1, pair.data() + srcStride);
+
+  const float* r0 = pair.data();
+  const float* r1 = r0 + srcStride;
+  const std::size_t pairs = static_cast<std::size_t>(src.width / 2);  // pixels covering two columns
+  if (twoRows) {
+    for (std::size_t k = 0; k < pairs * 3; ++k) {
+      const std::size_t s0 = (k / 3) * 6 + k % 3;
+      dst[k] = (r0[s0] + r0[s0 + 3] + r1[s0] + r1[s0 + 3]) * 0.25f;
+    }
+    if (src.width % 2)
+      for (std::size_t c = 0; c < 3; ++c) dst[pairs * 3 + c] = (r0[pairs * 6 + c] + r1[pairs * 6 + c]) * 0.5f;
+  } else {
+    for (std::size_t k = 0; k < pairs * 3; ++k) {
+      const std::size_t s0 = (k / 3) * 6 + k % 3;
+      dst[k] = (r0[s0] + r0[s0 + 3]) * 0.5f;
+    }
+    if (src.width % 2)
+      for (std::size_t c = 0; c < 3; ++c) dst[pairs * 3 + c] = r0[pairs * 6 + c];
   }
 }
 
 void SourcePyramid::buildLevel(unsigned level, ThreadPool* pool) {
-  const Extent src = levelExtent(level - 1);
   const Extent dst = levelExtent(level);
-  std::vector<float>& out = m_levels[level];
-  out.assign(static_cast<std::size_t>(dst.width) * dst.height * 3, 0.0f);
   const std::size_t dstStride = static_cast<std::size_t>(dst.width) * 3;
-  const std::size_t srcStride = static_cast<std::size_t>(src.width) * 3;
-
+  m_levels[level].reset(new float[dstStride * static_cast<std::size_t>(dst.height)]);
+  float* const out = m_levels[level].get();
   auto buildRows = [&](std::size_t item) {
-    std::vector<float> pair(srcStride * 2);
     const int32_t first = static_cast<int32_t>(item) * kRowsPerItem;
     const int32_t last = std::min(dst.height, first + kRowsPerItem);
-    for (int32_t j = first; j < last; ++j) {
-      const int32_t top = 2 * j;
-      const int32_t rows = std::min(2, src.height - top);
-      readRows(level - 1, 0, top, src.width, rows, pair.data(), srcStride);
-      float* o = out.data() + static_cast<std::size_t>(j) * dstStride;
-      for (int32_t i = 0; i < dst.width; ++i) {
-        const int32_t left = 2 * i;
-        const int32_t cols = std::min(2, src.width - left);
-        const float weight = 1.0f / static_cast<float>(rows * cols);
-        for (int c = 0; c < 3; ++c) {
-          float sum = 0.0f;
-          for (int32_t r = 0; r < rows; ++r)
-            for (int32_t q = 0; q < cols; ++q)
-              sum += pair[static_cast<std::size_t>(r) * srcStride +
-                          static_cast<std::size_t>(left + q) * 3 + c];
-          o[static_cast<std::size_t>(i) * 3 + c] = sum * weight;
-        }
-      }
-    }
+    for (int32_t j = first; j < last; ++j) produceRow(level, j, out + static_cast<std::size_t>(j) * dstStride);
   };
   const std::size_t items = static_cast<std::size_t>((dst.height + kRowsPerItem - 1) / kRowsPerItem);
   if (pool) {
@@ -83,7 +94,7 @@ void SourcePyramid::readRows(unsigned level, int32_t x, int32_t y, int32_t width
     return;
   }
   const Extent e = levelExtent(level);
-  const float* base = m_levels[level].data();
+  const float* base = m_levels[level].get();
   for (int32_t r = 0; r < rows; ++r) {
     const float* s = base + (static_cast<std::size_t>(y + r) * e.width + x) * 3;
     std::copy(s, s + count, dst + static_cast<std::size_t>(r) * dstStride);

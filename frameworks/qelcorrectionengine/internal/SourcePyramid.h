@@ -24,31 +24,37 @@ struct SourceView {
 };
 
 // Box-filtered copies of the source at every power-of-two scale. Level 0 is the source
-// itself; level k is built from level k - 1 by averaging 2 x 2 blocks (blocks cut by the right
-// or bottom edge average the pixels they have), on first use, and kept for the pyramid's life.
-// Levels above 0 hold RGB floats in 0..1, in the source's own encoding.
+// itself; level k is made from level k - 1 by averaging 2 x 2 blocks (blocks cut by the right
+// or bottom edge average the pixels they have). A level is stored on first use and kept for the
+// pyramid's life; the levels between it and the nearest stored one below are computed row by
+// row on the way and not kept, so a preview at scale 3 never holds the large scale-1 copy.
+// Stored levels hold RGB floats in 0..1, in the source's own encoding.
 class SourcePyramid {
  public:
   explicit SourcePyramid(const SourceView& base);
 
   Extent levelExtent(unsigned level) const { return scaledExtent(m_base.size, level); }
 
-  // Builds every level up to `level` that does not exist yet; safe to call from any thread.
+  // Stores `level` unless it exists; safe to call from any thread.
   void ensureLevel(unsigned level, ThreadPool* pool);
 
   // Copies `rows` rows of `width` pixels, starting at (x, y) of `level`, as RGB floats in 0..1
-  // to `dst` (rows `dstStride` floats apart). The level must have been built and the block
-  // must lie inside it.
+  // to `dst` (rows `dstStride` floats apart). The level must have been stored (or be 0) and the
+  // block must lie inside it.
   void readRows(unsigned level, int32_t x, int32_t y, int32_t width, int32_t rows, float* dst,
                 std::size_t dstStride) const;
 
  private:
   void buildLevel(unsigned level, ThreadPool* pool);
+  bool stored(unsigned level) const { return level == 0 || m_stored[level].load(std::memory_order_acquire); }
+  // One whole row of `level`, from the level itself when stored, else from the level below.
+  void produceRow(unsigned level, int32_t y, float* dst) const;
 
   SourceView m_base;
   std::mutex m_buildMutex;
-  std::atomic<unsigned> m_builtUpTo{0};
-  std::array<std::vector<float>, kMaxScale + 1> m_levels;
+  std::array<std::atomic<bool>, kMaxScale + 1> m_stored{};
+  // Left uninitialised on allocation: the threads that fill a level touch its pages first.
+  std::array<std::unique_ptr<float[]>, kMaxScale + 1> m_levels;
 };
 
 }  // namespace Qel::Engine::Internal
