@@ -158,6 +158,16 @@ TEST(MoveKey, ResultTakesTheKindsOfJsonText) {
   EXPECT_EQ(result.GetValueForKey("i").GetKind(), Qel::Value::Kind::UnsignedInt);
 }
 
+TEST(MoveKey, TextThatIsNotUtf8DoesNotFailTheMove) {
+  const Qel::Dictionary original{
+      {"A", Qel::Value(Qel::Dictionary{{"k", Qel::Value(std::string("a\xff"))}})}};
+  Qel::Dictionary moved;
+  ASSERT_NO_THROW(moved = moveKey(original, "k", {"A"}, {}));
+  // The broken byte becomes U+FFFD; the move itself happened.
+  EXPECT_EQ(moved.GetValueForKey("k").AsString(), "a\xef\xbf\xbd");
+  EXPECT_EQ(moved.GetValueForKey("A").AsDictionary().Count(), 0U);
+}
+
 // The older layout: an entry may hold several positive points (a group).
 nlohmann::json olderRecord() {
   return nlohmann::json::parse(R"({
