@@ -63,7 +63,8 @@ bool DispatchQueue::dispatch(std::unique_ptr<IRunnable> task) {
       dropPendingOfPriority(*task);
     }
     m_pending.push_back(std::move(task));
-    std::sort(m_pending.begin(), m_pending.end(), [](const auto& a, const auto& b) {
+    // Stable, so that thumbnails (the only equal priorities) run in request order.
+    std::stable_sort(m_pending.begin(), m_pending.end(), [](const auto& a, const auto& b) {
       return static_cast<uint16_t>(a->priority()) > static_cast<uint16_t>(b->priority());
     });
     if (spdlog::should_log(spdlog::level::trace)) {
