@@ -16,25 +16,25 @@ namespace kav::plugin::logic {
 // pending one of its priority. Destroying the queue interrupts the running task,
 // drops the pending ones and joins the worker.
 class DispatchQueue {
- public:
-  DispatchQueue();
-  DispatchQueue(const DispatchQueue&) = delete;
-  DispatchQueue& operator=(const DispatchQueue&) = delete;
-  ~DispatchQueue();
+public:
+    DispatchQueue();
+    DispatchQueue(const DispatchQueue&) = delete;
+    DispatchQueue& operator=(const DispatchQueue&) = delete;
+    ~DispatchQueue();
 
-  // Queues the task; false (and nothing else) for an empty pointer.
-  bool dispatch(std::unique_ptr<IRunnable> task);
+    // Queues the task; false (and nothing else) for an empty pointer.
+    bool dispatch(std::unique_ptr<IRunnable> task);
 
- private:
-  void dispatchThreadHandler();
-  void dropPendingOfPriority(const IRunnable& newTask);
+private:
+    void dispatchThreadHandler();
+    void dropPendingOfPriority(const IRunnable& newTask);
 
-  std::thread m_thread;
-  std::deque<std::unique_ptr<IRunnable>> m_pending;
-  std::unique_ptr<IRunnable> m_current;
-  std::mutex m_mutex;
-  std::condition_variable m_condition;
-  std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+    std::deque<std::unique_ptr<IRunnable>> m_pending;
+    std::unique_ptr<IRunnable> m_current;
+    std::mutex m_mutex;
+    std::condition_variable m_condition;
+    std::atomic<bool> m_stop{false};
 };
 
 }  // namespace kav::plugin::logic

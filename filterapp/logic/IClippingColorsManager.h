@@ -6,14 +6,14 @@ namespace kav::plugin::logic {
 
 // Whether the output image marks clipped highlights and clipped shadows.
 class IClippingColorsManager {
- public:
-  virtual ~IClippingColorsManager() = default;
-  virtual void showClippingHighLights(bool show) = 0;
-  virtual void showClippingShadows(bool show) = 0;
-  // Clears both flags; `quiet` true suppresses the change signal.
-  virtual void reset(bool quiet) = 0;
+public:
+    virtual ~IClippingColorsManager() = default;
+    virtual void showClippingHighLights(bool show) = 0;
+    virtual void showClippingShadows(bool show) = 0;
+    // Clears both flags; `quiet` true suppresses the change signal.
+    virtual void reset(bool quiet) = 0;
 
-  boost::signals2::signal<void()> clippingOptionsUpdate;
+    boost::signals2::signal<void()> clippingOptionsUpdate;
 };
 
 }  // namespace kav::plugin::logic

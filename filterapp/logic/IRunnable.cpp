@@ -20,8 +20,8 @@ bool IRunnable::isCancelled() const { return progress->TestCancel(); }
 TaskPriority IRunnable::priority() const { return params.priority; }
 
 std::ostream& operator<<(std::ostream& out, const IRunnable& runnable) {
-  runnable.toString(out);
-  return out;
+    runnable.toString(out);
+    return out;
 }
 
 }  // namespace kav::plugin::logic

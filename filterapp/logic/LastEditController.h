@@ -8,14 +8,14 @@ namespace kav::plugin::logic {
 // temporary file beside the last-edit file and renames it over the old one, so
 // the file always holds either the old or the new edit in full.
 class LastEditController : public ILastEditController {
- public:
-  void setLastEditFilePath(const std::string& path) override;
-  bool saveLastEdit(const Qel::Dictionary& parameters) override;
-  bool hasLastEditFile() override;
-  std::optional<Qel::Dictionary> loadLastEdit() override;
+public:
+    void setLastEditFilePath(const std::string& path) override;
+    bool saveLastEdit(const Qel::Dictionary& parameters) override;
+    bool hasLastEditFile() override;
+    std::optional<Qel::Dictionary> loadLastEdit() override;
 
- private:
-  std::string m_filePath;
+private:
+    std::string m_filePath;
 };
 
 }  // namespace kav::plugin::logic

@@ -7,30 +7,30 @@ namespace kav::plugin::logic {
 
 // Which image a request produces.
 enum class ImageType : int32_t {
-  Input = 0,
-  Output = 1,
-  Result = 2,
-  Loupe = 3,
-  Navigator = 4,
-  Histogram = 5,
-  Temporary = 6,
+    Input = 0,
+    Output = 1,
+    Result = 2,
+    Loupe = 3,
+    Navigator = 4,
+    Histogram = 5,
+    Temporary = 6,
 };
 
 // Which engine target computes a request.
 enum class ProcessingTargets : int32_t {
-  Input = 0,
-  Output = 1,
-  Geometry = 2,
-  Histogram = 3,
-  Temporary = 4,
+    Input = 0,
+    Output = 1,
+    Geometry = 2,
+    Histogram = 3,
+    Temporary = 4,
 };
 
 // The quarter turns that the parameter key "OutputRotation" carries as an int.
 enum class RotationDirection : int32_t {
-  NoRotation = 0,
-  Right = 1,
-  Reverse = 2,
-  Left = 3,
+    NoRotation = 0,
+    Right = 1,
+    Reverse = 2,
+    Left = 3,
 };
 
 std::ostream& operator<<(std::ostream& out, ImageType type);

@@ -5,7 +5,7 @@
 namespace kav::plugin::logic {
 
 void convertSerializedParams(const std::string& text, Qel::Dictionary& out) {
-  Qel::KavSerializedParamToFwkParam(text, out);
+    Qel::KavSerializedParamToFwkParam(text, out);
 }
 
 }  // namespace kav::plugin::logic
