@@ -4,7 +4,7 @@
 
 #include <cerrno>
 
-#include "assert.h"
+#include "Assert.h"
 #include "debug/Log.h"
 
 

@@ -6,7 +6,7 @@
 #include <mutex>
 
 #include "debug/Log.h"
-#include "exception.h"
+#include "Exception.h"
 #include "filesystem/RandomAccessFileStd.h"
 #include "icc/BuiltinProfiles.h"
 #include "icc/CityHash.h"

@@ -5,7 +5,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "assert.h"
+#include "Assert.h"
 #include "imaging/FormatTraits.h"
 #include "imaging/Half.h"
 #include "imaging/WorkingFormatConvert.h"

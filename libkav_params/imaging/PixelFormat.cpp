@@ -1,6 +1,6 @@
 #include "imaging/PixelFormat.h"
 
-#include "assert.h"
+#include "Assert.h"
 #include "text/Convert.h"
 
 namespace kav::imaging {

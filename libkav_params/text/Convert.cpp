@@ -10,7 +10,7 @@
 #include <map>
 #include <mutex>
 
-#include "assert.h"
+#include "Assert.h"
 #include "debug/Log.h"
 #include "text/CString.h"
 #include "text/FormatStream.h"

@@ -5,7 +5,7 @@
 #include <new>
 #include <string>
 
-#include "assert.h"
+#include "Assert.h"
 
 namespace kav::text {
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "assert.h"
+#include "Assert.h"
 #include "text/Convert.h"
 
 namespace kav::text {

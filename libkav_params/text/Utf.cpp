@@ -3,7 +3,7 @@
 #include <cstring>
 #include <limits>
 
-#include "assert.h"
+#include "Assert.h"
 
 namespace kav::text {
 

@@ -1,4 +1,4 @@
-#include "assert.h"
+#include "Assert.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "RecordingWriter.h"
-#include "assert.h"
+#include "Assert.h"
 #include "support/AssertionCapture.h"
 
 using kav::debug::LogLevel;

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "LogCapture.h"
-#include "exception.h"
+#include "Exception.h"
 #include "filesystem/TempDir.h"
 #include "icc/ColorCube.h"
 #include "icc/BuiltinProfiles.h"

@@ -1,4 +1,4 @@
-#include "assert.h"
+#include "Assert.h"
 
 #include <csignal>
 #include <cstdio>

@@ -1,8 +1,8 @@
-#include "exception.h"
+#include "Exception.h"
 
 #include <typeinfo>
 
-#include "assert.h"
+#include "Assert.h"
 
 namespace kav {
 
