@@ -148,17 +148,23 @@ template <typename T>
 FastString<T>& FastString<T>::operator=(const FastString& other) {
     if (this == &other) return *this;
     FastString copy(other);
-    release();
-    _data = copy._data;
-    _length = copy._length;
-    _link = copy._link;
-    copy._link = kLiteral;  // ownership moved to *this
+    takeOver(copy);
     return *this;
 }
 
 template <typename T>
+void FastString<T>::takeOver(FastString& from) {
+    release();
+    _data = from._data;
+    _length = from._length;
+    _link = from._link;
+    from.setEmpty();  // ownership moved to *this
+}
+
+template <typename T>
 FastString<T>& FastString<T>::operator+=(const FastString& other) {
-    *this = *this + other;
+    FastString joined = *this + other;
+    takeOver(joined);
     return *this;
 }
 
