@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "RecordingWriter.h"
+#include "support/RecordingWriter.h"
 #include "Assert.h"
 #include "support/AssertionCapture.h"
 
