@@ -131,6 +131,20 @@ FastString<T> FastString<T>::copyOf(const T* str, std::uint64_t len) {
 }
 
 template <typename T>
+FastString<T> FastString<T>::allocate(std::uint64_t len, T*& elements) {
+    FastString result;
+    if (len == 0) {
+        elements = nullptr;
+        return result;
+    }
+    elements = allocateInline(len, result._link);
+    elements[len] = T(0);
+    result._data = elements;
+    result._length = len;
+    return result;
+}
+
+template <typename T>
 FastString<T>& FastString<T>::operator=(const FastString& other) {
     if (this == &other) return *this;
     FastString copy(other);

@@ -82,6 +82,9 @@ public:
     static const T* ptrToZero();
     // A new counted string holding a copy of `len` elements at `str`.
     static FastString copyOf(const T* str, std::uint64_t len);
+    // A new counted string of `len` elements (and a terminating zero) that the
+    // caller fills through `elements` before the string is shared.
+    static FastString allocate(std::uint64_t len, T*& elements);
 
     // Number of strings sharing this string's counted block (0 when not counted).
     int shareCount() const { return isCounted() ? thread::atomicLoad(&header()->refCount) : 0; }
