@@ -6,6 +6,7 @@
 
 #include "assert.h"
 #include "debug/Log.h"
+#include "time/FileOpen.h"
 
 
 namespace kav::filesystem {
@@ -57,7 +58,7 @@ RandomAccessFileStd::OpenResult RandomAccessFileStd::openStream(const FastString
     default:
         break;
     }
-    FILE* file = std::fopen(path.c_str(), stdioMode);
+    FILE* file = kav::fopen_wrapper(path.c_str(), stdioMode);
     if (!file) {
         return mode == CreateNew && errno == EEXIST ? OpenResult::AlreadyExists
                                                     : OpenResult::Failed;
