@@ -39,9 +39,7 @@ DirectoryIterator& DirectoryIterator::operator=(const DirectoryIterator& other) 
     return *this;
 }
 
-DirectoryIterator::~DirectoryIterator() {
-    delete _position;
-}
+DirectoryIterator::~DirectoryIterator() { delete _position; }
 
 DirectoryIterator& DirectoryIterator::operator++() {
     if (!_position) {

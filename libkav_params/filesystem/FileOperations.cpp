@@ -12,9 +12,7 @@ namespace fs = boost::filesystem;
 
 namespace {
 
-fs::path toPath(const Path& path) {
-    return fs::path(std::string(path.data(), path.length()));
-}
+fs::path toPath(const Path& path) { return fs::path(std::string(path.data(), path.length())); }
 
 std::string quoted(const Path& path) {
     return "\"" + std::string(path.data(), path.length()) + "\"";
@@ -61,9 +59,7 @@ void createDirectory(const Path& path) {
     }
 }
 
-void createDirectories(const Path& path) {
-    createDirectory(path);
-}
+void createDirectories(const Path& path) { createDirectory(path); }
 
 kav::time::Timestamp lastWriteTime(const Path& path) {
     boost::system::error_code error;
@@ -88,8 +84,8 @@ bool exists(const Path& path) {
         return type != fs::status_error && type != fs::file_not_found;
     } catch (const fs::filesystem_error& error) {
         kav::debug::logf(__FILE__, __LINE__, kav::debug::LogLevel::Warning,
-                         "File possibly not there: %*")
-            % error.code().message().c_str();
+                         "File possibly not there: %*") %
+            error.code().message().c_str();
         return false;
     }
 }
@@ -115,9 +111,7 @@ bool isDirectoryEmpty(const Path& path) {
     return empty;
 }
 
-bool isReadOnly(const Path& path) {
-    return isReadOnlyMac(path);
-}
+bool isReadOnly(const Path& path) { return isReadOnlyMac(path); }
 
 bool isHidden(const Path& path) {
     const Path last = leaf(path);
@@ -127,13 +121,9 @@ bool isHidden(const Path& path) {
     return isHiddenMac(path);
 }
 
-bool canAccessRW(const Path& path) {
-    return canAccessRWMac(path);
-}
+bool canAccessRW(const Path& path) { return canAccessRWMac(path); }
 
-bool canAccessR(const Path& path) {
-    return canAccessRMac(path);
-}
+bool canAccessR(const Path& path) { return canAccessRMac(path); }
 
 uint64_t size(const Path& path) {
     boost::system::error_code error;

@@ -13,13 +13,9 @@ namespace {
 
 constexpr uint64_t npos = static_cast<uint64_t>(-1);
 
-bool isSeparator(char c) {
-    return c == '/' || c == '\\';
-}
+bool isSeparator(char c) { return c == '/' || c == '\\'; }
 
-std::string_view view(const Path& path) {
-    return std::string_view(path.data(), path.length());
-}
+std::string_view view(const Path& path) { return std::string_view(path.data(), path.length()); }
 
 // Position of the dot that starts the last component's extension, or npos.
 uint64_t extensionDot(const Path& path) {
@@ -60,9 +56,7 @@ Path leaf(const Path& path) {
     return path;
 }
 
-Path normalizePathUnix(const Path& path) {
-    return path;
-}
+Path normalizePathUnix(const Path& path) { return path; }
 
 Path normalizePathWin(const Path& path) {
     std::string text(view(path));
@@ -74,9 +68,7 @@ Path normalizePathWin(const Path& path) {
     return copyText(text);
 }
 
-Path normalizePath(const Path& path) {
-    return normalizePathUnix(path);
-}
+Path normalizePath(const Path& path) { return normalizePathUnix(path); }
 
 Path pathJoin(const Path& path1, const Path& path2) {
     if (path1.length() == 0 && path2.length() == 0) {

@@ -14,13 +14,9 @@ namespace kav::filesystem {
 namespace {
 
 // The path as a zero-terminated C string for the system calls.
-std::string cPath(const Path& path) {
-    return std::string(path.data(), path.length());
-}
+std::string cPath(const Path& path) { return std::string(path.data(), path.length()); }
 
-bool accessible(const Path& path, int mode) {
-    return access(cPath(path).c_str(), mode) == 0;
-}
+bool accessible(const Path& path, int mode) { return access(cPath(path).c_str(), mode) == 0; }
 
 }  // namespace
 
@@ -54,9 +50,7 @@ bool creationTimeMac(const Path& path, kav::time::Timestamp& creation) {
     return true;
 }
 
-bool isReadOnlyMac(const Path& path) {
-    return accessible(path, R_OK) && !accessible(path, W_OK);
-}
+bool isReadOnlyMac(const Path& path) { return accessible(path, R_OK) && !accessible(path, W_OK); }
 
 bool isHiddenMac(const Path& path) {
     // Linux keeps no hidden attribute: a name that starts with a dot is
@@ -65,12 +59,8 @@ bool isHiddenMac(const Path& path) {
     return name.length() > 0 && name.data()[0] == '.';
 }
 
-bool canAccessRWMac(const Path& path) {
-    return accessible(path, R_OK | W_OK);
-}
+bool canAccessRWMac(const Path& path) { return accessible(path, R_OK | W_OK); }
 
-bool canAccessRMac(const Path& path) {
-    return accessible(path, R_OK);
-}
+bool canAccessRMac(const Path& path) { return accessible(path, R_OK); }
 
 }  // namespace kav::filesystem

@@ -10,9 +10,7 @@ namespace kav {
 namespace {
 
 // An address as an integer, for alignment arithmetic.
-uintptr_t uintptr(const void* address) {
-    return reinterpret_cast<uintptr_t>(address);
-}
+uintptr_t uintptr(const void* address) { return reinterpret_cast<uintptr_t>(address); }
 
 }  // namespace
 }  // namespace kav

@@ -3,8 +3,8 @@
 #include <list>
 
 #include "KavExport.h"
-#include "memory/StackedLockableMemoryAllocator.h"
 #include "memory/SimpleFitFixedPoolLockableMemory.h"
+#include "memory/StackedLockableMemoryAllocator.h"
 #include "thread/Mutex.h"
 
 namespace kav::memory {

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "text/FormatStream.h"
 #include "text/Convert.h"
+#include "text/FormatStream.h"
 
 namespace kav::memory {
 
@@ -15,8 +15,8 @@ kav::text::FastString<char> humanReadable(uint64_t bytes) {
         value /= 1024.0;
         ++unit;
     }
-    return (kav::text::FormatStream("%*%*")
-            % kav::text::dtostr(value, kav::text::LocaleSetting(0)) % units[unit])
+    return (kav::text::FormatStream("%*%*") %
+            kav::text::dtostr(value, kav::text::LocaleSetting(0)) % units[unit])
         .string();
 }
 

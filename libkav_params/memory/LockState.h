@@ -22,9 +22,7 @@ inline LockRefusal lockRefusal(LockState state, bool readOnly) {
 }
 
 // The state after one more lock of the given kind (the lock must be allowed).
-inline LockState lockedState(LockState state, bool readOnly) {
-    return readOnly ? state + 1 : -1;
-}
+inline LockState lockedState(LockState state, bool readOnly) { return readOnly ? state + 1 : -1; }
 
 // The state after one unlock; an unlocked block stays unlocked.
 inline LockState unlockedState(LockState state) {

@@ -32,8 +32,8 @@ kav::text::FastString<char> LockableMemoryAllocatorLogger::bytesText(uint64_t by
 }
 
 void LockableMemoryAllocatorLogger::logEvent(const char* event, uint64_t bytes) {
-    kav::debug::logf(__FILE__, __LINE__, LogLevel::Debug, "%*%*: %*, total: %*, locked: %*")
-        % _name % event % bytesText(bytes) % bytesText(_totalBytes) % bytesText(_totalLocked);
+    kav::debug::logf(__FILE__, __LINE__, LogLevel::Debug, "%*%*: %*, total: %*, locked: %*") %
+        _name % event % bytesText(bytes) % bytesText(_totalBytes) % bytesText(_totalLocked);
 }
 
 LockableMemoryHandle* LockableMemoryAllocatorLogger::alloc(uint64_t numBytes) {
@@ -42,14 +42,14 @@ LockableMemoryHandle* LockableMemoryAllocatorLogger::alloc(uint64_t numBytes) {
         handle = std::make_unique<MemoryHandle>();
     } catch (const std::bad_alloc&) {
         kav::debug::logf(__FILE__, __LINE__, LogLevel::Debug,
-                         "%*Failed to allocate %* bytes, creation of own handle failed")
-            % _name % bytesText(numBytes);
+                         "%*Failed to allocate %* bytes, creation of own handle failed") %
+            _name % bytesText(numBytes);
         return nullptr;
     }
     handle->_inner = _parent->alloc(numBytes);
     if (!handle->_inner) {
-        kav::debug::logf(__FILE__, __LINE__, LogLevel::Debug, "%*Failed to allocate %* bytes.")
-            % _name % bytesText(numBytes);
+        kav::debug::logf(__FILE__, __LINE__, LogLevel::Debug, "%*Failed to allocate %* bytes.") %
+            _name % bytesText(numBytes);
         return nullptr;
     }
     handle->_size = numBytes;

@@ -11,7 +11,8 @@ namespace kav::memory {
 
 void* MemVirtual::Alloc(uint64_t memSize, memAccessMode /*mode*/) {
     KAV_ASSERT(memSize > 0);
-    void* memAdr = mmap(nullptr, memSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    void* memAdr =
+        mmap(nullptr, memSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (memAdr == MAP_FAILED || memAdr == nullptr) {
         throw std::bad_alloc();
     }
@@ -30,16 +31,10 @@ bool MemVirtual::Protect(void* /*memAdr*/, uint64_t /*memSize*/, memAccessMode /
     return true;
 }
 
-bool MemVirtual::Lock(void* /*memAdr*/, uint64_t /*memSize*/) {
-    return true;
-}
+bool MemVirtual::Lock(void* /*memAdr*/, uint64_t /*memSize*/) { return true; }
 
-bool MemVirtual::Unlock(void* /*memAdr*/, uint64_t /*memSize*/) {
-    return true;
-}
+bool MemVirtual::Unlock(void* /*memAdr*/, uint64_t /*memSize*/) { return true; }
 
-bool MemVirtual::Reset(void* /*memAdr*/, uint64_t /*memSize*/) {
-    return true;
-}
+bool MemVirtual::Reset(void* /*memAdr*/, uint64_t /*memSize*/) { return true; }
 
 }  // namespace kav::memory

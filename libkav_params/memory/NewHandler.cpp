@@ -24,9 +24,9 @@ constexpr unsigned kMaxConsecutiveRuns = 32;
 // The process-wide chain. It is created on first use and never destroyed, so
 // handlers that live in static storage may unregister at any time.
 struct Chain {
-    kav::thread::Mutex mutex;              // guards everything below
-    kav::thread::ConditionVariable idle;   // signalled when the last run ends
-    std::list<NewHandler*> handlers;       // oldest first
+    kav::thread::Mutex mutex;             // guards everything below
+    kav::thread::ConditionVariable idle;  // signalled when the last run ends
+    std::list<NewHandler*> handlers;      // oldest first
     std::new_handler formerNewHandler = nullptr;
     int activeRuns = 0;
     std::atomic<void (*)()> unresolvedCallback{nullptr};
@@ -84,9 +84,7 @@ NewHandler::NewHandler(bool tryNextOnFailure) : _tryNextOnFailure(tryNextOnFailu
     addHandler(this);
 }
 
-NewHandler::~NewHandler() {
-    removeHandler(this);
-}
+NewHandler::~NewHandler() { removeHandler(this); }
 
 void NewHandler::addHandler(NewHandler* handler) {
     if (!mayChangeRegistration()) {

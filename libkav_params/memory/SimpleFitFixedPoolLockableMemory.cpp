@@ -20,9 +20,7 @@ constexpr uint64_t kBlockAlignment = 64;
 // Compaction runs once the freed bytes reach this share of the pool.
 constexpr float kCompactionThreshold = 0.2f;
 
-uint64_t alignDown(uint64_t value) {
-    return value & ~(kBlockAlignment - 1);
-}
+uint64_t alignDown(uint64_t value) { return value & ~(kBlockAlignment - 1); }
 
 uint64_t shiftToBoundary(const char* address) {
     const auto value = reinterpret_cast<uintptr_t>(address);
@@ -68,9 +66,7 @@ SimpleFitFixedPoolLockableMemory::~SimpleFitFixedPoolLockableMemory() {
     }
 }
 
-bool SimpleFitFixedPoolLockableMemory::isEmpty() const {
-    return _freePtrOffset == 0;
-}
+bool SimpleFitFixedPoolLockableMemory::isEmpty() const { return _freePtrOffset == 0; }
 
 uint64_t SimpleFitFixedPoolLockableMemory::regionEnd(UsedList::const_iterator item) {
     return (*item)->_offset + (*item)->_size;
@@ -135,14 +131,14 @@ void* SimpleFitFixedPoolLockableMemory::lock(LockableMemoryHandle* handle, bool 
     auto* lockHandle = static_cast<MemoryHandle*>(handle);
     KAV_ASSERT(lockHandle->_iter != _usedList.end());
     switch (lockRefusal(lockHandle->_lockState, readOnly)) {
-    case LockRefusal::WriteLocked:
-        KAV_ASSERT(false && "Two simultaneous request to write data");
-        return nullptr;
-    case LockRefusal::ReadLocked:
-        KAV_ASSERT(false && "Write lock requested on a read-locked block");
-        return nullptr;
-    case LockRefusal::None:
-        break;
+        case LockRefusal::WriteLocked:
+            KAV_ASSERT(false && "Two simultaneous request to write data");
+            return nullptr;
+        case LockRefusal::ReadLocked:
+            KAV_ASSERT(false && "Write lock requested on a read-locked block");
+            return nullptr;
+        case LockRefusal::None:
+            break;
     }
     char* base = _lockCount == 0 ? lockPoolBlock() : _lockedBase;
     if (!base) {

@@ -33,14 +33,14 @@ void* SystemHeapMemoryAllocator::lock(LockableMemoryHandle* handle, bool readOnl
     auto* memHandle = static_cast<MemoryHandle*>(handle);
     kav::thread::ScopedLock guard(_mutex);
     switch (lockRefusal(memHandle->_lockState, readOnly)) {
-    case LockRefusal::WriteLocked:
-        KAV_ASSERT(false);
-        return nullptr;
-    case LockRefusal::ReadLocked:
-        KAV_ASSERT(false && "Write lock requested on a read-locked block");
-        return nullptr;
-    case LockRefusal::None:
-        break;
+        case LockRefusal::WriteLocked:
+            KAV_ASSERT(false);
+            return nullptr;
+        case LockRefusal::ReadLocked:
+            KAV_ASSERT(false && "Write lock requested on a read-locked block");
+            return nullptr;
+        case LockRefusal::None:
+            break;
     }
     memHandle->_lockState = lockedState(memHandle->_lockState, readOnly);
     return memHandle->_data;

@@ -27,9 +27,7 @@ uint64_t memAvailableFromProc() {
 
 }  // namespace
 
-int SystemMem::GetPageSize() {
-    return static_cast<int>(sysconf(_SC_PAGESIZE));
-}
+int SystemMem::GetPageSize() { return static_cast<int>(sysconf(_SC_PAGESIZE)); }
 
 uint64_t SystemMem::GetAvailablePhysicalMemorySize() {
     if (const uint64_t available = memAvailableFromProc()) {

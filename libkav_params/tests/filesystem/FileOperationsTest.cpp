@@ -23,13 +23,9 @@ using kav::test::readFile;
 using kav::test::TempDir;
 using kav::test::writeFile;
 
-Path p(const std::string& text) {
-    return Path(text.c_str());
-}
+Path p(const std::string& text) { return Path(text.c_str()); }
 
-std::string str(const Path& path) {
-    return std::string(path.data(), path.length());
-}
+std::string str(const Path& path) { return std::string(path.data(), path.length()); }
 
 // Output of a shell command, for checks by tools independent of the library.
 std::string commandOutput(const std::string& command) {
@@ -129,10 +125,11 @@ TEST_F(FileOperationsTest, CopyNeverOverwrites) {
 
     writeFile(at("existing"), "keep");
     const std::string message = failure([&] { copyFile(p(at("src")), p(at("existing"))); });
-    EXPECT_EQ(message, "src \"" + at("src") + "\" dst \"" + at("existing") + "\" Couldn't copy file");
+    EXPECT_EQ(message,
+              "src \"" + at("src") + "\" dst \"" + at("existing") + "\" Couldn't copy file");
     EXPECT_EQ(readFile(at("existing")), "keep");
-    EXPECT_TRUE(endsWith(failure([&] { copyFile(p(at("missing")), p(at("x"))); }),
-                         " Couldn't copy file"));
+    EXPECT_TRUE(
+        endsWith(failure([&] { copyFile(p(at("missing")), p(at("x"))); }), " Couldn't copy file"));
 }
 
 TEST_F(FileOperationsTest, ModificationTimeIsUtcSeconds) {
@@ -314,10 +311,10 @@ TEST_F(FileOperationsTest, PermissionsAsSeenByAnUnprivilegedUser) {
             bool readWrite;
             bool readOnly;
         };
-        for (const AccessCase& c : {AccessCase{"readonly", true, false, true},
-                                    AccessCase{"writable", true, true, false},
-                                    AccessCase{"secret", false, false, false},
-                                    AccessCase{"missing", false, false, false}}) {
+        for (const AccessCase& c :
+             {AccessCase{"readonly", true, false, true}, AccessCase{"writable", true, true, false},
+              AccessCase{"secret", false, false, false},
+              AccessCase{"missing", false, false, false}}) {
             const Path path = p(at(c.name));
             check(canAccessR(path) == c.readable, std::string("canAccessR ") + c.name);
             check(canAccessRW(path) == c.readWrite, std::string("canAccessRW ") + c.name);

@@ -11,13 +11,9 @@ namespace {
 
 using kav::test::ExpectAssertion;
 
-Path p(const char* text) {
-    return Path(text);
-}
+Path p(const char* text) { return Path(text); }
 
-std::string str(const Path& path) {
-    return std::string(path.data(), path.length());
-}
+std::string str(const Path& path) { return std::string(path.data(), path.length()); }
 
 // One unary path function applied to a text; `report` names the assertion
 // the call must raise, if any.
@@ -80,9 +76,9 @@ TEST(PathFunctions, PathJoin) {
         const char* expected;
     };
     const Case cases[] = {
-        {"a", "b", "a/b"},       {"a/", "/b", "a/b"},   {"", "b", "b"},
-        {"a", "", "a"},          {"a\\", "b", "a\\/b"}, {"a//", "b", "a//b"},
-        {"/", "b", "/b"},        {"a", "//b", "a//b"},  {"dir/sub", "file.tif", "dir/sub/file.tif"},
+        {"a", "b", "a/b"}, {"a/", "/b", "a/b"},   {"", "b", "b"},
+        {"a", "", "a"},    {"a\\", "b", "a\\/b"}, {"a//", "b", "a//b"},
+        {"/", "b", "/b"},  {"a", "//b", "a//b"},  {"dir/sub", "file.tif", "dir/sub/file.tif"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(str(pathJoin(p(c.first), p(c.second))), c.expected)

@@ -46,9 +46,7 @@ TEST(AlignedMemory, ZeroAlignmentIsReportedAndRefused) {
     EXPECT_EQ(allocAligned(16, 0), nullptr);
 }
 
-TEST(AlignedMemory, FreeingNullDoesNothing) {
-    freeAligned(nullptr);
-}
+TEST(AlignedMemory, FreeingNullDoesNothing) { freeAligned(nullptr); }
 
 TEST(MemVirtual, PagesAreWritableAndFreed) {
     const uint64_t size = uint64_t{1} << 20;

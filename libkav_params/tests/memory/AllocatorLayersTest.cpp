@@ -86,10 +86,9 @@ TEST(LockableMemoryAllocatorLogger, LogsEveryEventWithTheTotals) {
     for (const Case& c : cases) {
         DebugLog log;
         {
-            LockableMemoryAllocatorLogger logger(SharedPtr<LockableMemoryAllocator>(
-                                                     new SystemHeapMemoryAllocator()),
-                                                 kav::text::FastString<char>("heap: "),
-                                                 c.humanReadable);
+            LockableMemoryAllocatorLogger logger(
+                SharedPtr<LockableMemoryAllocator>(new SystemHeapMemoryAllocator()),
+                kav::text::FastString<char>("heap: "), c.humanReadable);
             LockableMemoryHandle* handle = logger.alloc(2048);
             ASSERT_NE(handle, nullptr);
             EXPECT_NE(logger.lock(handle, true), nullptr);
@@ -114,10 +113,10 @@ TEST(LockableMemoryAllocatorLogger, ParentFailureIsLoggedAndCountsNothing) {
     parent->refuseAllocations = false;
     LockableMemoryHandle* handle = logger.alloc(10);
     logger.free(handle);
-    EXPECT_EQ(log.messages, (std::vector<std::string>{
-                                "pool Failed to allocate 1024 bytes.",
-                                "pool Allocated bytes: 10, total: 10, locked: 0",
-                                "pool Freed bytes: 10, total: 0, locked: 0"}));
+    EXPECT_EQ(log.messages,
+              (std::vector<std::string>{"pool Failed to allocate 1024 bytes.",
+                                        "pool Allocated bytes: 10, total: 10, locked: 0",
+                                        "pool Freed bytes: 10, total: 0, locked: 0"}));
 }
 
 TEST(LockableMemoryAllocatorLogger, BlocksLeftAtDestructionAreReported) {

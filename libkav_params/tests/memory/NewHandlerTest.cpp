@@ -59,9 +59,7 @@ private:
 };
 
 std::atomic<int> g_unresolvedCalls{0};
-void countUnresolved() {
-    ++g_unresolvedCalls;
-}
+void countUnresolved() { ++g_unresolvedCalls; }
 
 std::atomic<int> g_formerCalls{0};
 void formerHandler() {
@@ -96,9 +94,7 @@ struct ChainCase {
     int unresolvedCalls;
 };
 
-void PrintTo(const ChainCase& c, std::ostream* out) {
-    *out << c.name;
-}
+void PrintTo(const ChainCase& c, std::ostream* out) { *out << c.name; }
 
 const ChainCase kChainCases[] = {
     // B without the flag ends the run at once: A is never asked.
@@ -139,9 +135,7 @@ TEST_F(NewHandlerTest, FormerNewHandlerRunsDuringTheRunAndComesBackAfterTheLastH
     {
         ScriptedHandler handler('A', true, {Outcome::Throws}, log);
         EXPECT_EQ(std::get_new_handler(), &NewHandler::tryFreeMemory);
-        {
-            ScriptedHandler second('B', true, {Outcome::Throws}, log);
-        }
+        { ScriptedHandler second('B', true, {Outcome::Throws}, log); }
         // The chain stays installed while one handler is left.
         EXPECT_EQ(std::get_new_handler(), &NewHandler::tryFreeMemory);
 
@@ -226,8 +220,8 @@ public:
     void freeMemory() override {
         if (_calls.fetch_add(1) == 0) {
             firstCallStarted.set_value();
-            otherRunFinished = secondRunDone.wait_for(std::chrono::seconds(20)) ==
-                               std::future_status::ready;
+            otherRunFinished =
+                secondRunDone.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
         }
     }
 

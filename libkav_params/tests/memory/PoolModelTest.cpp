@@ -45,8 +45,7 @@ struct Block {
 // that compaction is put off to the last unlock.
 class PoolModel {
 public:
-    PoolModel(LockableMemoryAllocator& pool, uint32_t seed,
-              SimpleFitFixedPoolLockableMemory* fixed)
+    PoolModel(LockableMemoryAllocator& pool, uint32_t seed, SimpleFitFixedPoolLockableMemory* fixed)
         : _pool(pool), _random(seed), _fixed(fixed) {}
 
     void run(int steps) {

@@ -19,9 +19,7 @@ using kav::test::ExpectAssertion;
 using kav::test::MovingParentAllocator;
 using kav::util::SharedPtr;
 
-bool aligned64(const void* address) {
-    return reinterpret_cast<uintptr_t>(address) % 64 == 0;
-}
+bool aligned64(const void* address) { return reinterpret_cast<uintptr_t>(address) % 64 == 0; }
 
 class PoolTest : public ::testing::Test {
 protected:
@@ -218,9 +216,9 @@ TEST_F(PoolTest, OversizedRequestsLeaveNoEmptyPoolsBehind) {
         uint64_t size;
         const char* report;
     };
-    for (const Case& c : {Case{poolSize, "numBytes < _poolSize"},
-                          Case{poolSize + 1, "numBytes < _poolSize"},
-                          Case{poolSize - 63, nullptr}}) {
+    for (const Case& c :
+         {Case{poolSize, "numBytes < _poolSize"}, Case{poolSize + 1, "numBytes < _poolSize"},
+          Case{poolSize - 63, nullptr}}) {
         SCOPED_TRACE(c.size);
         for (int attempt = 0; attempt < 3; ++attempt) {
             if (c.report) {

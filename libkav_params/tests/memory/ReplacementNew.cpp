@@ -6,13 +6,9 @@
 #include <cstdlib>
 #include <new>
 
-extern "C" const char* __asan_default_options() {
-    return "allocator_may_return_null=1";
-}
+extern "C" const char* __asan_default_options() { return "allocator_may_return_null=1"; }
 
-extern "C" const char* __tsan_default_options() {
-    return "allocator_may_return_null=1";
-}
+extern "C" const char* __tsan_default_options() { return "allocator_may_return_null=1"; }
 
 void* operator new(std::size_t size) {
     if (size == 0) {
@@ -30,22 +26,12 @@ void* operator new(std::size_t size) {
     }
 }
 
-void* operator new[](std::size_t size) {
-    return ::operator new(size);
-}
+void* operator new[](std::size_t size) { return ::operator new(size); }
 
-void operator delete(void* block) noexcept {
-    std::free(block);
-}
+void operator delete(void* block) noexcept { std::free(block); }
 
-void operator delete[](void* block) noexcept {
-    std::free(block);
-}
+void operator delete[](void* block) noexcept { std::free(block); }
 
-void operator delete(void* block, std::size_t) noexcept {
-    std::free(block);
-}
+void operator delete(void* block, std::size_t) noexcept { std::free(block); }
 
-void operator delete[](void* block, std::size_t) noexcept {
-    std::free(block);
-}
+void operator delete[](void* block, std::size_t) noexcept { std::free(block); }

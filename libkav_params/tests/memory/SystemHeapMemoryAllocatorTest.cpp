@@ -19,23 +19,33 @@ enum class Step { Read, Write, Unlock };
 struct LockCase {
     const char* name;
     std::vector<Step> steps;
-    std::vector<bool> granted;   // for each step that locks
-    const char* report;          // expected report of the refused lock, if any
+    std::vector<bool> granted;  // for each step that locks
+    const char* report;         // expected report of the refused lock, if any
 };
 
-void PrintTo(const LockCase& c, std::ostream* out) {
-    *out << c.name;
-}
+void PrintTo(const LockCase& c, std::ostream* out) { *out << c.name; }
 
 const LockCase kLockCases[] = {
-    {"ReadLocksShare", {Step::Read, Step::Read, Step::Unlock, Step::Unlock, Step::Write}, {true, true, true}, nullptr},
+    {"ReadLocksShare",
+     {Step::Read, Step::Read, Step::Unlock, Step::Unlock, Step::Write},
+     {true, true, true},
+     nullptr},
     {"ReadOnWriteLockedRefused", {Step::Write, Step::Read}, {true, false}, "\"false\""},
     {"WriteOnWriteLockedRefused", {Step::Write, Step::Write}, {true, false}, "\"false\""},
-    {"WriteOnReadLockedRefused", {Step::Read, Step::Write}, {true, false}, "Write lock requested on a read-locked block"},
+    {"WriteOnReadLockedRefused",
+     {Step::Read, Step::Write},
+     {true, false},
+     "Write lock requested on a read-locked block"},
     // The refused write lock leaves the read lock as it was: one unlock
     // frees the block for a writer again.
-    {"StateDoesNotStick", {Step::Read, Step::Write, Step::Unlock, Step::Write, Step::Unlock, Step::Read}, {true, false, true, true}, "Write lock requested on a read-locked block"},
-    {"UnlockOfUnlockedBlockIsIgnored", {Step::Unlock, Step::Write}, {true}, "Unlock of a block that is not locked"},
+    {"StateDoesNotStick",
+     {Step::Read, Step::Write, Step::Unlock, Step::Write, Step::Unlock, Step::Read},
+     {true, false, true, true},
+     "Write lock requested on a read-locked block"},
+    {"UnlockOfUnlockedBlockIsIgnored",
+     {Step::Unlock, Step::Write},
+     {true},
+     "Unlock of a block that is not locked"},
 };
 
 class HeapLockTest : public ::testing::TestWithParam<LockCase> {};
@@ -87,7 +97,8 @@ TEST(SystemHeapMemoryAllocator, BlockKeepsItsBytesAndCostsItsSize) {
     EXPECT_EQ(bytes[0], 7);
     EXPECT_EQ(bytes[999], 7);
     allocator.unlock(handle);
-    EXPECT_EQ(allocator.memoryFootprint(handle), 1000 + sizeof(SystemHeapMemoryAllocator::MemoryHandle));
+    EXPECT_EQ(allocator.memoryFootprint(handle),
+              1000 + sizeof(SystemHeapMemoryAllocator::MemoryHandle));
     allocator.free(handle);
 }
 
