@@ -296,7 +296,9 @@ TEST_F(FileOperationsTest, PermissionsAsSeenByAnUnprivilegedUser) {
     ASSERT_EQ(chmod(at("readonly").c_str(), 0444), 0);
     ASSERT_EQ(chmod(at("writable").c_str(), 0666), 0);
     ASSERT_EQ(chmod(at("secret").c_str(), 0000), 0);
-    ASSERT_EQ(chmod(at("closed").c_str(), 0700), 0);
+    // Without search permission even the owner cannot look inside, so the
+    // case holds whether or not the test itself runs as root.
+    ASSERT_EQ(chmod(at("closed").c_str(), 0000), 0);
 
     const std::string problems = inUnprivilegedChild([&]() -> std::string {
         std::string wrong;
@@ -338,6 +340,7 @@ TEST_F(FileOperationsTest, PermissionsAsSeenByAnUnprivilegedUser) {
               "listing a closed folder");
         return wrong;
     });
+    ASSERT_EQ(chmod(at("closed").c_str(), 0755), 0);
     EXPECT_EQ(problems, "");
 }
 
