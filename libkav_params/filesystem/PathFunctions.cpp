@@ -158,7 +158,7 @@ Path replaceSpecialChars(const Path& name, Path replacement) {
     }
     // An empty name, "." or ".." would name the folder the file goes into.
     if (result.empty() || result == "." || result == "..") {
-        result = "_";
+        result.assign(1, '_');
     }
     return copyText(result);
 }
