@@ -6,25 +6,23 @@
 
 #include "Assert.h"
 #include "debug/Log.h"
-
+#include "time/FileOpen.h"
 
 namespace kav::filesystem {
 
 using kav::text::FastString;
-
-RandomAccessFile::~RandomAccessFile() = default;
 
 RandomAccessFileStd::RandomAccessFileStd() : _file(nullptr), _direction(Direction::None) {}
 
 RandomAccessFileStd::RandomAccessFileStd(const FastString<char>& path, RFOpenMode mode)
     : RandomAccessFileStd() {
     switch (openStream(path, mode)) {
-    case OpenResult::Opened:
-        return;
-    case OpenResult::AlreadyExists:
-        throw RAFException(FastString<char>("file already exists"));
-    case OpenResult::Failed:
-        break;
+        case OpenResult::Opened:
+            return;
+        case OpenResult::AlreadyExists:
+            throw RAFException(FastString<char>("file already exists"));
+        case OpenResult::Failed:
+            break;
     }
     FastString<char> message("failed to open file ");
     message += path;
@@ -45,19 +43,19 @@ RandomAccessFileStd::OpenResult RandomAccessFileStd::openStream(const FastString
     // never truncated and at most one of several racing openers wins.
     const char* stdioMode = "rb";
     switch (mode) {
-    case ReadWrite:
-        stdioMode = "r+b";
-        break;
-    case CreateNew:
-        stdioMode = "w+bx";
-        break;
-    case CreateAlways:
-        stdioMode = "w+b";
-        break;
-    default:
-        break;
+        case ReadWrite:
+            stdioMode = "r+b";
+            break;
+        case CreateNew:
+            stdioMode = "w+bx";
+            break;
+        case CreateAlways:
+            stdioMode = "w+b";
+            break;
+        default:
+            break;
     }
-    FILE* file = std::fopen(path.c_str(), stdioMode);
+    FILE* file = kav::fopen_wrapper(path.c_str(), stdioMode);
     if (!file) {
         return mode == CreateNew && errno == EEXIST ? OpenResult::AlreadyExists
                                                     : OpenResult::Failed;

@@ -5,9 +5,9 @@
 #include <string>
 #include <thread>
 
-#include "support/AssertionCapture.h"
-#include "filesystem/TempDir.h"
 #include "filesystem/RandomAccessFileStd.h"
+#include "filesystem/TempDir.h"
+#include "support/AssertionCapture.h"
 
 namespace kav::filesystem {
 namespace {

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "support/AssertionCapture.h"
-#include "filesystem/TempDir.h"
 #include "debug/Log.h"
 #include "filesystem/RandomAccessFileStd.h"
+#include "filesystem/TempDir.h"
+#include "support/AssertionCapture.h"
 
 namespace kav::filesystem {
 namespace {
@@ -21,9 +21,7 @@ using kav::test::TempDir;
 using kav::test::writeFile;
 using kav::text::FastString;
 
-FastString<char> fs(const std::string& text) {
-    return FastString<char>(text.c_str());
-}
+FastString<char> fs(const std::string& text) { return FastString<char>(text.c_str()); }
 
 std::string readAll(RandomAccessFile& file) {
     std::string content(64, '\0');
@@ -43,9 +41,7 @@ struct ModeCase {
     const char* contentAfterWrite;  // after writing "XY" at the start
 };
 
-void PrintTo(const ModeCase& c, std::ostream* out) {
-    *out << c.name;
-}
+void PrintTo(const ModeCase& c, std::ostream* out) { *out << c.name; }
 
 const ModeCase kModeCases[] = {
     {"ReadOnlyExisting", ReadOnly, true, true, "hello", false, "hello"},
@@ -217,10 +213,9 @@ TEST(RandomAccessFileStd, SeekFromEachOrigin) {
         RandomAccessFile::Origin origin;
         int64_t expected;
     };
-    for (const Step& step : {Step{-10, RandomAccessFile::End, 90},
-                             Step{5, RandomAccessFile::Current, 95},
-                             Step{-20, RandomAccessFile::Current, 75},
-                             Step{3, RandomAccessFile::Begin, 3}}) {
+    for (const Step& step :
+         {Step{-10, RandomAccessFile::End, 90}, Step{5, RandomAccessFile::Current, 95},
+          Step{-20, RandomAccessFile::Current, 75}, Step{3, RandomAccessFile::Begin, 3}}) {
         ASSERT_TRUE(file.Seek(step.offset, step.origin));
         int64_t position = -1;
         ASSERT_TRUE(file.Tell(&position));
