@@ -1,5 +1,6 @@
 #include "app/LogInitializer.h"
 
+#include "app/QelLogger.h"
 #include "app/QtLogger.h"
 #include "app/TimestampFileSink.h"
 #include "platform/Locations.h"
@@ -82,6 +83,7 @@ LogInitializer::LogInitializer(std::shared_ptr<Sink> sink, const QSettings& sett
     const std::shared_ptr<spdlog::logger> loggers[] = {
         std::make_shared<spdlog::logger>("app", mainSink),
         QtLogger::createLogger(mainSink),
+        QelLogger::createLogger(mainSink),
     };
     for (const auto& logger : loggers) {
         spdlog::register_logger(logger);
