@@ -5,6 +5,8 @@
 #include <spdlog/spdlog.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 
 namespace fs = boost::filesystem;
 
@@ -54,6 +56,23 @@ std::string toUtf8(const std::wstring& text)
     for (wchar_t c : text)
         appendUtf8(out, static_cast<char32_t>(c));
     return out;
+}
+
+std::optional<kav::text::FastString<char>> getFileContents(const fs::path& file)
+{
+    try {
+        std::ifstream in(file.string(), std::ios::binary);
+        if (!in)
+            return std::nullopt;
+        const std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (in.bad())
+            return std::nullopt;
+        // The constructor copies up to the first zero byte.
+        return kav::text::FastString<char>(content.c_str());
+    } catch (const std::exception&) {
+        // A folder or a device that fails while being read.
+        return std::nullopt;
+    }
 }
 
 bool writeFile(const std::wstring& name, const fs::path& folder, const char* text)

@@ -3,12 +3,19 @@
 #include <boost/filesystem/operations.hpp>
 #include <boost/filesystem/path.hpp>
 
+#include "text/FastString.h"
+
+#include <optional>
+
 #include <string>
 #include <vector>
 
 // Small operations on named files inside folders. Failures are reported by the result and an
 // error line on the default logger; no exception leaves these functions.
 namespace dav::file {
+
+// The file's content up to its first zero byte; absent when the file cannot be read.
+std::optional<kav::text::FastString<char>> getFileContents(const boost::filesystem::path& file);
 
 // Writes the text (up to its terminating zero) to folder / name, creating the folder when
 // needed. The file is replaced atomically: a failed write leaves the previous file untouched.

@@ -186,3 +186,21 @@ TEST_F(FileUtilsTest, ListingTable)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FileUtilsTest, ContentsUpToTheFirstZero)
+{
+    writeFileDirectly(folder.path / "text", std::string("abc\0def", 7));
+    writeFileDirectly(folder.path / "empty", "");
+    const auto text = dav::file::getFileContents(folder.path / "text");
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(std::string(text->data(), text->length()), "abc");
+    const auto empty = dav::file::getFileContents(folder.path / "empty");
+    ASSERT_TRUE(empty.has_value());
+    EXPECT_EQ(empty->length(), 0u);
+    EXPECT_FALSE(dav::file::getFileContents(folder.path / "missing").has_value());
+    EXPECT_FALSE(dav::file::getFileContents(folder.path).has_value());
+}
+
+} // namespace
