@@ -61,6 +61,8 @@ function(kav_add_qttest name)
     add_dependencies(kav_tsan_tests ${name})
   endif()
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  # Full stacks on allocation let the leak suppressions recognise Qt's own objects.
   set_tests_properties(${name} PROPERTIES
-    LABELS "${labels}" TIMEOUT 300 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    LABELS "${labels}" TIMEOUT 300 ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::fast_unwind_on_malloc=0")
 endfunction()
