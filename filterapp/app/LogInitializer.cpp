@@ -103,8 +103,8 @@ LogInitializer::~LogInitializer()
     spdlog::drop_all();
     spdlog::shutdown();
     // Lines logged after the end (static destructors) must be dropped, not reach a missing
-    // default logger.
-    spdlog::set_default_logger(std::make_shared<spdlog::logger>("app"));
+    // default logger: an unnamed logger without sinks takes its place.
+    spdlog::set_default_logger(std::make_shared<spdlog::logger>(""));
     mainSink.reset();
 }
 

@@ -5,26 +5,26 @@
     <name>ui::settings::SettingsPropertyModel</name>
     <message>
         <source>Use last setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Use last setting</translation>
     </message>
 </context>
 <context>
     <name>ui::common::BackgroundColorManager</name>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>White</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gray</translation>
     </message>
     <message>
         <source>Dark Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Dark Gray</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Black</translation>
     </message>
 </context>
 </TS>
