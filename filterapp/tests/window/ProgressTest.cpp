@@ -95,6 +95,8 @@ private Q_SLOTS:
                 progress->AddCurrentProgress(0.1);
         });
         worker->start();
+        // A guard against a hang, not a speed requirement.
+        QCOMPARE(first.wait_for(std::chrono::seconds(60)), std::future_status::ready);
         QCOMPARE(first.get(), WaitingProgress::Outcome::Completed);
         QCOMPARE(second.get(), WaitingProgress::Outcome::Completed);
         QVERIFY(worker->wait(30000));
@@ -122,6 +124,8 @@ private Q_SLOTS:
         auto waiter = std::async(std::launch::async, [progress] { return progress->wait(); });
         progress->AddCurrentProgress(0.3);
         std::thread canceller([progress] { progress->Cancel(); });
+        // A guard against a hang, not a speed requirement.
+        QCOMPARE(waiter.wait_for(std::chrono::seconds(60)), std::future_status::ready);
         QCOMPARE(waiter.get(), WaitingProgress::Outcome::Cancelled);
         canceller.join();
         QVERIFY(progress->TestCancel());
