@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
+#include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQmlExpression>
@@ -268,6 +269,38 @@ private Q_SLOTS:
         configuration.setHostInfo(QStringLiteral("shown.tif"), QStringLiteral("/photos/a.tif"), true);
         QCOMPARE(changed.count(), 2);
         QCOMPARE(changed.last()[0].value<hostDetector::HostInfo>().currentFileName(), QStringLiteral("shown.tif"));
+    }
+
+    // A custom resource root comes first when it exists, and always switches the GPU off.
+    void customResourceRoot_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("none") << QStringList() << QStringLiteral("0|") + path(QStringLiteral("install/bin/KavVorn"));
+        QTest::newRow("existing root") << QStringList{QStringLiteral("--resourceRootDir"), path(QStringLiteral("custom"))}
+                                       << QStringLiteral("1|") + path(QStringLiteral("custom/KavVorn"));
+        QTest::newRow("missing root") << QStringList{QStringLiteral("--resourceRootDir"), path(QStringLiteral("nowhere"))}
+                                      << QStringLiteral("1|") + path(QStringLiteral("install/bin/KavVorn"));
+        QTest::newRow("among other options")
+            << QStringList{QStringLiteral("--showUI"), QStringLiteral("--resourceRootDir"), path(QStringLiteral("custom")),
+                           QStringLiteral("photo.jpg")}
+            << QStringLiteral("1|") + path(QStringLiteral("custom/KavVorn"));
+    }
+
+    void customResourceRoot()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, expected);
+        QDir().mkpath(path(QStringLiteral("install/bin/KavVorn")));
+        QDir().mkpath(path(QStringLiteral("custom/KavVorn")));
+        QProcess probe;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("KAV_TEST_CONFIGURATION"), goodConfiguration());
+        probe.setProcessEnvironment(environment);
+        probe.start(QStringLiteral(CONFIGURATION_PROBE), arguments);
+        QVERIFY(probe.waitForFinished(60000));
+        QCOMPARE(probe.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(probe.readAllStandardOutput()).trimmed(), expected);
     }
 
     void publishedToQml()
