@@ -44,3 +44,27 @@ function(kav_add_benchmark name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
   set_property(GLOBAL APPEND PROPERTY KAV_BENCHMARKS ${name})
 endfunction()
+
+# kav_add_qttest(NAME SOURCES files... LIBS targets... [TSAN] [LABELS labels...])
+# Builds one QtTest executable (moc run on its sources) and registers it with ctest as one
+# test, run without a display (QT_QPA_PLATFORM=offscreen). The TSAN rule is kav_add_gtest's.
+function(kav_add_qttest name)
+  cmake_parse_arguments(ARG "TSAN" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  if(KAV_TSAN AND NOT ARG_TSAN)
+    return()
+  endif()
+  add_executable(${name} ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  kav_set_warnings(${name})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt5::Test)
+  set(labels ${ARG_LABELS})
+  if(ARG_TSAN)
+    list(APPEND labels tsan)
+    add_dependencies(kav_tsan_tests ${name})
+  endif()
+  add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  # Full stacks on allocation let the leak suppressions recognise Qt's own objects.
+  set_tests_properties(${name} PROPERTIES
+    LABELS "${labels}" TIMEOUT 300 ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::fast_unwind_on_malloc=0")
+endfunction()
