@@ -3,7 +3,7 @@
 #include <boost/filesystem.hpp>
 #include <string>
 
-#include "assert.h"
+#include "Assert.h"
 #include "filesystem/FSException.h"
 #include "filesystem/TextCopy.h"
 

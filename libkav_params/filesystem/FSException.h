@@ -1,7 +1,7 @@
 #pragma once
 
 #include "KavExport.h"
-#include "exception.h"
+#include "Exception.h"
 #include "text/FastString.h"
 
 namespace kav::filesystem {

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "assert.h"
+#include "Assert.h"
 #include "filesystem/TextCopy.h"
 #include "text/Utf.h"
 

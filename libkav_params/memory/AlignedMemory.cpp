@@ -4,7 +4,7 @@
 #include <cstring>
 #include <limits>
 
-#include "assert.h"
+#include "Assert.h"
 
 namespace kav {
 namespace {

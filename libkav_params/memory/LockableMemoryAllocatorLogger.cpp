@@ -4,7 +4,7 @@
 #include <memory>
 #include <new>
 
-#include "assert.h"
+#include "Assert.h"
 #include "debug/Log.h"
 #include "memory/HumanReadable.h"
 #include "text/Convert.h"

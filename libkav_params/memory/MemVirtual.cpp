@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <new>
 
-#include "assert.h"
+#include "Assert.h"
 
 namespace kav::memory {
 

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <list>
 
-#include "assert.h"
+#include "Assert.h"
 #include "thread/ConditionVariable.h"
 #include "thread/Mutex.h"
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <new>
 
-#include "assert.h"
+#include "Assert.h"
 
 // Start and end of a block's reserved area, for the list checks.
 #define START_REGION(itr) ((*(itr))->_offset)

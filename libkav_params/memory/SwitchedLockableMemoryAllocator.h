@@ -3,7 +3,7 @@
 #include <memory>
 #include <new>
 
-#include "assert.h"
+#include "Assert.h"
 #include "memory/StackedLockableMemoryAllocator.h"
 
 namespace kav::memory {
