@@ -7,7 +7,7 @@
 #include "debug/Log.h"
 #include "icc/ColorProfile.h"
 #include "icc/ColorProfilePrivate.h"
-#include "icc/FatalCheck.h"
+#include "Assert.h"
 
 namespace kav::icc {
 

@@ -11,7 +11,7 @@
 #include "icc/BuiltinProfiles.h"
 #include "icc/CityHash.h"
 #include "icc/ColorProfilePrivate.h"
-#include "icc/FatalCheck.h"
+#include "Assert.h"
 
 namespace kav::icc {
 
