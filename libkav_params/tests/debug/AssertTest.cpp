@@ -53,7 +53,7 @@ TEST(Assertion, ReportCarriesSitePositionAndConditionAndReachesCallbackFirst) {
     EXPECT_EQ(g_events[0], "callback 5 " + text + " user-data");
     EXPECT_EQ(g_events[1], "writer 5 " + text);
     // The writer is told the position of the report inside the assertion module.
-    EXPECT_NE(writer.lastFile.find("assert.cpp"), std::string::npos) << writer.lastFile;
+    EXPECT_NE(writer.lastFile.find("Assert.cpp"), std::string::npos) << writer.lastFile;
 }
 
 TEST(Assertion, PassingCheckReportsNothingAndYieldsTrue) {
