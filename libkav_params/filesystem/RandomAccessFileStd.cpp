@@ -12,8 +12,6 @@ namespace kav::filesystem {
 
 using kav::text::FastString;
 
-RandomAccessFile::~RandomAccessFile() = default;
-
 RandomAccessFileStd::RandomAccessFileStd() : _file(nullptr), _direction(Direction::None) {}
 
 RandomAccessFileStd::RandomAccessFileStd(const FastString<char>& path, RFOpenMode mode)

@@ -203,6 +203,9 @@ TEST_F(PoolTest, GrowablePoolOpensAndClosesPoolsAsNeeded) {
     blocks.push_back(growable.alloc(65536));
     ASSERT_NE(blocks.back(), nullptr);
     EXPECT_EQ(parent->outstanding, 2);
+    // The first 63 blocks share the first pool; the last one is in the second.
+    EXPECT_EQ(growable.checkCorrectHandle(blocks[0]), growable.checkCorrectHandle(blocks[62]));
+    EXPECT_NE(growable.checkCorrectHandle(blocks[0]), growable.checkCorrectHandle(blocks[63]));
     for (LockableMemoryHandle* block : blocks) {
         growable.free(block);
     }
