@@ -19,15 +19,18 @@ constexpr std::size_t kMaxSignature = 8;
 
 // Reads the first `length` bytes of the file into `head`; false when the file
 // is shorter, or cannot be sized, rewound or read.
-bool readHead(RandomAccessFile* file, std::size_t length, std::array<unsigned char, kMaxSignature>& head) {
+bool readHead(RandomAccessFile* file, std::size_t length,
+              std::array<unsigned char, kMaxSignature>& head) {
     head.fill(0);
     std::int64_t size = 0;
-    if (file == nullptr || !file->Size(&size) || size < static_cast<std::int64_t>(length)) return false;
+    if (file == nullptr || !file->Size(&size) || size < static_cast<std::int64_t>(length))
+        return false;
     if (!file->Seek(0, RandomAccessFile::Begin)) return false;
     return file->Read(length, head.data()) == length;
 }
 
-bool startsWith(const std::array<unsigned char, kMaxSignature>& head, std::initializer_list<unsigned char> signature) {
+bool startsWith(const std::array<unsigned char, kMaxSignature>& head,
+                std::initializer_list<unsigned char> signature) {
     return std::memcmp(head.data(), signature.begin(), signature.size()) == 0;
 }
 
@@ -56,19 +59,14 @@ bool IsJpeg(RandomAccessFile* file) {
 
 bool IsPng(RandomAccessFile* file) {
     std::array<unsigned char, kMaxSignature> head;
-    return readHead(file, 8, head) && startsWith(head, {0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A});
+    return readHead(file, 8, head) &&
+           startsWith(head, {0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A});
 }
 
-bool IsTiff(const FastString<char>& path) {
-    return hasExtension(path, {".TIFF", ".TIF"});
-}
+bool IsTiff(const FastString<char>& path) { return hasExtension(path, {".TIFF", ".TIF"}); }
 
-bool IsJpeg(const FastString<char>& path) {
-    return hasExtension(path, {".JPG", ".JPEG"});
-}
+bool IsJpeg(const FastString<char>& path) { return hasExtension(path, {".JPG", ".JPEG"}); }
 
-bool IsPng(const FastString<char>& path) {
-    return hasExtension(path, {".PNG"});
-}
+bool IsPng(const FastString<char>& path) { return hasExtension(path, {".PNG"}); }
 
 }  // namespace kav::imgio

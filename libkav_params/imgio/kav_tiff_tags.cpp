@@ -20,7 +20,8 @@ std::once_flag augment_libtiff_with_custom_tags_flag;
 TIFFExtendProc parent_extender = nullptr;
 
 void registerCustomTIFFTags(TIFF* tif) {
-    TIFFMergeFieldInfo(tif, xtiffKavFieldInfo, sizeof(xtiffKavFieldInfo) / sizeof(xtiffKavFieldInfo[0]));
+    TIFFMergeFieldInfo(tif, xtiffKavFieldInfo,
+                       sizeof(xtiffKavFieldInfo) / sizeof(xtiffKavFieldInfo[0]));
     if (parent_extender != nullptr) parent_extender(tif);
 }
 

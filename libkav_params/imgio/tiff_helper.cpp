@@ -20,12 +20,11 @@ using kav::filesystem::RandomAccessFile;
 // Log lines of this file name it by folder and name.
 constexpr const char* kSource = "imgio/tiff_helper";
 
-RandomAccessFile* fileOf(thandle_t handle) {
-    return static_cast<RandomAccessFile*>(handle);
-}
+RandomAccessFile* fileOf(thandle_t handle) { return static_cast<RandomAccessFile*>(handle); }
 
 // libtiff's messages are formatted into a fixed buffer; longer ones are cut.
-void logLibtiffMessage(int line, LogLevel level, const char* prefix, const char* format, va_list args) {
+void logLibtiffMessage(int line, LogLevel level, const char* prefix, const char* format,
+                       va_list args) {
     char message[1024];
     std::vsnprintf(message, sizeof(message), format, args);
     kav::debug::logf(kSource, line, level, prefix) % static_cast<const char*>(message);
@@ -70,9 +69,7 @@ toff_t TiffSeekProc(thandle_t handle, toff_t offset, int whence) {
 }
 
 // The file belongs to whoever opened it; libtiff's close leaves it open.
-int TiffCloseProc(thandle_t) {
-    return 0;
-}
+int TiffCloseProc(thandle_t) { return 0; }
 
 toff_t TiffSizeProc(thandle_t handle) {
     std::int64_t size = 0;
@@ -81,9 +78,7 @@ toff_t TiffSizeProc(thandle_t handle) {
 }
 
 // No memory mapping: libtiff reads everything through TiffReadProc.
-int TiffMapProc(thandle_t, void**, toff_t*) {
-    return 0;
-}
+int TiffMapProc(thandle_t, void**, toff_t*) { return 0; }
 
 void TiffUnmapProc(thandle_t, void*, toff_t) {}
 
@@ -118,7 +113,8 @@ bool TiffHandler::Init() {
     }
     if (store.file == nullptr) {
         store.ownedFile = std::make_unique<kav::filesystem::RandomAccessFileStd>();
-        if (!store.ownedFile->Open(store.path, writing ? kav::filesystem::CreateAlways : kav::filesystem::ReadOnly)) {
+        if (!store.ownedFile->Open(
+                store.path, writing ? kav::filesystem::CreateAlways : kav::filesystem::ReadOnly)) {
             kav::debug::logf(kSource, __LINE__, LogLevel::Error, "Could not open file");
             return false;
         }
@@ -131,8 +127,9 @@ bool TiffHandler::Init() {
     TIFFSetErrorHandler(TiffErrorHandler);
     augment_libtiff_with_custom_tags();
 
-    store.tif = TIFFClientOpen("TIFFOpen", writing ? "w" : "r", static_cast<thandle_t>(store.file), TiffReadProc,
-                               TiffWriteProc, TiffSeekProc, TiffCloseProc, TiffSizeProc, TiffMapProc, TiffUnmapProc);
+    store.tif = TIFFClientOpen("TIFFOpen", writing ? "w" : "r", static_cast<thandle_t>(store.file),
+                               TiffReadProc, TiffWriteProc, TiffSeekProc, TiffCloseProc,
+                               TiffSizeProc, TiffMapProc, TiffUnmapProc);
     if (store.tif == nullptr) {
         kav::debug::logf(kSource, __LINE__, LogLevel::Error, "Tiff file could not be opened");
         return false;
@@ -140,8 +137,6 @@ bool TiffHandler::Init() {
     return true;
 }
 
-TIFF* TiffHandler::get() const {
-    return _store->tif;
-}
+TIFF* TiffHandler::get() const { return _store->tif; }
 
 }  // namespace kav::imgio::detail
