@@ -40,19 +40,29 @@ std::vector<LoggedMessage> tiffMessages(const RecordingWriter& writer) {
     return out;
 }
 
-TEST(TiffHandler, PathFormOnMissingFileLogsAndStaysClosed) {
+TEST(TiffHandler, PathFormThatCannotOpenItsFileLogsAndStaysClosed) {
     kav::test::TempDir dir;
-    RecordingWriter writer;
-    {
-        TiffHandler handler(text(dir.file("missing.tif")), TiffHandler::Read);
-        EXPECT_EQ(handler.get(), nullptr);
-        EXPECT_FALSE(handler.Init());
-        EXPECT_EQ(handler.get(), nullptr);
+    const struct {
+        std::string path;
+        TiffHandler::FileAccess access;
+    } cases[] = {
+        {dir.file("missing.tif"), TiffHandler::Read},
+        {dir.file("missing-folder/new.tif"), TiffHandler::Write},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        RecordingWriter writer;
+        {
+            TiffHandler handler(text(c.path), c.access);
+            EXPECT_EQ(handler.get(), nullptr);
+            EXPECT_FALSE(handler.Init());
+            EXPECT_EQ(handler.get(), nullptr);
+        }
+        const auto messages = tiffMessages(writer);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].message, "Could not open file");
+        EXPECT_EQ(messages[0].level, static_cast<int>(kav::debug::LogLevel::Error));
     }
-    const auto messages = tiffMessages(writer);
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].message, "Could not open file");
-    EXPECT_EQ(messages[0].level, static_cast<int>(kav::debug::LogLevel::Error));
 }
 
 TEST(TiffHandler, HandlerThatIsNeverOpenedIsDestroyedHarmlessly) {
@@ -140,7 +150,8 @@ TEST(TiffHandler, SecondInitOnAnOpenHandlerIsRefusedAndKeepsTheTiff) {
 TEST(TiffHandler, WriteHandlerLeavesACompleteTiffWithTheTag) {
     kav::test::TempDir dir;
     const std::string path = dir.file("written.tif");
-    const std::string parameters = R"({"Index":0})";  // tiffdump shows 24 characters
+    const std::string parameters = R"({"Index":0})";      // tiffdump shows 24 characters
+    kav::test::writeFile(path, std::string(10000, 'j'));  // truncated by the handler
     {
         TiffHandler handler(text(path), TiffHandler::Write);
         ASSERT_TRUE(handler.Init());
@@ -158,6 +169,7 @@ TEST(TiffHandler, WriteHandlerLeavesACompleteTiffWithTheTag) {
     }
     const std::string info = kav::test::runCommand("tiffinfo " + kav::test::quoted(path) + " 2>&1");
     EXPECT_THAT(info, HasSubstr("Image Width: 3 Image Length: 2"));
+    EXPECT_LT(kav::test::readFile(path).size(), 1000u);
     const std::string dump = kav::test::runCommand("tiffdump " + kav::test::quoted(path));
     EXPECT_THAT(dump, HasSubstr("65006 (0xfdee) ASCII (2) " +
                                 std::to_string(parameters.size() + 1) + "<" + parameters + "\\0>"));
