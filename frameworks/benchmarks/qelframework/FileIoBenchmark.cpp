@@ -24,6 +24,7 @@
 #include "qelframework/ImageOptions.h"
 #include "support/SyntheticPixels.h"
 #include "support/TempDir.h"
+#include "support/ImagePtr.h"
 
 extern char** environ;
 
@@ -32,12 +33,7 @@ namespace {
 constexpr int kWidth = 6000;
 constexpr int kHeight = 4000;
 
-struct ImageDeleter {
-  void operator()(Qel::Image* image) const {
-    if (image) image->Release();
-  }
-};
-using ImagePtr = std::unique_ptr<Qel::Image, ImageDeleter>;
+using qeltest::ImagePtr;
 
 // A photograph-like test image: smooth gradients with fine deterministic texture.
 Qel::Image* photo(int sampleType) {

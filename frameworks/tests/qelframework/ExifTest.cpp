@@ -13,17 +13,13 @@
 #include "support/FileBytes.h"
 #include "support/SyntheticPixels.h"
 #include "support/TempDir.h"
+#include "support/ImagePtr.h"
 
 namespace {
 
 using qeltest::quote;
 
-struct ImageDeleter {
-  void operator()(Qel::Image* image) const {
-    if (image) image->Release();
-  }
-};
-using ImagePtr = std::unique_ptr<Qel::Image, ImageDeleter>;
+using qeltest::ImagePtr;
 
 // Writes a JPEG of the gradient with the given APP1 payload spliced in.
 std::string jpegWithExif(const qeltest::TempDir& dir, const std::string& name, int width, int height,

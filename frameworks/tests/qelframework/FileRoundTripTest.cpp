@@ -16,17 +16,13 @@
 #include "support/FileBytes.h"
 #include "support/SyntheticPixels.h"
 #include "support/TempDir.h"
+#include "support/ImagePtr.h"
 
 namespace {
 
 using qeltest::quote;
 
-struct ImageDeleter {
-  void operator()(Qel::Image* image) const {
-    if (image) image->Release();
-  }
-};
-using ImagePtr = std::unique_ptr<Qel::Image, ImageDeleter>;
+using qeltest::ImagePtr;
 
 struct RoundTripCase {
   const char* name;

@@ -15,17 +15,13 @@
 #include "support/FileBytes.h"
 #include "support/SyntheticPixels.h"
 #include "support/TempDir.h"
+#include "support/ImagePtr.h"
 
 namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-struct ImageDeleter {
-  void operator()(Qel::Image* image) const {
-    if (image) image->Release();
-  }
-};
-using ImagePtr = std::unique_ptr<Qel::Image, ImageDeleter>;
+using qeltest::ImagePtr;
 
 Bytes savedFile(const std::string& extension, int sampleType, bool compress) {
   qeltest::TempDir dir;

@@ -15,6 +15,7 @@
 #include "support/FileBytes.h"
 #include "support/SyntheticPixels.h"
 #include "support/TempDir.h"
+#include "support/ImagePtr.h"
 
 namespace {
 
@@ -22,12 +23,7 @@ using Bytes = std::vector<uint8_t>;
 
 constexpr int kRounds = 300;
 
-struct ImageDeleter {
-  void operator()(Qel::Image* image) const {
-    if (image) image->Release();
-  }
-};
-using ImagePtr = std::unique_ptr<Qel::Image, ImageDeleter>;
+using qeltest::ImagePtr;
 
 Bytes mutate(const Bytes& original, std::mt19937& rng) {
   Bytes b = original;

@@ -11,15 +11,11 @@
 #include "qelframework/Image.h"
 #include "support/SyntheticPixels.h"
 #include "support/TempDir.h"
+#include "support/ImagePtr.h"
 
 namespace {
 
-struct ImageDeleter {
-  void operator()(Qel::Image* image) const {
-    if (image) image->Release();
-  }
-};
-using ImagePtr = std::unique_ptr<Qel::Image, ImageDeleter>;
+using qeltest::ImagePtr;
 
 TEST(NondestructiveTagReader, LibraryReaderFindsTheFrameworksSettingsText) {
   const std::string settings =

@@ -13,17 +13,13 @@
 #include "support/Commands.h"
 #include "support/SyntheticPixels.h"
 #include "support/TempDir.h"
+#include "support/ImagePtr.h"
 
 namespace {
 
 using qeltest::quote;
 
-struct ImageDeleter {
-  void operator()(Qel::Image* image) const {
-    if (image) image->Release();
-  }
-};
-using ImagePtr = std::unique_ptr<Qel::Image, ImageDeleter>;
+using qeltest::ImagePtr;
 
 // A result that differs visibly from the unedited gradient: its negative.
 Qel::Image* negativeOf(const Qel::Image& image) {

@@ -16,15 +16,11 @@
 #include "support/FileBytes.h"
 #include "support/SyntheticPixels.h"
 #include "support/TempDir.h"
+#include "support/ImagePtr.h"
 
 namespace {
 
-struct ImageDeleter {
-  void operator()(Qel::Image* image) const {
-    if (image) image->Release();
-  }
-};
-using ImagePtr = std::unique_ptr<Qel::Image, ImageDeleter>;
+using qeltest::ImagePtr;
 
 // Counts the reports and their sum like the application's waiting progress.
 class CountingProgress : public Qel::Progress {
