@@ -15,6 +15,7 @@
 #include "filesystem/FileOperations.h"
 #include "filesystem/TempDir.h"
 #include "support/AssertionCapture.h"
+#include "support/Command.h"
 
 namespace kav::filesystem {
 namespace {
@@ -27,20 +28,7 @@ Path p(const std::string& text) { return Path(text.c_str()); }
 
 std::string str(const Path& path) { return std::string(path.data(), path.length()); }
 
-// Output of a shell command, for checks by tools independent of the library.
-std::string commandOutput(const std::string& command) {
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) {
-        return output;
-    }
-    char buffer[256];
-    while (fgets(buffer, sizeof buffer, pipe)) {
-        output += buffer;
-    }
-    pclose(pipe);
-    return output;
-}
+using kav::test::commandOutput;
 
 bool startsWith(const std::string& text, const std::string& prefix) {
     return text.compare(0, prefix.size(), prefix) == 0;

@@ -11,6 +11,7 @@
 #include "filesystem/RandomAccessFileStd.h"
 #include "filesystem/TempDir.h"
 #include "support/AssertionCapture.h"
+#include "support/Command.h"
 
 namespace kav::filesystem {
 namespace {
@@ -301,20 +302,7 @@ TEST(RandomAccessFileStd, DestructorLogsAWriteItCouldNotFinish) {
     EXPECT_NE(writer.messages[0].second.find("Closing a file failed"), std::string::npos);
 }
 
-// Output of a shell command, for checks by tools independent of the library.
-std::string commandOutput(const std::string& command) {
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) {
-        return output;
-    }
-    char buffer[256];
-    while (fgets(buffer, sizeof buffer, pipe)) {
-        output += buffer;
-    }
-    pclose(pipe);
-    return output;
-}
+using kav::test::commandOutput;
 
 TEST(RandomAccessFileStd, OffsetsBeyondFourGibibytesInASparseFile) {
     TempDir dir;

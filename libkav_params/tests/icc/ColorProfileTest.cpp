@@ -16,6 +16,7 @@
 #include "filesystem/TempDir.h"
 #include "icc/ColorCube.h"
 #include "icc/BuiltinProfiles.h"
+#include "support/Command.h"
 
 namespace {
 
@@ -127,13 +128,9 @@ TEST(ColorProfileTest, BuiltinProfilesReadBackThroughExiftool) {
         const std::string command =
             "exiftool -s3 -ProfileDescription -ProfileVersion -ProfileClass -ColorSpaceData "
             "-ProfileConnectionSpace -ProfileDateTime -ProfileCopyright " + path;
-        FILE* pipe = popen(command.c_str(), "r");
-        ASSERT_NE(pipe, nullptr);
-        std::string output;
-        char line[256];
-        while (fgets(line, sizeof(line), pipe)) output += line;
-        ASSERT_EQ(pclose(pipe), 0) << output;
-        EXPECT_EQ(output, std::string(b.description) +
+        const kav::test::CommandResult result = kav::test::runCommand(command);
+        ASSERT_EQ(result.exitCode, 0) << result.output;
+        EXPECT_EQ(result.output, std::string(b.description) +
                               "\n4.3.0\nDisplay Device Profile\nRGB\nXYZ\n2015:03:03 15:47:22\n"
                               "No copyright, use freely\n");
     }

@@ -201,7 +201,7 @@ TEST(ReadKavParameters, TiffdumpShowsTheTagWhereTheReaderFindsIt) {
     TempDir dir;
     const std::string path = dir.file("three.tif");
     kav::test::writeTiff(path, {"first", std::nullopt, "third"});
-    const std::string dump = kav::test::runCommand("tiffdump " + kav::test::quoted(path));
+    const std::string dump = kav::test::checkedCommandOutput("tiffdump " + kav::test::quoted(path));
     for (const std::string text : {"first", "third"}) {
         SCOPED_TRACE(text);
         std::vector<int> readerFound;
@@ -228,7 +228,7 @@ TEST(ReadKavParameters, ReadsTheTagWrittenByExiftool) {
     const std::string path = dir.file("exif.tif");
     kav::test::writeTiff(path, {std::nullopt, std::nullopt});
     ASSERT_EQ(readKavParameters(path, 0), "");
-    kav::test::runCommand("exiftool -config " + kav::test::quoted(config) +
+    kav::test::checkedCommandOutput("exiftool -config " + kav::test::quoted(config) +
                           " -q -overwrite_original '-IFD0:KavInfoParam=written by exiftool'"
                           " '-IFD1:KavInfoParam={\"LastProcessedIndex\":1}' " +
                           kav::test::quoted(path));

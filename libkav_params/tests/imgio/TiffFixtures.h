@@ -15,6 +15,7 @@
 
 #include "filesystem/TempDir.h"
 #include "imgio/kav_tiff_tags.h"
+#include "support/Command.h"
 
 namespace kav::test {
 
@@ -75,18 +76,10 @@ inline std::size_t secondDirectoryOffset(const std::string& bytes) {
 
 // Standard output of a shell command; throws when it cannot be started or
 // exits with a failure.
-inline std::string runCommand(const std::string& command) {
-    std::FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) throw std::runtime_error("cannot run " + command);
-    std::string output;
-    char buffer[4096];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof(buffer), pipe)) > 0) output.append(buffer, got);
-    if (pclose(pipe) != 0) throw std::runtime_error("failed: " + command + "\n" + output);
-    return output;
+inline std::string checkedCommandOutput(const std::string& command) {
+    const CommandResult result = runCommand(command);
+    if (result.exitCode != 0) throw std::runtime_error("failed: " + command + "\n" + result.output);
+    return result.output;
 }
-
-// The path in single quotes for the shell (test folders hold no quotes).
-inline std::string quoted(const std::string& path) { return "'" + path + "'"; }
 
 }  // namespace kav::test

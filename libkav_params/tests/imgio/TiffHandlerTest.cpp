@@ -167,10 +167,10 @@ TEST(TiffHandler, WriteHandlerLeavesACompleteTiffWithTheTag) {
         ASSERT_EQ(TIFFWriteScanline(tif, row, 0, 0), 1);
         ASSERT_EQ(TIFFWriteScanline(tif, row, 1, 0), 1);
     }
-    const std::string info = kav::test::runCommand("tiffinfo " + kav::test::quoted(path) + " 2>&1");
+    const std::string info = kav::test::checkedCommandOutput("tiffinfo " + kav::test::quoted(path) + " 2>&1");
     EXPECT_THAT(info, HasSubstr("Image Width: 3 Image Length: 2"));
     EXPECT_LT(kav::test::readFile(path).size(), 1000u);
-    const std::string dump = kav::test::runCommand("tiffdump " + kav::test::quoted(path));
+    const std::string dump = kav::test::checkedCommandOutput("tiffdump " + kav::test::quoted(path));
     EXPECT_THAT(dump, HasSubstr("65006 (0xfdee) ASCII (2) " +
                                 std::to_string(parameters.size() + 1) + "<" + parameters + "\\0>"));
 

@@ -4,25 +4,14 @@
 #include <string>
 
 #include "memory/SystemMem.h"
+#include "support/Command.h"
 
 namespace kav::memory {
 namespace {
 
-// Output of a shell command: the figures are checked against the system's
-// own tools rather than the calls the library makes.
-std::string commandOutput(const char* command) {
-    std::string output;
-    FILE* pipe = popen(command, "r");
-    if (!pipe) {
-        return output;
-    }
-    char buffer[256];
-    while (fgets(buffer, sizeof buffer, pipe)) {
-        output += buffer;
-    }
-    pclose(pipe);
-    return output;
-}
+// The figures are checked against the system's own tools rather than the
+// calls the library makes.
+using kav::test::commandOutput;
 
 TEST(SystemMem, FiguresAgreeWithTheSystemTools) {
     EXPECT_EQ(std::to_string(SystemMem::GetPageSize()) + "\n", commandOutput("getconf PAGESIZE"));
