@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "RecordingWriter.h"
+#include "support/RecordingWriter.h"
 #include "support/AssertionCapture.h"
 
 namespace kb = kav::base;

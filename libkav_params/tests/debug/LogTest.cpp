@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "RecordingWriter.h"
+#include "support/RecordingWriter.h"
 #include "assert.h"
 #include "support/AssertionCapture.h"
 
