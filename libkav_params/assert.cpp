@@ -138,6 +138,11 @@ void abortIfAssertionsAreFatal() {
     std::abort();
 }
 
+void fatalCheckFailed(const char* format, const char* file, int line, const char* condition) {
+    debug::logf(file, line, debug::LogLevel::Critical, format) % file % line % condition;
+    std::abort();
+}
+
 void assertionFailed(const char* text) {
     debug::log_with_stacktrace(text, debug::LogLevel::Critical);
     abortIfAssertionsAreFatal();

@@ -83,6 +83,26 @@ TEST(AssertionDeathTest, FatalModeLogsTheHaltingMessageAndAborts) {
         "now halt\\.\n$");
 }
 
+TEST(AssertionDeathTest, FatalCheckAlwaysEndsTheProcessAfterItsMessage) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    class StderrWriter : public kd::ILogWriter {
+    public:
+        void write(const char*, int, kd::LogLevel level, const char* message) override {
+            std::fprintf(stderr, "[%d] %s", static_cast<int>(level), message);
+        }
+    };
+    const int value = 3;
+    KAV_FATAL_CHECK(value == 3, "Profile is fine");  // passes: nothing happens
+    EXPECT_DEATH(
+        {
+            static StderrWriter writer;
+            kd::registerLogWriter(&writer);
+            KAV_FATAL_CHECK(value > 5, "Cannot sample the colour cube");
+        },
+        "\\[5\\] Cannot sample the colour cube\n"
+        "Fatal error in file .*AssertTest\\.cpp, line [0-9]+: !\\(value > 5\\)\n");
+}
+
 namespace {
 
 // One scenario of the disabled-assertions file, checked in a fresh process
