@@ -35,13 +35,15 @@ struct DisplayOrder {
     }
 };
 
-container::CustomAllocator s_Memtraceallocator(&UntracedAllocator::untracedMalloc, &UntracedAllocator::untracedFree);
+container::CustomAllocator s_Memtraceallocator(&UntracedAllocator::untracedMalloc,
+                                               &UntracedAllocator::untracedFree);
 std::once_flag s_created;
 std::atomic<thread::Mutex*> s_mutex{nullptr};
 std::atomic<bool> s_enabled{false};
 BlockTable* s_blocks = nullptr;
 
-const char* const kRule = "===========================================================================";
+const char* const kRule =
+    "===========================================================================";
 
 void logLine(LogLevel level, const char* text) { logf(__FILE__, __LINE__, level, "%*") % text; }
 
@@ -104,7 +106,8 @@ void memoryTracePrintAll() {
     thread::Mutex* mutex = s_mutex.load();
     if (mutex == nullptr) return;
     logLine(LogLevel::Debug, kRule);
-    logLine(LogLevel::Debug, "== kav::debug::memoryTracePrintAll start                                 ==");
+    logLine(LogLevel::Debug,
+            "== kav::debug::memoryTracePrintAll start                                 ==");
     logLine(LogLevel::Debug, kRule);
 
     std::map<MemoryBlockInfo, std::uint64_t> groups;
@@ -148,14 +151,16 @@ void memoryTracePrintAll() {
         const unsigned long shown = i <= 10 ? size : (i <= 20 ? size / 1024 : size / 1048576);
         logf(__FILE__, __LINE__, LogLevel::Trace, "Pool %* %*: %* allocations") % shown % unit % 0;
     }
-    logf(__FILE__, __LINE__, LogLevel::Trace, "Currently allocated memory blocks (%*), %* bytes:")
-        % static_cast<unsigned long>(totalBlocks) % static_cast<unsigned long>(totalBytes);
-    logf(__FILE__, __LINE__, LogLevel::Trace, "Currently allocated memory blocks2 (%*), %* bytes:")
-        % static_cast<unsigned long>(groupBlocks) % static_cast<unsigned long>(groupBytes);
+    logf(__FILE__, __LINE__, LogLevel::Trace, "Currently allocated memory blocks (%*), %* bytes:") %
+        static_cast<unsigned long>(totalBlocks) % static_cast<unsigned long>(totalBytes);
+    logf(__FILE__, __LINE__, LogLevel::Trace,
+         "Currently allocated memory blocks2 (%*), %* bytes:") %
+        static_cast<unsigned long>(groupBlocks) % static_cast<unsigned long>(groupBytes);
     for (const DisplayBlock& block : display) logLine(LogLevel::Trace, block.text.c_str());
 
     logLine(LogLevel::Debug, kRule);
-    logLine(LogLevel::Debug, "== kav::debug::memoryTracePrintAll end                                   ==");
+    logLine(LogLevel::Debug,
+            "== kav::debug::memoryTracePrintAll end                                   ==");
     logLine(LogLevel::Debug, kRule);
 }
 

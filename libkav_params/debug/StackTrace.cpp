@@ -140,15 +140,18 @@ bool getSymbolInfo(void* address, symbol_info_s* record) {
         if (demangled != nullptr && status == 0) {
             copyName(record, demangled, std::strlen(demangled));
         } else {
-            detail::decodeNestedName(info.dli_sname, std::strlen(info.dli_sname), record->name, sizeof(record->name));
+            detail::decodeNestedName(info.dli_sname, std::strlen(info.dli_sname), record->name,
+                                     sizeof(record->name));
         }
         std::free(demangled);
     } else if (info.dli_fname != nullptr) {
         // No exported symbol covers the address: name the module and the offset.
         const char* slash = std::strrchr(info.dli_fname, '/');
         const char* module = slash != nullptr ? slash + 1 : info.dli_fname;
-        const auto offset = reinterpret_cast<std::uintptr_t>(address) - reinterpret_cast<std::uintptr_t>(info.dli_fbase);
-        std::snprintf(record->name, sizeof(record->name), "%s+0x%zx", module, static_cast<std::size_t>(offset));
+        const auto offset = reinterpret_cast<std::uintptr_t>(address) -
+                            reinterpret_cast<std::uintptr_t>(info.dli_fbase);
+        std::snprintf(record->name, sizeof(record->name), "%s+0x%zx", module,
+                      static_cast<std::size_t>(offset));
     }
     record->address = address;
     s_symbolCache->insert(address, *record);

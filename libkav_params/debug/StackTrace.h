@@ -31,7 +31,8 @@ namespace detail {
 // Decodes a nested mangled name ("_ZN3foo3barE" -> "foo::bar") without the
 // demangler, reading no further than `length` characters. A symbol without a
 // known prefix is returned unchanged.
-KAV_EXPORT void decodeNestedName(const char* symbol, unsigned long length, char* out, unsigned long outSize);
+KAV_EXPORT void decodeNestedName(const char* symbol, unsigned long length, char* out,
+                                 unsigned long outSize);
 // The symbol cache's hit count, for tests.
 KAV_EXPORT unsigned long symbolCacheHits();
 }  // namespace detail

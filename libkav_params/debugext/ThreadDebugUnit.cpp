@@ -38,16 +38,18 @@ ThreadDebugUnit::~ThreadDebugUnit() = default;
 void ThreadDebugUnit::connectToPool(const util::WeakSharedPtr<ThreadDebugUnit>& self) {
     // The pool is not kept alive by the unit; the connections are made without a
     // tracker and so are disconnected when the unit goes.
-    const util::SharedPtr<thread::ClientThreadPool> pool = thread::clientThreadPool(0, thread::ThreadPriority::Normal);
+    const util::SharedPtr<thread::ClientThreadPool> pool =
+        thread::clientThreadPool(0, thread::ThreadPriority::Normal);
     taskBeginConnection = pool->taskBegin.connect(
         util::bind(&ThreadDebugUnit::forwardTaskBegin, self, util::arg<1>(), util::arg<2>()));
-    taskEndConnection =
-        pool->taskEnd.connect(util::bind(&ThreadDebugUnit::forwardTaskEnd, self, util::arg<1>(), util::arg<2>()));
+    taskEndConnection = pool->taskEnd.connect(
+        util::bind(&ThreadDebugUnit::forwardTaskEnd, self, util::arg<1>(), util::arg<2>()));
 }
 
 void ThreadDebugUnit::forwardTaskBegin(const util::WeakSharedPtr<ThreadDebugUnit>& unit, int worker,
                                        const thread::TaskPtr& task) {
-    if (const util::SharedPtr<ThreadDebugUnit> alive = unit.lock()) alive->onTaskBegin(worker, task);
+    if (const util::SharedPtr<ThreadDebugUnit> alive = unit.lock())
+        alive->onTaskBegin(worker, task);
 }
 
 void ThreadDebugUnit::forwardTaskEnd(const util::WeakSharedPtr<ThreadDebugUnit>& unit, int worker,

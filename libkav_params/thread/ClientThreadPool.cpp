@@ -36,7 +36,8 @@ ClientThreadPool::ClientThreadPool(int threadCount, ThreadPriority priority)
         if (threadCount <= 0) threadCount = std::max(2, getNumberOfProcessors());
         _threadCount = threadCount;
         for (int i = 0; i < threadCount; ++i) {
-            _workers.emplace_back(new Thread(util::bind(&ClientThreadPool::workerLoop, this, false)));
+            _workers.emplace_back(
+                new Thread(util::bind(&ClientThreadPool::workerLoop, this, false)));
         }
         for (int i = 0; i < kInitialOobWorkers; ++i) startOobWorker();
         _startupTime = time::Timestamp::now();
@@ -144,7 +145,8 @@ void ClientThreadPool::workerLoop(bool oob) {
             spun = false;
             if (!workAvailable(oob)) break;  // stopping
             for (ThreadInitializer* init : _initializers) {
-                if (std::find(initialized.begin(), initialized.end(), init) != initialized.end()) continue;
+                if (std::find(initialized.begin(), initialized.end(), init) != initialized.end())
+                    continue;
                 init->initializeThread();
                 initialized.push_back(init);
             }
@@ -177,8 +179,9 @@ void ClientThreadPool::workerLoop(bool oob) {
             if (oob) {
                 --_oobWorking;
                 if (_oobThreads.size() > static_cast<std::size_t>(kInitialOobWorkers)) {
-                    auto it = std::find_if(_oobThreads.begin(), _oobThreads.end(),
-                                           [&](const auto& t) { return t->threadNumber() == threadNumber; });
+                    auto it = std::find_if(
+                        _oobThreads.begin(), _oobThreads.end(),
+                        [&](const auto& t) { return t->threadNumber() == threadNumber; });
                     if (KAV_ASSERT(it != _oobThreads.end())) {
                         self = std::move(*it);
                         _oobThreads.erase(it);
@@ -244,7 +247,8 @@ void ClientThreadPool::enqueue(const TaskPtr& task) {
     if (task->priority() == Task::OOB) {
         KAV_ASSERT(static_cast<std::size_t>(_oobWorking) <= _oobThreads.size());
         // A new OOB task always finds a worker not busy with an earlier one.
-        if (static_cast<std::size_t>(_queue->liveOobJobs() + _oobWorking) >= _oobThreads.size() && !_stop) {
+        if (static_cast<std::size_t>(_queue->liveOobJobs() + _oobWorking) >= _oobThreads.size() &&
+            !_stop) {
             startOobWorker();
         }
     }
@@ -253,9 +257,10 @@ void ClientThreadPool::enqueue(const TaskPtr& task) {
     _submissions.fetch_add(1, std::memory_order_relaxed);
 }
 
-TaskPtr ClientThreadPool::addTask(const util::Function0<void>& callable, int priority, bool deferred,
-                                  const char* name) {
-    KAV_ASSERT(priority == Task::OOB || (priority >= Task::PriorityMin && priority <= Task::PriorityMax));
+TaskPtr ClientThreadPool::addTask(const util::Function0<void>& callable, int priority,
+                                  bool deferred, const char* name) {
+    KAV_ASSERT(priority == Task::OOB ||
+               (priority >= Task::PriorityMin && priority <= Task::PriorityMax));
     TaskPtr task(new ClientThreadPoolTask(callable, priority, name));
     {
         ScopedLock<Mutex> lock(_lock);
@@ -286,7 +291,8 @@ bool ClientThreadPool::runTask(const TaskPtr& task) {
 
 void ClientThreadPool::runTask(const TaskPtr& task, std::uint32_t delayMs) {
     if (!KAV_ASSERT(task)) return;
-    const time::HighresTime due = time::HighresTime::now() + time::HighresTimeDiff(std::int64_t(delayMs) * 1000);
+    const time::HighresTime due =
+        time::HighresTime::now() + time::HighresTimeDiff(std::int64_t(delayMs) * 1000);
     {
         ScopedLock<Mutex> lock(_lock);
         _delayed.push_back(Delayed{task, due});
@@ -300,7 +306,8 @@ void ClientThreadPool::runTask(const TaskPtr& task, std::uint32_t delayMs) {
 double ClientThreadPool::timerWait(const time::HighresTime& now) const {
     double wait = kTimerMaxWait;
     for (const Delayed& d : _delayed) {
-        const double left = d.due.microseconds() > now.microseconds() ? (d.due - now).totalSeconds() : 0.0;
+        const double left =
+            d.due.microseconds() > now.microseconds() ? (d.due - now).totalSeconds() : 0.0;
         wait = std::min(wait, left);
     }
     return wait;
@@ -335,7 +342,8 @@ void ClientThreadPool::cancelTask(const TaskPtr& task) {
     const int status = task->status();
     if (status != Task::Deferred && status != Task::Queued) return;
     if (status == Task::Deferred) {
-        auto it = std::find_if(_delayed.begin(), _delayed.end(), [&](const Delayed& d) { return d.task == task; });
+        auto it = std::find_if(_delayed.begin(), _delayed.end(),
+                               [&](const Delayed& d) { return d.task == task; });
         if (it != _delayed.end()) _delayed.erase(it);
     } else if (task->priority() == Task::OOB) {
         _queue->oobTaskCancelled();
@@ -414,9 +422,12 @@ util::SharedPtr<ClientThreadPool> s_clientPool;
 
 }  // namespace
 
-const util::SharedPtr<ClientThreadPool>& clientThreadPool(int threadCount, ThreadPriority priority) {
+const util::SharedPtr<ClientThreadPool>& clientThreadPool(int threadCount,
+                                                          ThreadPriority priority) {
     std::lock_guard<std::mutex> lock(s_clientPoolLock);
-    if (!s_clientPool) s_clientPool = util::SharedPtr<ClientThreadPool>(new ClientThreadPool(threadCount, priority));
+    if (!s_clientPool)
+        s_clientPool =
+            util::SharedPtr<ClientThreadPool>(new ClientThreadPool(threadCount, priority));
     return s_clientPool;
 }
 

@@ -65,7 +65,8 @@ public:
     // status is stored (slots still see Running).
     PoolSignal<int, TaskPtr> taskEnd;
 
-    TaskPtr addTask(const util::Function0<void>& callable, int priority, bool deferred, const char* name) override;
+    TaskPtr addTask(const util::Function0<void>& callable, int priority, bool deferred,
+                    const char* name) override;
     // Never takes the callable: always null.
     TaskPtr addIfReadyToRun(const util::Function0<void>& callable) override;
     bool runTask(const TaskPtr& task) override;
@@ -123,7 +124,7 @@ private:
     int _workerCounter = 0;
     int _working = 0;
     int _oobWorking = 0;
-    int _retiring = 0;  // OOB workers that left _oobThreads and still run
+    int _retiring = 0;                           // OOB workers that left _oobThreads and still run
     std::atomic<std::uint64_t> _submissions{0};  // tasks queued so far
     std::vector<std::unique_ptr<Thread>> _workers;
     std::vector<std::unique_ptr<Thread>> _oobThreads;
@@ -134,7 +135,8 @@ private:
 
 // The process-wide pool, created by the first call with these arguments; later
 // calls ignore them. Creation happens once even when first calls race.
-KAV_EXPORT const util::SharedPtr<ClientThreadPool>& clientThreadPool(int threadCount, ThreadPriority priority);
+KAV_EXPORT const util::SharedPtr<ClientThreadPool>& clientThreadPool(int threadCount,
+                                                                     ThreadPriority priority);
 // Drops the process-wide reference; the pool ends when its last holder lets go.
 KAV_EXPORT void freeClientThreadPool();
 

@@ -37,7 +37,8 @@ void setupDefaultThreadPool(IThreadPool* threadPool, int nthreads) {
     std::lock_guard<std::mutex> lock(s_recordLock);
     if (!KAV_ASSERT(!s_threadpool_conf && "The default thread pool was already set!")) return;
     s_threadpool_conf = new DefaultPoolRecord{
-        util::SharedPtr<IThreadPool>(threadPool, util::Function0<void>(&noDeleteFunction)), nthreads, false};
+        util::SharedPtr<IThreadPool>(threadPool, util::Function0<void>(&noDeleteFunction)),
+        nthreads, false};
 }
 
 int getAllocatedCoreCount() {

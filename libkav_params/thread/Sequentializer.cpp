@@ -11,13 +11,15 @@
 namespace kav::thread {
 
 Sequentializer::Sequentializer(const util::SharedPtr<IThreadPool>& pool, bool waitOnDestruction)
-    : _pool(pool ? pool : defaultThreadPool(0, ThreadPriority::Normal)), _waitOnDestruction(waitOnDestruction) {}
+    : _pool(pool ? pool : defaultThreadPool(0, ThreadPriority::Normal)),
+      _waitOnDestruction(waitOnDestruction) {}
 
 Sequentializer::~Sequentializer() {
     if (_waitOnDestruction) {
         ScopedLock<Mutex> lock(_lock);
         for (;;) {
-            TaskPtr next = _activeTask ? _activeTask : (_queue.empty() ? TaskPtr() : _queue.front());
+            TaskPtr next =
+                _activeTask ? _activeTask : (_queue.empty() ? TaskPtr() : _queue.front());
             if (!next) break;
             lock.unlock();
             _pool->waitTask(next, 0);
@@ -28,7 +30,8 @@ Sequentializer::~Sequentializer() {
     TaskPtr active;
     {
         ScopedLock<Mutex> lock(_lock);
-        for (const TaskPtr& task : _queue) _pool->interruptTask(task);  // deferred: cancelled at once
+        for (const TaskPtr& task : _queue)
+            _pool->interruptTask(task);  // deferred: cancelled at once
         _queue.clear();
         active = _activeTask;
     }
@@ -55,8 +58,8 @@ void Sequentializer::startNextTask(util::Function0<void> func) {
     } catch (const std::exception& e) {
         const char* what = e.what();
         debug::logf(__FILE__, __LINE__, debug::LogLevel::Critical,
-                    "Sequentializer: Task terminated with an uncaught exception: %*")
-            % text::FastString<char>(what != nullptr ? what : "");
+                    "Sequentializer: Task terminated with an uncaught exception: %*") %
+            text::FastString<char>(what != nullptr ? what : "");
         KAV_ASSERT(false);
     } catch (...) {
         debug::logf(__FILE__, __LINE__, debug::LogLevel::Critical,
@@ -91,7 +94,9 @@ void Sequentializer::cancelTask(const TaskPtr& task) {
     }
 }
 
-bool Sequentializer::waitTask(const TaskPtr& task, double seconds) { return _pool->waitTask(task, seconds); }
+bool Sequentializer::waitTask(const TaskPtr& task, double seconds) {
+    return _pool->waitTask(task, seconds);
+}
 
 void Sequentializer::cancelAll() {
     ScopedLock<Mutex> lock(_lock);

@@ -18,8 +18,8 @@ int Task::runCallable(const util::Function0<void>& callable) {
         return Finished;
     } catch (const std::exception& e) {
         const char* text = e.what();
-        debug::logf(__FILE__, __LINE__, debug::LogLevel::Critical, "Uncaught exception: %*")
-            % text::FastString<char>(text != nullptr ? text : "");
+        debug::logf(__FILE__, __LINE__, debug::LogLevel::Critical, "Uncaught exception: %*") %
+            text::FastString<char>(text != nullptr ? text : "");
     } catch (...) {
         debug::logf(__FILE__, __LINE__, debug::LogLevel::Critical, "Unknown uncaught exception!");
     }

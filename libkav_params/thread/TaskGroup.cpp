@@ -14,7 +14,8 @@ TaskGroup::TaskGroup(const util::SharedPtr<IThreadPool>& parent)
 
 TaskGroup::~TaskGroup() { waitAll(); }
 
-TaskPtr TaskGroup::addTask(const util::Function0<void>& callable, int priority, bool deferred, const char* name) {
+TaskPtr TaskGroup::addTask(const util::Function0<void>& callable, int priority, bool deferred,
+                           const char* name) {
     TaskWrapPtr wrap(new TaskWrap);
     util::Function0<void> wrapper(util::bind(&TaskGroup::runTaskWrapper, this, callable, wrap));
     // Deferred at the parent, so that the task cannot start before it is recorded.
@@ -29,11 +30,15 @@ TaskPtr TaskGroup::addTask(const util::Function0<void>& callable, int priority, 
     return task;
 }
 
-TaskPtr TaskGroup::addIfReadyToRun(const util::Function0<void>& callable) { return _parent->addIfReadyToRun(callable); }
+TaskPtr TaskGroup::addIfReadyToRun(const util::Function0<void>& callable) {
+    return _parent->addIfReadyToRun(callable);
+}
 
 bool TaskGroup::runTask(const TaskPtr& task) { return _parent->runTask(task); }
 
-void TaskGroup::runTask(const TaskPtr& task, std::uint32_t delayMs) { _parent->runTask(task, delayMs); }
+void TaskGroup::runTask(const TaskPtr& task, std::uint32_t delayMs) {
+    _parent->runTask(task, delayMs);
+}
 
 void TaskGroup::runTaskWrapper(const util::Function0<void>& func, const TaskWrapPtr& wrap) {
     try {
@@ -41,8 +46,8 @@ void TaskGroup::runTaskWrapper(const util::Function0<void>& func, const TaskWrap
     } catch (const std::exception& e) {
         const char* what = e.what();
         debug::logf(__FILE__, __LINE__, debug::LogLevel::Critical,
-                    "TaskGroup: Task terminated with an uncaught exception: %*")
-            % text::FastString<char>(what != nullptr ? what : "");
+                    "TaskGroup: Task terminated with an uncaught exception: %*") %
+            text::FastString<char>(what != nullptr ? what : "");
         KAV_ASSERT(false);
     } catch (...) {
         debug::logf(__FILE__, __LINE__, debug::LogLevel::Critical,

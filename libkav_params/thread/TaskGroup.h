@@ -30,7 +30,8 @@ public:
     TaskGroup(const TaskGroup&) = delete;
     TaskGroup& operator=(const TaskGroup&) = delete;
 
-    TaskPtr addTask(const util::Function0<void>& callable, int priority, bool deferred, const char* name) override;
+    TaskPtr addTask(const util::Function0<void>& callable, int priority, bool deferred,
+                    const char* name) override;
     // The parent's answer; such a task is not recorded.
     TaskPtr addIfReadyToRun(const util::Function0<void>& callable) override;
     bool runTask(const TaskPtr& task) override;

@@ -15,7 +15,8 @@ class thread;
 namespace kav::thread {
 
 // Thrown by Thread::sleep on a thread whose Thread handle was interrupted.
-class KAV_EXPORT ThreadInterruptedException : public CloneableException<ThreadInterruptedException> {
+class KAV_EXPORT ThreadInterruptedException
+    : public CloneableException<ThreadInterruptedException> {
 public:
     ThreadInterruptedException();
     ~ThreadInterruptedException() override;

@@ -84,7 +84,8 @@ void printTraces(const PointerPool& holders) {
     std::map<std::string, unsigned long> distinct;
     for (auto it = holders.begin(); it != holders.end(); ++it) ++distinct[renderStack(it->second)];
     for (const auto& [trace, count] : distinct) {
-        debug::logf(__FILE__, __LINE__, debug::LogLevel::Info, "CNT(%*): %*") % count % trace.c_str();
+        debug::logf(__FILE__, __LINE__, debug::LogLevel::Info, "CNT(%*): %*") % count %
+            trace.c_str();
     }
 }
 
@@ -109,7 +110,8 @@ std::string renderSharedPointerTrace(const std::vector<const char*>& frameNames)
         } else if (std::strncmp(name, "std::", 5) == 0) {
             group = Group::Std;
             folded = " <- std::stuff";
-        } else if (std::strncmp(name, "kav::util::Function", 19) == 0 || std::strncmp(name, "kav::util::func", 15) == 0 ||
+        } else if (std::strncmp(name, "kav::util::Function", 19) == 0 ||
+                   std::strncmp(name, "kav::util::func", 15) == 0 ||
                    std::strncmp(name, "kav::util::bind", 15) == 0) {
             group = Group::Function;
             folded = " <- kav::util::Function::stuff";
@@ -154,8 +156,9 @@ void print_shared_pointers() {
     for (const auto& [age, objects] : byAge) {
         debug::logf(__FILE__, __LINE__, debug::LogLevel::Info, "Age: %*") % age;
         for (const void* object : objects) {
-            debug::logf(__FILE__, __LINE__, debug::LogLevel::Info, "Object @%* (%*)")
-                % static_cast<unsigned long>(reinterpret_cast<std::uintptr_t>(object)) % typeName(object);
+            debug::logf(__FILE__, __LINE__, debug::LogLevel::Info, "Object @%* (%*)") %
+                static_cast<unsigned long>(reinterpret_cast<std::uintptr_t>(object)) %
+                typeName(object);
             const PointerPool& holders = *s_objects.find(object)->second;
             for (auto h = holders.begin(); h != holders.end(); ++h) {
                 logText(debug::LogLevel::Trace, renderStack(h->second));
@@ -169,7 +172,8 @@ void print_shared_pointer_traces() {
     thread::ScopedLock<thread::Mutex> lock(s_registryMutex);
     banner("==  kav::util::print_shared_pointer_traces start");
     std::map<std::string, std::vector<const void*>> byType;
-    for (auto it = s_objects.begin(); it != s_objects.end(); ++it) byType[typeName(it->first)].push_back(it->first);
+    for (auto it = s_objects.begin(); it != s_objects.end(); ++it)
+        byType[typeName(it->first)].push_back(it->first);
     for (const auto& [type, objects] : byType) {
         debug::logf(__FILE__, __LINE__, debug::LogLevel::Info, "Object type (%*)") % type.c_str();
         for (const void* object : objects) printTraces(*s_objects.find(object)->second);
@@ -192,7 +196,8 @@ void print_shared_pointer_statistics(bool keepHistory, bool printHistory) {
     if (keepHistory) s_countHistory->push_back(counts);
     auto printTable = [](const CountTable& table) {
         std::ostringstream line;
-        for (const auto& [type, pair] : table) line << type << '\t' << pair.first << '\t' << pair.second << '\t';
+        for (const auto& [type, pair] : table)
+            line << type << '\t' << pair.first << '\t' << pair.second << '\t';
         logText(debug::LogLevel::Debug, line.str());
     };
     if (printHistory) {

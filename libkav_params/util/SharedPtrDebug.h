@@ -15,7 +15,8 @@
 namespace kav::util {
 
 // Record and forget a holder of an object; they do nothing.
-KAV_EXPORT void register_shared_ptr(const void* sharedPtr, const void* object, const std::type_info& type);
+KAV_EXPORT void register_shared_ptr(const void* sharedPtr, const void* object,
+                                    const std::type_info& type);
 KAV_EXPORT void unregister_shared_ptr(const void* sharedPtr, const void* object);
 
 // The holders of one object (nothing when it is not registered).

@@ -5,6 +5,8 @@
 // a heap-allocated closure the others avoid.
 
 #include <benchmark/benchmark.h>
+#include <oneapi/tbb/global_control.h>
+#include <oneapi/tbb/task_group.h>
 
 #include <atomic>
 #include <boost/asio/post.hpp>
@@ -18,9 +20,6 @@
 #include <mutex>
 #include <thread>
 #include <vector>
-
-#include <oneapi/tbb/global_control.h>
-#include <oneapi/tbb/task_group.h>
 
 #include "thread/ClientThreadPool.h"
 #include "thread/ThreadUtil.h"

@@ -18,9 +18,9 @@ std::vector<std::string> expectedEmptyReport() {
         "Memory allocation counts ordered by pool sizes:"};
     for (int i = 1; i <= 24; ++i) {
         const unsigned long size = 1ul << i;
-        const std::string shown =
-            i <= 10 ? std::to_string(size) + " B" : (i <= 20 ? std::to_string(size / 1024) + " KB"
-                                                             : std::to_string(size / 1048576) + " MB");
+        const std::string shown = i <= 10 ? std::to_string(size) + " B"
+                                          : (i <= 20 ? std::to_string(size / 1024) + " KB"
+                                                     : std::to_string(size / 1048576) + " MB");
         lines.push_back("Pool " + shown + ": 0 allocations");
     }
     lines.push_back("Currently allocated memory blocks (0), 0 bytes:");

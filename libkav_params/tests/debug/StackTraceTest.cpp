@@ -32,13 +32,16 @@ TEST(StackTrace, SkipShiftsTheCaptureAndPadsWithNull) {
         int count;
         int skip;
     };
-    for (const Pass& p : {Pass{full, 64, 0}, Pass{skipped, 20, 2}}) captureFrames(p.out, p.count, p.skip);
+    for (const Pass& p : {Pass{full, 64, 0}, Pass{skipped, 20, 2}})
+        captureFrames(p.out, p.count, p.skip);
     int n = 0;
     while (n < 64 && full[n] != nullptr) ++n;
     ASSERT_GT(n, 3);
     for (int i = 0; i < 20; ++i) {
-        if (i + 2 < n) EXPECT_EQ(skipped[i], full[i + 2]) << i;
-        else EXPECT_EQ(skipped[i], nullptr) << i;
+        if (i + 2 < n)
+            EXPECT_EQ(skipped[i], full[i + 2]) << i;
+        else
+            EXPECT_EQ(skipped[i], nullptr) << i;
     }
     void* none[5];
     captureFrames(none, 5, 1000);
@@ -80,9 +83,9 @@ TEST(StackTrace, HandDecodingOfNestedNamesStaysInsideTheSymbol) {
         {"_ZSt4cout", "cout"},
         {"N3abc2xyE", "abc::xy"},
         {"plain_c_name", "plain_c_name"},
-        {"_ZN3fo", ""},           // the length runs past the end
+        {"_ZN3fo", ""},              // the length runs past the end
         {"_ZN999999999999abc", ""},  // an absurd length
-        {"_ZN3foo0bar", "foo"},   // a zero length ends the name
+        {"_ZN3foo0bar", "foo"},      // a zero length ends the name
         {"_ZN", ""},
     };
     for (const Case& c : cases) {
@@ -120,7 +123,8 @@ TEST(StackTrace, PrintedOnlyWhenTraceMessagesPassAndAtMostSixteenFrames) {
         bool namesThisTest = false;
         for (std::size_t i = 1; i < messages.size(); ++i) {
             EXPECT_EQ(messages[i].message.rfind("  ", 0), 0u);
-            namesThisTest = namesThisTest || messages[i].message.find("printStackTrace") != std::string::npos;
+            namesThisTest =
+                namesThisTest || messages[i].message.find("printStackTrace") != std::string::npos;
         }
         EXPECT_TRUE(namesThisTest);
     }

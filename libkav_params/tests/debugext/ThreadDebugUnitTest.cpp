@@ -20,7 +20,9 @@ using kav::util::Function0;
 
 namespace {
 
-const kav::util::SharedPtr<ClientThreadPool>& pool() { return kav::thread::clientThreadPool(0, ThreadPriority::Normal); }
+const kav::util::SharedPtr<ClientThreadPool>& pool() {
+    return kav::thread::clientThreadPool(0, ThreadPriority::Normal);
+}
 
 // Creates the unit for one test and frees it afterwards.
 struct UnitScope {
@@ -58,15 +60,17 @@ TEST(ThreadDebugUnit, EveryPoolTaskIsAnnouncedOnceBeforeAndOnceAfterItRuns) {
     std::mutex m;
     std::vector<std::string> events;
     std::vector<int> workers;
-    kav::util::AutoConnection begin = unit->taskBeginSignal.connect([&](const int& worker, const FastString<char>& name) {
-        std::lock_guard<std::mutex> lock(m);
-        events.push_back("begin" + std::string(name.c_str()));
-        workers.push_back(worker);
-    });
-    kav::util::AutoConnection end = unit->taskEndSignal.connect([&](const int&, const FastString<char>& name) {
-        std::lock_guard<std::mutex> lock(m);
-        events.push_back("end" + std::string(name.c_str()));
-    });
+    kav::util::AutoConnection begin =
+        unit->taskBeginSignal.connect([&](const int& worker, const FastString<char>& name) {
+            std::lock_guard<std::mutex> lock(m);
+            events.push_back("begin" + std::string(name.c_str()));
+            workers.push_back(worker);
+        });
+    kav::util::AutoConnection end =
+        unit->taskEndSignal.connect([&](const int&, const FastString<char>& name) {
+            std::lock_guard<std::mutex> lock(m);
+            events.push_back("end" + std::string(name.c_str()));
+        });
     TaskPtr task = pool()->addTask(Function0<void>([&] {
                                        std::lock_guard<std::mutex> lock(m);
                                        events.push_back("run");
@@ -85,10 +89,14 @@ TEST(ThreadDebugUnit, SamplesAndMainThreadMarksReachTheirSlots) {
     ThreadDebugUnit* unit = ThreadDebugUnit::instance();
     std::vector<std::pair<std::string, double>> samples;
     std::vector<std::string> marks;
-    kav::util::AutoConnection a = unit->scalarValueSignal.connect(
-        [&](const FastString<char>& name, const double& value) { samples.emplace_back(name.c_str(), value); });
-    kav::util::AutoConnection b = unit->mainThreadBeginSignal.connect(
-        [&](const FastString<char>& name) { marks.push_back(std::string("begin ") + name.c_str()); });
+    kav::util::AutoConnection a =
+        unit->scalarValueSignal.connect([&](const FastString<char>& name, const double& value) {
+            samples.emplace_back(name.c_str(), value);
+        });
+    kav::util::AutoConnection b =
+        unit->mainThreadBeginSignal.connect([&](const FastString<char>& name) {
+            marks.push_back(std::string("begin ") + name.c_str());
+        });
     kav::util::AutoConnection c = unit->mainThreadEndSignal.connect(
         [&](const FastString<char>& name) { marks.push_back(std::string("end ") + name.c_str()); });
     unit->logScalarValue("CPU Memory", 12.5);
@@ -102,11 +110,13 @@ TEST(ThreadDebugUnit, AfterFreeThePoolNoLongerReachesTheUnit) {
     std::atomic<int> announced{0};
     {
         UnitScope scope;
-        ThreadDebugUnit::instance()->taskBeginSignal.connect([&](const int&, const FastString<char>&) { ++announced; });
+        ThreadDebugUnit::instance()->taskBeginSignal.connect(
+            [&](const int&, const FastString<char>&) { ++announced; });
         pool()->waitTask(pool()->addTask(Function0<void>([] {}), 0, false, nullptr), 0);
         EXPECT_EQ(announced.load(), 1);
     }
-    for (int i = 0; i < 10; ++i) pool()->waitTask(pool()->addTask(Function0<void>([] {}), 0, false, nullptr), 0);
+    for (int i = 0; i < 10; ++i)
+        pool()->waitTask(pool()->addTask(Function0<void>([] {}), 0, false, nullptr), 0);
     EXPECT_EQ(announced.load(), 1);
 }
 
@@ -118,16 +128,19 @@ TEST(ThreadDebugUnit, FreeingWhilePoolTasksRunIsSafe) {
     std::thread submitter([&] {
         while (!stop) {
             std::vector<TaskPtr> tasks;
-            for (int i = 0; i < 16; ++i) tasks.push_back(pool()->addTask(Function0<void>([] {}), i % 5 == 0 ? Task::OOB : 0, false, nullptr));
+            for (int i = 0; i < 16; ++i)
+                tasks.push_back(pool()->addTask(Function0<void>([] {}), i % 5 == 0 ? Task::OOB : 0,
+                                                false, nullptr));
             for (const TaskPtr& t : tasks) pool()->waitTask(t, 0);
         }
     });
     for (int round = 0; round < 200; ++round) {
         ThreadDebugUnit::createInstance();
-        ThreadDebugUnit::instance()->taskBeginSignal.connect([&](const int&, const FastString<char>&) {
-            ++announced;
-            std::this_thread::yield();
-        });
+        ThreadDebugUnit::instance()->taskBeginSignal.connect(
+            [&](const int&, const FastString<char>&) {
+                ++announced;
+                std::this_thread::yield();
+            });
         std::this_thread::sleep_for(std::chrono::microseconds(200));
         ThreadDebugUnit::freeInstance();
     }

@@ -27,7 +27,9 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-Function0<void> closure(std::function<void()> f) { return Function0<void>([f] { f(); }); }
+Function0<void> closure(std::function<void()> f) {
+    return Function0<void>([f] { f(); });
+}
 
 SharedPtr<ClientThreadPool> makePool(int workers) {
     return SharedPtr<ClientThreadPool>(new ClientThreadPool(workers, ThreadPriority::Normal));
@@ -162,12 +164,13 @@ TEST(ClientThreadPool, DelayedTaskStartsNoEarlierThanItsDelay) {
     auto pool = makePool(2);
     std::atomic<Clock::rep> startedAt{0};
     const auto submitted = Clock::now();
-    TaskPtr task = pool->addTask(closure([&] { startedAt = Clock::now().time_since_epoch().count(); }), 0, true,
-                                 nullptr);
+    TaskPtr task = pool->addTask(
+        closure([&] { startedAt = Clock::now().time_since_epoch().count(); }), 0, true, nullptr);
     pool->runTask(task, 200);
     ASSERT_TRUE(pool->waitTask(task, 0));
     EXPECT_EQ(task->status(), Task::Finished);
-    EXPECT_GE(Clock::time_point(Clock::duration(startedAt.load())) - submitted, std::chrono::milliseconds(200));
+    EXPECT_GE(Clock::time_point(Clock::duration(startedAt.load())) - submitted,
+              std::chrono::milliseconds(200));
 }
 
 TEST(ClientThreadPool, DelayedTaskCancelledBeforeItsTimeNeverRuns) {
@@ -294,7 +297,8 @@ TEST(ClientThreadPool, SuspensionPointRunsAQueuedNormalTaskOnTheCallingThread) {
     Blockers blockers(*pool, 1);
     EXPECT_FALSE(pool->suspensionPoint());  // nothing queued
     std::atomic<int> ranOn{0};
-    TaskPtr task = pool->addTask(closure([&] { ranOn = kav::thread::getThreadId(); }), 0, false, nullptr);
+    TaskPtr task =
+        pool->addTask(closure([&] { ranOn = kav::thread::getThreadId(); }), 0, false, nullptr);
     TaskPtr oob = pool->addTask(closure([] {}), Task::OOB, false, nullptr);
     EXPECT_TRUE(pool->suspensionPoint());
     EXPECT_EQ(ranOn.load(), kav::thread::getThreadId());
@@ -322,7 +326,8 @@ TEST(ClientThreadPool, InitializersRunOnceOnEveryWorkerAndFinalizeAtTheEnd) {
         auto pool = makePool(2);
         pool->addInitializer(&init);
         std::vector<TaskPtr> tasks;
-        for (int i = 0; i < 50; ++i) tasks.push_back(pool->addTask(closure([] {}), 0, false, nullptr));
+        for (int i = 0; i < 50; ++i)
+            tasks.push_back(pool->addTask(closure([] {}), 0, false, nullptr));
         for (const TaskPtr& t : tasks) pool->waitTask(t, 0);
     }
     EXPECT_GE(init.initialized.size(), 1u);

@@ -49,7 +49,8 @@ TEST(DefaultThreadPool, InstalledPoolThenCreatedPoolLifecycle) {
     std::vector<IThreadPool*> seen(8);
     std::vector<std::thread> callers;
     for (int i = 0; i < 8; ++i) {
-        callers.emplace_back([&seen, i] { seen[i] = defaultThreadPool(0, ThreadPriority::Normal).get(); });
+        callers.emplace_back(
+            [&seen, i] { seen[i] = defaultThreadPool(0, ThreadPriority::Normal).get(); });
     }
     for (auto& t : callers) t.join();
     for (IThreadPool* p : seen) EXPECT_EQ(p, seen[0]);
@@ -60,6 +61,7 @@ TEST(DefaultThreadPool, InstalledPoolThenCreatedPoolLifecycle) {
     EXPECT_GE(getAllocatedCoreCount(), 2);
 
     freeDefaultThreadPool();
-    EXPECT_FALSE(clientThreadPool(0, ThreadPriority::Normal).get() == nullptr);  // a new pool on request
+    EXPECT_FALSE(clientThreadPool(0, ThreadPriority::Normal).get() ==
+                 nullptr);  // a new pool on request
     freeClientThreadPool();
 }

@@ -36,7 +36,8 @@ std::vector<Tracked> submitAndDisturb(IThreadPool& pool, unsigned seed, int coun
         const int kind = pick(rng);
         const int priority = kind < 10 ? Task::OOB : pick(rng) - 50;
         const bool deferred = kind >= 60;
-        TaskPtr task = pool.addTask(Function0<void>([runs] { ++*runs; }), priority, deferred, nullptr);
+        TaskPtr task =
+            pool.addTask(Function0<void>([runs] { ++*runs; }), priority, deferred, nullptr);
         if (deferred) {
             if (kind < 80) {
                 pool.runTask(task);
@@ -75,11 +76,13 @@ void checkEveryTaskEndedOnce(IThreadPool& pool, const std::vector<Tracked>& trac
     }
 }
 
-void stress(const std::function<IThreadPool&(int submitter)>& poolFor, int submitters, int perSubmitter) {
+void stress(const std::function<IThreadPool&(int submitter)>& poolFor, int submitters,
+            int perSubmitter) {
     std::vector<std::vector<Tracked>> results(submitters);
     std::vector<std::thread> threads;
     for (int s = 0; s < submitters; ++s) {
-        threads.emplace_back([&, s] { results[s] = submitAndDisturb(poolFor(s), 1234u + s, perSubmitter); });
+        threads.emplace_back(
+            [&, s] { results[s] = submitAndDisturb(poolFor(s), 1234u + s, perSubmitter); });
     }
     for (auto& t : threads) t.join();
     for (int s = 0; s < submitters; ++s) checkEveryTaskEndedOnce(poolFor(s), results[s]);
@@ -88,7 +91,8 @@ void stress(const std::function<IThreadPool&(int submitter)>& poolFor, int submi
 }  // namespace
 
 TEST(PoolStress, EveryTaskReachesExactlyOneFinalStatus) {
-    Watchdog watchdog("PoolStress.EveryTaskReachesExactlyOneFinalStatus", std::chrono::seconds(240));
+    Watchdog watchdog("PoolStress.EveryTaskReachesExactlyOneFinalStatus",
+                      std::chrono::seconds(240));
     SharedPtr<ClientThreadPool> pool(new ClientThreadPool(4, ThreadPriority::Normal));
     stress([&](int) -> IThreadPool& { return *pool; }, 6, 3000);
     EXPECT_TRUE(pool->isIdle());
@@ -100,7 +104,9 @@ TEST(PoolStress, ThroughTaskGroupsEveryTaskReachesExactlyOneFinalStatus) {
     SharedPtr<IThreadPool> pool(new ClientThreadPool(4, ThreadPriority::Normal));
     std::vector<std::unique_ptr<TaskGroup>> groups;
     for (int i = 0; i < 4; ++i) groups.emplace_back(new TaskGroup(pool));
-    stress([&](int submitter) -> IThreadPool& { return *groups[static_cast<std::size_t>(submitter)]; }, 4, 2000);
+    stress(
+        [&](int submitter) -> IThreadPool& { return *groups[static_cast<std::size_t>(submitter)]; },
+        4, 2000);
     for (auto& g : groups) {
         g->waitAll();
         EXPECT_EQ(g->getActiveTaskCount(), 0);

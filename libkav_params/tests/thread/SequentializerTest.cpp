@@ -26,7 +26,9 @@ using kav::util::SharedPtr;
 
 namespace {
 
-Function0<void> closure(std::function<void()> f) { return Function0<void>([f] { f(); }); }
+Function0<void> closure(std::function<void()> f) {
+    return Function0<void>([f] { f(); });
+}
 
 // A sequentializer hands the turn on from inside a task, so its last wait can
 // return while the worker of an earlier task still finishes the pool's
@@ -86,7 +88,8 @@ TEST(Sequentializer, FunctionsRunInOrderOneAtATimeOnAManyWorkerPool) {
     std::vector<std::string> expected;
     for (int i = 0; i < 50; ++i) {
         expected.push_back(std::to_string(i));
-        tasks.push_back(seq.addTask(journal.entry(expected.back(), [] { kav::thread::sleepMu(100); }), 0));
+        tasks.push_back(
+            seq.addTask(journal.entry(expected.back(), [] { kav::thread::sleepMu(100); }), 0));
     }
     seq.waitAll();
     EXPECT_EQ(journal.snapshot(), expected);
@@ -97,7 +100,8 @@ TEST(Sequentializer, FunctionsRunInOrderOneAtATimeOnAManyWorkerPool) {
 TEST(Sequentializer, IdleSequentializerHandsANewTaskToThePoolAtOnce) {
     auto pool = makePool(1);
     Gate gate;
-    TaskPtr blocker = pool->addTask(closure([&] { gate.wait(); }), Task::PriorityMax, false, nullptr);
+    TaskPtr blocker =
+        pool->addTask(closure([&] { gate.wait(); }), Task::PriorityMax, false, nullptr);
     Sequentializer seq(pool, true);
     TaskPtr a = seq.addTask(closure([] {}), 0);
     EXPECT_EQ(a->status(), Task::Queued);
@@ -126,7 +130,8 @@ TEST(Sequentializer, CancellingAWaitingTaskSkipsIt) {
 TEST(Sequentializer, CancellingTheActiveTaskBeforeItStartsHandsTheTurnOn) {
     auto pool = makePool(1);
     Gate gate;
-    TaskPtr blocker = pool->addTask(closure([&] { gate.wait(); }), Task::PriorityMax, false, nullptr);
+    TaskPtr blocker =
+        pool->addTask(closure([&] { gate.wait(); }), Task::PriorityMax, false, nullptr);
     Sequentializer seq(pool, true);
     Journal journal;
     TaskPtr a = seq.addTask(journal.entry("A"), 0);
@@ -169,7 +174,8 @@ TEST(Sequentializer, ThrowingFunctionIsLoggedAndTheNextStillRuns) {
     const std::vector<Case> cases = {
         {closure([] { throw std::runtime_error("tile lost"); }),
          "Sequentializer: Task terminated with an uncaught exception: tile lost"},
-        {closure([] { throw 3; }), "Sequentializer: Task terminated with an unkonwn uncaught exception"},
+        {closure([] { throw 3; }),
+         "Sequentializer: Task terminated with an unkonwn uncaught exception"},
     };
     for (const Case& c : cases) {
         RecordingWriter writer;
@@ -182,7 +188,8 @@ TEST(Sequentializer, ThrowingFunctionIsLoggedAndTheNextStillRuns) {
         EXPECT_TRUE(nextRan);
         std::vector<std::string> critical;
         for (const auto& m : writer.messages()) {
-            if (m.level == 5 && m.message.rfind("assertion failed", 0) != 0) critical.push_back(m.message);
+            if (m.level == 5 && m.message.rfind("assertion failed", 0) != 0)
+                critical.push_back(m.message);
         }
         EXPECT_EQ(critical, std::vector<std::string>{c.message});
         EXPECT_EQ(expected.count(), 1);
@@ -231,7 +238,8 @@ TEST(Sequentializer, DestructionWithoutWaitingCancelsWaitingFunctionsAndWaitsFor
     c = seq->addTask(journal.entry("C"), 0);
     ASSERT_TRUE(eventually([&] { return started.load(); }));
     std::thread opener([&] {
-        EXPECT_TRUE(eventually([&] { return b->status() == Task::Cancelled && c->status() == Task::Cancelled; }));
+        EXPECT_TRUE(eventually(
+            [&] { return b->status() == Task::Cancelled && c->status() == Task::Cancelled; }));
         gate.open();
     });
     seq.reset();
@@ -262,7 +270,8 @@ TEST(Sequentializer, NullPoolMeansTheDefaultPool) {
 // Thousands of functions from several threads on 8 workers, with cancels: never
 // two at once, every task ends exactly once, and nothing hangs.
 TEST(Sequentializer, StressNeverRunsTwoFunctionsAtOnce) {
-    Watchdog watchdog("Sequentializer.StressNeverRunsTwoFunctionsAtOnce", std::chrono::seconds(240));
+    Watchdog watchdog("Sequentializer.StressNeverRunsTwoFunctionsAtOnce",
+                      std::chrono::seconds(240));
     auto pool = makePool(8);
     Sequentializer seq(pool, true);
     std::atomic<int> inFlight{0};
@@ -276,7 +285,8 @@ TEST(Sequentializer, StressNeverRunsTwoFunctionsAtOnce) {
             std::mt19937 rng(99u + t);
             for (int i = 0; i < kPerThread; ++i) {
                 auto runs = std::make_shared<std::atomic<int>>(0);
-                const int priority = rng() % 4 == 0 ? Task::OOB : static_cast<int>(rng() % 101) - 50;
+                const int priority =
+                    rng() % 4 == 0 ? Task::OOB : static_cast<int>(rng() % 101) - 50;
                 TaskPtr task = seq.addTask(closure([&, runs] {
                                                if (++inFlight != 1) ++overlaps;
                                                ++*runs;

@@ -24,7 +24,9 @@ using kav::util::SharedPtr;
 
 namespace {
 
-Function0<void> closure(std::function<void()> f) { return Function0<void>([f] { f(); }); }
+Function0<void> closure(std::function<void()> f) {
+    return Function0<void>([f] { f(); });
+}
 
 SharedPtr<IThreadPool> makePool(int workers) {
     return SharedPtr<IThreadPool>(new ClientThreadPool(workers, ThreadPriority::Normal));
@@ -39,9 +41,12 @@ TEST(TaskGroup, ThrowingFunctionIsLoggedReportedAndEndsFinished) {
         std::string message;
     };
     const std::vector<Case> cases = {
-        {closure([] { throw kav::Exception("bad tile"); }), "TaskGroup: Task terminated with an uncaught exception: bad tile"},
-        {closure([] { throw std::logic_error("std"); }), "TaskGroup: Task terminated with an uncaught exception: std"},
-        {closure([] { throw 7; }), "TaskGroup: Task terminated with an unkonwn uncaught exception."},
+        {closure([] { throw kav::Exception("bad tile"); }),
+         "TaskGroup: Task terminated with an uncaught exception: bad tile"},
+        {closure([] { throw std::logic_error("std"); }),
+         "TaskGroup: Task terminated with an uncaught exception: std"},
+        {closure([] { throw 7; }),
+         "TaskGroup: Task terminated with an unkonwn uncaught exception."},
     };
     for (const Case& c : cases) {
         RecordingWriter writer;
@@ -120,7 +125,8 @@ TEST(TaskGroup, CancelAllCancelsWhatHasNotStartedAndWaitAllWaitsForTheRest) {
                                     0, false, nullptr);
     ASSERT_TRUE(eventually([&] { return started.load(); }));
     std::vector<TaskPtr> waiting;
-    for (int i = 0; i < 5; ++i) waiting.push_back(group.addTask(closure([] {}), 0, i % 2 == 0, nullptr));
+    for (int i = 0; i < 5; ++i)
+        waiting.push_back(group.addTask(closure([] {}), 0, i % 2 == 0, nullptr));
     group.cancelAll();
     for (const TaskPtr& t : waiting) EXPECT_EQ(t->status(), Task::Cancelled);
     EXPECT_EQ(group.getActiveTaskCount(), 1);
@@ -149,7 +155,8 @@ TEST(TaskGroup, InterruptAllCancelsQueuedTasksAndWaitsForRunningOnes) {
 
     // Queued behind work of another user of the pool: cancelled without waiting.
     Gate gate;
-    TaskPtr outside = pool->addTask(closure([&] { gate.wait(); }), Task::PriorityMax, false, nullptr);
+    TaskPtr outside =
+        pool->addTask(closure([&] { gate.wait(); }), Task::PriorityMax, false, nullptr);
     std::vector<TaskPtr> queued;
     for (int i = 0; i < 4; ++i) queued.push_back(group.addTask(closure([] {}), 0, false, nullptr));
     group.interruptAll();

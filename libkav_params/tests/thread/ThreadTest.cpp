@@ -20,7 +20,9 @@ using kav::util::Function0;
 
 namespace {
 
-Function0<void> closure(std::function<void()> f) { return Function0<void>([f] { f(); }); }
+Function0<void> closure(std::function<void()> f) {
+    return Function0<void>([f] { f(); });
+}
 
 }  // namespace
 
@@ -99,7 +101,10 @@ TEST(Thread, HandleDestroyedWhileRunningKeepsTheThreadsScratchSlot) {
 TEST(Thread, JoinedThreadsSlotGoesToTheNextNewThread) {
     kav::thread::ScratchPad* pad = kav::thread::globalScratchPad();
     char* small = nullptr;
-    Thread t(closure([&] { std::memset(small = pad->getBuffer(2048), 'b', 2048); small = pad->getBuffer(8); }));
+    Thread t(closure([&] {
+        std::memset(small = pad->getBuffer(2048), 'b', 2048);
+        small = pad->getBuffer(8);
+    }));
     t.join();
     bool reused = false;
     const auto capacity = pad->capacity();

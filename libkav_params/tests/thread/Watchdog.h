@@ -17,7 +17,8 @@ public:
         : _name(std::move(name)), _thread([this, limit] {
               std::unique_lock<std::mutex> lock(_mutex);
               if (!_cv.wait_for(lock, limit, [this] { return _done; })) {
-                  std::fprintf(stderr, "Watchdog: %s did not finish (lost wake-up?)\n", _name.c_str());
+                  std::fprintf(stderr, "Watchdog: %s did not finish (lost wake-up?)\n",
+                               _name.c_str());
                   std::fflush(stderr);
                   std::_Exit(1);
               }

@@ -29,14 +29,15 @@ TEST(SharedPtrDebug, EmptyRegistryReportsOnlyBannersAndTitles) {
     const std::vector<Case> cases = {
         {[] { print_shared_pointer(reinterpret_cast<const void*>(0x1234)); }, {}},
         {[] { print_shared_pointers(); },
-         {kBanner, padded("==  kav::util::print_shared_pointers start", 53), kBanner, "All currently shared objects:",
-          kBanner, padded("==  kav::util::print_shared_pointers end", 64), kBanner}},
+         {kBanner, padded("==  kav::util::print_shared_pointers start", 53), kBanner,
+          "All currently shared objects:", kBanner,
+          padded("==  kav::util::print_shared_pointers end", 64), kBanner}},
         {[] { print_shared_pointer_traces(); },
          {kBanner, padded("==  kav::util::print_shared_pointer_traces start", 64), kBanner, kBanner,
           padded("==  kav::util::print_shared_pointer_traces end", 64), kBanner}},
         {[] { print_shared_pointer_statistics(true, true); },
-         {kBanner, padded("==  kav::util::print_shared_pointer_statistics start", 64), kBanner, "", kBanner,
-          padded("==  kav::util::print_shared_pointer_statistics end", 64), kBanner}},
+         {kBanner, padded("==  kav::util::print_shared_pointer_statistics start", 64), kBanner, "",
+          kBanner, padded("==  kav::util::print_shared_pointer_statistics end", 64), kBanner}},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         RecordingWriter writer;
