@@ -7,28 +7,30 @@ function(kav_set_warnings target)
                          -Wno-missing-field-initializers)
 endfunction()
 
-# kav_add_gtest(NAME SOURCES files... LIBS targets... [TSAN] [LABELS labels...])
-# Builds one GoogleTest executable and registers its tests with ctest.
-# A TSAN test also runs in the ThreadSanitizer build; the ThreadSanitizer build
-# creates no other test.
+# kav_add_gtest(NAME SOURCES files... LIBS targets... [TSAN])
+# Builds one GoogleTest executable and registers each of its tests with ctest as
+# "NAME.Suite.Test". A TSAN test is labelled "tsan" and also runs in the
+# ThreadSanitizer build, which creates no other test.
 function(kav_add_gtest name)
-  cmake_parse_arguments(ARG "TSAN" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "TSAN" "" "SOURCES;LIBS" ${ARGN})
   if(KAV_TSAN AND NOT ARG_TSAN)
     return()
   endif()
   add_executable(${name} ${ARG_SOURCES})
   kav_set_warnings(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
-  set(labels ${ARG_LABELS})
+  set(properties TIMEOUT 300)
   if(ARG_TSAN)
-    list(APPEND labels tsan)
+    # One label only: the discovery script cannot carry a list-valued property.
+    list(APPEND properties LABELS tsan)
     add_dependencies(kav_tsan_tests ${name})
   endif()
   gtest_discover_tests(${name}
+    TEST_PREFIX "${name}."
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES LABELS "${labels}" TIMEOUT 300)
+    PROPERTIES ${properties})
 endfunction()
 
 # kav_add_benchmark(NAME SOURCES files... LIBS targets...)
@@ -41,4 +43,44 @@ function(kav_add_benchmark name)
   kav_set_warnings(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
   set_property(GLOBAL APPEND PROPERTY KAV_BENCHMARKS ${name})
+endfunction()
+
+# kav_add_qttest(NAME SOURCES files... LIBS targets... [TSAN] [LABELS labels...])
+# Builds one QtTest executable (moc run on its sources) and registers it with ctest as one
+# test, run without a display (QT_QPA_PLATFORM=offscreen). The TSAN rule is kav_add_gtest's.
+function(kav_add_qttest name)
+  cmake_parse_arguments(ARG "TSAN" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  if(KAV_TSAN AND NOT ARG_TSAN)
+    return()
+  endif()
+  add_executable(${name} ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  kav_set_warnings(${name})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt5::Test)
+  set(labels ${ARG_LABELS})
+  if(ARG_TSAN)
+    list(APPEND labels tsan)
+    add_dependencies(kav_tsan_tests ${name})
+  endif()
+  add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  # Full stacks on allocation let the leak suppressions recognise Qt's own objects.
+  set_tests_properties(${name} PROPERTIES
+    LABELS "${labels}" TIMEOUT 300 ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::fast_unwind_on_malloc=0")
+endfunction()
+
+# kav_add_present_subdirectories(folders...)
+# Adds each listed folder that has a CMakeLists.txt. The folders (and this one)
+# are configure dependencies, so a folder that arrives later re-runs CMake.
+function(kav_add_present_subdirectories)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR})
+  foreach(folder IN LISTS ARGN)
+    set(dir ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
+    if(IS_DIRECTORY ${dir})
+      set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${dir})
+    endif()
+    if(EXISTS ${dir}/CMakeLists.txt)
+      add_subdirectory(${folder})
+    endif()
+  endforeach()
 endfunction()

@@ -18,7 +18,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "assert.h"
+#include "Assert.h"
 #include "container/CustomAllocator.h"
 
 namespace kav::container {

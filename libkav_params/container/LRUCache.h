@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "assert.h"
+#include "Assert.h"
 #include "container/LRUTable.h"
 #include "util/Function.h"
 

@@ -7,7 +7,7 @@
 #include <iterator>
 #include <utility>
 
-#include "assert.h"
+#include "Assert.h"
 
 namespace kav::container {
 

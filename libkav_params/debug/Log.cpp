@@ -4,7 +4,7 @@
 #include <cctype>
 #include <cstring>
 
-#include "assert.h"
+#include "Assert.h"
 
 namespace kav::debug {
 

@@ -10,7 +10,7 @@
 #include <map>
 #include <mutex>
 
-#include "assert.h"
+#include "Assert.h"
 #include "debug/Log.h"
 #include "text/CString.h"
 #include "text/FormatStream.h"
@@ -21,18 +21,19 @@ namespace {
 
 constexpr char kDigits[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
+// to_chars writes the digits (lower-case letters above 9, upper-cased here).
 template <typename U>
 FastString<char> unsignedToText(U magnitude, int radix, bool negative) {
     char buffer[sizeof(U) * 8 + 2];
-    char* end = buffer + sizeof(buffer);
-    char* p = end;
-    const auto base = static_cast<U>(radix);
-    do {
-        *--p = kDigits[magnitude % base];
-        magnitude /= base;
-    } while (magnitude != 0);
-    if (negative) *--p = '-';
-    return FastString<char>::copyOf(p, static_cast<std::uint64_t>(end - p));
+    char* p = buffer;
+    if (negative) *p++ = '-';
+    char* end = std::to_chars(p, buffer + sizeof(buffer), magnitude, radix).ptr;
+    if (radix > 10) {
+        for (; p < end; ++p) {
+            if (*p >= 'a') *p = static_cast<char>(*p - 'a' + 'A');
+        }
+    }
+    return FastString<char>::copyOf(buffer, static_cast<std::uint64_t>(end - buffer));
 }
 
 template <typename S>

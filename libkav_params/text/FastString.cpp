@@ -5,7 +5,7 @@
 #include <new>
 #include <string>
 
-#include "assert.h"
+#include "Assert.h"
 
 namespace kav::text {
 
@@ -148,17 +148,23 @@ template <typename T>
 FastString<T>& FastString<T>::operator=(const FastString& other) {
     if (this == &other) return *this;
     FastString copy(other);
-    release();
-    _data = copy._data;
-    _length = copy._length;
-    _link = copy._link;
-    copy._link = kLiteral;  // ownership moved to *this
+    takeOver(copy);
     return *this;
 }
 
 template <typename T>
+void FastString<T>::takeOver(FastString& from) {
+    release();
+    _data = from._data;
+    _length = from._length;
+    _link = from._link;
+    from.setEmpty();  // ownership moved to *this
+}
+
+template <typename T>
 FastString<T>& FastString<T>::operator+=(const FastString& other) {
-    *this = *this + other;
+    FastString joined = *this + other;
+    takeOver(joined);
     return *this;
 }
 
@@ -185,17 +191,23 @@ template <typename T>
 const char* FastString<T>::c_str() const
     requires std::same_as<T, char>
 {
-    // Views of foreign memory may not be readable at _length: always copy them.
-    if (_link != kView && _data[_length] == '\0') return _data;
-    struct Ring {
-        std::array<std::string, 8> buffers;
-        unsigned next = 0;
-    };
-    thread_local Ring ring;
-    std::string& buffer = ring.buffers[ring.next];
-    ring.next = (ring.next + 1) % ring.buffers.size();
-    buffer.assign(_data, _length);
-    return buffer.c_str();
+    // (Written with if constexpr because some compilers instantiate this member
+    // for every element type in the explicit instantiations below.)
+    if constexpr (std::same_as<T, char>) {
+        // Views of foreign memory may not be readable at _length: always copy them.
+        if (_link != kView && _data[_length] == '\0') return _data;
+        struct Ring {
+            std::array<std::string, 8> buffers;
+            unsigned next = 0;
+        };
+        thread_local Ring ring;
+        std::string& buffer = ring.buffers[ring.next];
+        ring.next = (ring.next + 1) % ring.buffers.size();
+        buffer.assign(_data, _length);
+        return buffer.c_str();
+    } else {
+        return nullptr;
+    }
 }
 
 template <typename T>

@@ -107,6 +107,8 @@ private:
     // Makes this string a new inline block holding `len` elements plus a zero.
     void makeCountedCopy(const T* src, std::uint64_t len);
     static T* allocateInline(std::uint64_t len, std::uintptr_t& link);
+    // Releases this string's text and moves `from`'s into it, leaving `from` empty.
+    void takeOver(FastString& from);
     void setEmpty() {
         _data = ptrToZero();
         _length = 0;

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "assert.h"
+#include "Assert.h"
 #include "text/Convert.h"
 
 namespace kav::text {
@@ -142,20 +142,22 @@ FormatStream operator%(const FormatStream& stream, double value) {
 
 }  // namespace kav::text
 
-StringBufferTextFormat::StringBufferTextFormat(const char* format)
-    : StringTextFormat(format), _stream(std::ios::in | std::ios::out) {}
+StringBufferTextFormat::StringBufferTextFormat(const char* format) : StringTextFormat(format) {}
 
 StringBufferTextFormat::~StringBufferTextFormat() = default;
 
 kav::text::FastString<char> StringBufferTextFormat::string() const {
     // Rendering consumes the format, so later calls add nothing and return the same text.
     auto* self = const_cast<StringBufferTextFormat*>(this);
+    if (*_format != '\0') {
+        std::size_t estimate = std::strlen(_format);
+        for (const auto& argument : _arguments) estimate += argument.length();
+        self->_text.reserve(estimate);
+    }
     self->finalize();
-    std::string content = self->_stream.str();
-    if (content.empty()) return {};
-    return kav::text::FastString<char>::copyOf(content.data(), content.size());
+    return kav::text::FastString<char>::copyOf(_text.data(), _text.size());
 }
 
 void StringBufferTextFormat::write(const kav::text::FastString<char>& piece) {
-    _stream.write(piece.data(), static_cast<std::streamsize>(piece.length()));
+    _text.insert(_text.end(), piece.data(), piece.data() + piece.length());
 }

@@ -14,8 +14,8 @@
 // The text is rendered when the last handle goes away, or on demand by string().
 // All handles of one chain belong to one thread; the format text must outlive them.
 
-#include <sstream>
-#include <vector>
+#include <boost/container/small_vector.hpp>
+#include <string>
 
 #include "KavExport.h"
 #include "text/FastString.h"
@@ -47,7 +47,7 @@ public:
 
 protected:
     const char* _format;
-    std::vector<FastString<char>> _arguments;
+    boost::container::small_vector<FastString<char>, 4> _arguments;  // no allocation for up to four
 };
 
 class KAV_EXPORT FormatStream {
@@ -91,5 +91,5 @@ public:
     void write(const kav::text::FastString<char>& piece) override;
 
 private:
-    std::stringstream _stream;
+    boost::container::small_vector<char, 128> _text;  // the rendered pieces, zero bytes included
 };

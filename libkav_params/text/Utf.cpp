@@ -2,8 +2,9 @@
 
 #include <cstring>
 #include <limits>
+#include <memory>
 
-#include "assert.h"
+#include "Assert.h"
 
 namespace kav::text {
 
@@ -154,16 +155,6 @@ std::int64_t terminatedLength(const T* src) {
 }
 
 // Conversions that stop before writing past `capacity` elements.
-std::int64_t utf8ToUtf16(unsigned short* dst, std::int64_t capacity, const char* src, std::int64_t length) {
-    std::int64_t written = 0;
-    forEachUtf8(src, length, [&](std::uint32_t cp) {
-        if (written + utf16Size(cp) > capacity) return false;
-        written += encodeUtf16(cp, dst + written);
-        return true;
-    });
-    return written;
-}
-
 std::int64_t utf8ToUcs4(unsigned int* dst, std::int64_t capacity, const char* src, std::int64_t length,
                         bool nativeOrder) {
     std::int64_t written = 0;
@@ -186,16 +177,6 @@ std::int64_t utf16ToUcs4(unsigned int* dst, std::int64_t capacity, const unsigne
     return written;
 }
 
-std::int64_t utf16ToUtf8(char* dst, std::int64_t capacity, const unsigned short* src, std::int64_t length) {
-    std::int64_t written = 0;
-    forEachUtf16(src, length, [&](std::uint32_t cp) {
-        if (written + utf8Size(cp) > capacity) return false;
-        written += encodeUtf8(cp, dst + written);
-        return true;
-    });
-    return written;
-}
-
 std::int64_t ucs4ToUtf8(char* dst, std::int64_t capacity, const unsigned int* src, std::int64_t count) {
     std::int64_t written = 0;
     for (std::int64_t i = 0; i < count; ++i) {
@@ -203,6 +184,102 @@ std::int64_t ucs4ToUtf8(char* dst, std::int64_t capacity, const unsigned int* sr
         written += encodeUtf8(src[i], dst + written);
     }
     return written;
+}
+
+// Fast paths for well-formed text: runs of ASCII are copied eight bytes (four
+// units) at a time and complete, valid sequences are decoded in line; anything
+// else goes through decodeUtf8/decodeUtf16, so the result is the same as the
+// general converters'. The output needs at most `length` units (UTF-16) or
+// 3 * `length` bytes (UTF-8).
+std::int64_t utf8ToUtf16Fast(unsigned short* dst, const char* src, std::int64_t length) {
+    auto p = reinterpret_cast<const unsigned char*>(src);
+    const auto end = p + length;
+    unsigned short* out = dst;
+    while (p < end) {
+        while (end - p >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, p, 8);
+            if ((word & 0x8080808080808080ull) != 0) break;
+            for (int i = 0; i < 8; ++i) out[i] = p[i];
+            out += 8;
+            p += 8;
+        }
+        if (p >= end) break;
+        const std::uint32_t c = p[0];
+        if (c < 0x80) {
+            *out++ = static_cast<unsigned short>(c);
+            ++p;
+            continue;
+        }
+        const std::ptrdiff_t avail = end - p;
+        if (c >= 0xC2 && c <= 0xDF && avail >= 2 && (p[1] & 0xC0) == 0x80) {
+            *out++ = static_cast<unsigned short>(((c & 0x1F) << 6) | (p[1] & 0x3F));
+            p += 2;
+            continue;
+        }
+        if ((c & 0xF0) == 0xE0 && avail >= 3 && (p[1] & 0xC0) == 0x80 && (p[2] & 0xC0) == 0x80) {
+            const std::uint32_t cp = ((c & 0x0F) << 12) | ((p[1] & 0x3Fu) << 6) | (p[2] & 0x3F);
+            if (cp >= 0x800 && (cp < 0xD800 || cp > 0xDFFF)) {
+                *out++ = static_cast<unsigned short>(cp);
+                p += 3;
+                continue;
+            }
+        }
+        Step s = decodeUtf8(p, static_cast<std::size_t>(avail));
+        out += encodeUtf16(s.codepoint, out);
+        p += s.length;
+    }
+    return out - dst;
+}
+
+std::int64_t utf16ToUtf8Fast(char* dst, const unsigned short* src, std::int64_t length) {
+    const unsigned short* p = src;
+    const unsigned short* end = src + length;
+    char* out = dst;
+    while (p < end) {
+        while (end - p >= 4) {
+            std::uint64_t word;
+            std::memcpy(&word, p, 8);
+            if ((word & 0xFF80FF80FF80FF80ull) != 0) break;
+            for (int i = 0; i < 4; ++i) out[i] = static_cast<char>(p[i]);
+            out += 4;
+            p += 4;
+        }
+        if (p >= end) break;
+        const std::uint32_t unit = p[0];
+        if (unit < 0x80) {
+            *out++ = static_cast<char>(unit);
+            ++p;
+        } else if (unit < 0x800) {
+            out[0] = static_cast<char>(0xC0 | (unit >> 6));
+            out[1] = static_cast<char>(0x80 | (unit & 0x3F));
+            out += 2;
+            ++p;
+        } else if (unit < 0xD800 || unit > 0xDFFF) {
+            out[0] = static_cast<char>(0xE0 | (unit >> 12));
+            out[1] = static_cast<char>(0x80 | ((unit >> 6) & 0x3F));
+            out[2] = static_cast<char>(0x80 | (unit & 0x3F));
+            out += 3;
+            ++p;
+        } else {
+            Step s = decodeUtf16(p, static_cast<std::size_t>(end - p));
+            out += encodeUtf8(s.codepoint, out);
+            p += s.length;
+        }
+    }
+    return out - dst;
+}
+
+// A per-thread buffer for converting before the exact size is known.
+template <typename T>
+T* conversionBuffer(std::uint64_t size) {
+    thread_local std::unique_ptr<T[]> buffer;
+    thread_local std::uint64_t capacity = 0;
+    if (size > capacity) {
+        buffer.reset(new T[size]);
+        capacity = size;
+    }
+    return buffer.get();
 }
 
 // Counts the result, converts into a string of exactly that size, and reports a
@@ -252,7 +329,8 @@ const unsigned short* next_codepoint(const unsigned short* src, const unsigned s
 }
 
 std::int64_t utf8_to_utf16(unsigned short* dst, const char* src, std::int64_t length) {
-    return utf8ToUtf16(dst, std::numeric_limits<std::int64_t>::max(), src, length);
+    if (length <= 0 || !KAV_ASSERT(src)) return 0;
+    return utf8ToUtf16Fast(dst, src, length);
 }
 
 std::int64_t utf8_to_ucs4(unsigned int* dst, const char* src, std::int64_t length, bool nativeOrder) {
@@ -264,7 +342,8 @@ std::int64_t utf16_to_ucs4(unsigned int* dst, const unsigned short* src, std::in
 }
 
 std::int64_t utf16_to_utf8(char* dst, const unsigned short* src, std::int64_t length) {
-    return utf16ToUtf8(dst, std::numeric_limits<std::int64_t>::max(), src, length);
+    if (length <= 0 || !KAV_ASSERT(src)) return 0;
+    return utf16ToUtf8Fast(dst, src, length);
 }
 
 std::int64_t ucs4_to_utf8(char* dst, const unsigned int* src, std::int64_t count) {
@@ -379,16 +458,20 @@ Ucs4String utf8_to_ucs4(const Utf8String& text) {
 }
 
 Utf16String utf8_to_utf16(const Utf8String& text) {
+    // One pass into a buffer of the largest size, then one exact copy.
     const auto len = static_cast<std::int64_t>(text.length());
-    return convertToString<unsigned short>(
-        [&] { return utf16_len(text.data(), len); },
-        [&](unsigned short* dst, std::int64_t cap) { return utf8ToUtf16(dst, cap, text.data(), len); });
+    if (len == 0) return {};
+    unsigned short* buffer = conversionBuffer<unsigned short>(static_cast<std::uint64_t>(len));
+    const std::int64_t n = utf8ToUtf16Fast(buffer, text.data(), len);
+    return Utf16String::copyOf(buffer, static_cast<std::uint64_t>(n));
 }
 
 Utf8String utf16_to_utf8(const Utf16String& text) {
     const auto len = static_cast<std::int64_t>(text.length());
-    return convertToString<char>([&] { return utf8_len(text.data(), len); },
-                                 [&](char* dst, std::int64_t cap) { return utf16ToUtf8(dst, cap, text.data(), len); });
+    if (len == 0) return {};
+    char* buffer = conversionBuffer<char>(static_cast<std::uint64_t>(len) * 3);
+    const std::int64_t n = utf16ToUtf8Fast(buffer, text.data(), len);
+    return Utf8String::copyOf(buffer, static_cast<std::uint64_t>(n));
 }
 
 Ucs4String utf16_to_ucs4(const Utf16String& text) {

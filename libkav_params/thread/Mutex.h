@@ -3,7 +3,7 @@
 #include <pthread.h>
 
 #include "KavExport.h"
-#include "assert.h"
+#include "Assert.h"
 
 namespace kav::thread {
 

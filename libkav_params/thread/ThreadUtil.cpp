@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <ctime>
 
-#include "assert.h"
+#include "Assert.h"
 #include "thread/Atomic.h"
 
 namespace kav::thread {

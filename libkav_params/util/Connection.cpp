@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "assert.h"
+#include "Assert.h"
 #include "util/Bind.h"
 
 namespace kav::util {

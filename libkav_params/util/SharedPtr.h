@@ -19,7 +19,7 @@
 #include <utility>
 
 #include "KavExport.h"
-#include "assert.h"
+#include "Assert.h"
 #include "thread/Atomic.h"
 #include "util/Bind.h"
 #include "util/Function.h"

@@ -1,4 +1,4 @@
-#include "assert.h"
+#include "Assert.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -53,7 +53,7 @@ TEST(Assertion, ReportCarriesSitePositionAndConditionAndReachesCallbackFirst) {
     EXPECT_EQ(g_events[0], "callback 5 " + text + " user-data");
     EXPECT_EQ(g_events[1], "writer 5 " + text);
     // The writer is told the position of the report inside the assertion module.
-    EXPECT_NE(writer.lastFile.find("assert.cpp"), std::string::npos) << writer.lastFile;
+    EXPECT_NE(writer.lastFile.find("Assert.cpp"), std::string::npos) << writer.lastFile;
 }
 
 TEST(Assertion, PassingCheckReportsNothingAndYieldsTrue) {
@@ -81,6 +81,26 @@ TEST(AssertionDeathTest, FatalModeLogsTheHaltingMessageAndAborts) {
         },
         "\\[5\\] assertion failed .*\"sizeof\\(int\\) == 1\"\n\\[5\\] An assertion was hit and the application will "
         "now halt\\.\n$");
+}
+
+TEST(AssertionDeathTest, FatalCheckAlwaysEndsTheProcessAfterItsMessage) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    class StderrWriter : public kd::ILogWriter {
+    public:
+        void write(const char*, int, kd::LogLevel level, const char* message) override {
+            std::fprintf(stderr, "[%d] %s", static_cast<int>(level), message);
+        }
+    };
+    const int value = 3;
+    KAV_FATAL_CHECK(value == 3, "Profile is fine");  // passes: nothing happens
+    EXPECT_DEATH(
+        {
+            static StderrWriter writer;
+            kd::registerLogWriter(&writer);
+            KAV_FATAL_CHECK(value > 5, "Cannot sample the colour cube");
+        },
+        "\\[5\\] Cannot sample the colour cube\n"
+        "Fatal error in file .*AssertTest\\.cpp, line [0-9]+: !\\(value > 5\\)\n");
 }
 
 namespace {

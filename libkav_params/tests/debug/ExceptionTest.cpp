@@ -1,4 +1,4 @@
-#include "exception.h"
+#include "Exception.h"
 
 #include <gtest/gtest.h>
 

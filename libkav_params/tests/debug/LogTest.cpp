@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "support/RecordingWriter.h"
-#include "assert.h"
+#include "Assert.h"
 #include "support/AssertionCapture.h"
 
 using kav::debug::LogLevel;

@@ -6,7 +6,7 @@
 #include <mutex>
 #include <vector>
 
-#include "assert.h"
+#include "Assert.h"
 
 namespace kav::test {
 

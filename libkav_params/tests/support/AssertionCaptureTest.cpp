@@ -3,7 +3,7 @@
 
 #include <thread>
 
-#include "assert.h"
+#include "Assert.h"
 #include "support/AssertionCapture.h"
 
 namespace {

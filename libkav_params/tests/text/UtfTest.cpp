@@ -208,6 +208,31 @@ TEST(Utf, ZeroTerminatedDecodingStopsAtTheTerminator) {
     }
 }
 
+TEST(Utf, BoundedDecodingNeverPassesTheEnd) {
+    auto text = exactBytes("\xF0\x9F\x98\x80z");
+    const char* end = text.data.get() + text.size;
+    unsigned int cp = 0;
+    const char* p = kt::next_codepoint(text.data.get(), end, cp);
+    EXPECT_EQ(cp, 0x1F600u);
+    EXPECT_EQ(kt::next_codepoint(p, end, cp), end);
+    EXPECT_EQ(cp, static_cast<unsigned int>('z'));
+    {
+        kav::test::ExpectAssertion reported("truncated or broken UTF-8 sequence");
+        EXPECT_EQ(kt::next_codepoint(text.data.get(), text.data.get() + 3, cp), text.data.get() + 3);
+        EXPECT_EQ(cp, kt::kReplacementCharacter);
+    }
+    {
+        kav::test::ExpectAssertion reported("src < end");
+        EXPECT_EQ(kt::next_codepoint(end, end, cp), end);  // nothing left: no step
+    }
+    Exact<unsigned short> units(std::vector<unsigned short>{0xD83D});
+    {
+        kav::test::ExpectAssertion reported("lone UTF-16 surrogate");
+        EXPECT_EQ(kt::next_codepoint(units.data.get(), units.data.get() + 1, cp), units.data.get() + 1);
+        EXPECT_EQ(cp, kt::kReplacementCharacter);
+    }
+}
+
 TEST(Utf, UpperCaseTable) {
     struct Case {
         unsigned int in;

@@ -77,3 +77,13 @@ TEST(ScratchPad, ThreadsUseTheirBuffersConcurrently) {
     for (auto& t : threads) t.join();
     for (int t = 0; t < 8; ++t) EXPECT_EQ(errors[t], 0) << "thread " << t;
 }
+
+TEST(ScratchPad, GlobalPadCanBeFreedAndIsMadeAgainOnNextUse) {
+    char* before = kav::thread::globalScratchPad()->getBuffer(4000);
+    std::memset(before, 'b', 4000);
+    kav::thread::freeGlobalScratchPad();  // releases every slot and buffer (ASan's leak check)
+    ScratchPad* again = kav::thread::globalScratchPad();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->capacity(), 0u);
+    std::memset(again->getBuffer(4000), 'a', 4000);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include <utility>
+#include <vector>
+
+class QSettings;
+
+namespace ui::language {
+
+// The interface languages in the order the settings store's "currentLanguage" indexes them:
+// (code used in the translation file name, name shown to the user in its own script).
+extern const std::vector<std::pair<QString, QString>> LANGUAGE_CODES;
+
+constexpr int DEFAULT_LANGUAGE_INDEX = 1;
+
+// The code of the language stored under "currentLanguage" (default index 1). A stored value that
+// is not a number counts as 0; an index outside the table falls back to the default.
+QString currentLanguageCode(const QSettings& settings);
+
+} // namespace ui::language

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <spdlog/details/file_helper.h>
+#include <spdlog/details/log_msg.h>
+#include <spdlog/details/os.h>
+#include <spdlog/sinks/base_sink.h>
+
+#include <boost/filesystem/operations.hpp>
+
+#include <algorithm>
+#include <ctime>
+#include <string>
+#include <vector>
+
+namespace dav::logging {
+
+// A log file named after the time it was opened ("<base>.<%Y.%m.%d-%H.%M.%S><ext>"). At
+// construction older files of the same base name beyond `maxFiles` - 1 are removed, so that with
+// the new one at most `maxFiles` remain. When the file would grow past `maxSize` bytes a last
+// line says so, the file is closed and nothing more is written to it.
+template <typename Mutex>
+class timestamp_file_sink final : public spdlog::sinks::base_sink<Mutex> {
+public:
+    timestamp_file_sink(const std::string& baseFileName, std::size_t maxFiles, std::size_t maxSize)
+        : maxSize(maxSize)
+        , maxFiles(maxFiles)
+        , baseFileName(baseFileName)
+    {
+        removeOldFiles();
+        file.open(timestampedName());
+        currentSize = file.size();
+    }
+
+    // The file being written (empty once closed at the limit).
+    std::string fileName() const { return stopped ? std::string() : file.filename(); }
+
+protected:
+    void sink_it_(const spdlog::details::log_msg& msg) override
+    {
+        if (stopped || file.size() >= maxSize)
+            return;
+        spdlog::memory_buf_t formatted;
+        this->formatter_->format(msg, formatted);
+        currentSize += formatted.size();
+        if (currentSize > maxSize - std::min(maxSize, formatted.size())) {
+            const spdlog::details::log_msg last(spdlog::source_loc{}, "app", spdlog::level::critical,
+                                                "The log file limit exceeded! Logging is stopped.");
+            spdlog::memory_buf_t lastLine;
+            this->formatter_->format(last, lastLine);
+            file.write(lastLine);
+            file.close();
+            stopped = true;
+            return;
+        }
+        file.write(formatted);
+    }
+
+    void flush_() override
+    {
+        if (!stopped)
+            file.flush();
+    }
+
+private:
+    void removeOldFiles()
+    {
+        namespace fs = boost::filesystem;
+        const fs::path base(baseFileName);
+        fs::path folder = base.parent_path();
+        if (folder.empty())
+            folder = ".";
+        const auto [stem, extension] = spdlog::details::file_helper::split_by_extension(
+            base.filename().string());
+        boost::system::error_code error;
+        std::vector<std::string> names;
+        for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+            const std::string name = it->path().filename().string();
+            if (fs::is_regular_file(it->status()) && name.rfind(stem + ".", 0) == 0 &&
+                name.size() >= extension.size() &&
+                name.compare(name.size() - extension.size(), extension.size(), extension) == 0)
+                names.push_back(name);
+        }
+        std::sort(names.begin(), names.end(), std::greater<>());
+        const std::size_t keep = maxFiles > 0 ? maxFiles - 1 : 0;
+        for (std::size_t i = keep; i < names.size(); ++i)
+            fs::remove(folder / names[i], error);
+    }
+
+    std::string timestampedName() const
+    {
+        const auto [before, extension] = spdlog::details::file_helper::split_by_extension(baseFileName);
+        const std::tm now = spdlog::details::os::localtime();
+        char stamp[51] = {};
+        std::strftime(stamp, sizeof stamp - 1, "%Y.%m.%d-%H.%M.%S", &now);
+        return before + "." + stamp + extension;
+    }
+
+    std::size_t maxSize;
+    std::size_t currentSize = 0;
+    std::size_t maxFiles;
+    std::string baseFileName;
+    spdlog::details::file_helper file;
+    bool stopped = false;
+};
+
+} // namespace dav::logging

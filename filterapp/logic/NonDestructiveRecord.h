@@ -1,0 +1,51 @@
+#pragma once
+
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "logic/SerializedParams.h"
+
+namespace kav::plugin::logic {
+
+// The non-destructive record kept in TIFF results:
+// {"LastProcessedIndex": n, "QelNonDestructiveData": [entry, ...]}, one entry
+// {"Engine": corrections, "Info": {"Version", "pluginName"}, "UI": {}} per filter.
+
+// Current plugin name to the plugin name of the filter's older version.
+extern const std::map<std::string, std::string> legacyPluginNames;
+
+// Parses the whole text as one JSON value into `out`; on failure logs
+// "Can not parse JSON data!", leaves `out` alone and answers false.
+bool parseJsonText(const std::string& text, nlohmann::json& out);
+
+// A copy of the first entry named `pluginName`, or null.
+nlohmann::json getLocalPluginCorrectionsData(const nlohmann::json& record,
+                                             const std::string& pluginName);
+
+// A copy of that entry's "Engine", or null (also for the empty string).
+nlohmann::json getEnginePluginCorrectionsData(const nlohmann::json& record,
+                                              const std::string& pluginName);
+
+// Erases the first entry named `pluginName`, if any.
+void removePluginData(nlohmann::json& record, const std::string& pluginName);
+
+nlohmann::json createLocalNonDestructiveConfigObject(const nlohmann::json& engine,
+                                                     const std::string& pluginName,
+                                                     const std::string& version);
+
+// A record holding only the given filter's entry, named applied last.
+nlohmann::json createGlobalNonDestructiveDataTemplate(const nlohmann::json& engine,
+                                                      const std::string& pluginName,
+                                                      const std::string& version);
+
+// Converts the record format of the older filter versions (and of other
+// products, kept as base64) into a current record. False, with `out` unchanged,
+// when the text holds no usable older record.
+// The older format is read by `converter`, the correction engine's reader
+// unless a caller passes another.
+bool parseLegacyFormat(const std::string& text, nlohmann::json& out,
+                       const std::string& currentVersion,
+                       SerializedParamsConverter converter = convertSerializedParams);
+
+}  // namespace kav::plugin::logic

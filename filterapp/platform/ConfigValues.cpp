@@ -1,0 +1,83 @@
+#include "platform/ConfigValues.h"
+
+#include "platform/AtomicFile.h"
+
+#include <boost/filesystem/operations.hpp>
+#include <boost/property_tree/ptree.hpp>
+#include <boost/property_tree/xml_parser.hpp>
+#include <spdlog/spdlog.h>
+
+#include <sstream>
+
+namespace pt = boost::property_tree;
+
+namespace dav {
+namespace {
+
+// The "key" node of the first matching group that holds `key`, or null.
+pt::ptree* findKey(pt::ptree& tree, const std::string& group, const std::string& key)
+{
+    const auto root = tree.get_child_optional("configuration");
+    if (!root)
+        return nullptr;
+    for (auto& child : *root) {
+        if (child.second.get<std::string>("<xmlattr>.name", "") != group)
+            continue;
+        for (auto& entry : child.second) {
+            if (entry.first == "key" && entry.second.get<std::string>("<xmlattr>.name", "") == key)
+                return &entry.second;
+        }
+    }
+    return nullptr;
+}
+
+pt::ptree readTree(const boost::filesystem::path& file)
+{
+    pt::ptree tree;
+    pt::read_xml(file.string(), tree);
+    return tree;
+}
+
+} // namespace
+
+std::string getKavConfigParameterValue(const boost::filesystem::path& file, const std::string& group,
+                                       const std::string& key)
+{
+    try {
+        if (!boost::filesystem::exists(file))
+            return {};
+        pt::ptree tree = readTree(file);
+        const pt::ptree* node = findKey(tree, group, key);
+        return node ? node->get<std::string>("<xmlattr>.value", "") : std::string();
+    } catch (const std::exception& e) {
+        spdlog::error("Failed to read config value. {}", e.what());
+        return {};
+    }
+}
+
+bool setKavConfigParameterValue(const boost::filesystem::path& file, const std::string& group,
+                                const std::string& key, const std::string& value)
+{
+    try {
+        if (!boost::filesystem::exists(file))
+            return false;
+        pt::ptree tree = readTree(file);
+        pt::ptree* node = findKey(tree, group, key);
+        if (!node)
+            return false;
+        node->put("<xmlattr>.value", value);
+        std::ostringstream out;
+        pt::write_xml(out, tree, pt::xml_writer_make_settings<std::string>(' ', 0, "utf-8"));
+        std::string error;
+        if (!dav::file::writeFileAtomically(file, out.str(), error)) {
+            spdlog::error("Failed to write config value. {}", error);
+            return false;
+        }
+        return true;
+    } catch (const std::exception& e) {
+        spdlog::error("Failed to write config value. {}", e.what());
+        return false;
+    }
+}
+
+} // namespace dav

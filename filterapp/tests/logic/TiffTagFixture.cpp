@@ -1,0 +1,79 @@
+#include "TiffTagFixture.h"
+
+#include <tiffio.h>
+
+#include <mutex>
+#include <stdexcept>
+#include <vector>
+
+namespace logictest {
+
+namespace {
+
+constexpr ttag_t kParameterTag = 65006;
+
+TIFFExtendProc g_parentExtender = nullptr;
+
+void addParameterTag(TIFF* tiff) {
+    static const TIFFFieldInfo info[] = {
+        {kParameterTag, -1, -1, TIFF_ASCII, FIELD_CUSTOM, 1, 0, const_cast<char*>("KavInfoParam")}};
+    TIFFMergeFieldInfo(tiff, info, 1);
+    if (g_parentExtender != nullptr) {
+        g_parentExtender(tiff);
+    }
+}
+
+void registerTag() {
+    static std::once_flag once;
+    std::call_once(once, [] { g_parentExtender = TIFFSetTagExtender(addParameterTag); });
+}
+
+}  // namespace
+
+void writeRgbTiff(const std::string& path, int width, int height, uint8_t red, uint8_t green,
+                  uint8_t blue, const std::string& tagText) {
+    registerTag();
+    TIFF* tiff = TIFFOpen(path.c_str(), "w");
+    if (tiff == nullptr) {
+        throw std::runtime_error("cannot write " + path);
+    }
+    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, static_cast<uint32_t>(width));
+    TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, static_cast<uint32_t>(height));
+    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 8);
+    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, 3);
+    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+    TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    TIFFSetField(tiff, TIFFTAG_COMPRESSION, COMPRESSION_NONE);
+    TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, static_cast<uint32_t>(height));
+    if (!tagText.empty()) {
+        TIFFSetField(tiff, kParameterTag, tagText.c_str());
+    }
+    std::vector<uint8_t> row(static_cast<size_t>(width) * 3);
+    for (size_t i = 0; i < row.size(); i += 3) {
+        row[i] = red;
+        row[i + 1] = green;
+        row[i + 2] = blue;
+    }
+    for (int y = 0; y < height; ++y) {
+        TIFFWriteScanline(tiff, row.data(), static_cast<uint32_t>(y), 0);
+    }
+    TIFFClose(tiff);
+}
+
+std::string readParameterTag(const std::string& path, unsigned int directory) {
+    registerTag();
+    TIFF* tiff = TIFFOpen(path.c_str(), "r");
+    if (tiff == nullptr) {
+        return {};
+    }
+    std::string text;
+    const char* value = nullptr;
+    if (TIFFSetDirectory(tiff, static_cast<tdir_t>(directory)) &&
+        TIFFGetField(tiff, kParameterTag, &value) && value != nullptr) {
+        text = value;
+    }
+    TIFFClose(tiff);
+    return text;
+}
+
+}  // namespace logictest

@@ -1,0 +1,83 @@
+// Single values of the configuration file through boost's property-tree reader.
+
+#include "TemporaryFolder.h"
+
+#include "platform/ConfigValues.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* const kFile = R"(<?xml version="1.0" encoding="UTF-8"?>
+<configuration>
+    <group name="Checkforupdate">
+        <key name="IsEnabled" type="bool" value="1"/>
+        <key name="NoValue" type="string"/>
+    </group>
+    <other name="Instrumentation">
+        <key name="MixpanelSandbox" type="bool" value="0"/>
+    </other>
+    <group name="Dup">
+        <key name="a" type="string" value="first-a"/>
+    </group>
+    <group name="Dup">
+        <key name="a" type="string" value="second-a"/>
+        <key name="b" type="string" value="second-b"/>
+    </group>
+</configuration>
+)";
+
+TEST(ConfigValuesTest, ReadTable)
+{
+    TemporaryFolder folder;
+    const auto file = folder.path / "KavCollection.cfg";
+    writeFileDirectly(file, kFile);
+    struct Case {
+        const char* group;
+        const char* key;
+        const char* expected;
+    } cases[] = {
+        {"Checkforupdate", "IsEnabled", "1"},
+        {"Checkforupdate", "NoValue", ""},
+        {"Checkforupdate", "Missing", ""},
+        {"Instrumentation", "MixpanelSandbox", "0"}, // any element with a matching name counts
+        {"Dup", "a", "first-a"},
+        {"Dup", "b", "second-b"},
+        {"checkforupdate", "IsEnabled", ""}, // names compare byte for byte
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(dav::getKavConfigParameterValue(file, c.group, c.key), c.expected) << c.group << "/" << c.key;
+    EXPECT_EQ(dav::getKavConfigParameterValue(folder.path / "missing.cfg", "Checkforupdate", "IsEnabled"), "");
+}
+
+TEST(ConfigValuesTest, BrokenFileReadsEmpty)
+{
+    TemporaryFolder folder;
+    const auto file = folder.path / "broken.cfg";
+    writeFileDirectly(file, "<configuration><group name=\"G\">");
+    EXPECT_EQ(dav::getKavConfigParameterValue(file, "G", "k"), "");
+    EXPECT_FALSE(dav::setKavConfigParameterValue(file, "G", "k", "v"));
+    EXPECT_EQ(readFile(file), "<configuration><group name=\"G\">");
+}
+
+TEST(ConfigValuesTest, WriteReplacesOnlyExistingKeys)
+{
+    TemporaryFolder folder;
+    const auto file = folder.path / "KavCollection.cfg";
+    writeFileDirectly(file, kFile);
+    EXPECT_TRUE(dav::setKavConfigParameterValue(file, "Checkforupdate", "IsEnabled", "0"));
+    EXPECT_EQ(dav::getKavConfigParameterValue(file, "Checkforupdate", "IsEnabled"), "0");
+    EXPECT_EQ(dav::getKavConfigParameterValue(file, "Dup", "b"), "second-b");
+    EXPECT_EQ(dav::getKavConfigParameterValue(file, "Instrumentation", "MixpanelSandbox"), "0");
+
+    const std::string before = readFile(file);
+    EXPECT_FALSE(dav::setKavConfigParameterValue(file, "Checkforupdate", "New", "x"));
+    EXPECT_FALSE(dav::setKavConfigParameterValue(file, "NewGroup", "IsEnabled", "x"));
+    EXPECT_EQ(readFile(file), before);
+    EXPECT_FALSE(dav::setKavConfigParameterValue(folder.path / "missing.cfg", "G", "k", "v"));
+    EXPECT_FALSE(boost::filesystem::exists(folder.path / "missing.cfg"));
+    // Only the file itself is in the folder: no temporary file is left behind.
+    EXPECT_EQ(std::distance(boost::filesystem::directory_iterator(folder.path), {}), 1);
+}
+
+} // namespace

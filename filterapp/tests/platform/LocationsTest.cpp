@@ -1,0 +1,106 @@
+// Folder locations follow the environment, never the real home folder.
+
+#include "TemporaryFolder.h"
+
+#include "platform/Locations.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace fs = boost::filesystem;
+
+namespace {
+
+class LocationsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setenv("HOME", (home.path / "home").c_str(), 1);
+        for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CONFIG_DIRS", "XDG_DATA_DIRS",
+                                 "KAV_BUNDLE_DIR"})
+            unsetenv(name);
+    }
+    TemporaryFolder home;
+};
+
+TEST_F(LocationsTest, DefaultsLieBelowHome)
+{
+    const fs::path h = home.path / "home";
+    EXPECT_EQ(dav::getHomeDir(), h.string());
+    EXPECT_EQ(dav::getProgramDataLocation(), h / ".config");
+    EXPECT_EQ(dav::getAppDataLocalLocation(), h / ".config");
+    EXPECT_EQ(dav::getAppDataLocation(), h / ".local/share");
+    EXPECT_EQ(dav::getKavConfigurationPath(), h / ".config/Qel/Kav Collection/KavCollection.cfg");
+    EXPECT_EQ(dav::getQelFrameworksPath(), fs::path("/usr/local/share/Qel/Frameworks"));
+    EXPECT_FALSE(dav::isSandboxed());
+}
+
+TEST_F(LocationsTest, EnvironmentOverridesEveryFolder)
+{
+    setenv("XDG_CONFIG_HOME", "/cfg", 1);
+    setenv("XDG_DATA_HOME", "/data", 1);
+    setenv("XDG_DATA_DIRS", "/machine/share:/other", 1);
+    setenv("KAV_BUNDLE_DIR", (home.path / "bundle").c_str(), 1);
+    struct Case {
+        fs::path actual;
+        fs::path expected;
+    } cases[] = {
+        {dav::getAppDataLocation(), "/data"},
+        {dav::getKavPluginDataLocation("Quillon Pro 3"), "/cfg/Qel/Quillon Pro 3"},
+        {dav::getUserPresetsLocation("Quillon Pro 3"), "/cfg/Qel/Quillon Pro 3/UserPresets"},
+        {dav::getImportedPresetsLocation("Palvex 3"), "/cfg/Qel/Palvex 3/ImportedPresets"},
+        {dav::getConfigPresetsLocation("Palvex 3"), "/cfg/Qel/Kav Collection/Palvex 3/UserPresets"},
+        {dav::getFavoriteConfigFilePath("Quillon Pro", 3), "/cfg/Qel/Quillon Pro 3/Favorites/Favorites_Styles.xml"},
+        {dav::getRecentConfigFilePath("Quillon Pro", 2), "/cfg/Qel/Quillon Pro 2/Favorites/RecentlyUsed_Styles.xml"},
+        {dav::getQelFrameworksPath(), "/machine/share/Qel/Frameworks"},
+        {dav::getBundlePath(), home.path / "bundle"},
+        {dav::getBundleResourceDir(), home.path / "bundle"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.actual, c.expected);
+    // Resources installed under ../share take precedence over the program folder.
+    fs::create_directories(home.path / "share" / "Kav Collection");
+    EXPECT_EQ(dav::getBundleResourceDir(), home.path / "share" / "Kav Collection");
+}
+
+TEST_F(LocationsTest, BundleDefaultsToTheProgramFolder)
+{
+    EXPECT_TRUE(fs::exists(dav::getBundlePath() / "platform_files_test"));
+}
+
+TEST_F(LocationsTest, MachineWideConfigurationIsTakenOverOnce)
+{
+    const fs::path machine = home.path / "etc";
+    setenv("XDG_CONFIG_DIRS", (machine.string() + ":/nowhere").c_str(), 1);
+    writeFileDirectly(machine / "Qel/Kav Collection/KavCollection.cfg", "<configuration/>");
+    const fs::path user = dav::getKavConfigurationPath();
+    EXPECT_EQ(user, home.path / "home/.config/Qel/Kav Collection/KavCollection.cfg");
+    EXPECT_EQ(readFile(user), "<configuration/>");
+    // The user's own file is never replaced.
+    writeFileDirectly(user, "<configuration><group name=\"Mine\"/></configuration>");
+    EXPECT_EQ(readFile(dav::getKavConfigurationPath()), "<configuration><group name=\"Mine\"/></configuration>");
+}
+
+TEST_F(LocationsTest, LegacyListsAreCopiedOnce)
+{
+    writeFileDirectly(dav::getFavoriteConfigFilePath("Quillon Pro", 2), "favourites");
+    writeFileDirectly(dav::getRecentConfigFilePath("Quillon Pro", 2), "recent");
+    dav::updateConfigFilesFromLegacy("Quillon Pro", 3);
+    EXPECT_EQ(readFile(dav::getFavoriteConfigFilePath("Quillon Pro", 3)), "favourites");
+    EXPECT_EQ(readFile(dav::getRecentConfigFilePath("Quillon Pro", 3)), "recent");
+    // A second run finds the targets and fails without touching them.
+    EXPECT_THROW(dav::updateConfigFilesFromLegacy("Quillon Pro", 3), fs::filesystem_error);
+    EXPECT_EQ(readFile(dav::getFavoriteConfigFilePath("Quillon Pro", 3)), "favourites");
+}
+
+TEST_F(LocationsTest, LegacyCopyFailsWithoutThePreviousVersion)
+{
+    EXPECT_THROW(dav::updateConfigFilesFromLegacy("Palvex", 3), fs::filesystem_error);
+    writeFileDirectly(dav::getFavoriteConfigFilePath("Palvex", 2), "favourites");
+    // The favourites copy made before the failing recent-list copy stays.
+    EXPECT_THROW(dav::updateConfigFilesFromLegacy("Palvex", 3), fs::filesystem_error);
+    EXPECT_TRUE(fs::exists(dav::getFavoriteConfigFilePath("Palvex", 3)));
+}
+
+} // namespace

@@ -1,0 +1,12 @@
+#include "qelframework/ImageOptions.h"
+
+namespace Qel {
+
+const char* const kImageLoadOptionEXIFData = "ImageLoadOptionEXIFData";
+const char* const kImageLoadOptionEXIFMakerNote = "ImageLoadOptionEXIFMakerNote";
+const char* const kImageSaveOptionTIFFCompression = "ImageSaveOptionTIFFCompression";
+const char* const kImageSaveOptionJPEGQuality = "ImageSaveOptionJPEGQuality";
+const char* const kImageSaveOptionOutputColorProfile = "ImageSaveOptionOutputColorProfile";
+const char* const kImageSaveOptionEXIFData = "ImageSaveOptionEXIFData";
+
+}  // namespace Qel

@@ -1,0 +1,19 @@
+#pragma once
+// Keys of the option dictionaries given to loads and saves.
+
+namespace Qel {
+
+// Load: bool, attach an Exif to the loaded image.
+extern const char* const kImageLoadOptionEXIFData;
+// Load: bool, keep the maker-note bytes of the EXIF block.
+extern const char* const kImageLoadOptionEXIFMakerNote;
+// Save: bool, TIFF with LZW compression and horizontal predictor (else none).
+extern const char* const kImageSaveOptionTIFFCompression;
+// Save: unsigned 0..100, JPEG quality (default 90).
+extern const char* const kImageSaveOptionJPEGQuality;
+// Save: bool (default true), embed the image's colour profile.
+extern const char* const kImageSaveOptionOutputColorProfile;
+// Save: bool (default true), write the EXIF attached to the image.
+extern const char* const kImageSaveOptionEXIFData;
+
+}  // namespace Qel

@@ -1,0 +1,38 @@
+#pragma once
+// Writes a file through a temporary file next to it, renamed over the
+// destination only when everything was written: a failed or cancelled save
+// leaves an existing file untouched and no partial file behind.
+
+#include <cstdio>
+#include <string>
+
+#include "qelframework/Status.h"
+
+namespace Qel::detail {
+
+class FileOutput {
+ public:
+  explicit FileOutput(std::string path);
+  ~FileOutput();  // removes the temporary file unless committed
+  FileOutput(const FileOutput&) = delete;
+  FileOutput& operator=(const FileOutput&) = delete;
+
+  // Creates the temporary file; false with the status set.
+  bool open(ImageStatus& status);
+  // A stdio stream on the temporary file (opened on first use).
+  std::FILE* stream();
+  // For writers that open the temporary file by path themselves.
+  const std::string& temporaryPath() const { return m_temporary; }
+  void closeDescriptor();
+  // Flushes, closes and renames the temporary file over the destination.
+  bool commit(ImageStatus& status);
+
+ private:
+  std::string m_path;
+  std::string m_temporary;
+  int m_fd = -1;
+  std::FILE* m_stream = nullptr;
+  bool m_committed = false;
+};
+
+}  // namespace Qel::detail

@@ -1,0 +1,26 @@
+#pragma once
+// libtiff set-up shared by the TIFF reader and writer: the private parameter
+// tag 65006 ("KavInfoParam", an ASCII string of any length) made known to
+// every directory through a tag extender installed once and chained to any
+// earlier extender, and files opened with per-file message handlers that
+// send libtiff's messages to the framework log.
+
+#include <tiffio.h>
+
+#include <string>
+
+namespace Qel::detail {
+
+constexpr ttag_t kKavParameterTag = 65006;
+
+// Installs the tag extender once per process.
+void registerKavTiffTag();
+
+// Opens a TIFF (mode "r" or "w") with the tag known, messages logged, and
+// `lastError` receiving the last error text. Null on failure.
+struct TiffErrorSink {
+  std::string lastError;
+};
+TIFF* openTiff(const std::string& path, const char* mode, TiffErrorSink& sink);
+
+}  // namespace Qel::detail

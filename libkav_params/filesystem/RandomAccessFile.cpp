@@ -1,0 +1,7 @@
+#include "filesystem/RandomAccessFile.h"
+
+namespace kav::filesystem {
+
+RandomAccessFile::~RandomAccessFile() = default;
+
+}  // namespace kav::filesystem
