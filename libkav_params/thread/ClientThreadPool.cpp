@@ -4,7 +4,7 @@
 #include <mutex>
 #include <string>
 
-#include "assert.h"
+#include "Assert.h"
 #include "thread/TaskQueue.h"
 #include "thread/Thread.h"
 #include "util/Bind.h"

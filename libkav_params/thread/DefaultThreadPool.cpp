@@ -2,7 +2,7 @@
 
 #include <mutex>
 
-#include "assert.h"
+#include "Assert.h"
 #include "thread/ClientThreadPool.h"
 #include "util/Bind.h"
 

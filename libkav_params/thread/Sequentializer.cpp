@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "assert.h"
+#include "Assert.h"
 #include "debug/Log.h"
 #include "thread/DefaultThreadPool.h"
 #include "util/Bind.h"

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "assert.h"
+#include "Assert.h"
 #include "debug/Log.h"
 #include "thread/DefaultThreadPool.h"
 #include "util/Bind.h"

@@ -4,7 +4,7 @@
 #include <boost/thread/thread.hpp>
 #include <chrono>
 
-#include "assert.h"
+#include "Assert.h"
 #include "thread/ScratchPad.h"
 #include "thread/ThreadUtil.h"
 #include "util/Bind.h"

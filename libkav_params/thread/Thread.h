@@ -4,7 +4,7 @@
 // exception that an interrupted Thread::sleep throws.
 
 #include "KavExport.h"
-#include "exception.h"
+#include "Exception.h"
 #include "util/Function.h"
 #include "util/SharedPtr.h"
 

@@ -5,7 +5,7 @@
 #include <map>
 #include <sstream>
 
-#include "assert.h"
+#include "Assert.h"
 #include "container/HashMap.h"
 #include "debug/Log.h"
 #include "debug/MemoryTrace.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "Gate.h"
-#include "assert.h"
-#include "exception.h"
+#include "Assert.h"
+#include "Exception.h"
 #include "support/AssertionCapture.h"
 #include "support/RecordingWriter.h"
 #include "thread/ClientThreadPool.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Gate.h"
-#include "exception.h"
+#include "Exception.h"
 #include "support/AssertionCapture.h"
 #include "support/RecordingWriter.h"
 #include "thread/ClientThreadPool.h"
