@@ -163,5 +163,7 @@ TEST(DependentJobExecutorProperty, RandomGraphsRunInDependencyOrderWithinTheBoun
         }
     }
     // The bound was tested under real concurrency, not a serial run.
-    if (seedCount() > 1) EXPECT_GE(mostInFlight, 2);
+    if (seedCount() > 1) {
+        EXPECT_GE(mostInFlight, 2);
+    }
 }
