@@ -22,6 +22,7 @@ public:
 };
 
 constexpr int kInitialOobWorkers = 3;
+constexpr int kSpinRounds = 2000;
 constexpr double kTimerMaxWait = 10.0;
 
 }  // namespace
@@ -98,8 +99,7 @@ void ClientThreadPool::startOobWorker() {
 }
 
 bool ClientThreadPool::workAvailable(bool oob) const {
-    if (_hold || _queue->empty()) return false;
-    return oob ? _queue->hasOobJobs() : _queue->hasNormalJobs();
+    return !_hold && (oob ? _queue->hasOobJobs() : _queue->hasNormalJobs());
 }
 
 void ClientThreadPool::workerLoop(bool oob) {
@@ -116,13 +116,32 @@ void ClientThreadPool::workerLoop(bool oob) {
 
     std::vector<ThreadInitializer*> initialized;
     std::unique_ptr<Thread> self;  // set when this OOB worker retires
+    // The callable of the task just finished: what it holds lives until the
+    // pool's bookkeeping for the task is done, and is released outside the lock.
+    util::Function0<void> finished;
+    TaskPtr finishedTask;
+    bool spun = false;  // spun once since the last task: the next wait sleeps
+    ScopedLock<Mutex> lock(_lock);
     try {
         for (bool leave = false; !leave;) {
-            ScopedLock<Mutex> lock(_lock);
             while (!workAvailable(oob)) {
+                if (finished || finishedTask) {
+                    lock.unlock();
+                    finished.clear();
+                    finishedTask.reset();
+                    lock.lock();
+                    continue;
+                }
                 if (_stop) break;
+                if (!spun) {
+                    // Everything is checked again after the spin.
+                    spinForWork(lock);
+                    spun = true;
+                    continue;
+                }
                 (oob ? _oobWorkCondition : _workCondition).wait(lock);
             }
+            spun = false;
             if (!workAvailable(oob)) break;  // stopping
             for (ThreadInitializer* init : _initializers) {
                 if (std::find(initialized.begin(), initialized.end(), init) != initialized.end()) continue;
@@ -134,9 +153,10 @@ void ClientThreadPool::workerLoop(bool oob) {
             ++_working;
             if (oob) ++_oobWorking;
             task->_status.store(Task::Running);
-            // What the callable holds lives until the bookkeeping below is done.
             util::Function0<void> callable(std::move(task->_callable));
             lock.unlock();
+            finished.clear();
+            finishedTask.reset();
 
             // An interruption from a slot ends this worker, but only after the
             // task has run and been accounted for, so that no waiter hangs.
@@ -169,22 +189,31 @@ void ClientThreadPool::workerLoop(bool oob) {
             }
             task->_status.store(result);
             _taskDone.notify_all();
-            const bool idle = _queue->empty() && _working == 0;
-            const bool quiet = _hold || _stop;
-            lock.unlock();
-            if (idle && !quiet) {
+            finished = std::move(callable);
+            // The pool's reference goes outside the lock: it may be the last one.
+            finishedTask = std::move(task);
+            if (!_hold && !_stop && _working == 0 && _queue->empty()) {
+                lock.unlock();
+                finished.clear();
+                finishedTask.reset();
                 try {
                     becameIdle.emit();
                 } catch (const ThreadInterruptedException&) {
                     leave = true;
                 }
+                lock.lock();
             }
         }
     } catch (const ThreadInterruptedException&) {
         // From an initializer: the worker ends in an orderly way.
     }
 
-    ScopedLock<Mutex> lock(_lock);
+    if (finished || finishedTask) {
+        lock.unlock();
+        finished.clear();
+        finishedTask.reset();
+        lock.lock();
+    }
     for (auto it = initialized.rbegin(); it != initialized.rend(); ++it) (*it)->finalizeThread();
     if (self) {
         // Detaches this very thread; its scratch-pad slot is freed as it ends.
@@ -192,6 +221,19 @@ void ClientThreadPool::workerLoop(bool oob) {
         --_retiring;
         _retiredCondition.notify_all();
     }
+}
+
+void ClientThreadPool::spinForWork(ScopedLock<Mutex>& lock) {
+    const std::uint64_t seen = _submissions.load();
+    lock.unlock();
+    bool submitted = false;
+    for (int i = 0; i < kSpinRounds && !submitted; ++i) {
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#endif
+        submitted = _submissions.load(std::memory_order_relaxed) != seen;
+    }
+    lock.lock();
 }
 
 void ClientThreadPool::wakeWorkerFor(int priority) {
@@ -208,6 +250,7 @@ void ClientThreadPool::enqueue(const TaskPtr& task) {
     }
     _queue->push(task->priority(), task);
     task->_status.store(Task::Queued);
+    _submissions.fetch_add(1, std::memory_order_relaxed);
 }
 
 TaskPtr ClientThreadPool::addTask(const util::Function0<void>& callable, int priority, bool deferred,

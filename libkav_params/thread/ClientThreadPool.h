@@ -13,6 +13,7 @@
 // One lock guards the queue, the counters, the flags and every status change of
 // the pool's tasks; it is never held while a task runs or a signal is emitted.
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -21,11 +22,11 @@
 #include "KavExport.h"
 #include "thread/ConditionVariable.h"
 #include "thread/Mutex.h"
+#include "thread/PoolSignal.h"
 #include "thread/Task.h"
 #include "thread/ThreadUtil.h"
 #include "time/HighresTime.h"
 #include "time/Timestamp.h"
-#include "util/Signal.h"
 
 namespace kav::thread {
 
@@ -56,13 +57,13 @@ public:
     ClientThreadPool& operator=(const ClientThreadPool&) = delete;
 
     // Emitted when nothing is queued and nothing running.
-    util::Signal0 becameIdle;
+    PoolSignal<> becameIdle;
     // Emitted on the worker just before a task runs, with the worker's number
     // (0 for the first worker to start) and the task.
-    util::Signal2<int, TaskPtr> taskBegin;
+    PoolSignal<int, TaskPtr> taskBegin;
     // Emitted on the worker just after the task's callable ended, before its
     // status is stored (slots still see Running).
-    util::Signal2<int, TaskPtr> taskEnd;
+    PoolSignal<int, TaskPtr> taskEnd;
 
     TaskPtr addTask(const util::Function0<void>& callable, int priority, bool deferred, const char* name) override;
     // Never takes the callable: always null.
@@ -97,6 +98,10 @@ private:
     void workerLoop(bool oob);
     void timerLoop();
     bool workAvailable(bool oob) const;
+    // Watches for new submissions for a few microseconds with the lock
+    // released, so that a worker that runs out of work briefly does not pay for
+    // falling asleep and being woken again.
+    void spinForWork(ScopedLock<Mutex>& lock);
     void enqueue(const TaskPtr& task);
     void startOobWorker();
     void wakeWorkerFor(int priority);
@@ -119,6 +124,7 @@ private:
     int _working = 0;
     int _oobWorking = 0;
     int _retiring = 0;  // OOB workers that left _oobThreads and still run
+    std::atomic<std::uint64_t> _submissions{0};  // tasks queued so far
     std::vector<std::unique_ptr<Thread>> _workers;
     std::vector<std::unique_ptr<Thread>> _oobThreads;
     std::vector<Delayed> _delayed;

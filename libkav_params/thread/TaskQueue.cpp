@@ -1,20 +1,42 @@
 #include "thread/TaskQueue.h"
 
+#include <algorithm>
+
 namespace kav::thread {
+
+namespace {
+
+int levelOf(int priority) {
+    return std::clamp(priority, int(Task::PriorityMin), int(Task::PriorityMax)) - Task::PriorityMin;
+}
+
+}  // namespace
+
+int ClientThreadPool::TaskQueue::topLevel() const {
+    if (_nonEmpty[1] != 0) return 64 + 63 - __builtin_clzll(_nonEmpty[1]);
+    if (_nonEmpty[0] != 0) return 63 - __builtin_clzll(_nonEmpty[0]);
+    return -1;
+}
 
 void ClientThreadPool::TaskQueue::push(int priority, const TaskPtr& task) {
     if (priority == Task::OOB) {
         _oob.push_back(task);
         ++_liveOob;
-    } else {
-        _heap.push(Entry{priority, _nextSerial++, task});
+        return;
     }
+    // A priority outside the range (reported by the pool) is served at the
+    // nearest end of the range.
+    const int level = levelOf(priority);
+    _levels[level].push_back(task);
+    _nonEmpty[level / 64] |= std::uint64_t(1) << (level % 64);
 }
 
 TaskPtr ClientThreadPool::TaskQueue::pop() {
-    while (!_heap.empty()) {
-        TaskPtr task = _heap.top().task;
-        _heap.pop();
+    for (int level = topLevel(); level >= 0; level = topLevel()) {
+        std::deque<TaskPtr>& list = _levels[level];
+        TaskPtr task = std::move(list.front());
+        list.pop_front();
+        if (list.empty()) _nonEmpty[level / 64] &= ~(std::uint64_t(1) << (level % 64));
         if (task->status() != Task::Cancelled) return task;
     }
     return TaskPtr();
@@ -34,17 +56,28 @@ TaskPtr ClientThreadPool::TaskQueue::popOOB() {
 
 void ClientThreadPool::TaskQueue::dropCancelled() {
     while (!_oob.empty() && _oob.front()->status() == Task::Cancelled) _oob.pop_front();
-    while (!_heap.empty() && _heap.top().task->status() == Task::Cancelled) _heap.pop();
+    for (int level = topLevel(); level >= 0; level = topLevel()) {
+        std::deque<TaskPtr>& list = _levels[level];
+        if (list.front()->status() != Task::Cancelled) break;
+        list.pop_front();
+        if (list.empty()) _nonEmpty[level / 64] &= ~(std::uint64_t(1) << (level % 64));
+    }
 }
 
 bool ClientThreadPool::TaskQueue::empty() {
     dropCancelled();
-    return _oob.empty() && _heap.empty();
+    return _oob.empty() && topLevel() < 0;
 }
 
-bool ClientThreadPool::TaskQueue::hasNormalJobs() { return !empty() && !_heap.empty(); }
+bool ClientThreadPool::TaskQueue::hasNormalJobs() {
+    dropCancelled();
+    return topLevel() >= 0;
+}
 
-bool ClientThreadPool::TaskQueue::hasOobJobs() { return !empty() && !_oob.empty(); }
+bool ClientThreadPool::TaskQueue::hasOobJobs() {
+    dropCancelled();
+    return !_oob.empty();
+}
 
 std::vector<TaskPtr> ClientThreadPool::TaskQueue::takeAll() {
     std::vector<TaskPtr> live;

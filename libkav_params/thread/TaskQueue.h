@@ -2,13 +2,13 @@
 
 // The queue of a ClientThreadPool, used only under the pool's lock.
 //
-// Normal tasks sit in a heap ordered by priority and then by submission number
-// (earlier first); OOB tasks in a list, oldest first. Cancelled tasks are left
+// Normal tasks are served by priority and, within one priority, in submission
+// order; OOB tasks in a list, oldest first. Cancelled tasks are left
 // where they are and dropped when they reach the front.
 
+#include <array>
 #include <cstdint>
 #include <deque>
-#include <queue>
 #include <vector>
 
 #include "thread/ClientThreadPool.h"
@@ -22,7 +22,7 @@ public:
     TaskQueue& operator=(const TaskQueue&) = delete;
 
     void push(int priority, const TaskPtr& task);
-    // The next live normal task, or null.
+    // The next live normal task (highest priority, earliest submitted), or null.
     TaskPtr pop();
     // The oldest live OOB task, or null.
     TaskPtr popOOB();
@@ -40,23 +40,17 @@ public:
     std::vector<TaskPtr> takeAll();
 
 private:
-    struct Entry {
-        int priority;
-        std::uint64_t serial;
-        TaskPtr task;
-    };
-    // A orders below B when its priority is lower or, at equal priority, it was
-    // submitted later: the top is the highest priority submitted first.
-    struct Below {
-        bool operator()(const Entry& a, const Entry& b) const {
-            return a.priority < b.priority || (a.priority == b.priority && a.serial > b.serial);
-        }
-    };
+    // One first-in first-out list per normal priority and a bit per non-empty
+    // list, so that push and pop cost O(1) and order by priority, then by
+    // submission.
+    static constexpr int kLevels = Task::PriorityMax - Task::PriorityMin + 1;
 
+    // The highest non-empty level, or -1.
+    int topLevel() const;
     void dropCancelled();
 
-    std::priority_queue<Entry, std::vector<Entry>, Below> _heap;
-    std::uint64_t _nextSerial = 0;
+    std::array<std::deque<TaskPtr>, kLevels> _levels;
+    std::uint64_t _nonEmpty[2] = {0, 0};
     std::deque<TaskPtr> _oob;
     int _liveOob = 0;
 };

@@ -28,8 +28,26 @@ namespace {
 
 Function0<void> closure(std::function<void()> f) { return Function0<void>([f] { f(); }); }
 
+// A sequentializer hands the turn on from inside a task, so its last wait can
+// return while the worker of an earlier task still finishes the pool's
+// bookkeeping. The pools of these tests are released only once idle, as
+// destroying a pool with work in hand is reported.
+std::vector<SharedPtr<ClientThreadPool>> s_pools;
+
+struct ReleaseIdlePools : ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        for (const auto& pool : s_pools) EXPECT_TRUE(eventually([&] { return pool->isIdle(); }));
+        s_pools.clear();
+    }
+};
+[[maybe_unused]] const bool s_listening = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ReleaseIdlePools);
+    return true;
+}();
+
 SharedPtr<IThreadPool> makePool(int workers) {
-    return SharedPtr<IThreadPool>(new ClientThreadPool(workers, ThreadPriority::Normal));
+    s_pools.emplace_back(new ClientThreadPool(workers, ThreadPriority::Normal));
+    return s_pools.back();
 }
 
 // Records the order in which labelled functions run and whether two overlapped.
