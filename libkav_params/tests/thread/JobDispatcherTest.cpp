@@ -146,7 +146,7 @@ TEST(JobDispatcher, CancelJobsDropsOnlyJobsThatHaveNotStarted) {
     Gate release;
     Completions completions;
     std::atomic<int> ranAfter{0};
-    // A running job holds the one pool worker the gate lets through; the others wait.
+    // A pool job that is running when the cancel comes: it is not offered.
     const int running = dispatcher.createJob(closure([&] {
                                                  started.open();
                                                  release.wait();
@@ -155,12 +155,11 @@ TEST(JobDispatcher, CancelJobsDropsOnlyJobsThatHaveNotStarted) {
     started.wait();
     std::vector<int> waiting;
     for (int i = 1; i <= 3; ++i) {
-        // Held at the lock-free start so that none can begin before the cancel.
+        // OpenGL jobs with no thread marked: they cannot start before the cancel.
         waiting.push_back(dispatcher.createJob(closure([&] { ranAfter.fetch_add(1); }), TargetOpenGL,
                                                completions.forJob(i)));
     }
     std::set<int> offered;
-    const std::thread::id self = std::this_thread::get_id();
     dispatcher.cancelJobs(JobDispatcher::Chooser([&](const std::set<int>* ids, std::vector<int>* chosen) {
         offered = *ids;
         chosen->push_back(waiting[0]);
@@ -176,7 +175,6 @@ TEST(JobDispatcher, CancelJobsDropsOnlyJobsThatHaveNotStarted) {
         const std::vector<std::pair<int, JobOutcome>> dropped = {{1, JobOutcome::Dropped}, {3, JobOutcome::Dropped}};
         EXPECT_EQ(completions.snapshot(), dropped);  // on this thread, at once
     }
-    (void)self;
     release.open();
     dispatcher.waitForJob(running);
     // The remaining OpenGL job is dropped too, so the dispatcher can go away cleanly.
