@@ -361,3 +361,42 @@ TEST(JobDispatcher, DefaultDispatcherIsSharedAndRecreatedAfterFree) {
     second.reset();
     kav::thread::freeDefaultJobDispatcher();
 }
+
+TEST(JobDispatcher, DestroyingDropsQueuedOpenGLJobsWithoutCompletingThem) {
+    std::atomic<int> ran{0};
+    Completions completions;
+    {
+        JobDispatcher dispatcher;
+        for (int i = 0; i < 3; ++i) {
+            dispatcher.createJob(closure([&] { ran.fetch_add(1); }), TargetOpenGL, completions.forJob(i));
+        }
+        const int pool = dispatcher.createJob(closure([&] { ran.fetch_add(1); }), TargetThreadPool, completions.forJob(9));
+        dispatcher.waitForJob(pool);
+    }
+    EXPECT_EQ(ran.load(), 1);
+    const std::vector<std::pair<int, JobOutcome>> onlyPool = {{9, JobOutcome::Succeeded}};
+    EXPECT_EQ(completions.snapshot(), onlyPool);
+}
+
+TEST(JobDispatcher, OpenGLPumpWithoutBudgetWaitsBrieflyForMoreJobsUnlessToldTheyAreDone) {
+    JobDispatcher dispatcher;
+    dispatcher.markMainThread();
+    std::atomic<int> ran{0};
+    dispatcher.createJob(closure([&] { ran.fetch_add(1); }), TargetOpenGL, Function0<void>());
+    const auto start = std::chrono::steady_clock::now();
+    dispatcher.processGLJobs(0);  // no notifyGLJobsFinished: waits 10 ms for another job
+    EXPECT_EQ(ran.load(), 1);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(9));
+
+    // A job created from another thread during that wait is still run by this pump.
+    std::thread producer([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        dispatcher.createJob(closure([&] { ran.fetch_add(1); }), TargetOpenGL, Function0<void>());
+    });
+    dispatcher.createJob(closure([&] { ran.fetch_add(1); }), TargetOpenGL, Function0<void>());
+    dispatcher.processGLJobs(0);
+    producer.join();
+    dispatcher.notifyGLJobsFinished();
+    dispatcher.processGLJobs(0);  // picks up the producer's job if the first pump had returned
+    EXPECT_EQ(ran.load(), 3);
+}
