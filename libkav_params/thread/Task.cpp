@@ -16,6 +16,8 @@ int Task::runCallable(const util::Function0<void>& callable) {
     try {
         callable();
         return Finished;
+    } catch (const TaskFailureReported&) {
+        return Failed;
     } catch (const std::exception& e) {
         const char* text = e.what();
         debug::logf(__FILE__, __LINE__, debug::LogLevel::Critical, "Uncaught exception: %*") %

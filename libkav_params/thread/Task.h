@@ -67,6 +67,10 @@ private:
 
 using TaskPtr = util::SharedPtr<Task>;
 
+// Thrown by a task's wrapper that has already logged and reported what its
+// function threw: the task ends as Failed without a second report.
+struct KAV_EXPORT TaskFailureReported {};
+
 // The operations every pool offers. Tasks are passed as SharedPtr.
 class KAV_EXPORT IThreadPool {
 public:

@@ -41,8 +41,10 @@ void TaskGroup::runTask(const TaskPtr& task, std::uint32_t delayMs) {
 }
 
 void TaskGroup::runTaskWrapper(const util::Function0<void>& func, const TaskWrapPtr& wrap) {
+    bool failed = true;
     try {
         func();
+        failed = false;
     } catch (const std::exception& e) {
         const char* what = e.what();
         debug::logf(__FILE__, __LINE__, debug::LogLevel::Critical,
@@ -54,12 +56,15 @@ void TaskGroup::runTaskWrapper(const util::Function0<void>& func, const TaskWrap
                     "TaskGroup: Task terminated with an unkonwn uncaught exception.");
         KAV_ASSERT(false);
     }
-    // Still a member until the parent stores the status; then purged.
-    WrapSet::node_type removed;
-    ScopedLock<Mutex> lock(_lock);
-    purgeEnded();
-    removed = _tasks.extract(wrap);
-    if (removed) _ending.insert(std::move(removed));
+    {
+        // Still a member until the parent stores the status; then purged.
+        WrapSet::node_type removed;
+        ScopedLock<Mutex> lock(_lock);
+        purgeEnded();
+        removed = _tasks.extract(wrap);
+        if (removed) _ending.insert(std::move(removed));
+    }
+    if (failed) throw TaskFailureReported();
 }
 
 void TaskGroup::purgeEnded() {

@@ -4,7 +4,7 @@
 // to its parent and records each task it added until the task has ended, so that
 // its owner can cancel, wait for, interrupt and count its own tasks. An exception
 // that leaves a task's function is logged and reported; the task ends as
-// Finished at the parent.
+// Failed at the parent, so that its waiters can tell it from one that returned.
 //
 // The group lock guards the record only; it is never held while the parent is
 // called or a function runs. The destructor waits for every recorded task, so

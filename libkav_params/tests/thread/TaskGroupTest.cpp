@@ -34,7 +34,7 @@ SharedPtr<IThreadPool> makePool(int workers) {
 
 }  // namespace
 
-TEST(TaskGroup, ThrowingFunctionIsLoggedReportedAndEndsFinished) {
+TEST(TaskGroup, ThrowingFunctionIsLoggedReportedOnceAndEndsFailed) {
     TaskGroup group(makePool(2));
     struct Case {
         Function0<void> body;
@@ -53,7 +53,7 @@ TEST(TaskGroup, ThrowingFunctionIsLoggedReportedAndEndsFinished) {
         kav::test::ExpectAssertion expected("\"false\"");
         TaskPtr task = group.addTask(c.body, 0, false, nullptr);
         ASSERT_TRUE(group.waitTask(task, 0));
-        EXPECT_EQ(task->status(), Task::Finished);
+        EXPECT_EQ(task->status(), Task::Failed);
         EXPECT_EQ(group.getActiveTaskCount(), 0);
         EXPECT_TRUE(eventually([&] { return !group.findTaskWrap(task); }));
         std::vector<std::string> critical;
