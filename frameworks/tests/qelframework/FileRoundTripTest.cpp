@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "qelframework/ColorSpace.h"
 #include "qelframework/Image.h"
@@ -258,12 +259,16 @@ TEST(FileRoundTrip, EmbeddedProfileReadsBackByteIdentical) {
 TEST(FileRoundTrip, JpegQualityAndSubsamplingFollowTheOption) {
   qeltest::TempDir dir;
   ImagePtr source(qeltest::makeGradientImage(64, 64, Qel::kSample8));
-  const std::vector<std::pair<uint32_t, std::string>> cases = {{95, "1x1,1x1,1x1"}, {60, "2x2,1x1,1x1"}};
-  for (const auto& [quality, sampling] : cases) {
+  // The quality may arrive as any number kind (presets come through JSON); out-of-range values are clamped.
+  const std::vector<std::tuple<Qel::Value, uint32_t, std::string>> cases = {
+      {Qel::Value(95u), 95, "1x1,1x1,1x1"}, {Qel::Value(60), 60, "2x2,1x1,1x1"},
+      {Qel::Value(74.6), 75, "2x2,1x1,1x1"}, {Qel::Value(-5), 1, "2x2,1x1,1x1"},
+      {Qel::Value(250), 100, "1x1,1x1,1x1"}, {Qel::Value(), 90, "1x1,1x1,1x1"}};
+  for (const auto& [option, quality, sampling] : cases) {
     const std::string path = dir.file(std::string("q") + std::to_string(quality) + ".jpg");
     Qel::ImageStatus status;
     Qel::Progress progress;
-    ASSERT_EQ(source->Save(path, -1, {{Qel::kImageSaveOptionJPEGQuality, Qel::Value(quality)}}, status, progress), 0);
+    ASSERT_EQ(source->Save(path, -1, {{Qel::kImageSaveOptionJPEGQuality, option}}, status, progress), 0);
     const auto identify = qeltest::run("identify -format '%Q %[jpeg:sampling-factor]' " + quote(path));
     EXPECT_EQ(identify.output, std::to_string(quality) + " " + sampling);
     // Our own estimate of the quality from the quantisation table agrees.
