@@ -42,12 +42,13 @@ inline ImagePtr uniformImage(int w, int h, float r, float g, float b) {
   return makeImage(w, h, [=](int, int, float* c) { c[0] = r; c[1] = g; c[2] = b; });
 }
 
-// A chart with every hue across, dark to light downwards, and a fine checker texture so that
-// structure and blur-based effects have something to work on.
+// A chart with every hue across, dark to light and back every 80 rows downwards (so that any
+// larger area holds every tone), and a fine checker texture so that structure and blur-based
+// effects have something to work on.
 inline ImagePtr chartImage(int w = 320, int h = 240) {
   return makeImage(w, h, [=](int x, int y, float* c) {
     const float hue = 6.0f * static_cast<float>(x) / static_cast<float>(w);
-    const float value = 0.1f + 0.8f * static_cast<float>(y) / static_cast<float>(h - 1);
+    const float value = 0.05f + 0.9f * (0.5f - 0.5f * std::cos(6.2831853f * static_cast<float>(y) / 80.0f));
     const float texture = ((x / 3 + y / 3) % 2 ? 0.04f : -0.04f);
     for (int k = 0; k < 3; ++k) {
       const float offset = static_cast<float>(k == 0 ? 0 : (k == 1 ? 4 : 2));
