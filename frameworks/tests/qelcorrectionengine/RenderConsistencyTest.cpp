@@ -37,19 +37,29 @@ Qel::Dictionary busyPalvexTree() {
 }
 
 TEST_F(RenderConsistency, LoupeWindowEqualsTheSameWindowOfTheFullRender) {
-  ImagePtr chart = chartImage(480, 360);
-  for (const Qel::Dictionary& tree : {busyQuillonTree(), busyPalvexTree()}) {
-    const Rendered full = render(chart.get(), tree);
-    Qel::Agent agent(chart.get());
-    Qel::Target* target = agent.AddTarget(Qel::kCorrectionModeFullSize, tree, Qel::Filter::IdentityFilter());
-    const Qel::Rect window{230, 150, 90, 70};  // the point's circle crosses its left edge
-    auto out = enginetest::makeBuffer(window.w, window.h);
-    ASSERT_TRUE(target->ComputeOutputSubImage(window, *out, nullptr));
-    const Rendered loupe = readBack(*out);
-    for (int y = 0; y < window.h; ++y)
-      for (int x = 0; x < window.w; ++x)
-        for (int c = 0; c < 3; ++c)
-          ASSERT_NEAR(loupe.at(x, y)[c], full.at(window.x + x, window.y + y)[c], kLevel * 1.01f) << x << "," << y;
+  // The wide chart makes the full render work in column tiles; its window crosses a tile seam.
+  struct Case { int w, h; Qel::Rect window; double pointX; };
+  for (const Case& k : {Case{480, 360, {230, 150, 90, 70}, 0.45}, Case{1300, 300, {980, 100, 90, 70}, 0.74}}) {
+    ImagePtr chart = chartImage(k.w, k.h);
+    Qel::Dictionary palvex = busyPalvexTree(), quillon = busyQuillonTree();
+    // The point's circle crosses the window's left edge.
+    addPoints(palvex, {controlPoint("1", k.pointX, 0.5, 0.08, {{"PalvexBrightness", 80}, {"PalvexStructure", -40}}, 30, 30)});
+    addPoints(quillon, {controlPoint("1", k.pointX, 0.5, 0.08, {{"brightness", 80}, {"structure", 50}}, 0, 0, false,
+                                     "QuillonLocalParams")});
+    for (const Qel::Dictionary& tree : {quillon, palvex}) {
+      const Rendered full = render(chart.get(), tree);
+      Qel::Agent agent(chart.get());
+      Qel::Target* target = agent.AddTarget(Qel::kCorrectionModeFullSize, tree, Qel::Filter::IdentityFilter());
+      const Qel::Rect window = k.window;
+      auto out = enginetest::makeBuffer(window.w, window.h);
+      ASSERT_TRUE(target->ComputeOutputSubImage(window, *out, nullptr));
+      const Rendered loupe = readBack(*out);
+      for (int y = 0; y < window.h; ++y)
+        for (int x = 0; x < window.w; ++x)
+          for (int c = 0; c < 3; ++c)
+            ASSERT_NEAR(loupe.at(x, y)[c], full.at(window.x + x, window.y + y)[c], kLevel * 1.01f)
+                << k.w << " wide, at " << x << "," << y;
+    }
   }
 }
 
