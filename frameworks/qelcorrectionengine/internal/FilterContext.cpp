@@ -4,22 +4,22 @@
 
 namespace Qel::Engine::Internal {
 
-void inputToDisplay(int orientation, float u, float v, float& du, float& dv) {
+int rotationForOrientation(int orientation) {
   switch (orientation) {
-    case 2: du = 1.0f - u; dv = v; break;
-    case 3: du = 1.0f - u; dv = 1.0f - v; break;
-    case 4: du = u; dv = 1.0f - v; break;
-    case 5: du = v; dv = u; break;
-    case 6: du = 1.0f - v; dv = u; break;
-    case 7: du = 1.0f - v; dv = 1.0f - u; break;
-    case 8: du = v; dv = 1.0f - u; break;
-    default: du = u; dv = v; break;
+    case 2: case 6: return 1;
+    case 3: case 7: return 2;
+    case 4: case 8: return 3;
+    default: return 0;
   }
 }
 
-Extent displayExtent(int orientation, Extent input) {
-  return orientation >= 5 && orientation <= 8 ? Extent{input.height, input.width} : input;
+void inputToDisplay(int rotation, float u, float v, float& du, float& dv) {
+  du = u;
+  dv = v;
+  inputNormalizedToOutput(rotation, du, dv);
 }
+
+Extent displayExtent(int rotation, Extent input) { return rotatedExtent(input, rotation); }
 
 LocalField::LocalField(const FilterContext& context, const WorkingBand& band,
                        const std::vector<std::string>& sliders)

@@ -16,16 +16,18 @@ namespace Qel::Engine::Internal {
 
 struct FilterContext {
   Extent inputSize;
-  int orientation = 1;  // EXIF orientation 1..8
+  int displayRotation = 0;  // quarter turns that show the input upright (from its EXIF orientation)
   PreparedStatistics stats;
   std::vector<ControlPoint> points;  // the points that take effect
   SourceToneCurve tone;
 };
 
-// Normalised input coordinates to normalised display coordinates (the image as the EXIF
-// orientation shows it upright).
-void inputToDisplay(int orientation, float u, float v, float& du, float& dv);
-Extent displayExtent(int orientation, Extent input);
+// The program's rotation for an EXIF orientation: 2, 6 right; 3, 7 reverse; 4, 8 left; else none.
+// Mirrored orientations are only turned, as the program's previews show them.
+int rotationForOrientation(int orientation);
+// Normalised input coordinates to normalised display coordinates (the input turned upright).
+void inputToDisplay(int rotation, float u, float v, float& du, float& dv);
+Extent displayExtent(int rotation, Extent input);
 
 // Position of a band pixel in full-resolution input pixels (its centre).
 inline float fullX(const WorkingBand& band, int32_t i) {

@@ -181,9 +181,9 @@ float QuillonStage::tone(float y, const Values& v) const {
 
 float QuillonStage::borderMask(float fx, float fy, unsigned scale) const {
   const Extent in = m_context->inputSize;
-  const Extent display = displayExtent(m_context->orientation, in);
+  const Extent display = displayExtent(m_context->displayRotation, in);
   float du = 0, dv = 0;
-  inputToDisplay(m_context->orientation, fx / static_cast<float>(in.width), fy / static_cast<float>(in.height), du, dv);
+  inputToDisplay(m_context->displayRotation, fx / static_cast<float>(in.width), fy / static_cast<float>(in.height), du, dv);
   const float dw = static_cast<float>(display.width), dh = static_cast<float>(display.height);
   const float distances[4] = {du * dw, dv * dh, (1.0f - du) * dw, (1.0f - dv) * dh};
   const float thickness = std::min(dw, dh) * (0.01f + 0.09f * m_borderSize);
@@ -244,7 +244,7 @@ void QuillonStage::finish(float* c, float grey, const float* colour, float color
   for (const Side& side : m_sides) burn = burn || (side.strength > 0.0f && side.size > 0.0f);
   if (burn) {
     float du = 0, dv = 0;
-    inputToDisplay(m_context->orientation, u, v, du, dv);
+    inputToDisplay(m_context->displayRotation, u, v, du, dv);
     const float distances[4] = {du, dv, 1.0f - du, 1.0f - dv};
     for (int s = 0; s < 4; ++s) {
       const Side& side = m_sides[static_cast<std::size_t>(s)];

@@ -25,10 +25,10 @@ std::set<std::string> maskedIds(const Dictionary& tree) {
   return ids;
 }
 
-int orientationOf(const Image& image) {
+int displayRotationOf(const Image& image) {
   bool ok = false;
   const int value = image.GetExif().GetValue(Exif::kMetaDataOrientationKey).AsInt(&ok);
-  return ok && value >= 1 && value <= 8 ? value : 1;
+  return ok ? rotationForOrientation(value) : 0;
 }
 
 }  // namespace
@@ -43,7 +43,7 @@ std::shared_ptr<const StageList> buildStageChain(const Dictionary& tree, Correct
 
   auto context = std::make_shared<FilterContext>();
   context->inputSize = source.inputSize;
-  context->orientation = orientationOf(*source.image);
+  context->displayRotation = displayRotationOf(*source.image);
   context->tone = sourceToneCurve(source.profile);
   std::vector<ControlPoint> points = readControlPoints(tree, quillon && !palvex ? "QuillonLocalParams" : "");
   if (!masked.empty()) {

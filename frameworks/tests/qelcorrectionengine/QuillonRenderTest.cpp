@@ -154,27 +154,32 @@ TEST_F(QuillonRender, HazeRemovalDeepensAHazyImage) {
   EXPECT_LT(std::fabs(spread(render(hazy.get(), tree))), before * 0.9f);
 }
 
-// Burn edge "Left" darkens the left edge as the image is shown upright: for EXIF orientation 6
-// that is the bottom row of the file. The preview turned by "OutputRotation" 1 shows it on its
-// left; the unturned result has it at the bottom.
+// Burn edge "Left" darkens the left edge as the image is shown upright, with the program's own
+// rotation for the EXIF orientation. For orientation 6 (turned right) that is the bottom of the
+// file, for 8 (turned left) its top, for 3 (reversed) its right side. The preview turned by the
+// matching "OutputRotation" shows it on its left; the unturned result keeps it on the file side.
 TEST_F(QuillonRender, BurnEdgeFollowsTheDisplayOrientation) {
-  ImagePtr grey = uniformImage(120, 80, 0.6f, 0.6f, 0.6f);
-  Qel::Exif exif;
-  exif.SetValue(Qel::Exif::kMetaDataOrientationKey, Qel::Value(6u));
-  grey->SetExif(exif);
-  Qel::Dictionary tree = withFinishing({{"beStrengthLeft", 100}, {"beSizeLeft", 30}, {"beTransitionLeft", 50}});
+  struct Case { unsigned orientation; int rotation; int x0, y0, x1, y1; };  // the dark file edge
+  for (const Case& k : {Case{6, 1, 0, 76, 120, 80}, Case{8, 3, 0, 0, 120, 4}, Case{3, 2, 116, 0, 120, 80},
+                        Case{1, 0, 0, 0, 4, 80}}) {
+    ImagePtr grey = uniformImage(120, 80, 0.6f, 0.6f, 0.6f);
+    Qel::Exif exif;
+    exif.SetValue(Qel::Exif::kMetaDataOrientationKey, Qel::Value(k.orientation));
+    grey->SetExif(exif);
+    Qel::Dictionary tree = withFinishing({{"beStrengthLeft", 100}, {"beSizeLeft", 30}, {"beTransitionLeft", 50}});
 
-  const Rendered result = render(grey.get(), tree);
-  EXPECT_LT(result.mean(0, 76, 120, 80), 0.3f) << "file bottom is display left";
-  EXPECT_NEAR(result.mean(0, 0, 120, 4), 0.6f, kLevel);
-  EXPECT_NEAR(result.mean(0, 0, 4, 40), 0.6f, kLevel) << "file left is display top";
+    const Rendered result = render(grey.get(), tree);
+    EXPECT_LT(result.mean(k.x0, k.y0, k.x1, k.y1), 0.3f) << "orientation " << k.orientation;
+    EXPECT_NEAR(result.at(60, 40)[0], 0.6f, kLevel) << "orientation " << k.orientation;
 
-  Qel::Dictionary previewTree = tree;
-  previewTree.SetValueForKey("OutputRotation", Qel::Value(1));
-  const Rendered preview = render(grey.get(), previewTree, 0, Qel::kCorrectionModePreview);
-  ASSERT_EQ(preview.w, 80);
-  EXPECT_LT(preview.mean(0, 0, 4, 120), 0.3f) << "preview left edge";
-  EXPECT_NEAR(preview.mean(76, 0, 80, 120), 0.6f, 0.01f);
+    Qel::Dictionary previewTree = tree;
+    previewTree.SetValueForKey("OutputRotation", Qel::Value(k.rotation));
+    const Rendered preview = render(grey.get(), previewTree, 0, Qel::kCorrectionModePreview);
+    EXPECT_LT(preview.mean(0, 0, 4, preview.h), 0.3f) << "preview left edge, orientation " << k.orientation;
+    EXPECT_NEAR(preview.mean(preview.w - 4, 0, preview.w, preview.h), 0.6f, 0.01f) << "orientation " << k.orientation;
+    EXPECT_NEAR(preview.mean(0, 0, preview.w, 4), preview.mean(0, preview.h - 4, preview.w, preview.h), kLevel)
+        << "top and bottom alike, orientation " << k.orientation;
+  }
 }
 
 }  // namespace
