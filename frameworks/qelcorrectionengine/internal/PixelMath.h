@@ -82,8 +82,10 @@ inline float toneZones(float y, float th, float tm, float ts) {
   return y + push * (push > 0.0f ? 1.0f - y : y);
 }
 
+// t is limited to -1..1: beyond it the black point would reach the white point.
 inline float blackPointCurve(float y, float t) {
   if (t == 0.0f) return y;
+  t = std::clamp(t, -1.0f, 1.0f);
   const float b = 0.15f * t;
   if (t > 0.0f) return clamp01((y - b) / (1.0f - b));
   return -b + (1.0f + b) * y;
