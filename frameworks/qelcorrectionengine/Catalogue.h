@@ -1,8 +1,8 @@
 #pragma once
 
 // The engine's catalogue of built-in presets and its helper calculations for the filter panels.
-// Declared for the program; the definitions come with the engine's filter rendering, which they
-// depend on (preset values, grain profiles and the control-point colour model).
+// They share the filter rendering's grain profiles and control-point colour model, so what a
+// panel computes is what the engine renders.
 
 #include <set>
 #include <string>

@@ -15,6 +15,7 @@
 #include "qelcorrectionengine/internal/HistogramCounts.h"
 #include "qelcorrectionengine/internal/ProgressScope.h"
 #include "qelcorrectionengine/internal/RotationCoordConverter.h"
+#include "qelcorrectionengine/internal/StageChain.h"
 #include "qelcorrectionengine/internal/WorkingStage.h"
 #include "qelframework/ByteArray.h"
 #include "qelframework/Logging.h"
@@ -93,7 +94,8 @@ struct Target::Impl {
   Dictionary parameters;
   DisplaySettings settings;
   Dictionary histogramData;  // empty unless the last render counted one
-  std::shared_ptr<const StageList> stages = std::make_shared<const StageList>();
+  std::shared_ptr<const StageList> stages;  // built on first use after each parameter change
+  uint64_t generation = 0;                 // counts parameter changes
   mutable std::vector<const RotationCoordConverter*> converters;  // one reference each
 
   ~Impl() {
@@ -105,9 +107,21 @@ struct Target::Impl {
     return settings;
   }
 
-  std::shared_ptr<const StageList> currentStages() const {
+  // The chain of the parameters held now. Built outside the lock (it reads the source's
+  // statistics level), and kept only when no newer parameters arrived meanwhile.
+  std::shared_ptr<const StageList> currentStages(ThreadPool* pool) {
+    Dictionary tree;
+    uint64_t builtFor = 0;
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      if (stages) return stages;
+      tree = parameters;
+      builtFor = generation;
+    }
+    std::shared_ptr<const StageList> chain = buildStageChain(tree, mode, *source, pool);
     std::lock_guard<std::mutex> lock(mutex);
-    return stages;
+    if (generation == builtFor) stages = chain;
+    return chain;
   }
 
   Extent outputExtent(const DisplaySettings& s, unsigned scale) const {
@@ -139,7 +153,7 @@ struct Target::Impl {
     }
 
     HistogramCounts counts;
-    const std::shared_ptr<const StageList> chain = currentStages();
+    const std::shared_ptr<const StageList> chain = currentStages(&engine->pool());
     RenderJob job;
     job.pyramid = &source->pyramid;
     job.scale = scale;
@@ -187,6 +201,8 @@ bool Target::SetParameters(const Dictionary& parameters) {
   std::lock_guard<std::mutex> lock(m_impl->mutex);
   m_impl->parameters = std::move(filtered);
   m_impl->settings = settings;
+  m_impl->stages.reset();
+  ++m_impl->generation;
   return true;
 }
 
@@ -202,6 +218,7 @@ bool Target::EnsurePrepared(unsigned scale) {
     return false;
   }
   m_impl->source->pyramid.ensureLevel(scale, &engine->pool());
+  m_impl->currentStages(&engine->pool());
   return true;
 }
 

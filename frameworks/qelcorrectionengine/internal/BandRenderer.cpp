@@ -14,6 +14,9 @@ namespace Qel::Engine::Internal {
 namespace {
 
 constexpr int32_t kMinBandRows = 32;
+// Columns per work item once a stage needs an apron, so that the float block of one item (and the
+// planes stages keep beside it) stays a few megabytes however wide the image is.
+constexpr int32_t kTileColumns = 1024;
 
 // NaN and values outside 0..1 are clamped; the comparison order sends NaN to 0.
 inline uint32_t quantize(float v, float max) {
@@ -46,21 +49,29 @@ class Renderer {
     m_inputBox = outputBoxToInput(job.outputBox, job.rotation, m_level);
     for (const auto& stage : *job.stages) m_apron = std::max(m_apron, stage->apron(job.scale));
     m_bandRows = std::max(kMinBandRows, 8 * m_apron);
+    m_tileColumns = m_apron > 0 ? std::max(kTileColumns, 4 * m_apron) : std::max(1, m_inputBox.w);
+    m_tilesPerBand = (m_inputBox.w + m_tileColumns - 1) / m_tileColumns;
   }
 
   std::size_t bandCount() const {
-    return static_cast<std::size_t>((m_inputBox.h + m_bandRows - 1) / m_bandRows);
+    return static_cast<std::size_t>((m_inputBox.h + m_bandRows - 1) / m_bandRows) *
+           static_cast<std::size_t>(m_tilesPerBand);
   }
 
+  // Item `index` covers one tile of columns of one band of rows.
   void renderBand(std::size_t index) const {
     thread_local BandScratch scratch;
-    const int32_t y0 = m_inputBox.y + static_cast<int32_t>(index) * m_bandRows;
+    const auto row = static_cast<int32_t>(index / static_cast<std::size_t>(m_tilesPerBand));
+    const auto tile = static_cast<int32_t>(index % static_cast<std::size_t>(m_tilesPerBand));
+    const int32_t y0 = m_inputBox.y + row * m_bandRows;
     const int32_t y1 = std::min(m_inputBox.y + m_inputBox.h, y0 + m_bandRows);
+    const int32_t x0 = m_inputBox.x + tile * m_tileColumns;
+    const int32_t x1 = std::min(m_inputBox.x + m_inputBox.w, x0 + m_tileColumns);
     // The block read, apron included, clipped to the image.
     Box block;
-    block.x = std::max(0, m_inputBox.x - m_apron);
+    block.x = std::max(0, x0 - m_apron);
     block.y = std::max(0, y0 - m_apron);
-    block.w = std::min(m_level.width, m_inputBox.x + m_inputBox.w + m_apron) - block.x;
+    block.w = std::min(m_level.width, x1 + m_apron) - block.x;
     block.h = std::min(m_level.height, y1 + m_apron) - block.y;
 
     const std::size_t stride = static_cast<std::size_t>(block.w) * 3;
@@ -71,14 +82,14 @@ class Renderer {
     for (const auto& stage : *m_job.stages) stage->process(band);
 
     HistogramCounts local;
-    const int32_t width = m_inputBox.w;
+    const int32_t width = x1 - x0;
     const std::size_t samples = static_cast<std::size_t>(width) * 3;
     const bool wideOut = m_job.out.sixteenBit;
     scratch.encoded.resize(samples * (wideOut ? 2 : 1));
     scratch.wide.resize(samples);
     for (int32_t y = y0; y < y1; ++y) {
       const float* src = scratch.working.data() + static_cast<std::size_t>(y - block.y) * stride +
-                         static_cast<std::size_t>(m_inputBox.x - block.x) * 3;
+                         static_cast<std::size_t>(x0 - block.x) * 3;
       encodeRow(src, width, scratch);
       if (m_job.histogram) {
         if (wideOut) local.addPixels16(reinterpret_cast<const uint16_t*>(scratch.encoded.data()), width);
@@ -91,7 +102,7 @@ class Renderer {
         else
           markClipping(scratch.encoded.data(), width, 255, m_job.markHighlights, m_job.markShadows);
       }
-      writeRow(y, scratch.encoded.data());
+      writeRow(x0, width, y, scratch.encoded.data());
     }
     if (m_job.histogram) {
       std::lock_guard<std::mutex> lock(m_histogramMutex);
@@ -113,18 +124,20 @@ class Renderer {
     }
   }
 
-  // Puts one encoded input row into the output at its turned position.
-  void writeRow(int32_t y, const uint8_t* encoded) const {
+  // Puts `width` encoded input pixels of row y, starting at column x0, into the output at their
+  // turned positions.
+  void writeRow(int32_t x0, int32_t width, int32_t y, const uint8_t* encoded) const {
     const std::size_t pixelBytes = m_job.out.sixteenBit ? 6 : 3;
     const Box& ob = m_job.outputBox;
     if (m_job.rotation == 0) {
-      uint8_t* dst = m_job.out.data + static_cast<std::size_t>(y - m_inputBox.y) * m_job.out.rowBytes;
-      std::copy(encoded, encoded + static_cast<std::size_t>(m_inputBox.w) * pixelBytes, dst);
+      uint8_t* dst = m_job.out.data + static_cast<std::size_t>(y - m_inputBox.y) * m_job.out.rowBytes +
+                     static_cast<std::size_t>(x0 - m_inputBox.x) * pixelBytes;
+      std::copy(encoded, encoded + static_cast<std::size_t>(width) * pixelBytes, dst);
       return;
     }
-    for (int32_t i = 0; i < m_inputBox.w; ++i) {
+    for (int32_t i = 0; i < width; ++i) {
       int32_t ox = 0, oy = 0;
-      inputPixelToOutput(m_job.rotation, m_level, m_inputBox.x + i, y, ox, oy);
+      inputPixelToOutput(m_job.rotation, m_level, x0 + i, y, ox, oy);
       uint8_t* dst = m_job.out.data + static_cast<std::size_t>(oy - ob.y) * m_job.out.rowBytes +
                      static_cast<std::size_t>(ox - ob.x) * pixelBytes;
       const uint8_t* src = encoded + static_cast<std::size_t>(i) * pixelBytes;
@@ -137,6 +150,8 @@ class Renderer {
   Box m_inputBox;
   int m_apron = 0;
   int32_t m_bandRows = kMinBandRows;
+  int32_t m_tileColumns = 1;
+  int32_t m_tilesPerBand = 1;
   mutable std::mutex m_histogramMutex;
 };
 
