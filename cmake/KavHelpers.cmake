@@ -7,28 +7,30 @@ function(kav_set_warnings target)
                          -Wno-missing-field-initializers)
 endfunction()
 
-# kav_add_gtest(NAME SOURCES files... LIBS targets... [TSAN] [LABELS labels...])
-# Builds one GoogleTest executable and registers its tests with ctest.
-# A TSAN test also runs in the ThreadSanitizer build; the ThreadSanitizer build
-# creates no other test.
+# kav_add_gtest(NAME SOURCES files... LIBS targets... [TSAN])
+# Builds one GoogleTest executable and registers each of its tests with ctest as
+# "NAME.Suite.Test". A TSAN test is labelled "tsan" and also runs in the
+# ThreadSanitizer build, which creates no other test.
 function(kav_add_gtest name)
-  cmake_parse_arguments(ARG "TSAN" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "TSAN" "" "SOURCES;LIBS" ${ARGN})
   if(KAV_TSAN AND NOT ARG_TSAN)
     return()
   endif()
   add_executable(${name} ${ARG_SOURCES})
   kav_set_warnings(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
-  set(labels ${ARG_LABELS})
+  set(properties TIMEOUT 300)
   if(ARG_TSAN)
-    list(APPEND labels tsan)
+    # One label only: the discovery script cannot carry a list-valued property.
+    list(APPEND properties LABELS tsan)
     add_dependencies(kav_tsan_tests ${name})
   endif()
   gtest_discover_tests(${name}
+    TEST_PREFIX "${name}."
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES LABELS "${labels}" TIMEOUT 300)
+    PROPERTIES ${properties})
 endfunction()
 
 # kav_add_benchmark(NAME SOURCES files... LIBS targets...)

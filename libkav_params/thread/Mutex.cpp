@@ -1,0 +1,40 @@
+#include "thread/Mutex.h"
+
+#include <utility>
+
+#include "thread/ThreadUtil.h"
+
+namespace kav::thread {
+
+Mutex::Mutex() : _mutex(new pthread_mutex_t) {
+    pthread_mutexattr_t attr;
+    pthread_mutexattr_init(&attr);
+    pthread_mutexattr_settype(&attr, PTHREAD_MUTEX_NORMAL);
+    pthread_mutex_init(_mutex, &attr);
+    pthread_mutexattr_destroy(&attr);
+}
+
+Mutex::~Mutex() {
+    pthread_mutex_destroy(_mutex);
+    delete _mutex;
+}
+
+void Mutex::lock() { pthread_mutex_lock(_mutex); }
+
+void Mutex::unlock() { pthread_mutex_unlock(_mutex); }
+
+bool Mutex::try_lock() { return pthread_mutex_trylock(_mutex) == 0; }
+
+void lockBoth(ScopedLock<Mutex>& first, ScopedLock<Mutex>& second) {
+    ScopedLock<Mutex>* a = &first;
+    ScopedLock<Mutex>* b = &second;
+    for (;;) {
+        a->lock();
+        if (b->try_lock()) return;
+        a->unlock();
+        sleepMu(50);
+        std::swap(a, b);
+    }
+}
+
+}  // namespace kav::thread
