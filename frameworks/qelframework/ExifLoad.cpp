@@ -3,6 +3,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+
 #include "qelframework/ColorSpace.h"
 #include "qelframework/Exif.h"
 #include "qelframework/Image.h"
@@ -114,6 +116,17 @@ ExifStatus Exif::Load(const std::string& path, int fileFormat, const Dictionary&
       return status;
     }
     icc = std::move(header.iccProfile);
+    if (!header.exifTiff.empty()) {
+      std::vector<uint8_t> app1 = {'E', 'x', 'i', 'f', 0, 0};
+      app1.resize(6 + header.exifTiff.size());
+      std::copy(header.exifTiff.begin(), header.exifTiff.end(), app1.begin() + 6);
+      m_rawExif = ByteArray(app1);
+      detail::MemorySource block(header.exifTiff.data(), header.exifTiff.size());
+      std::string ignored;  // a damaged EXIF chunk leaves the values absent
+      detail::readTiffStructure(block, 0, keepMakerNote, fields, ignored);
+      fields.samplesPerPixel.reset();
+      fields.compression.reset();
+    }
   } else {
     status.Set(ExifStatusCode::UnsupportedFormat,
                "The file " + path + " is not a JPEG, TIFF or PNG file");

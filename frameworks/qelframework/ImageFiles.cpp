@@ -3,6 +3,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "qelframework/ColorSpace.h"
 #include "qelframework/Image.h"
 #include "qelframework/ImageOptions.h"
@@ -184,8 +187,8 @@ int Image::Save(const std::string& path, int fileFormat, const Dictionary& optio
   if (format == kFileFormatJPEG) {
     detail::JpegEncoding encoding;
     bool ok = false;
-    const uint32_t quality = options.GetValueForKey(kImageSaveOptionJPEGQuality).AsUnsignedInt(&ok);
-    encoding.quality = ok ? static_cast<int>(std::min<uint32_t>(quality, 100)) : 90;
+    const double quality = options.GetValueForKey(kImageSaveOptionJPEGQuality).AsDouble(&ok);
+    encoding.quality = ok ? static_cast<int>(std::lround(std::clamp(quality, 0.0, 100.0))) : 90;
     const std::vector<uint8_t> exifBlock = writeExif ? jpegExifBlock(m_exif) : std::vector<uint8_t>();
     encoding.iccProfile = &icc;
     encoding.exifApp1 = &exifBlock;

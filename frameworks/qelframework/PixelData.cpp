@@ -1,5 +1,7 @@
 #include "qelframework/PixelData.h"
 
+#include <sys/mman.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -8,6 +10,9 @@
 namespace Qel {
 
 namespace {
+
+constexpr size_t kMappedBytes = size_t{4} << 20;
+constexpr size_t kPageBytes = 4096;
 
 size_t bytesPerSample(int sampleType) {
   switch (sampleType) {
@@ -34,16 +39,29 @@ PixelData::PixelData(int sampleType, int sampleLayout, int width, int height,
   if (!describesPixels(sampleType, sampleLayout, width, height)) return;
   m_rowBytes = static_cast<size_t>(width) * 3 * bytesPerSample(sampleType);
   const size_t bytes = m_rowBytes * static_cast<size_t>(height);
-  const size_t rounded = (bytes + 15) / 16 * 16;
-  m_data = static_cast<unsigned char*>(std::aligned_alloc(16, rounded));
-  if (!m_data) throw std::bad_alloc();
-  std::memset(m_data, 0, rounded);
+  if (bytes >= kMappedBytes) {
+    // Large buffers come zeroed from the kernel, in huge pages where the
+    // system allows: touching a photograph's worth of 4 KiB pages one fault
+    // at a time costs more than decoding it.
+    m_mappedBytes = (bytes + kPageBytes - 1) / kPageBytes * kPageBytes;
+    void* p = ::mmap(nullptr, m_mappedBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) throw std::bad_alloc();
+    ::madvise(p, m_mappedBytes, MADV_HUGEPAGE);
+    m_data = static_cast<unsigned char*>(p);
+  } else {
+    const size_t rounded = (bytes + 15) / 16 * 16;
+    m_data = static_cast<unsigned char*>(std::aligned_alloc(16, rounded));
+    if (!m_data) throw std::bad_alloc();
+    std::memset(m_data, 0, rounded);
+  }
   m_owned = true;
   m_empty = false;
 }
 
 PixelData::~PixelData() {
-  if (m_owned) std::free(m_data);
+  if (!m_owned) return;
+  if (m_mappedBytes) ::munmap(m_data, m_mappedBytes);
+  else std::free(m_data);
 }
 
 std::unique_ptr<PixelData> PixelData::CreateNoOwnership(int sampleType, int sampleLayout,

@@ -52,6 +52,7 @@ class PixelData {
   std::string m_name;
   unsigned char* m_data = nullptr;
   bool m_owned = false;
+  size_t m_mappedBytes = 0;  // non-zero when the owned buffer is a private mapping
 };
 
 }  // namespace Qel

@@ -93,7 +93,7 @@ int32_t Value::AsInt(bool* ok) const {
   setFlag(ok, true);
   if (auto b = std::get_if<bool>(&m_storage)) return *b ? 1 : 0;
   if (auto i = std::get_if<int32_t>(&m_storage)) return *i;
-  if (auto u = std::get_if<uint32_t>(&m_storage)) return static_cast<int32_t>(*u);
+  if (auto u = std::get_if<uint32_t>(&m_storage)) return saturate<int32_t>(*u);
   if (auto d = std::get_if<double>(&m_storage)) return saturate<int32_t>(*d);
   setFlag(ok, false);
   return 0;
@@ -102,7 +102,7 @@ int32_t Value::AsInt(bool* ok) const {
 uint32_t Value::AsUnsignedInt(bool* ok) const {
   setFlag(ok, true);
   if (auto b = std::get_if<bool>(&m_storage)) return *b ? 1u : 0u;
-  if (auto i = std::get_if<int32_t>(&m_storage)) return static_cast<uint32_t>(*i);
+  if (auto i = std::get_if<int32_t>(&m_storage)) return saturate<uint32_t>(*i);
   if (auto u = std::get_if<uint32_t>(&m_storage)) return *u;
   if (auto d = std::get_if<double>(&m_storage)) return saturate<uint32_t>(*d);
   setFlag(ok, false);

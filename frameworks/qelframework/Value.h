@@ -75,7 +75,8 @@ class Value {
   bool IsDouble() const;
 
   // Numeric readings convert between bool, int, unsigned int and double
-  // (doubles are truncated toward zero and saturated); every other kind
+  // (doubles are truncated toward zero; values outside the target range
+  // saturate, so -1 reads as unsigned 0); every other kind
   // yields zero and clears the flag.
   bool AsBool(bool* ok = nullptr) const;
   int32_t AsInt(bool* ok = nullptr) const;

@@ -1,5 +1,6 @@
 #include "qelframework/detail/ColorManagement.h"
 
+#include <algorithm>
 #include <memory>
 #include <mutex>
 
@@ -62,6 +63,9 @@ bool convertFloatRGB(const ColorSpace* from, const ColorSpace* to, float* rgb, s
   if (!transform) return false;
   cmsDoTransform(transform, rgb, rgb, static_cast<cmsUInt32Number>(count));
   cmsDeleteTransform(transform);
+  // Colours outside the target gamut are clipped to it: callers keep colour
+  // components in 0..1.
+  for (size_t i = 0; i < count * 3; ++i) rgb[i] = std::clamp(rgb[i], 0.0f, 1.0f);
   return true;
 }
 

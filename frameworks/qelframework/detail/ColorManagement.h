@@ -23,7 +23,8 @@ cmsHPROFILE openProfile(const ColorSpace* space);
 std::vector<uint8_t> profileBytes(cmsHPROFILE profile);
 
 // Converts `count` float RGB triples (0..1) in place from one space to the
-// other (perceptual intent). False when either profile is not usable.
+// other (perceptual intent), clipped to 0..1. False when either profile is
+// not usable.
 bool convertFloatRGB(const ColorSpace* from, const ColorSpace* to, float* rgb, size_t count);
 
 }  // namespace Qel::detail

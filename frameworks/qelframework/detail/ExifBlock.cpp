@@ -1,6 +1,7 @@
 #include "qelframework/detail/ExifBlock.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace Qel::detail {
 
@@ -97,9 +98,9 @@ std::vector<uint8_t> buildExifApp1(const ExifBlockValues& v) {
   writeIfd(tiff, main, mainAt);
   if (!exif.empty()) writeIfd(tiff, exif, exifAt);
 
-  std::vector<uint8_t> app1 = {'E', 'x', 'i', 'f', 0, 0};
-  app1.insert(app1.end(), tiff.begin(), tiff.end());
-  return app1;
+  static constexpr uint8_t kHeader[] = {'E', 'x', 'i', 'f', 0, 0};
+  tiff.insert(tiff.begin(), std::begin(kHeader), std::end(kHeader));
+  return tiff;
 }
 
 }  // namespace Qel::detail

@@ -34,6 +34,7 @@ struct DecodedImage {
   int height = 0;
   int sampleType = kSample8;
   std::vector<uint8_t> iccProfile;
+  std::vector<uint8_t> exifTiff;  // PNG eXIf chunk: a TIFF structure, when present before the pixels
 };
 
 bool decodeJpeg(const std::string& path, const DecodeRequest& request, DecodedImage& image,

@@ -34,7 +34,8 @@ void onWarning(png_structp, png_const_charp text) {
 
 // Reads the header and sets the transforms that give 8 or 16-bit RGB.
 bool readHeader(PngState& s, png_uint_32* width, png_uint_32* height, int* bitDepth,
-                png_bytep* icc, png_uint_32* iccLength, int* passes) {
+                png_bytep* icc, png_uint_32* iccLength, png_bytep* exif, png_uint_32* exifLength,
+                int* passes) {
   if (setjmp(png_jmpbuf(s.png))) return false;
   png_init_io(s.png, s.file);
   png_set_user_limits(s.png, kMaxSide, kMaxSide);
@@ -46,6 +47,10 @@ bool readHeader(PngState& s, png_uint_32* width, png_uint_32* height, int* bitDe
   if (!png_get_iCCP(s.png, s.info, &name, &compression, icc, iccLength)) {
     *icc = nullptr;
     *iccLength = 0;
+  }
+  if (!png_get_eXIf_1(s.png, s.info, exifLength, exif)) {
+    *exif = nullptr;
+    *exifLength = 0;
   }
   if (colorType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(s.png);
   if (*bitDepth < 8) png_set_expand(s.png);
@@ -101,10 +106,10 @@ bool decodePng(const std::string& path, const DecodeRequest& request, DecodedIma
   bool ok = s.png && s.info;
   if (!ok) status.Set(ImageStatusCode::ReadError, "Not enough memory to read " + path);
 
-  png_uint_32 width = 0, height = 0, iccLength = 0;
+  png_uint_32 width = 0, height = 0, iccLength = 0, exifLength = 0;
   int bitDepth = 0, passes = 1;
-  png_bytep icc = nullptr;
-  if (ok && !readHeader(s, &width, &height, &bitDepth, &icc, &iccLength, &passes)) {
+  png_bytep icc = nullptr, exif = nullptr;
+  if (ok && !readHeader(s, &width, &height, &bitDepth, &icc, &iccLength, &exif, &exifLength, &passes)) {
     status.Set(ImageStatusCode::ReadError, std::string("The PNG file ") + path + " cannot be read: " + s.message);
     ok = false;
   }
@@ -114,6 +119,7 @@ bool decodePng(const std::string& path, const DecodeRequest& request, DecodedIma
     image.height = static_cast<int>(height);
     image.sampleType = bitDepth == 16 ? kSample16 : kSample8;
     if (icc && iccLength) image.iccProfile.assign(icc, icc + iccLength);
+    if (exif && exifLength) image.exifTiff.assign(exif, exif + exifLength);
   }
   if (ok && request.wantPixels) {
     try {

@@ -93,6 +93,20 @@ TEST(Exif, FileWithoutExifGivesInvalidValues) {
   EXPECT_EQ(exif.GetRawExif().Count(), 0u);
 }
 
+TEST(Exif, PngExifChunkGivesItsValues) {
+  qeltest::TempDir dir;
+  const std::string path = dir.file("tagged.png");
+  ASSERT_EQ(qeltest::run("convert -size 6x4 xc:teal " + quote(path)).exitCode, 0);
+  ASSERT_EQ(qeltest::run("exiftool -q -overwrite_original -n -Orientation=6 -Make=PngMaker " + quote(path)).exitCode, 0);
+  Qel::Exif exif;
+  Qel::ExifStatus status;
+  exif.Load(path, -1, {}, status, nullptr);
+  ASSERT_TRUE(status.IsOK()) << status.GetMessage();
+  EXPECT_EQ(exif.GetValue(Qel::Exif::kMetaDataOrientationKey).AsUnsignedInt(), 6u);
+  EXPECT_EQ(exif.GetValue(Qel::Exif::kMetaDataMakerKey).AsString(), "PngMaker");
+  EXPECT_GT(exif.GetRawExif().Count(), 6u);
+}
+
 TEST(Exif, MissingAndUnknownFilesReportTheirStatus) {
   qeltest::TempDir dir;
   Qel::Exif exif;

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "qelframework/ColorSpace.h"
 #include "qelframework/Image.h"
@@ -118,7 +119,7 @@ TEST(FileRoundTrip, PngFromImageMagickLoadsAs8And16Bits) {
   qeltest::TempDir dir;
   const std::vector<std::pair<std::string, int>> cases = {{"PNG24:", Qel::kSample8}, {"PNG48:", Qel::kSample16}};
   for (const auto& [prefix, sampleType] : cases) {
-    const std::string path = dir.file("g" + std::to_string(sampleType) + ".png");
+    const std::string path = dir.file(std::string("g") + std::to_string(sampleType) + ".png");
     ASSERT_EQ(qeltest::run("convert -size 20x10 gradient:red-blue " + prefix + quote(path)).exitCode, 0);
     Qel::ImageStatus status;
     Qel::Progress progress;
@@ -199,6 +200,26 @@ TEST(FileRoundTrip, TiledAndPlanarTiffsLoadLikeStrips) {
   }
 }
 
+TEST(FileRoundTrip, YCbCrJpegTiffDecodesToRGBLikeImageMagick) {
+  qeltest::TempDir dir;
+  ImagePtr source(qeltest::makeGradientImage(64, 48, Qel::kSample8));
+  const std::string plain = dir.file("rgb.tif"), ycc = dir.file("ycc.tif"), raw = dir.file("ycc.rgb");
+  Qel::ImageStatus status;
+  Qel::Progress progress;
+  ASSERT_EQ(source->Save(plain, -1, {}, status, progress), 0);
+  ASSERT_EQ(qeltest::run("tiffcp -c jpeg -r 16 " + quote(plain) + " " + quote(ycc)).exitCode, 0);
+  ASSERT_NE(qeltest::run("tiffinfo " + quote(ycc)).output.find("YCbCr"), std::string::npos);
+  ASSERT_EQ(qeltest::run("convert " + quote(ycc) + " -depth 8 rgb:" + quote(raw)).exitCode, 0);
+  const auto bytes = qeltest::readBytes(raw);
+  ASSERT_EQ(bytes.size(), 64u * 48u * 3u);
+  Qel::Progress loadProgress;
+  ImagePtr loaded(Qel::LoadFullImage(ycc, -1, {}, status, loadProgress));
+  ASSERT_NE(loaded, nullptr) << status.GetMessage();
+  auto reference = Qel::PixelData::CreateNoOwnership(1, 9, 64, 48, 192, const_cast<uint8_t*>(bytes.data()), bytes.size());
+  EXPECT_GT(qeltest::psnr8(*reference, *loaded->GetPixelData()), 40.0);
+  EXPECT_GT(qeltest::psnr8(*source->GetPixelData(), *loaded->GetPixelData()), 30.0);
+}
+
 TEST(FileRoundTrip, EmbeddedProfileReadsBackByteIdentical) {
   qeltest::TempDir dir;
   Qel::ColorSpace* wide = Qel::ColorSpace::CreateWideGamutRGBColorSpace();
@@ -238,12 +259,16 @@ TEST(FileRoundTrip, EmbeddedProfileReadsBackByteIdentical) {
 TEST(FileRoundTrip, JpegQualityAndSubsamplingFollowTheOption) {
   qeltest::TempDir dir;
   ImagePtr source(qeltest::makeGradientImage(64, 64, Qel::kSample8));
-  const std::vector<std::pair<uint32_t, std::string>> cases = {{95, "1x1,1x1,1x1"}, {60, "2x2,1x1,1x1"}};
-  for (const auto& [quality, sampling] : cases) {
-    const std::string path = dir.file("q" + std::to_string(quality) + ".jpg");
+  // The quality may arrive as any number kind (presets come through JSON); out-of-range values are clamped.
+  const std::vector<std::tuple<Qel::Value, uint32_t, std::string>> cases = {
+      {Qel::Value(95u), 95, "1x1,1x1,1x1"}, {Qel::Value(60), 60, "2x2,1x1,1x1"},
+      {Qel::Value(74.6), 75, "2x2,1x1,1x1"}, {Qel::Value(-5), 1, "2x2,1x1,1x1"},
+      {Qel::Value(250), 100, "1x1,1x1,1x1"}, {Qel::Value(), 90, "1x1,1x1,1x1"}};
+  for (const auto& [option, quality, sampling] : cases) {
+    const std::string path = dir.file(std::string("q") + std::to_string(quality) + ".jpg");
     Qel::ImageStatus status;
     Qel::Progress progress;
-    ASSERT_EQ(source->Save(path, -1, {{Qel::kImageSaveOptionJPEGQuality, Qel::Value(quality)}}, status, progress), 0);
+    ASSERT_EQ(source->Save(path, -1, {{Qel::kImageSaveOptionJPEGQuality, option}}, status, progress), 0);
     const auto identify = qeltest::run("identify -format '%Q %[jpeg:sampling-factor]' " + quote(path));
     EXPECT_EQ(identify.output, std::to_string(quality) + " " + sampling);
     // Our own estimate of the quality from the quantisation table agrees.
@@ -294,6 +319,48 @@ TEST(LoadInfoImage, GivesSizeWithoutPixels) {
   EXPECT_EQ(info->GetSampleType(), Qel::kSample16);
   EXPECT_EQ(info->GetExif().GetValue(Qel::Exif::kMetaDataSamplePerPixelKey).AsUnsignedInt(), 3u);
   EXPECT_EQ(Qel::LoadInfoImage(dir.file("nothing.tif"), -1, {}), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LoadFullImage, RefusesColourModelsOtherThanRGBAndGrey) {
+  qeltest::TempDir dir;
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"cmyk.jpg", "-colorspace CMYK"}, {"cmyk.tif", "-colorspace CMYK"}, {"lab.tif", "-colorspace Lab"}};
+  for (const auto& [name, args] : cases) {
+    const std::string path = dir.file(name);
+    ASSERT_EQ(qeltest::run("convert -size 8x8 xc:orange " + args + " " + quote(path)).exitCode, 0) << name;
+    Qel::ImageStatus status;
+    Qel::Progress progress;
+    EXPECT_EQ(Qel::LoadFullImage(path, -1, {}, status, progress), nullptr) << name;
+    EXPECT_EQ(status.GetCode(), Qel::ImageStatusCode::UnsupportedFormat) << name;
+    EXPECT_NE(status.GetMessage().find("not supported"), std::string::npos) << status.GetMessage();
+    EXPECT_EQ(progress.ProgressValue(), 1.0);
+  }
+}
+
+TEST(Image, ColorAtPointIsExpressedInTheColoursSpace) {
+  // A wide-gamut image of pure green: that green lies outside the sRGB gamut
+  // and is clipped to it (red 0, green 1), never given as a negative component.
+  Qel::PixelData pixels(Qel::kSample8, Qel::kLayoutRGBInterleaved, 3, 3, "");
+  auto* p = static_cast<uint8_t*>(pixels.Buffer(0));
+  for (int i = 0; i < 9; ++i) p[i * 3 + 1] = 255;
+  ImagePtr image(Qel::CreateImageFromPixelData(pixels));
+  Qel::ColorSpace* wide = Qel::ColorSpace::CreateWideGamutRGBColorSpace();
+  image->SetColorSpace(wide);
+  Qel::Color inSRGB;
+  ASSERT_EQ(image->GetColorAtPoint({1.0f, 1.0f}, 1.0f, inSRGB), 5u);
+  EXPECT_EQ(inSRGB.GetComponent(0), 0.0f);
+  EXPECT_GT(inSRGB.GetComponent(1), 0.95f);
+  EXPECT_GE(inSRGB.GetComponent(2), 0.0f);
+  Qel::Color inWide(wide, 0.0f, 0.0f, 0.0f);
+  ASSERT_EQ(image->GetColorAtPoint({1.0f, 1.0f}, 1.0f, inWide), 5u);
+  EXPECT_NEAR(inWide.GetComponent(0), 0.0f, 1e-3);
+  EXPECT_NEAR(inWide.GetComponent(1), 1.0f, 1e-3);
+  EXPECT_EQ(inWide.GetColorSpace(), wide);
+  wide->Release();
 }
 
 }  // namespace

@@ -106,7 +106,7 @@ TEST(NondestructiveTiff, PlainLibtiffAndTiffdumpSeeTheLayout) {
   ASSERT_EQ(dump.exitCode, 0) << dump.output;
   const auto second = dump.output.find("Directory 1");
   ASSERT_NE(second, std::string::npos) << dump.output;
-  const auto tag = dump.output.find("65006 (0xfdee) ASCII (2) " + std::to_string(kSettings.size() + 1) + "<");
+  const auto tag = dump.output.find(std::string("65006 (0xfdee) ASCII (2) ") + std::to_string(kSettings.size() + 1) + "<");
   EXPECT_NE(tag, std::string::npos) << dump.output;
   EXPECT_GT(tag, second);
   // tiffinfo reads both directories; the only remark it may make is that it

@@ -44,13 +44,18 @@ TEST_P(PixelLayout, RowsAreTightlyPackedAndAligned) {
   if (!c.empty) {
     EXPECT_EQ(reinterpret_cast<uintptr_t>(p.Buffer(0)) % 16, 0u);
     EXPECT_EQ(p.ByteCount(), c.rowBytes * static_cast<size_t>(c.height));
-    // Every byte is writable (ASan catches overruns).
+    // A new buffer is black, and every byte is writable (ASan catches overruns).
+    const auto* bytes = static_cast<const uint8_t*>(p.Buffer(0));
+    EXPECT_EQ(bytes[0], 0);
+    EXPECT_EQ(bytes[p.ByteCount() / 2], 0);
+    EXPECT_EQ(bytes[p.ByteCount() - 1], 0);
     std::memset(p.Buffer(0), 0xab, p.ByteCount());
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PixelLayout,
                          ::testing::Values(LayoutCase{1, 9, 5, 3, false, 15},
+                                           LayoutCase{4, 9, 1500, 1001, false, 9000},  // large: mapped pages
                                            LayoutCase{4, 9, 5, 3, false, 30},
                                            LayoutCase{1, 9, 0, 3, true, 0},
                                            LayoutCase{1, 9, 3, -2, true, 0},

@@ -141,7 +141,7 @@ TEST(ConcurrentLoads, DistinctImagesLoadOnSeveralThreads) {
                                         status, progress));
       if (!image) return false;
       Qel::Progress saveProgress;
-      return image->Save(dir.file("out" + std::to_string(i) + ".tif"), -1, {}, status, saveProgress) == 0;
+      return image->Save(dir.file(std::string("out") + std::to_string(i) + ".tif"), -1, {}, status, saveProgress) == 0;
     }));
   }
   for (auto& r : results) EXPECT_TRUE(r.get());

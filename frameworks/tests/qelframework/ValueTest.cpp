@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "qelframework/ColorSpace.h"
 #include "qelframework/Dictionary.h"
 
 namespace {
@@ -47,6 +48,9 @@ INSTANTIATE_TEST_SUITE_P(
         NumericCase{"unsigned2", Value(2u), true, 2, 2u, 2.0, true},
         NumericCase{"double2_7", Value(2.7), true, 2, 2u, 2.7, true},
         NumericCase{"doubleMinus2_7", Value(-2.7), true, -2, 0u, -2.7, true},
+        NumericCase{"intMinus3", Value(-3), true, -3, 0u, -3.0, true},
+        NumericCase{"unsignedAboveIntRange", Value(3000000000u), true, std::numeric_limits<int32_t>::max(),
+                    3000000000u, 3e9, true},
         NumericCase{"doubleHuge", Value(1e20), true, std::numeric_limits<int32_t>::max(),
                     std::numeric_limits<uint32_t>::max(), 1e20, true},
         NumericCase{"boolTrue", Value(true), true, 1, 1u, 1.0, true},
@@ -140,6 +144,24 @@ TEST(Value, AcceptCallsTheOverloadOfItsKind) {
   EXPECT_EQ(visitor.seen,
             (std::vector<std::string>{"invalid", "bool", "int", "unsigned", "double", "pointer",
                                       "array", "bytes", "dictionary", "text:hi", "shared"}));
+}
+
+TEST(Value, ObjectValuesHoldAReference) {
+  Qel::ColorSpace* space = Qel::ColorSpace::CreateWideGamutRGBColorSpace();
+  {
+    const Value held = Value::FromObject(space);
+    const Value copy = held;
+    EXPECT_EQ(space->RetainCount(), 2u);
+    EXPECT_EQ(copy.AsObject(), space);
+    EXPECT_TRUE(held == copy);
+    RecordingVisitor visitor;
+    copy.Accept(visitor);
+    EXPECT_EQ(visitor.seen, std::vector<std::string>{"object"});
+    EXPECT_EQ(copy.ToString(), "\"<Object>\"");
+  }
+  EXPECT_EQ(space->RetainCount(), 1u);
+  space->Release();
+  EXPECT_FALSE(Value::FromObject(nullptr).IsValid());
 }
 
 TEST(Value, TextFormIsCompactJsonWithPlaceholders) {

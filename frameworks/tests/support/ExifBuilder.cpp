@@ -1,6 +1,7 @@
 #include "support/ExifBuilder.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace qeltest {
 
@@ -97,9 +98,9 @@ std::vector<uint8_t> ExifBuilder::build() const {
   writeIfd(main, mainAt);
   if (!exif.empty() && !m_loop) writeIfd(exif, exifAt);
 
-  std::vector<uint8_t> app1 = {'E', 'x', 'i', 'f', 0, 0};
-  app1.insert(app1.end(), tiff.begin(), tiff.end());
-  return app1;
+  static constexpr uint8_t kHeader[] = {'E', 'x', 'i', 'f', 0, 0};
+  tiff.insert(tiff.begin(), std::begin(kHeader), std::end(kHeader));
+  return tiff;
 }
 
 }  // namespace qeltest

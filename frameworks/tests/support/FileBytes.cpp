@@ -1,5 +1,6 @@
 #include "support/FileBytes.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -22,10 +23,12 @@ std::vector<uint8_t> insertApp1(const std::vector<uint8_t>& jpeg, const std::vec
   if (jpeg.size() < 2 || jpeg[0] != 0xFF || jpeg[1] != 0xD8) throw std::runtime_error("not a JPEG");
   const size_t length = payload.size() + 2;
   if (length > 0xFFFF) throw std::runtime_error("APP1 payload too large");
-  std::vector<uint8_t> out = {0xFF, 0xD8, 0xFF, 0xE1, static_cast<uint8_t>(length >> 8),
-                              static_cast<uint8_t>(length & 0xFF)};
-  out.insert(out.end(), payload.begin(), payload.end());
-  out.insert(out.end(), jpeg.begin() + 2, jpeg.end());
+  const uint8_t header[6] = {0xFF, 0xD8, 0xFF, 0xE1, static_cast<uint8_t>(length >> 8),
+                             static_cast<uint8_t>(length & 0xFF)};
+  std::vector<uint8_t> out(sizeof header + payload.size() + jpeg.size() - 2);
+  auto at = std::copy(std::begin(header), std::end(header), out.begin());
+  at = std::copy(payload.begin(), payload.end(), at);
+  std::copy(jpeg.begin() + 2, jpeg.end(), at);
   return out;
 }
 
