@@ -1,5 +1,6 @@
-#include <cstdint>
+#include <filesystem>
 #include <fstream>
+#include <system_error>
 
 #include "qelcorrectionengine/Engine.h"
 #include "qelcorrectionengine/internal/EngineState.h"
@@ -7,20 +8,15 @@
 
 namespace Qel::Engine {
 
-namespace {
-constexpr int64_t kMaxSide = 65535;
-constexpr int64_t kMaxPixels = 500'000'000;
-}  // namespace
-
 int IsImageSupported(const std::string& path) {
   if (!Internal::runningEngine()) return kEngineNotInitialized;
-  if (!std::ifstream(path, std::ios::binary)) return kImageUnreadable;
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error) || !std::ifstream(path, std::ios::binary))
+    return kImageUnreadable;
+  // The header read refuses every kind, layout and size the loader cannot decode.
   Image* info = LoadInfoImage(path, kFileFormatFromPath, Dictionary());
-  if (!info) return kImageUnsupportedKind;
-  const int64_t width = info->Width(), height = info->Height();
+  if (!info) return kImageUnsupported;
   info->Release();
-  if (width <= 0 || height <= 0) return kImageUnsupportedKind;
-  if (width > kMaxSide || height > kMaxSide || width * height > kMaxPixels) return kImageTooLarge;
   return kImageSupported;
 }
 

@@ -1,6 +1,7 @@
 // Preview and full-size renders of a 24-megapixel image through the engine, next to `vips shrink`
 // doing the same 4 x 4 reduction on the same pixels. Run the executable; the ratio of
-// BM_ScaleTwoPreview to BM_VipsShrink is the figure of interest.
+// BM_ScaleTwoPreview to BM_VipsShrink is the figure of interest. The vips figures include
+// starting the process and writing its output file; BM_VipsCopy measures that part alone.
 
 #include <benchmark/benchmark.h>
 
@@ -122,6 +123,20 @@ void BM_VipsShrink(benchmark::State& state) {
     if (std::system(command.c_str()) != 0) state.SkipWithError("vips shrink failed");
 }
 BENCHMARK(BM_VipsShrink)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// What a vips run costs without the reduction (start, map the input, write the output), so
+// that the reduction's own share of BM_VipsShrink can be told apart.
+void BM_VipsCopy(benchmark::State& state) {
+  Fixture& f = fixture();
+  if (!f.vipsReady) {
+    state.SkipWithError("vips is not installed (scripts/install-deps installs libvips-tools)");
+    return;
+  }
+  const std::string command = "vips copy " + (f.folder / "source.v").string() + " " + (f.folder / "copy.v").string();
+  for (auto _ : state)
+    if (std::system(command.c_str()) != 0) state.SkipWithError("vips copy failed");
+}
+BENCHMARK(BM_VipsCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

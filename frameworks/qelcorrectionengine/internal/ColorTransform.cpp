@@ -39,7 +39,7 @@ std::shared_ptr<const ColorTransform> ColorTransformCache::get(const std::string
   if (!handle) return nullptr;
 
   if (m_entries.size() >= kMaxEntries) m_entries.clear();
-  auto transform = std::make_shared<const ColorTransform>(handle, sixteenBitOut);
+  auto transform = std::make_shared<const ColorTransform>(handle);
   m_entries.emplace(key, transform);
   return transform;
 }

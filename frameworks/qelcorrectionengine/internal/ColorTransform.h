@@ -15,17 +15,15 @@ namespace Qel::Engine::Internal {
 // profile. Built without the lcms one-pixel cache, so that the engine's threads may share it.
 class ColorTransform {
  public:
-  ColorTransform(cmsHTRANSFORM handle, bool sixteenBitOut) : m_handle(handle), m_sixteenBitOut(sixteenBitOut) {}
+  explicit ColorTransform(cmsHTRANSFORM handle) : m_handle(handle) {}
   ~ColorTransform();
   ColorTransform(const ColorTransform&) = delete;
   ColorTransform& operator=(const ColorTransform&) = delete;
 
-  bool sixteenBitOut() const { return m_sixteenBitOut; }
   void apply(const uint16_t* in, void* out, int32_t pixels) const;
 
  private:
   cmsHTRANSFORM m_handle;
-  bool m_sixteenBitOut;
 };
 
 // Transforms keyed by the two profiles' bytes (an empty text stands for built-in sRGB) and

@@ -13,6 +13,7 @@ namespace Qel::Engine::Internal {
 namespace {
 std::mutex g_mutex;
 std::shared_ptr<EngineState> g_engine;
+unsigned g_initializations = 0;  // successful Initialize calls not yet matched by Finalize
 }  // namespace
 
 EngineState::EngineState(const Configuration& configuration)
@@ -41,6 +42,7 @@ bool Initialize(const std::shared_ptr<Configuration>& configuration) {
   if (!configuration || configuration->version != 2) return false;
   std::lock_guard<std::mutex> lock(Internal::g_mutex);
   if (!Internal::g_engine) Internal::g_engine = std::make_shared<Internal::EngineState>(*configuration);
+  ++Internal::g_initializations;
   return true;
 }
 
@@ -48,7 +50,9 @@ void Finalize() {
   std::shared_ptr<Internal::EngineState> engine;
   {
     std::lock_guard<std::mutex> lock(Internal::g_mutex);
-    if (!Internal::g_engine) throw std::logic_error("Qel::Engine::Finalize called while the engine is not initialised");
+    if (Internal::g_initializations == 0)
+      throw std::logic_error("Qel::Engine::Finalize called while the engine is not initialised");
+    if (--Internal::g_initializations > 0) return;  // another owner still uses the engine
     engine.swap(Internal::g_engine);
   }
   // Joins the pool here unless a render still holds the engine; then the render's end does.

@@ -21,8 +21,6 @@ class ThreadPool {
   ThreadPool(const ThreadPool&) = delete;
   ThreadPool& operator=(const ThreadPool&) = delete;
 
-  unsigned workerCount() const { return static_cast<unsigned>(m_threads.size()); }
-
   // Runs body(i) for every i in [0, count). `poll(done)` runs on the calling thread only:
   // after each item the caller ran itself and regularly while it waits for the workers, with
   // the number of items finished so far. When it returns false the items not yet started are

@@ -258,3 +258,47 @@ TEST_F(DisplayTest, PeakIgnoresTheClippedEndBins) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DisplayTest, AnUnusableDisplayProfileLeavesThePreviewUnconverted) {
+  // A greyscale profile cannot take RGB output; the preview is still rendered, as sRGB.
+  cmsToneCurve* gamma = cmsBuildGamma(nullptr, 2.2);
+  cmsHPROFILE grey = cmsCreateGrayProfile(cmsD50_xyY(), gamma);
+  cmsFreeToneCurve(gamma);
+  cmsUInt32Number length = 0;
+  ASSERT_TRUE(cmsSaveProfileToMem(grey, nullptr, &length));
+  std::vector<uint8_t> bytes(length);
+  ASSERT_TRUE(cmsSaveProfileToMem(grey, bytes.data(), &length));
+  cmsCloseProfile(grey);
+  const std::string path = writeFile("grey.icc", Qel::ByteArray(bytes.data(), bytes.size()));
+  const std::string garbage = writeFile("garbage.icc", Qel::ByteArray("not a profile", 13));
+  for (const std::string& p : {path, garbage}) {
+    ImagePtr image = makeImage(12, 6, false);
+    Qel::Agent agent(image.get());
+    Qel::Target* target = agent.AddTarget(Qel::kCorrectionModePreview, {{"OutputICCProfile", Qel::Value(p)}},
+                                          Qel::Filter::IdentityFilter());
+    auto out = makeBuffer(12, 6);
+    ASSERT_TRUE(target->ComputeOutputImage(*out, nullptr)) << p;
+    for (int x = 0; x < 12; ++x) EXPECT_EQ(sampleAt(*out, x, 2, 0), patternSample(x, 2, 0, false)) << p;
+  }
+}
+
+TEST_F(DisplayTest, TheHistogramCountsThePixelsBeforeTheClippingMarks) {
+  ImagePtr image = imageOfPixels({{{255, 200, 100}}, {{255, 200, 100}}, {{40, 0, 60}}});
+  Qel::Agent agent(image.get());
+  Qel::Target* target = agent.AddTarget(Qel::kCorrectionModePreview,
+                                        {{"HistogramActive", Qel::Value(true)},
+                                         {"ClippingHighlightActive", Qel::Value(true)},
+                                         {"ClippingShadowActive", Qel::Value(true)}},
+                                        Qel::Filter::IdentityFilter());
+  auto out = makeBuffer(3, 1);
+  ASSERT_TRUE(target->ComputeOutputImage(*out, nullptr));
+  EXPECT_EQ(sampleAt(*out, 0, 0, 1), 0u) << "marked red on screen";
+  const Qel::Dictionary data = target->GetOutputParams(0, false).GetValueForKey("HistogramData").AsDictionary();
+  EXPECT_EQ(countAt(data.GetValueForKey("Green").AsByteArray(), 200), 2u);
+  EXPECT_EQ(countAt(data.GetValueForKey("Blue").AsByteArray(), 60), 1u);
+  EXPECT_EQ(countAt(data.GetValueForKey("Red").AsByteArray(), 255), 2u);
+}
+
+}  // namespace

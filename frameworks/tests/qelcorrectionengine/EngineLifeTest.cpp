@@ -26,11 +26,25 @@ TEST(EngineLife, FinalizeThrowsUnlessRunning) {
   {
     RunningEngine engine;
     ASSERT_TRUE(engine.ok);
-    // A second initialisation keeps the running engine.
-    auto again = std::make_shared<Qel::Engine::Configuration>();
-    again->version = 2;
-    EXPECT_TRUE(Qel::Engine::Initialize(again));
   }
+  EXPECT_THROW(Qel::Engine::Finalize(), std::logic_error) << "already finalised";
+}
+
+// Two owners (say two program facades) that overlap: the engine keeps running until the last
+// one finalises.
+TEST(EngineLife, OverlappingOwnersShareTheEngine) {
+  ImagePtr image = makeImage(8, 8, false);
+  auto first = std::make_unique<RunningEngine>();
+  auto second = std::make_unique<RunningEngine>();
+  ASSERT_TRUE(first->ok && second->ok);
+  first.reset();
+  Qel::Agent agent(image.get());
+  Qel::Target* target = agent.AddTarget(Qel::kCorrectionModePreview, {}, Qel::Filter::IdentityFilter());
+  ASSERT_NE(target, nullptr) << "the second owner's engine still runs";
+  auto out = makeBuffer(8, 8);
+  EXPECT_TRUE(target->ComputeOutputImage(*out, nullptr));
+  second.reset();
+  EXPECT_FALSE(target->ComputeOutputImage(*out, nullptr)) << "no engine, no render";
   EXPECT_THROW(Qel::Engine::Finalize(), std::logic_error);
 }
 

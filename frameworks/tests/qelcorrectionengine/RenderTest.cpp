@@ -8,6 +8,8 @@
 #include "qelcorrectionengine/Agent.h"
 #include "qelcorrectionengine/Filter.h"
 #include "qelcorrectionengine/Target.h"
+#include "qelframework/Color.h"
+#include "qelframework/ColorSpace.h"
 
 namespace {
 
@@ -211,6 +213,73 @@ TEST_F(RenderTest, AnUnscaledSubImageStickingOutIsMovedInside) {
   EXPECT_FALSE(target->ComputeOutputSubImage({0, 0, 31, 5}, *tooWide, nullptr)) << "larger than the image";
   Qel::Rect scaled;
   EXPECT_FALSE(target->ComputeScaledDownOutputRect(1, {40, 40, 4, 4}, scaled));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RenderTest, RotationValuesThatCannotBeUsedCountAsNone) {
+  ImagePtr image = makeImage(20, 10, false);
+  Qel::Agent agent(image.get());
+  struct Case { Qel::Value value; Qel::Size expected; };
+  const Case cases[] = {
+      {Qel::Value(1), {10, 20}},     {Qel::Value(2.0), {20, 10}},  {Qel::Value(3u), {10, 20}},
+      {Qel::Value("1"), {20, 10}},   {Qel::Value(7), {20, 10}},    {Qel::Value(-1), {20, 10}},
+      {Qel::Value(), {20, 10}},
+  };
+  for (const Case& c : cases) {
+    Qel::Target* target = addTarget(agent, Qel::kCorrectionModePreview, {{"OutputRotation", c.value}});
+    ASSERT_NE(target, nullptr);
+    Qel::Size size;
+    ASSERT_TRUE(target->ComputeOutputSize(size));
+    EXPECT_EQ(size, c.expected) << c.value.AsString();
+  }
+}
+
+TEST_F(RenderTest, OutputParametersDescribeTheGeometry) {
+  ImagePtr image = makeImage(203, 101, false);
+  Qel::Agent agent(image.get());
+  Qel::Target* target = addTarget(agent, Qel::kCorrectionModePreview, {{"OutputRotation", Qel::Value(1)}});
+  const Qel::Dictionary p = target->GetOutputParams(2, false);
+  const std::pair<const char*, int> expected[] = {
+      {"OutputWidth", 26},     {"OutputHeight", 51}, {"FullOutputWidth", 101}, {"FullOutputHeight", 203},
+      {"InputWidth", 203},     {"InputHeight", 101}, {"OutputRotation", 1},     {"Scale", 2},
+  };
+  for (const auto& [key, value] : expected) EXPECT_EQ(p.GetValueForKey(key).AsInt(), value) << key;
+  // A full-size target ignores the rotation it was given.
+  Qel::Target* result = addTarget(agent, Qel::kCorrectionModeFullSize, {{"OutputRotation", Qel::Value(1)}});
+  EXPECT_EQ(result->GetOutputParams(0, true).GetValueForKey("OutputRotation").AsInt(), 0);
+  EXPECT_EQ(result->GetOutputParams(0, true).GetValueForKey("FullOutputWidth").AsInt(), 203);
+}
+
+}  // namespace
+
+namespace {
+
+// The program reads a colour by rendering a small square of a target and averaging a disc of it
+// (centre and radius half the side). Near the image's corner the square is moved inside, so
+// the disc still averages 13 real pixels of a 5 x 5 square.
+TEST_F(RenderTest, AColourSquareAtTheCornerAveragesRealPixels) {
+  const int w = 30, h = 20;
+  ImagePtr image = makeImage(w, h, false);
+  Qel::Agent agent(image.get());
+  Qel::Target* target = addTarget(agent, Qel::kCorrectionModePreview);
+  auto square = makeBuffer(5, 5);
+  ASSERT_TRUE(target->ComputeOutputSubImage({w - 2, h - 3, 5, 5}, *square, nullptr));
+  ImagePtr patch(Qel::CreateImageFromPixelData(*square));
+  Qel::Color color(Qel::ColorSpace::sRGBColorSpace(), 0, 0, 0);
+  ASSERT_EQ(patch->GetColorAtPoint({2.0f, 2.0f}, 2.0f, color), 13u);
+  // The same disc taken straight from the source: the square's corner is at (w - 5, h - 5).
+  double sum[3] = {0, 0, 0};
+  for (int j = 0; j < 5; ++j)
+    for (int i = 0; i < 5; ++i)
+      if ((i - 2) * (i - 2) + (j - 2) * (j - 2) <= 4)
+        for (int c = 0; c < 3; ++c) sum[c] += patternSample(w - 5 + i, h - 5 + j, c, false);
+  float r = 0, g = 0, b = 0;
+  color.GetRGB(r, g, b);
+  const float got[3] = {r, g, b};
+  for (int c = 0; c < 3; ++c) EXPECT_NEAR(got[c], sum[c] / 13.0 / 255.0, 1.0 / 255.0) << "channel " << c;
 }
 
 }  // namespace
