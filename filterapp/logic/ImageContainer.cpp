@@ -79,6 +79,8 @@ void ImageContainer::fireLoadFinished(const std::string& text) {
 void ImageContainer::installImage(common::ImagePtr image, std::shared_ptr<Qel::Exif> exif) {
     std::lock_guard lock(m_mutex);
     m_exifData = std::move(exif);
+    // The previous image's result must never be saved over the new one.
+    m_pixelBuffers[ImageType::Result] = emptyBuffer();
     if (!image) {
         // Nothing of the previous image stays behind: the view sees no image
         // and the engine builds no agent.
