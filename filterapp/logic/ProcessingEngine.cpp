@@ -31,6 +31,11 @@ bool holdsPixels(const std::shared_ptr<Qel::PixelData>& pixels) {
 
 }  // namespace
 
+Qel::Rect colorSquare(const Qel::VecBase2D_T<int, Qel::Details::PointTag>& point, float radius) {
+    const int side = std::max(0, static_cast<int>(2.0F * radius) + 1);
+    return Qel::Rect{point.x, point.y, side, side};
+}
+
 ProcessingEngine::ProcessingEngine(ImageContainer& imageContainer, ZoomController& zoomController,
                                    ColorProfileManager& colorProfileManager,
                                    SubImageController& subImageController,
@@ -177,10 +182,9 @@ void ProcessingEngine::requestToSaveBatchImages(
 void ProcessingEngine::getColor(const Qel::VecBase2D_T<int, Qel::Details::PointTag>& point,
                                 float radius, ProcessingTargets target,
                                 const std::function<void(Qel::Color)>& callback) {
-    const int side = std::max(0, static_cast<int>(2.0F * radius) + 1);
     RequestParams request;
     request.target = target;
-    request.area = Qel::Rect{point.x, point.y, side, side};
+    request.area = colorSquare(point, radius);
     request.priority = TaskPriority::Default;
     m_queue->dispatch(std::make_unique<GetColorTask>(request, *this, callback));
 }

@@ -18,6 +18,10 @@
 
 namespace kav::plugin::logic {
 
+// The square whose colour `getColor` reads: top-left corner at the point, a
+// side of 2 × radius (truncated) + 1 pixels, or nothing for a negative side.
+Qel::Rect colorSquare(const Qel::VecBase2D_T<int, Qel::Details::PointTag>& point, float radius);
+
 // Turns requests into tasks on one worker thread. The agent, the targets and
 // the converter change only in `onImageLoaded`, after the previous worker has
 // been joined and before the new one gets work, so tasks read them unlocked.
