@@ -49,11 +49,14 @@ KavPlugin::KavPlugin(const std::shared_ptr<Qel::Engine::Configuration>& configur
         std::cerr << "error initializing engine" << std::endl;
     }
     ProcessingEngine* engine = m_processingEngine.get();
-    m_imageContainer->loadStarted.connect([engine] { engine->onAboutToLoadImage(); });
-    m_imageContainer->loadFinished.connect([engine](const std::string&) { engine->onImageLoaded(); });
+    m_loadStarted = m_imageContainer->loadStarted.connect([engine] { engine->onAboutToLoadImage(); });
+    m_loadFinished = m_imageContainer->loadFinished.connect(
+        [engine](const std::string&) { engine->onImageLoaded(); });
 }
 
 KavPlugin::~KavPlugin() {
+    m_loadStarted.disconnect();
+    m_loadFinished.disconnect();
     m_processingEngine.reset();
     m_imageContainer.reset();
     try {

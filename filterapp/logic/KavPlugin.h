@@ -54,6 +54,9 @@ private:
     std::shared_ptr<ExifDecoder> m_exifDecoder;
     std::shared_ptr<LastEditController> m_lastEditController;
     bool m_engineInitialized = false;
+    // The container's load signals reach the engine only while it exists.
+    boost::signals2::scoped_connection m_loadStarted;
+    boost::signals2::scoped_connection m_loadFinished;
 };
 
 // The facade of the program. `recordAccess` carries the library's

@@ -56,6 +56,10 @@ ProcessingEngine::ProcessingEngine(ImageContainer& imageContainer, ZoomControlle
 }
 
 ProcessingEngine::~ProcessingEngine() {
+    // The controllers may outlive the engine: their signals must not reach it.
+    for (auto& connection : m_connections) {
+        connection.disconnect();
+    }
     m_queue.reset();
     {
         std::lock_guard lock(m_lifetime->mutex);

@@ -32,6 +32,9 @@ protected:
     void TearDown() override {
         m_context.drain();
         m_connection.disconnect();
+        if (!m_engine) {
+            return;
+        }
         m_engine.reset();
         m_container.reset();
         m_plugin.reset();
@@ -304,6 +307,26 @@ TEST_F(Engine, ReRenderAfterADisplayChangeKeepsControlPointsWhereTheyWere) {
     const Qel::Dictionary after = m_engine->getTarget(ProcessingTargets::Output)->GetParameters();
     EXPECT_EQ(kav::ValueToJson(after.GetValueForKey("LocalParameters")), converted);
     EXPECT_TRUE(after.GetValueForKey("ClippingShadowActive").AsBool());
+}
+
+TEST_F(Engine, ObjectsThatOutliveTheFacadeNoLongerReachTheEngine) {
+    load(logictest::samplePath("coffee.jpg"));
+    auto clipping = m_plugin->getClippingColorsManager();
+    auto profile = m_plugin->getColorProfileManager();
+    auto container = m_plugin->getImageContainer();
+    m_connection.disconnect();
+    m_engine.reset();
+    m_container.reset();
+    m_plugin.reset();
+    // Under AddressSanitizer a call into the destroyed engine would be reported.
+    clipping->showClippingShadows(true);
+    profile->setupColorProfile("/none.icc");
+    std::thread loader([&] {
+        Qel::Progress progress;
+        container->loadImage(logictest::samplePath("coffee.jpg"), "Palvex", progress);
+    });
+    loader.join();
+    EXPECT_FALSE(container->getPixelData(ImageType::Input)->IsEmpty());
 }
 
 TEST(TestFacade, RendersWithoutAGuiThread) {

@@ -11,6 +11,8 @@
 #include <fstream>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
 #include "LogicTestSupport.h"
 #include "TiffTagFixture.h"
 #include "logic/ImageContainer.h"
@@ -152,18 +154,22 @@ TEST_F(Container, TiffResultReloadsWithItsCorrections) {
     const std::string dump = logictest::runTool("tiffdump '" + m_folder.path("edited.tif") + "'");
     EXPECT_NE(dump.find("65006"), std::string::npos) << dump;
 
-    ImageContainer other("Palvex 3", "3", m_context, logictest::testRecordAccess());
+    // The other filter reads the record from directory 0 and adds its own entry.
+    ImageContainer other("Quillon Pro 3", "3", m_context, logictest::testRecordAccess());
     Qel::Progress reload;
-    // The tag of directory 0 becomes the record; the file itself loads whole.
-    EXPECT_EQ(other.loadImage(m_folder.path("edited.tif"), "Palvex", reload), "");
-    Qel::Progress again;
+    EXPECT_EQ(other.loadImage(m_folder.path("edited.tif"), "Quillon", reload), "");
     ASSERT_TRUE(other.getInputImage());
     other.setPixelData(ImageType::Result, copyOf(*other.getInputImage()->GetPixelData(), false));
+    Qel::Progress again;
     ASSERT_TRUE(other.saveImage(m_folder.path("again.tif"), {}, again,
                                 Qel::Dictionary{{"Contrast", Qel::Value(4)}}));
-    const std::string record = logictest::readParameterTag(m_folder.path("again.tif"), 0);
-    EXPECT_NE(record.find(R"("Contrast":4)"), std::string::npos) << record;
-    EXPECT_NE(record.find(R"("LastProcessedIndex":0)"), std::string::npos) << record;
+    const nlohmann::json record =
+        nlohmann::json::parse(logictest::readParameterTag(m_folder.path("again.tif"), 0));
+    ASSERT_EQ(record["QelNonDestructiveData"].size(), 2U) << record;
+    EXPECT_EQ(record["QelNonDestructiveData"][0]["Info"]["pluginName"], "Palvex 3");
+    EXPECT_EQ(record["QelNonDestructiveData"][0]["Engine"]["Brightness"], 12);
+    EXPECT_EQ(record["QelNonDestructiveData"][1]["Engine"]["Contrast"], 4);
+    EXPECT_EQ(record["LastProcessedIndex"], 1);
 }
 
 TEST_F(Container, NonDestructiveTiffReloadsTheUneditedPixels) {
