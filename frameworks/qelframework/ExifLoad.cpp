@@ -102,6 +102,9 @@ ExifStatus Exif::Load(const std::string& path, int fileFormat, const Dictionary&
       return status;
     }
     icc = std::move(fields.iccProfile);
+    // A TIFF's pixel dimensions are its image size (EXIF leaves them out of TIFF files).
+    if (!fields.pixelXDimension) fields.pixelXDimension = fields.imageWidth;
+    if (!fields.pixelYDimension) fields.pixelYDimension = fields.imageLength;
     const uint32_t compression = fields.compression.value_or(1);
     SetValue(kImageSaveOptionTIFFCompression,
              Value(compression == kCompressionLZW || compression == kCompressionAdobeDeflate ||

@@ -84,8 +84,9 @@ uint32_t unsignedValue(const Exif& exif, const char* key) {
 
 std::string textValue(const Exif& exif, const char* key) { return exif.GetValue(key).AsString(); }
 
-detail::TiffMetadata tiffMetadata(const Exif& exif) {
+detail::TiffMetadata tiffMetadata(const Exif& exif, const ColorSpace* space) {
   detail::TiffMetadata m;
+  m.sRGB = !space || space->IsEquivalentTo(*ColorSpace::sRGBColorSpace());
   m.orientation = unsignedValue(exif, Exif::kMetaDataOrientationKey);
   m.make = textValue(exif, Exif::kMetaDataMakerKey);
   m.model = textValue(exif, Exif::kMetaDataModelKey);
@@ -95,12 +96,12 @@ detail::TiffMetadata tiffMetadata(const Exif& exif) {
   return m;
 }
 
-std::vector<uint8_t> jpegExifBlock(const Exif& exif) {
+std::vector<uint8_t> jpegExifBlock(const Exif& exif, const ColorSpace* space) {
   const ByteArray raw = exif.GetRawExif();
   if (raw.Count()) return std::vector<uint8_t>(raw.Bytes(), raw.Bytes() + raw.Count());
-  const detail::TiffMetadata m = tiffMetadata(exif);
+  const detail::TiffMetadata m = tiffMetadata(exif, space);
   return detail::buildExifApp1({m.orientation, m.make, m.model, m.isoSpeed, m.pixelXDimension,
-                                m.pixelYDimension});
+                                m.pixelYDimension, m.sRGB});
 }
 
 bool option(const Dictionary& options, const char* key, bool defaultValue) {
@@ -189,7 +190,7 @@ int Image::Save(const std::string& path, int fileFormat, const Dictionary& optio
     bool ok = false;
     const double quality = options.GetValueForKey(kImageSaveOptionJPEGQuality).AsDouble(&ok);
     encoding.quality = ok ? static_cast<int>(std::lround(std::clamp(quality, 0.0, 100.0))) : 90;
-    const std::vector<uint8_t> exifBlock = writeExif ? jpegExifBlock(m_exif) : std::vector<uint8_t>();
+    const std::vector<uint8_t> exifBlock = writeExif ? jpegExifBlock(m_exif, m_colorSpace) : std::vector<uint8_t>();
     encoding.iccProfile = &icc;
     encoding.exifApp1 = &exifBlock;
     detail::encodeJpeg(path, *m_pixels, encoding, &progress, workShare(progress), status);
@@ -197,7 +198,7 @@ int Image::Save(const std::string& path, int fileFormat, const Dictionary& optio
     detail::TiffPage page;
     page.pixels = m_pixels.get();
     page.iccProfile = &icc;
-    if (writeExif) page.metadata = tiffMetadata(m_exif);
+    if (writeExif) page.metadata = tiffMetadata(m_exif, m_colorSpace);
     detail::encodeTiff(path, {page}, option(options, kImageSaveOptionTIFFCompression, false), &progress,
                        workShare(progress), status);
   } else {
@@ -232,7 +233,7 @@ bool Image::SaveAsNondestructiveTiffImage(const Image* unedited, const std::stri
   std::vector<detail::TiffPage> pages(2);
   pages[0].pixels = m_pixels.get();
   pages[0].iccProfile = &resultIcc;
-  if (writeExif) pages[0].metadata = tiffMetadata(m_exif);
+  if (writeExif) pages[0].metadata = tiffMetadata(m_exif, m_colorSpace);
   pages[0].metadata.software = "Qel " + sourceName;
   pages[1].pixels = unedited->GetPixelData();
   pages[1].iccProfile = &uneditedIcc;
@@ -241,7 +242,7 @@ bool Image::SaveAsNondestructiveTiffImage(const Image* unedited, const std::stri
     const Exif& uneditedExif = unedited->GetExif().GetValue(Exif::kMetaDataOrientationKey).IsValid()
                                    ? unedited->GetExif()
                                    : m_exif;
-    pages[1].metadata = tiffMetadata(uneditedExif);
+    pages[1].metadata = tiffMetadata(uneditedExif, unedited->GetColorSpace());
   }
   pages[1].settingsTag = detail::kKavParameterTag;
   pages[1].settings = settings;

@@ -35,6 +35,17 @@ Entry longEntry(uint16_t tag, uint32_t value) {
   return e;
 }
 
+Entry rationalEntry(uint16_t tag, uint32_t numerator, uint32_t denominator) {
+  Entry e{tag, 5, 1, {}};
+  put32(e.data, numerator);
+  put32(e.data, denominator);
+  return e;
+}
+
+Entry undefinedEntry(uint16_t tag, const uint8_t (&bytes)[4]) {
+  return Entry{tag, 7, 4, std::vector<uint8_t>(std::begin(bytes), std::end(bytes))};
+}
+
 Entry textEntry(uint16_t tag, const std::string& text) {
   Entry e{tag, 2, static_cast<uint32_t>(text.size() + 1), {}};
   e.data.assign(text.begin(), text.end());
@@ -75,28 +86,38 @@ void writeIfd(std::vector<uint8_t>& tiff, const std::vector<Entry>& entries, uin
 }  // namespace
 
 std::vector<uint8_t> buildExifApp1(const ExifBlockValues& v) {
-  std::vector<Entry> exif;
+  const bool hasValues = (v.orientation >= 1 && v.orientation <= 8) || !v.make.empty() || !v.model.empty() ||
+                         v.isoSpeed || v.pixelXDimension || v.pixelYDimension;
+  if (!hasValues) return {};
+
+  static constexpr uint8_t kExifVersion[4] = {'0', '2', '3', '1'};
+  static constexpr uint8_t kFlashpixVersion[4] = {'0', '1', '0', '0'};
+  static constexpr uint8_t kComponents[4] = {1, 2, 3, 0};  // Y Cb Cr
+  std::vector<Entry> exif = {undefinedEntry(0x9000, kExifVersion), undefinedEntry(0x9101, kComponents),
+                             undefinedEntry(0xA000, kFlashpixVersion), shortEntry(0xA001, v.sRGB ? 1 : 0xFFFF)};
   if (v.isoSpeed) exif.push_back(shortEntry(0x8827, v.isoSpeed));
   if (v.pixelXDimension) exif.push_back(longEntry(0xA002, v.pixelXDimension));
   if (v.pixelYDimension) exif.push_back(longEntry(0xA003, v.pixelYDimension));
 
-  std::vector<Entry> main;
+  std::vector<Entry> main = {rationalEntry(0x011A, 72, 1), rationalEntry(0x011B, 72, 1), shortEntry(0x0128, 2),
+                             shortEntry(0x0213, 1)};
   if (!v.make.empty()) main.push_back(textEntry(0x010F, v.make));
   if (!v.model.empty()) main.push_back(textEntry(0x0110, v.model));
   if (v.orientation >= 1 && v.orientation <= 8) main.push_back(shortEntry(0x0112, v.orientation));
-  if (!exif.empty()) main.push_back(longEntry(0x8769, 0));  // offset filled below
-  if (main.empty()) return {};
+  main.push_back(longEntry(0x8769, 0));  // offset filled below; the largest tag, so it stays last
+
+  auto byTag = [](const Entry& a, const Entry& b) { return a.tag < b.tag; };
+  std::sort(main.begin(), main.end(), byTag);
+  std::sort(exif.begin(), exif.end(), byTag);
 
   const uint32_t mainAt = 8;
   const uint32_t exifAt = mainAt + static_cast<uint32_t>(ifdSize(main));
-  if (!exif.empty()) {
-    main.back().data.clear();
-    put32(main.back().data, exifAt);
-  }
+  main.back().data.clear();
+  put32(main.back().data, exifAt);
   std::vector<uint8_t> tiff = {'I', 'I', 42, 0};
   put32(tiff, mainAt);
   writeIfd(tiff, main, mainAt);
-  if (!exif.empty()) writeIfd(tiff, exif, exifAt);
+  writeIfd(tiff, exif, exifAt);
 
   static constexpr uint8_t kHeader[] = {'E', 'x', 'i', 'f', 0, 0};
   tiff.insert(tiff.begin(), std::begin(kHeader), std::end(kHeader));

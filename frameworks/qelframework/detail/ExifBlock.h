@@ -13,9 +13,11 @@ struct ExifBlockValues {
   uint32_t orientation = 0;  // 0: absent
   std::string make, model;
   uint32_t isoSpeed = 0, pixelXDimension = 0, pixelYDimension = 0;  // 0: absent
+  bool sRGB = true;  // EXIF colour space 1 (sRGB), else 0xFFFF (uncalibrated)
 };
 
-// Empty when there is nothing to write.
+// Empty when there is nothing to write; otherwise the block also holds the
+// tags the EXIF standard requires (versions, resolution, colour space).
 std::vector<uint8_t> buildExifApp1(const ExifBlockValues& values);
 
 }  // namespace Qel::detail

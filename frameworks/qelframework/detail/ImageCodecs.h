@@ -56,6 +56,7 @@ struct TiffMetadata {
   uint32_t orientation = 0;  // 0: not written
   std::string make, model, software;
   uint32_t isoSpeed = 0, pixelXDimension = 0, pixelYDimension = 0;  // 0: not written
+  bool sRGB = true;  // EXIF colour space: sRGB, else uncalibrated
 };
 
 struct TiffPage {

@@ -242,14 +242,17 @@ namespace {
 // Writes the small EXIF sub-directory and returns its offset (0 when there
 // is nothing to write or it failed).
 uint64_t writeExifDirectory(TIFF* tif, const TiffMetadata& m) {
-  if (!m.isoSpeed && !m.pixelXDimension && !m.pixelYDimension) return 0;
+  // Pixel dimensions are not written: in a TIFF they are the image size itself.
+  if (!m.isoSpeed) return 0;
   if (TIFFCreateEXIFDirectory(tif) != 0) return 0;
+  // The tags every EXIF directory must carry.
+  TIFFSetField(tif, EXIFTAG_EXIFVERSION, "0231");
+  TIFFSetField(tif, EXIFTAG_FLASHPIXVERSION, "0100");
+  TIFFSetField(tif, EXIFTAG_COLORSPACE, static_cast<uint16_t>(m.sRGB ? 1 : 0xFFFF));
   if (m.isoSpeed) {
     const uint16_t iso = static_cast<uint16_t>(std::min<uint32_t>(m.isoSpeed, 65535));
     TIFFSetField(tif, EXIFTAG_ISOSPEEDRATINGS, 1, &iso);
   }
-  if (m.pixelXDimension) TIFFSetField(tif, EXIFTAG_PIXELXDIMENSION, m.pixelXDimension);
-  if (m.pixelYDimension) TIFFSetField(tif, EXIFTAG_PIXELYDIMENSION, m.pixelYDimension);
   uint64_t offset = 0;
   if (!TIFFWriteCustomDirectory(tif, &offset)) offset = 0;
   // Back to an ordinary image directory for the page itself; the custom

@@ -6,6 +6,8 @@ namespace Qel::detail {
 
 namespace {
 
+constexpr uint16_t kTagImageWidth = 0x0100;
+constexpr uint16_t kTagImageLength = 0x0101;
 constexpr uint16_t kTagCompression = 0x0103;
 constexpr uint16_t kTagMake = 0x010F;
 constexpr uint16_t kTagModel = 0x0110;
@@ -134,6 +136,8 @@ class Walker {
           if (o && *o >= 1 && *o <= 8) m_fields.orientation = *o;
           return;
         }
+        case kTagImageWidth: m_fields.imageWidth = integer(e); return;
+        case kTagImageLength: m_fields.imageLength = integer(e); return;
         case kTagSamplesPerPixel: m_fields.samplesPerPixel = integer(e); return;
         case kTagCompression: m_fields.compression = integer(e); return;
         case kTagMake: m_fields.make = text(e); return;

@@ -17,6 +17,8 @@ struct TiffFields {
   std::optional<uint32_t> orientation;
   std::optional<uint32_t> samplesPerPixel;
   std::optional<uint32_t> compression;
+  std::optional<uint32_t> imageWidth;   // IFD0 of a TIFF file
+  std::optional<uint32_t> imageLength;
   std::optional<uint32_t> pixelXDimension;
   std::optional<uint32_t> pixelYDimension;
   std::optional<uint32_t> isoSpeed;

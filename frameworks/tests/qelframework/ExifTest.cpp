@@ -169,8 +169,9 @@ TEST(Exif, TiffCarriesOrientationMakeModelAndExifValues) {
   const std::string tiff = dir.file("cam.tif");
   Qel::Progress saveProgress;
   ASSERT_EQ(image->Save(tiff, -1, {{Qel::kImageSaveOptionTIFFCompression, Qel::Value(true)}}, status, saveProgress), 0);
-  const auto tool = qeltest::run("exiftool -n -s3 -Orientation -Make -Model -ISO -ExifImageWidth -Compression " + quote(tiff));
-  EXPECT_EQ(tool.output, "8\nMakers Inc\nModel Seven Long Name\n800\n6000\n5\n");
+  const auto tool = qeltest::run("exiftool -n -s3 -Orientation -Make -Model -ISO -ColorSpace -Compression " + quote(tiff));
+  EXPECT_EQ(tool.output, "8\nMakers Inc\nModel Seven Long Name\n800\n1\n5\n");
+  EXPECT_EQ(qeltest::run("exiftool -validate -warning -a -s3 " + quote(tiff)).output, "OK\n");
 
   // Our reader sees the same, plus the source's compression for the save options.
   Qel::Exif exif;
@@ -180,6 +181,9 @@ TEST(Exif, TiffCarriesOrientationMakeModelAndExifValues) {
   EXPECT_EQ(exif.GetValue(Qel::Exif::kMetaDataIsoSpeedRatingKey).AsUnsignedInt(), 800u);
   EXPECT_EQ(exif.GetValue(Qel::Exif::kMetaDataSamplePerPixelKey).AsUnsignedInt(), 3u);
   EXPECT_TRUE(exif.GetValue(Qel::kImageSaveOptionTIFFCompression).AsBool());
+  // The pixel dimensions of a TIFF are its image size.
+  EXPECT_EQ(exif.GetValue(Qel::Exif::kMetaDataExifImageWidthKey).AsUnsignedInt(), 8u);
+  EXPECT_EQ(exif.GetValue(Qel::Exif::kMetaDataExifImageHeightKey).AsUnsignedInt(), 6u);
 
   // A JPEG saved from the TIFF source gets an EXIF block built from the values.
   Qel::Progress loadAgain;
@@ -190,6 +194,7 @@ TEST(Exif, TiffCarriesOrientationMakeModelAndExifValues) {
   ASSERT_EQ(fromTiff->Save(back, -1, {}, status, saveAgain), 0);
   const auto backTool = qeltest::run("exiftool -n -s3 -Orientation -Model -ISO " + quote(back));
   EXPECT_EQ(backTool.output, "8\nModel Seven Long Name\n800\n");
+  EXPECT_EQ(qeltest::run("exiftool -validate -warning -a -s3 " + quote(back)).output, "OK\n");
   // And without the EXIF option nothing of it is written.
   Qel::Progress saveBare;
   ASSERT_EQ(fromTiff->Save(back, -1, {{Qel::kImageSaveOptionEXIFData, Qel::Value(false)}}, status, saveBare), 0);
