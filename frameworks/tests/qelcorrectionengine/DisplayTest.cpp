@@ -5,8 +5,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <set>
-#include <unistd.h>
-#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -15,11 +13,11 @@
 #include "qelcorrectionengine/Filter.h"
 #include "qelcorrectionengine/Target.h"
 #include "qelframework/ColorSpace.h"
+#include "support/TempDir.h"
 
 namespace {
 
 using namespace enginetest;
-namespace fs = std::filesystem;
 
 // The six keys the program keeps away from its full-size result.
 const std::set<std::string> kDisplayOnlyKeys{"OutputICCProfile", "HistogramActive", "ClippingHighlightActive",
@@ -28,25 +26,21 @@ const std::set<std::string> kDisplayOnlyKeys{"OutputICCProfile", "HistogramActiv
 class DisplayTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder = fs::temp_directory_path() / ("qelengine-display-" + std::to_string(::getpid()));
-    fs::create_directories(folder);
     Qel::ColorSpace* wide = Qel::ColorSpace::CreateWideGamutRGBColorSpace();
     wideIcc = wide->GetICCData();
     wide->Release();
     widePath = writeFile("wide.icc", wideIcc);
     srgbPath = writeFile("srgb.icc", Qel::ColorSpace::sRGBColorSpace()->GetICCData());
   }
-  void TearDown() override { fs::remove_all(folder); }
-
   std::string writeFile(const std::string& name, const Qel::ByteArray& bytes) {
-    const fs::path path = folder / name;
+    const std::string path = folder.file(name);
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.Bytes()),
                                                 static_cast<std::streamsize>(bytes.Count()));
-    return path.string();
+    return path;
   }
 
   RunningEngine engine;
-  fs::path folder;
+  qeltest::TempDir folder;
   Qel::ByteArray wideIcc;
   std::string widePath, srgbPath;
 };
@@ -97,7 +91,7 @@ TEST_F(DisplayTest, PreviewsAreConvertedToTheOutputProfile) {
 TEST_F(DisplayTest, NoConversionBetweenEqualProfiles) {
   // An sRGB display profile on an sRGB (unprofiled) image, and an unreadable profile path that
   // falls back to sRGB: both keep the source samples.
-  for (const std::string& path : {srgbPath, (folder / "missing.icc").string()}) {
+  for (const std::string& path : {srgbPath, folder.file("missing.icc")}) {
     ImagePtr image = makeImage(20, 10, false);
     Qel::Agent agent(image.get());
     Qel::Target* target = agent.AddTarget(Qel::kCorrectionModePreview, {{"OutputICCProfile", Qel::Value(path)}},
