@@ -128,7 +128,8 @@ bool BatchResultProcessingTask::saveImageQuietly(const std::string& inputPath,
         spdlog::error("Unable to compute output image");
         return false;
     }
-    const common::ImagePtr output = common::createQelImagePtr(Qel::CreateImageFromPixelData(pixels));
+    const common::ImagePtr output =
+        common::createQelImagePtr(Qel::CreateImageFromPixelData(pixels));
     if (!output) {
         spdlog::error("Unable to create output image {}", outputPath);
         return false;

@@ -18,15 +18,12 @@ class ImageContainer;
 // caller, who reads it once the progress has completed or been cancelled.
 class BatchResultProcessingTask : public IRunnable {
 public:
-    BatchResultProcessingTask(const RequestParams& params,
-                              const std::shared_ptr<Qel::Progress>& progress,
-                              const ImageContainer& imageContainer,
-                              const IImageContainer::SaveOptions& options,
-                              const std::vector<std::string>& paths,
-                              std::vector<Qel::Dictionary>&& parameters,
-                              const std::string& sourceName,
-                              const std::shared_ptr<std::vector<std::string>>& failedFiles,
-                              const std::string& stepText);
+    BatchResultProcessingTask(
+        const RequestParams& params, const std::shared_ptr<Qel::Progress>& progress,
+        const ImageContainer& imageContainer, const IImageContainer::SaveOptions& options,
+        const std::vector<std::string>& paths, std::vector<Qel::Dictionary>&& parameters,
+        const std::string& sourceName, const std::shared_ptr<std::vector<std::string>>& failedFiles,
+        const std::string& stepText);
     void run() override;
     void toString(std::ostream& out) const override;
     // Saves one file; true when it was written.

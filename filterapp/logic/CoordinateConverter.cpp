@@ -41,8 +41,8 @@ void CoordinateConverter::fetchEngineConverter(Qel::Target* geometryTarget) {
     if (m_converter != nullptr) {
         m_converter->Release();
     }
-    m_converter =
-        geometryTarget->GetCoordConverterFromOutputParams(geometryTarget->GetOutputParams(0, false));
+    m_converter = geometryTarget->GetCoordConverterFromOutputParams(
+        geometryTarget->GetOutputParams(0, false));
     if (m_converter != nullptr) {
         m_converter->Retain();
     }

@@ -6,7 +6,8 @@
 
 namespace kav::plugin::logic {
 
-Qel::Dictionary ExifDecoder::getExifInformation(const std::shared_ptr<const Qel::Exif>& exif) const {
+Qel::Dictionary ExifDecoder::getExifInformation(
+    const std::shared_ptr<const Qel::Exif>& exif) const {
     Qel::Dictionary information;
     const Qel::Value width = exif->GetValue(Qel::Exif::kMetaDataExifImageWidthKey);
     if (width.IsValid()) {

@@ -16,7 +16,8 @@ namespace kav::plugin::logic {
 class IExifDecoder {
 public:
     virtual ~IExifDecoder() = default;
-    virtual Qel::Dictionary getExifInformation(const std::shared_ptr<const Qel::Exif>& exif) const = 0;
+    virtual Qel::Dictionary getExifInformation(
+        const std::shared_ptr<const Qel::Exif>& exif) const = 0;
 };
 
 }  // namespace kav::plugin::logic

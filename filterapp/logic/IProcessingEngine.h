@@ -33,8 +33,7 @@ public:
     virtual void requestToSaveBatchImages(
         const std::shared_ptr<Qel::Progress>& progress, const IImageContainer::SaveOptions& options,
         const std::vector<std::string>& paths, std::vector<Qel::Dictionary> parameters,
-        const std::string& sourceName,
-        const std::shared_ptr<std::vector<std::string>>& failedFiles,
+        const std::string& sourceName, const std::shared_ptr<std::vector<std::string>>& failedFiles,
         const std::string& stepText) = 0;
     virtual void getColor(const Qel::VecBase2D_T<int, Qel::Details::PointTag>& point, float radius,
                           ProcessingTargets target,

@@ -93,12 +93,12 @@ void ImageContainer::installImage(common::ImagePtr image, std::shared_ptr<Qel::E
     if (m_exifData) {
         image->SetExif(*m_exifData);
     }
-    m_pixelBuffers[ImageType::Input] = std::make_shared<Qel::PixelData>(
-        Qel::kSample8, image->GetSampleLayout(), 1, 1, "");
+    m_pixelBuffers[ImageType::Input] =
+        std::make_shared<Qel::PixelData>(Qel::kSample8, image->GetSampleLayout(), 1, 1, "");
     m_pixelBuffers[ImageType::Output] =
         std::make_shared<Qel::PixelData>(Qel::kSample8, Qel::kLayoutRGBInterleaved, 1, 1, "");
-    m_lowResScale =
-        calculateLowResScale(nonNegative(image->Width()), nonNegative(image->Height()), kLowResBound);
+    m_lowResScale = calculateLowResScale(nonNegative(image->Width()), nonNegative(image->Height()),
+                                         kLowResBound);
     m_inputImage = std::move(image);
 }
 
@@ -117,7 +117,7 @@ std::string ImageContainer::loadImage(const std::string& path,
     common::ImagePtr image = common::createQelImagePtr(nullptr);
     Qel::ImageStatus status;
     const std::string text = common::loadImage(path, options, handler, image, progress, status,
-                                                tagReaderOf(m_recordAccess));
+                                               tagReaderOf(m_recordAccess));
     if (!image) {
         spdlog::error("Unable to load image {}: {}", path, status.GetMessage());
     }
@@ -142,12 +142,14 @@ bool ImageContainer::loadRawByteImage(const std::string& rawPath, int width, int
     } else if (!readRawDataFile(rawPath, bytes)) {
         spdlog::error("Unable to read the host image {}", rawPath);
     } else {
-        const uint64_t rowBytes = static_cast<uint64_t>(width) * 3U * static_cast<uint64_t>(depth) / 8U;
+        const uint64_t rowBytes =
+            static_cast<uint64_t>(width) * 3U * static_cast<uint64_t>(depth) / 8U;
         const uint64_t needed = rowBytes * static_cast<uint64_t>(height);
         if (bytes.size() < needed) {
-            spdlog::error("Refusing the host image {}: it holds {} bytes, {} x {} pixels at depth {} "
-                          "need {}",
-                          rawPath, bytes.size(), width, height, depth, needed);
+            spdlog::error(
+                "Refusing the host image {}: it holds {} bytes, {} x {} pixels at depth {} "
+                "need {}",
+                rawPath, bytes.size(), width, height, depth, needed);
         } else {
             const auto pixels = Qel::PixelData::CreateNoOwnership(
                 depth == 8 ? Qel::kSample8 : Qel::kSample16, Qel::kLayoutRGBInterleaved, width,
@@ -233,8 +235,8 @@ bool ImageContainer::saveImage(const std::string& path, const SaveOptions& optio
 
     const bool saved = writeThroughSiblingFile(path, [&](const std::string& temporary) {
         Qel::ImageStatus status;
-        const int code = image->Save(temporary, Qel::kFileFormatFromPath, saveOptions, status,
-                                     progress);
+        const int code =
+            image->Save(temporary, Qel::kFileFormatFromPath, saveOptions, status, progress);
         if (code != 0 || status.IsError()) {
             spdlog::error("Unable to save image {}: {}", path, status.GetMessage());
             return false;
@@ -374,10 +376,9 @@ std::shared_ptr<Qel::PixelData> ImageContainer::createResultPixelData() const {
     if (!m_inputImage) {
         return nullptr;
     }
-    return std::make_shared<Qel::PixelData>(m_inputImage->GetSampleType(),
-                                            m_inputImage->GetSampleLayout(),
-                                            nonNegative(m_inputImage->Width()),
-                                            nonNegative(m_inputImage->Height()), "");
+    return std::make_shared<Qel::PixelData>(
+        m_inputImage->GetSampleType(), m_inputImage->GetSampleLayout(),
+        nonNegative(m_inputImage->Width()), nonNegative(m_inputImage->Height()), "");
 }
 
 RotationDirection ImageContainer::getExifRotation() const {

@@ -49,7 +49,8 @@ KavPlugin::KavPlugin(const std::shared_ptr<Qel::Engine::Configuration>& configur
         std::cerr << "error initializing engine" << std::endl;
     }
     ProcessingEngine* engine = m_processingEngine.get();
-    m_loadStarted = m_imageContainer->loadStarted.connect([engine] { engine->onAboutToLoadImage(); });
+    m_loadStarted =
+        m_imageContainer->loadStarted.connect([engine] { engine->onAboutToLoadImage(); });
     m_loadFinished = m_imageContainer->loadFinished.connect(
         [engine](const std::string&) { engine->onImageLoaded(); });
 }
@@ -107,9 +108,8 @@ std::shared_ptr<ICoordinateConverter> KavPlugin::getCoordinateConverter() const 
 void KavPlugin::setTestMode(bool testMode) { m_processingEngine->setTestMode(testMode); }
 
 std::shared_ptr<IKavPlugin> createKavPlugin(
-    const std::shared_ptr<Qel::Engine::Configuration>& configuration,
-    const std::string& pluginName, const std::string& pluginVersion, IContext& context,
-    const RecordAccess& recordAccess) {
+    const std::shared_ptr<Qel::Engine::Configuration>& configuration, const std::string& pluginName,
+    const std::string& pluginVersion, IContext& context, const RecordAccess& recordAccess) {
     return std::make_shared<KavPlugin>(configuration, pluginName, pluginVersion, context,
                                        recordAccess);
 }
@@ -125,9 +125,9 @@ std::shared_ptr<Qel::Engine::Configuration> createDefaultEngineConfiguration() {
     auto configuration = std::make_shared<Qel::Engine::Configuration>();
     configuration->version = 2;
     Qel::Dictionary options;
-    for (const char* option : {"HSLHCY", "OutputTileCopyOptimization", "PixelPrimitives",
-                               "ScheduleStatisticsInParallel", "Force16bProcessing",
-                               "LMFStatistic"}) {
+    for (const char* option :
+         {"HSLHCY", "OutputTileCopyOptimization", "PixelPrimitives", "ScheduleStatisticsInParallel",
+          "Force16bProcessing", "LMFStatistic"}) {
         options.SetValueForKey(option, Qel::Value(true));
     }
     configuration->options = options;

@@ -62,9 +62,8 @@ private:
 // The facade of the program. `recordAccess` carries the library's
 // parameter-tag calls and the engine's reader of older records.
 std::shared_ptr<IKavPlugin> createKavPlugin(
-    const std::shared_ptr<Qel::Engine::Configuration>& configuration,
-    const std::string& pluginName, const std::string& pluginVersion, IContext& context,
-    const RecordAccess& recordAccess = {});
+    const std::shared_ptr<Qel::Engine::Configuration>& configuration, const std::string& pluginName,
+    const std::string& pluginVersion, IContext& context, const RecordAccess& recordAccess = {});
 
 // A facade without a GUI thread: default configuration, "Palvex 3", a context
 // that runs posted work at once on the posting thread, test mode.

@@ -110,9 +110,9 @@ void ProcessingEngine::applyParameters(Qel::Dictionary parameters,
     m_coordinateConverter->convertToInputCoordinates(parameters);
     m_colorProfileManager.injectColorProfile(parameters);
     m_clippingColorsManager.injectClippingColorsOptions(parameters);
-    queueRender(renderRequest(ImageType::Output, ProcessingTargets::Output,
-                              TaskPriority::OuputImage, true),
-                std::move(parameters), progress);
+    queueRender(
+        renderRequest(ImageType::Output, ProcessingTargets::Output, TaskPriority::OuputImage, true),
+        std::move(parameters), progress);
 }
 
 void ProcessingEngine::prepareResultImage(const std::shared_ptr<Qel::Progress>& progress) {
@@ -134,8 +134,8 @@ void ProcessingEngine::prepareResultImage(const std::shared_ptr<Qel::Progress>& 
         progress->Cancel();
         return;
     }
-    m_queue->dispatch(std::make_unique<ResultProcessingTask>(
-        request, output->GetParameters(), progress, *this, m_imageContainer));
+    m_queue->dispatch(std::make_unique<ResultProcessingTask>(request, output->GetParameters(),
+                                                             progress, *this, m_imageContainer));
 }
 
 void ProcessingEngine::requestThumbnailImageProcessing(const std::string& presetId,
@@ -164,9 +164,9 @@ void ProcessingEngine::requestInputImageUpdate(Qel::Dictionary parameters,
     }
     parameters.SetValueForKey("OutputRotation", outputRotation());
     m_colorProfileManager.injectColorProfile(parameters);
-    queueRender(renderRequest(ImageType::Input, ProcessingTargets::Input,
-                              TaskPriority::InputImage, true),
-                std::move(parameters), progress);
+    queueRender(
+        renderRequest(ImageType::Input, ProcessingTargets::Input, TaskPriority::InputImage, true),
+        std::move(parameters), progress);
 }
 
 void ProcessingEngine::requestToSaveBatchImages(
@@ -225,7 +225,8 @@ void ProcessingEngine::onAboutToLoadImage() {
 void ProcessingEngine::onImageLoaded() {
     {
         // The old worker is joined before anything it reads is replaced.
-        std::unique_ptr<DispatchQueue> previous = std::exchange(m_queue, std::make_unique<DispatchQueue>());
+        std::unique_ptr<DispatchQueue> previous =
+            std::exchange(m_queue, std::make_unique<DispatchQueue>());
     }
     {
         std::lock_guard lock(m_treeMutex);
@@ -248,8 +249,9 @@ void ProcessingEngine::onImageLoaded() {
         }
         m_coordinateConverter->fetchEngineConverter(getTarget(ProcessingTargets::Geometry));
         const Qel::Size fullSize = calculateImageScale(0);
-        m_thumbnailScale =
-            static_cast<unsigned>(calculateLowResScale(fullSize.width, fullSize.height, kLowResBound)) + 1;
+        m_thumbnailScale = static_cast<unsigned>(calculateLowResScale(
+                               fullSize.width, fullSize.height, kLowResBound)) +
+                           1;
         m_thumbnailSize = calculateImageScale(m_thumbnailScale);
     }
     if (m_testMode) {
@@ -290,9 +292,9 @@ void ProcessingEngine::invalidateOuputImage() {
     Qel::Dictionary parameters = parametersOf(ProcessingTargets::Output);
     m_colorProfileManager.injectColorProfile(parameters);
     m_clippingColorsManager.injectClippingColorsOptions(parameters);
-    queueRender(renderRequest(ImageType::Output, ProcessingTargets::Output,
-                              TaskPriority::OuputImage, true),
-                std::move(parameters), nullptr);
+    queueRender(
+        renderRequest(ImageType::Output, ProcessingTargets::Output, TaskPriority::OuputImage, true),
+        std::move(parameters), nullptr);
 }
 
 void ProcessingEngine::requestLoupeUpdate(const std::shared_ptr<Qel::Progress>& progress) {

@@ -77,8 +77,8 @@ void GeneralProcessingTask::run() {
             return;
         }
         pixels = newBuffer(scaledRect.w, scaledRect.h);
-        rendered = target->ComputeScaledOutputSubImage(params.scale, params.area, *pixels,
-                                                       progress.get());
+        rendered =
+            target->ComputeScaledOutputSubImage(params.scale, params.area, *pixels, progress.get());
     }
     if (!rendered) {
         spdlog::error("Can't process scaled for task {}", fmt::streamed(*this));
@@ -104,8 +104,7 @@ void GeneralProcessingTask::fillControlPointColors(Qel::Target& target,
         float x = coordinateOf(center.at(0));
         float y = coordinateOf(center.at(1));
         if (!m_converter->convertCoord("InputImage", "OutputImage", x, y, true)) {
-            spdlog::error(
-                "Can not convert CP coordinates to output image space to receive color!");
+            spdlog::error("Can not convert CP coordinates to output image space to receive color!");
             return false;
         }
         if (!m_converter->denormalizeCoords("OutputImage", x, y)) {

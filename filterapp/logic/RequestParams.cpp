@@ -7,13 +7,27 @@ namespace kav::plugin::logic {
 std::ostream& operator<<(std::ostream& out, TaskPriority priority) {
     const char* word = nullptr;
     switch (priority) {
-        case TaskPriority::Default: word = "Default("; break;
-        case TaskPriority::SubImage: word = "SubImage("; break;
-        case TaskPriority::Thumnail: word = "Thumnail("; break;
-        case TaskPriority::Navigator: word = "Navigator("; break;
-        case TaskPriority::InputImage: word = "InputImage("; break;
-        case TaskPriority::OuputImage: word = "OuputImage("; break;
-        case TaskPriority::ResultImage: word = "ResultImage("; break;
+        case TaskPriority::Default:
+            word = "Default(";
+            break;
+        case TaskPriority::SubImage:
+            word = "SubImage(";
+            break;
+        case TaskPriority::Thumnail:
+            word = "Thumnail(";
+            break;
+        case TaskPriority::Navigator:
+            word = "Navigator(";
+            break;
+        case TaskPriority::InputImage:
+            word = "InputImage(";
+            break;
+        case TaskPriority::OuputImage:
+            word = "OuputImage(";
+            break;
+        case TaskPriority::ResultImage:
+            word = "ResultImage(";
+            break;
     }
     if (word == nullptr) {
         return out << "Wrong Task priority";

@@ -26,8 +26,7 @@ using CPtr = std::unique_ptr<T, decltype(&std::free)>;
 std::string uniqueName() {
     static std::atomic<unsigned> counter{0};
     const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
-    return std::to_string(::getpid()) + "-" + std::to_string(now) + "-" +
-           std::to_string(counter++);
+    return std::to_string(::getpid()) + "-" + std::to_string(now) + "-" + std::to_string(counter++);
 }
 
 }  // namespace
@@ -54,9 +53,9 @@ std::optional<std::vector<unsigned char>> readScreenProfile(std::string& why) {
     }
     const char kAtomName[] = "_ICC_PROFILE";
     CPtr<xcb_intern_atom_reply_t> atom(
-        xcb_intern_atom_reply(connection.get(),
-                              xcb_intern_atom(connection.get(), 1, sizeof(kAtomName) - 1, kAtomName),
-                              nullptr),
+        xcb_intern_atom_reply(
+            connection.get(),
+            xcb_intern_atom(connection.get(), 1, sizeof(kAtomName) - 1, kAtomName), nullptr),
         std::free);
     if (!atom || atom->atom == XCB_ATOM_NONE) {
         why = "the root window has no _ICC_PROFILE property";
@@ -73,8 +72,7 @@ std::optional<std::vector<unsigned char>> readScreenProfile(std::string& why) {
         return std::nullopt;
     }
     const auto* bytes = static_cast<const unsigned char*>(xcb_get_property_value(property.get()));
-    return std::vector<unsigned char>(
-        bytes, bytes + xcb_get_property_value_length(property.get()));
+    return std::vector<unsigned char>(bytes, bytes + xcb_get_property_value_length(property.get()));
 }
 
 std::optional<std::string> writeScreenProfileFile(const std::vector<unsigned char>& profile) {

@@ -56,7 +56,8 @@ protected:
                                    logictest::testRecordAccess());
         m_engine = m_plugin->getProcessingEngine();
         std::filesystem::copy_file(logictest::samplePath("coffee.jpg"), m_folder.path("a.jpg"));
-        logictest::makeImage(m_folder.path("b.tif"), "'" + logictest::samplePath("coffee.jpg") + "'");
+        logictest::makeImage(m_folder.path("b.tif"),
+                             "'" + logictest::samplePath("coffee.jpg") + "'");
         std::ofstream(m_folder.path("c.jpg")) << "not a picture";
     }
     void TearDown() override { m_context.drain(); }
@@ -66,16 +67,15 @@ protected:
     }
 
     // Runs the batch the way save-all does: its own first file is step 1.
-    std::shared_ptr<std::vector<std::string>> save(const std::shared_ptr<RecordingProgress>& progress,
-                                                   const std::string& sourceName,
-                                                   bool cancelAtOnce = false) {
+    std::shared_ptr<std::vector<std::string>> save(
+        const std::shared_ptr<RecordingProgress>& progress, const std::string& sourceName,
+        bool cancelAtOnce = false) {
         auto failed = std::make_shared<std::vector<std::string>>();
         progress->AddCurrentProgress(0.25);
-        std::vector<Qel::Dictionary> trees(3, Qel::Dictionary{{"Brightness", Qel::Value(9)},
-                                                              {"UIParams", Qel::Value("ui")}});
+        std::vector<Qel::Dictionary> trees(
+            3, Qel::Dictionary{{"Brightness", Qel::Value(9)}, {"UIParams", Qel::Value("ui")}});
         m_engine->requestToSaveBatchImages(progress, IImageContainer::SaveOptions(), paths(),
-                                           std::move(trees), sourceName, failed,
-                                           "Saving %* of %*");
+                                           std::move(trees), sourceName, failed, "Saving %* of %*");
         if (cancelAtOnce) {
             progress->Cancel();
         }
@@ -96,10 +96,9 @@ TEST_F(BatchSave, SavesEveryFileItCanAndReportsTheRest) {
     const auto failed = save(progress, "");
 
     EXPECT_EQ(*failed, std::vector<std::string>{m_folder.path("c.jpg")});
-    EXPECT_EQ(progress->steps(), (std::vector<std::pair<std::string, double>>{
-                                     {"Saving 2 of 4", 0.25},
-                                     {"Saving 3 of 4", 0.5},
-                                     {"Saving 4 of 4", 0.75}}));
+    EXPECT_EQ(progress->steps(),
+              (std::vector<std::pair<std::string, double>>{
+                  {"Saving 2 of 4", 0.25}, {"Saving 3 of 4", 0.5}, {"Saving 4 of 4", 0.75}}));
     EXPECT_EQ(runTool("identify -format '%m %wx%h' '" + m_folder.path("a.jpg") + "'"),
               "JPEG 600x400");
     EXPECT_EQ(logictest::readParameterTag(m_folder.path("a.jpg"), 0), "");

@@ -27,7 +27,9 @@ namespace {
 
 class EngineEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override { ASSERT_TRUE(Qel::Engine::Initialize(createDefaultEngineConfiguration())); }
+    void SetUp() override {
+        ASSERT_TRUE(Qel::Engine::Initialize(createDefaultEngineConfiguration()));
+    }
     void TearDown() override { Qel::Engine::Finalize(); }
 };
 const auto* const g_engine = ::testing::AddGlobalTestEnvironment(new EngineEnvironment);
@@ -35,8 +37,8 @@ const auto* const g_engine = ::testing::AddGlobalTestEnvironment(new EngineEnvir
 // An agent on a 300 × 200 image with a geometry target turned by `rotation`.
 struct Geometry {
     explicit Geometry(int rotation) {
-        auto pixels =
-            std::make_unique<Qel::PixelData>(Qel::kSample8, Qel::kLayoutRGBInterleaved, 300, 200, "");
+        auto pixels = std::make_unique<Qel::PixelData>(Qel::kSample8, Qel::kLayoutRGBInterleaved,
+                                                       300, 200, "");
         image = new Qel::Image(std::move(pixels), 300, 200, Qel::kSample8);
         agent = std::make_unique<Qel::Agent>(image);
         target = agent->AddTarget("GeometryTarget", Qel::kCorrectionModePreview,
@@ -62,8 +64,8 @@ Qel::Dictionary tree(const std::string& centre, const std::string& vignetteX) {
 }
 
 nlohmann::json centreOf(const Qel::Dictionary& parameters, size_t point) {
-    return nlohmann::json::parse(kav::ValueToJson(parameters))["LocalParameters"][0]["Geometry"]
-                                                             ["PositiveControlPoints"][point]["Center"];
+    return nlohmann::json::parse(kav::ValueToJson(
+        parameters))["LocalParameters"][0]["Geometry"]["PositiveControlPoints"][point]["Center"];
 }
 
 TEST(CoordinateConverter, RoundTripsForEveryRotation) {
@@ -94,8 +96,8 @@ TEST(CoordinateConverter, RoundTripsForEveryRotation) {
         EXPECT_NEAR(x, 0.2F, 1e-5F) << c.rotation;
         EXPECT_NEAR(y, 0.7F, 1e-5F) << c.rotation;
 
-        const auto vignette = nlohmann::json::parse(kav::ValueToJson(parameters))["QuillonParams"]
-                                                                                 ["FinishingAdjustments"];
+        const auto vignette = nlohmann::json::parse(
+            kav::ValueToJson(parameters))["QuillonParams"]["FinishingAdjustments"];
         float vx = vignette["vignetteCenterX"].get<float>();
         float vy = vignette["vignetteCenterY"].get<float>();
         ASSERT_TRUE(converter.convertCoord("InputImage", "OutputImage", vx, vy, true));
@@ -129,8 +131,8 @@ TEST(CoordinateConverter, PointsThatCannotBeConvertedStayAsTheyWere) {
     ASSERT_TRUE(converter.convertToInputCoordinates(parameters));
     EXPECT_EQ(centreOf(parameters, 0), nlohmann::json::parse("[1,0]"));
     EXPECT_EQ(centreOf(parameters, 1), nlohmann::json::parse("[0.5,0.5]"));
-    const auto vignette =
-        nlohmann::json::parse(kav::ValueToJson(parameters))["QuillonParams"]["FinishingAdjustments"];
+    const auto vignette = nlohmann::json::parse(
+        kav::ValueToJson(parameters))["QuillonParams"]["FinishingAdjustments"];
     EXPECT_EQ(vignette["vignetteCenterX"], 1);
     EXPECT_EQ(vignette["vignetteCenterY"], 0.75);
 
@@ -201,20 +203,30 @@ public:
         if (logictest::runTool("command -v Xvfb").empty()) {
             return;
         }
-        int number = 300 + ::getpid() % 2000;
-        while (std::filesystem::exists("/tmp/.X" + std::to_string(number) + "-lock")) {
-            ++number;
+        // Xvfb picks a free display itself and writes its number to the pipe
+        // once it accepts connections.
+        int pipeEnds[2];
+        if (::pipe(pipeEnds) != 0) {
+            return;
         }
-        m_display = ":" + std::to_string(number);
         m_pid = ::fork();
         if (m_pid == 0) {
+            ::close(pipeEnds[0]);
+            const std::string fd = std::to_string(pipeEnds[1]);
             // -noreset: the properties the test sets survive its own connection.
-            ::execlp("Xvfb", "Xvfb", m_display.c_str(), "-nolisten", "tcp", "-noreset", "-screen",
-                     "0", "64x64x24", static_cast<char*>(nullptr));
+            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-noreset",
+                     "-screen", "0", "64x64x24", static_cast<char*>(nullptr));
             ::_exit(127);
         }
-        for (int i = 0; i < 1500 && !reachable(); ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        ::close(pipeEnds[1]);
+        std::string number;
+        char c = 0;
+        while (::read(pipeEnds[0], &c, 1) == 1 && c != '\n') {
+            number += c;
+        }
+        ::close(pipeEnds[0]);
+        if (!number.empty()) {
+            m_display = ":" + number;
         }
     }
     ~VirtualDisplay() {
@@ -224,7 +236,7 @@ public:
         }
     }
     bool reachable() const {
-        if (m_pid <= 0) {
+        if (m_pid <= 0 || m_display.empty()) {
             return false;
         }
         xcb_connection_t* connection = xcb_connect(m_display.c_str(), nullptr);
@@ -239,11 +251,16 @@ public:
         xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
         xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
             connection, xcb_intern_atom(connection, 0, 12, "_ICC_PROFILE"), nullptr);
-        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, screen->root, atom->atom,
-                            XCB_ATOM_CARDINAL, 8, static_cast<uint32_t>(bytes.size()),
-                            bytes.data());
+        // Checked, so that the server has applied the change before the test reads it
+        // through a connection of its own.
+        xcb_generic_error_t* error = xcb_request_check(
+            connection,
+            xcb_change_property_checked(connection, XCB_PROP_MODE_REPLACE, screen->root, atom->atom,
+                                        XCB_ATOM_CARDINAL, 8, static_cast<uint32_t>(bytes.size()),
+                                        bytes.data()));
+        EXPECT_EQ(error, nullptr);
+        std::free(error);
         std::free(atom);
-        xcb_flush(connection);
         xcb_disconnect(connection);
     }
 

@@ -55,7 +55,8 @@ protected:
 
     Qel::Size outputSize(unsigned scale) {
         Qel::Size size;
-        EXPECT_TRUE(m_engine->getTarget(ProcessingTargets::Output)->ComputeScaledOutputSize(scale, size));
+        EXPECT_TRUE(
+            m_engine->getTarget(ProcessingTargets::Output)->ComputeScaledOutputSize(scale, size));
         return size;
     }
 
@@ -159,11 +160,10 @@ TEST_F(Engine, ColourAtPointsComesBackThroughTheCallback) {
     for (const Case& c : {Case{20, 2.0F, true}, Case{350, 0.3F, false}, Case{100, 5.0F, true}}) {
         std::promise<Qel::Color> colour;
         std::thread::id thread;
-        m_engine->getColor({c.x, 100}, c.radius, ProcessingTargets::Output,
-                           [&](Qel::Color value) {
-                               thread = std::this_thread::get_id();
-                               colour.set_value(value);
-                           });
+        m_engine->getColor({c.x, 100}, c.radius, ProcessingTargets::Output, [&](Qel::Color value) {
+            thread = std::this_thread::get_id();
+            colour.set_value(value);
+        });
         auto future = colour.get_future();
         ASSERT_EQ(future.wait_for(std::chrono::seconds(60)), std::future_status::ready);
         float r = 0, g = 0, b = 0;
@@ -226,8 +226,8 @@ TEST_F(Engine, FullSizeResultIsSavedAsJpegAndTiff) {
     Qel::Progress jpegProgress;
     IImageContainer::SaveOptions options;
     options.jpegQuality = 80;
-    ASSERT_TRUE(m_container->saveImage(m_folder.path("out.jpg"), options, jpegProgress,
-                                       Qel::Dictionary()));
+    ASSERT_TRUE(
+        m_container->saveImage(m_folder.path("out.jpg"), options, jpegProgress, Qel::Dictionary()));
     EXPECT_EQ(logictest::runTool("identify -format '%m %wx%h' '" + m_folder.path("out.jpg") + "'"),
               "JPEG 600x400");
 
@@ -297,9 +297,9 @@ TEST_F(Engine, ReRenderAfterADisplayChangeKeepsControlPointsWhereTheyWere) {
     load(path);
     m_engine->applyParameters(treeWithControlPoint(0.25, 0.75), nullptr);
     m_results.waitFor(ImageType::Output);
-    const std::string converted =
-        kav::ValueToJson(m_engine->getTarget(ProcessingTargets::Output)->GetParameters()
-                             .GetValueForKey("LocalParameters"));
+    const std::string converted = kav::ValueToJson(m_engine->getTarget(ProcessingTargets::Output)
+                                                       ->GetParameters()
+                                                       .GetValueForKey("LocalParameters"));
     EXPECT_EQ(converted.find("0.25"), std::string::npos) << "the centre was not converted";
 
     m_plugin->getClippingColorsManager()->showClippingShadows(true);

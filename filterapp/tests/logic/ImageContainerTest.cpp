@@ -3,15 +3,13 @@
 // exchange files.
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
 #include <fstream>
-#include <thread>
-
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "LogicTestSupport.h"
 #include "TiffTagFixture.h"
@@ -30,7 +28,9 @@ using logictest::TempFolder;
 // whole test program.
 class EngineEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override { ASSERT_TRUE(Qel::Engine::Initialize(createDefaultEngineConfiguration())); }
+    void SetUp() override {
+        ASSERT_TRUE(Qel::Engine::Initialize(createDefaultEngineConfiguration()));
+    }
     void TearDown() override { Qel::Engine::Finalize(); }
 };
 const auto* const g_engine = ::testing::AddGlobalTestEnvironment(new EngineEnvironment);
@@ -246,8 +246,8 @@ TEST_F(Container, RawHostFileWithWrongSizesIsRefused) {
     struct Case {
         int width, height, depth;
     };
-    for (const Case& c : {Case{300, 201, 8}, Case{300, 200, 16}, Case{0, 200, 8},
-                          Case{300, -1, 8}, Case{300, 200, 12}, Case{2147483647, 2147483647, 16}}) {
+    for (const Case& c : {Case{300, 201, 8}, Case{300, 200, 16}, Case{0, 200, 8}, Case{300, -1, 8},
+                          Case{300, 200, 12}, Case{2147483647, 2147483647, 16}}) {
         load(logictest::samplePath("coffee.jpg"));
         EXPECT_FALSE(m_container->loadRawByteImage(raw, c.width, c.height, c.depth, ""))
             << c.width << " x " << c.height << " @ " << c.depth;
@@ -276,8 +276,9 @@ TEST_F(Container, HostColourProfileIsAttached) {
     const Qel::ByteArray icc = wide->GetICCData();
     wide->Release();
     const std::string iccPath = m_folder.path("host.icc");
-    writeBytes(iccPath, std::vector<char>(reinterpret_cast<const char*>(icc.Bytes()),
-                                          reinterpret_cast<const char*>(icc.Bytes()) + icc.Count()));
+    writeBytes(iccPath,
+               std::vector<char>(reinterpret_cast<const char*>(icc.Bytes()),
+                                 reinterpret_cast<const char*>(icc.Bytes()) + icc.Count()));
 
     m_container->loadColorProfile(iccPath);  // before any image: nothing happens
     EXPECT_EQ(m_container->exif(), nullptr);

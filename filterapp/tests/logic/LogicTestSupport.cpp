@@ -185,6 +185,8 @@ void makeImage(const std::string& path, const std::string& magickArguments) {
     }
 }
 
-std::string samplePath(const std::string& name) { return std::string(KAV_SAMPLES_DIR) + "/" + name; }
+std::string samplePath(const std::string& name) {
+    return std::string(KAV_SAMPLES_DIR) + "/" + name;
+}
 
 }  // namespace logictest

@@ -25,10 +25,10 @@ TEST(LowResScale, Table) {
         int width, height, expected;
     };
     const Qel::Size bound{500, 500};
-    for (const Case& c : {Case{500, 500, 0}, Case{900, 600, 0}, Case{1200, 800, 0},
-                          Case{1000, 1000, 1}, Case{2000, 1500, 1}, Case{3000, 2000, 2},
-                          Case{6000, 4000, 3}, Case{400, 100000, 2}, Case{100, 40000, 0},
-                          Case{20, 3000, 0}, Case{0, 0, 0}, Case{60000, 60000, 6}}) {
+    for (const Case& c :
+         {Case{500, 500, 0}, Case{900, 600, 0}, Case{1200, 800, 0}, Case{1000, 1000, 1},
+          Case{2000, 1500, 1}, Case{3000, 2000, 2}, Case{6000, 4000, 3}, Case{400, 100000, 2},
+          Case{100, 40000, 0}, Case{20, 3000, 0}, Case{0, 0, 0}, Case{60000, 60000, 6}}) {
         EXPECT_EQ(calculateLowResScale(c.width, c.height, bound), c.expected)
             << c.width << " x " << c.height;
     }
@@ -42,10 +42,10 @@ TEST(ZoomController, ClosestLevelTable) {
         uint32_t expected;
     };
     ZoomController zoom;
-    for (const Case& c : {Case{6000, 4000, 2880, 5, 2}, Case{100, 80, 50, 5, 0},
-                          Case{20000, 20000, 100, 5, 5}, Case{1000, 800, 1000, 5, 0},
-                          Case{4000, 6000, 2880, 5, 2}, Case{6000, 4000, 100, 1, 1},
-                          Case{6000, 144, 100, 5, 1}, Case{0, 0, -1, 5, 0}}) {
+    for (const Case& c :
+         {Case{6000, 4000, 2880, 5, 2}, Case{100, 80, 50, 5, 0}, Case{20000, 20000, 100, 5, 5},
+          Case{1000, 800, 1000, 5, 0}, Case{4000, 6000, 2880, 5, 2}, Case{6000, 4000, 100, 1, 1},
+          Case{6000, 144, 100, 5, 1}, Case{0, 0, -1, 5, 0}}) {
         EXPECT_EQ(zoom.closestZoomLevel(c.width, c.height, c.target, c.maximum), c.expected)
             << c.width << " x " << c.height << " to " << c.target;
     }
@@ -115,14 +115,14 @@ TEST(TextForms, PrioritiesRequestsAndResults) {
         TaskPriority priority;
         const char* text;
     };
-    for (const Case& c : {Case{TaskPriority::Default, "Default(0)"},
-                          Case{TaskPriority::SubImage, "SubImage(1000)"},
-                          Case{TaskPriority::Thumnail, "Thumnail(1500)"},
-                          Case{TaskPriority::Navigator, "Navigator(2000)"},
-                          Case{TaskPriority::InputImage, "InputImage(2500)"},
-                          Case{TaskPriority::OuputImage, "OuputImage(5000)"},
-                          Case{TaskPriority::ResultImage, "ResultImage(10000)"},
-                          Case{TaskPriority(7), "Wrong Task priority"}}) {
+    for (const Case& c :
+         {Case{TaskPriority::Default, "Default(0)"}, Case{TaskPriority::SubImage, "SubImage(1000)"},
+          Case{TaskPriority::Thumnail, "Thumnail(1500)"},
+          Case{TaskPriority::Navigator, "Navigator(2000)"},
+          Case{TaskPriority::InputImage, "InputImage(2500)"},
+          Case{TaskPriority::OuputImage, "OuputImage(5000)"},
+          Case{TaskPriority::ResultImage, "ResultImage(10000)"},
+          Case{TaskPriority(7), "Wrong Task priority"}}) {
         std::ostringstream out;
         out << c.priority;
         EXPECT_EQ(out.str(), c.text);
