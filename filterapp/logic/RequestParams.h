@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 
 #include "logic/RequestKinds.h"
@@ -19,5 +20,9 @@ struct RequestParams {
     std::string customID;
     TaskPriority priority = TaskPriority::Default;
 };
+
+// "Default(0)" … "ResultImage(10000)"; "Wrong Task priority" for other values.
+std::ostream& operator<<(std::ostream& out, TaskPriority priority);
+std::ostream& operator<<(std::ostream& out, const RequestParams& params);
 
 }  // namespace kav::plugin::logic

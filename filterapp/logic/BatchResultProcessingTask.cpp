@@ -1,0 +1,175 @@
+#include "logic/BatchResultProcessingTask.h"
+
+#include <spdlog/spdlog.h>
+
+#include <ostream>
+#include <stdexcept>
+
+#include "logic/CoordinateConverter.h"
+#include "logic/ExifRotation.h"
+#include "logic/ImageContainer.h"
+#include "logic/ImageLoading.h"
+#include "logic/SiblingFile.h"
+#include "logic/StepText.h"
+#include "logic/ValueJson.h"
+#include "qelcorrectionengine/Agent.h"
+
+namespace kav::plugin::logic {
+
+BatchResultProcessingTask::BatchResultProcessingTask(
+    const RequestParams& params, const std::shared_ptr<Qel::Progress>& progress,
+    const ImageContainer& imageContainer, const IImageContainer::SaveOptions& options,
+    const std::vector<std::string>& paths, std::vector<Qel::Dictionary>&& parameters,
+    const std::string& sourceName, const std::shared_ptr<std::vector<std::string>>& failedFiles,
+    const std::string& stepText)
+    : IRunnable(params, progress),
+      m_imageContainer(imageContainer),
+      m_paths(paths),
+      m_parameters(std::move(parameters)),
+      m_sourceName(sourceName),
+      m_options(options),
+      m_failedFiles(failedFiles ? failedFiles : std::make_shared<std::vector<std::string>>()),
+      m_stepText(stepText) {}
+
+void BatchResultProcessingTask::run() {
+    const size_t count = m_paths.size();
+    if (count != m_parameters.size()) {
+        spdlog::error(
+            "The number of open files is not equal to the number of dictionaries from history. "
+            "Thus, the task was canceled.");
+        *m_failedFiles = m_paths;
+        progress->Cancel();
+        return;
+    }
+    for (size_t i = 0; i < count; ++i) {
+        try {
+            progress->SetCurrentStep(formatStepText(m_stepText, i + 2, count + 1));
+            const std::string& path = m_paths.at(i);
+            const bool isTiff = Qel::GetFileFormatFromPath(path) == Qel::kFileFormatTIFF;
+            const std::string sourceName = isTiff ? m_sourceName : std::string();
+            Qel::Progress fileProgress;
+            spdlog::debug("Saving image: {}", path);
+            if (!saveImageQuietly(path, path, m_options, m_parameters.at(i), fileProgress,
+                                  sourceName)) {
+                spdlog::error("Can not save image: {}", path);
+                m_failedFiles->push_back(path);
+            }
+            progress->AddCurrentProgress(1.0 / static_cast<double>(count + 1));
+        } catch (const std::out_of_range& error) {
+            spdlog::error("Wrong vector index of files or dictionaries! {}", error.what());
+            progress->Cancel();
+        } catch (const std::exception& error) {
+            // One file's failure must not end the batch or leave the caller waiting.
+            spdlog::error("Can not save image: {}: {}", m_paths[i], error.what());
+            m_failedFiles->push_back(m_paths[i]);
+            progress->AddCurrentProgress(1.0 / static_cast<double>(count + 1));
+        }
+    }
+}
+
+bool BatchResultProcessingTask::saveImageQuietly(const std::string& inputPath,
+                                                 const std::string& outputPath,
+                                                 const IImageContainer::SaveOptions& options,
+                                                 Qel::Dictionary parameters,
+                                                 Qel::Progress& fileProgress,
+                                                 const std::string& sourceName) const {
+    SmartCopyPasteDataHandler handler = m_imageContainer.cloneSmartCopyPasteHandler(parameters);
+    parameters.RemoveValueForKey("UIParams");
+
+    Qel::Exif exif;
+    Qel::Dictionary loadOptions;
+    if (common::loadExif(exif, inputPath, loadOptions).IsError()) {
+        spdlog::error("Unable to load exif for {} ", inputPath);
+    }
+    common::ImagePtr image = common::createQelImagePtr(nullptr);
+    Qel::ImageStatus loadStatus;
+    common::loadImage(inputPath, loadOptions, handler, image, fileProgress, loadStatus,
+                      tagReaderOf(m_imageContainer.recordAccess()));
+    if (!image) {
+        spdlog::error("Unable to load image {}", inputPath);
+        return false;
+    }
+    image->SetExif(exif);
+    {
+        Qel::ColorSpace* space = common::getICCProfileCopy(exif);
+        image->SetColorSpace(space);
+        space->Release();
+    }
+
+    Qel::Agent agent(image.get());
+    Qel::Dictionary geometryParameters = parameters;
+    geometryParameters.SetValueForKey(
+        "OutputRotation", Qel::Value(static_cast<int32_t>(rotationAccordingToExifData(exif))));
+    Qel::Target* geometry = agent.AddTarget(Qel::kCorrectionModePreview, geometryParameters,
+                                            Qel::Filter::IdentityFilter());
+    const Qel::SimpleFilter filter({"OutputICCProfile", "HistogramActive",
+                                    "ClippingHighlightActive", "ClippingShadowActive",
+                                    "OutputRotation", "RasterizationMaskArray"});
+    Qel::Target* result = agent.AddTarget(Qel::kCorrectionModeFullSize, parameters, filter);
+    if (result == nullptr) {
+        spdlog::error("Unable to create Qel::Target");
+        return false;
+    }
+    CoordinateConverter converter;
+    converter.fetchEngineConverter(geometry);
+    if (!converter.convertToInputCoordinates(parameters)) {
+        spdlog::error("Unable to convert coordinates");
+        return false;
+    }
+    if (!result->SetParameters(parameters)) {
+        spdlog::error("Unable to set parameters");
+        return false;
+    }
+    Qel::Image* agentImage = agent.GetImage();
+    Qel::PixelData pixels(image->GetSampleType(), image->GetSampleLayout(),
+                          std::max(0, agentImage->Width()), std::max(0, agentImage->Height()), "");
+    Qel::Progress renderProgress;
+    if (!result->ComputeOutputImage(pixels, &renderProgress)) {
+        spdlog::error("Unable to compute output image");
+        return false;
+    }
+    const common::ImagePtr output =
+        common::createQelImagePtr(Qel::CreateImageFromPixelData(pixels));
+    if (!output) {
+        spdlog::error("Unable to create output image {}", outputPath);
+        return false;
+    }
+    output->SetExif(exif);
+    {
+        Qel::ColorSpace* embedded = exif.GetICCProfileCopy();
+        output->SetColorSpace(embedded);
+        if (embedded != nullptr) {
+            embedded->Release();
+        }
+    }
+
+    handler.updateCurrentPluginParams(kav::ValueToJson(parameters));
+    const std::string recordText = handler.getGlobalNonDestructiveData().dump();
+    const Qel::Dictionary saveOptions = m_imageContainer.toDictionary(options, exif);
+    const bool isTiff = Qel::GetFileFormatFromPath(outputPath) == Qel::kFileFormatTIFF;
+
+    return writeThroughSiblingFile(outputPath, [&](const std::string& temporary) {
+        Qel::ImageStatus status;
+        if (!sourceName.empty()) {
+            output->SaveAsNondestructiveTiffImage(image.get(), sourceName, 0, recordText, temporary,
+                                                  saveOptions, status, fileProgress);
+        } else {
+            output->Save(temporary, Qel::kFileFormatFromPath, saveOptions, status, fileProgress);
+        }
+        if (status.IsError()) {
+            spdlog::error("Unable to save image {}: {}", outputPath, status.GetMessage());
+            return false;
+        }
+        // The record follows only a save that succeeded.
+        if (sourceName.empty() && isTiff) {
+            writeRecordTag(m_imageContainer.recordAccess(), temporary, recordText);
+        }
+        return true;
+    });
+}
+
+void BatchResultProcessingTask::toString(std::ostream& out) const {
+    out << "BatchResultProcessingTask [" << params << "]";
+}
+
+}  // namespace kav::plugin::logic

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <boost/signals2/signal.hpp>
+#include <memory>
+#include <string>
+
+#include "logic/RequestKinds.h"
+#include "qelframework/Color.h"
+#include "qelframework/Dictionary.h"
+
+namespace Qel {
+class Exif;
+class PixelData;
+class Progress;
+}  // namespace Qel
+
+namespace kav::plugin::logic {
+
+// The image being edited, its EXIF, one pixel buffer per kind of rendered
+// image, and its loads and saves.
+class IImageContainer {
+public:
+    struct SaveOptions {
+        int tiffCompression = 0;  // 0 none, 1 LZW
+        int tiffLayout = 0;       // 0 strips, 1 tiles (not used by the save)
+        unsigned int jpegQuality = 90;
+    };
+
+    virtual ~IImageContainer() = default;
+    // JPEG or TIFF the engine can process, at least 128 × 128, not one sample per pixel.
+    virtual bool isImageSupported(const std::string& path) const = 0;
+    // Loads a file; returns its parameter text (this filter's corrections of a
+    // result saved by it, or the record of another filter's result). Must not
+    // run on the thread that `IContext` posts to.
+    virtual std::string loadImage(const std::string& path, const std::string& applicationType,
+                                  Qel::Progress& progress) = 0;
+    // Loads the host's raw RGB file (8 or 16 bits a sample) and its ICC file.
+    // False, with an error in the log and no image left loaded, for sizes or a
+    // depth that the file cannot hold.
+    virtual bool loadRawByteImage(const std::string& rawPath, int width, int height, int depth,
+                                  const std::string& iccPath) = 0;
+    virtual void loadColorProfile(const std::string& iccPath) = 0;
+    // Saves the rendered result; false when there is none or the save failed.
+    virtual bool saveImage(const std::string& path, const SaveOptions& options,
+                           Qel::Progress& progress, const Qel::Dictionary& corrections) = 0;
+    virtual bool saveNondestrImage(const std::string& path, const std::string& sourceName,
+                                   const Qel::Dictionary& corrections, const SaveOptions& options,
+                                   Qel::Progress& progress) = 0;
+    // Writes the rendered result back into the host's raw file; false (the
+    // file untouched) when there is no result or it cannot be written.
+    virtual bool saveToRawByteImage(const std::string& rawPath) = 0;
+    virtual Qel::Color getInputColorAtPoint(float x, float y, float radius,
+                                            unsigned int& pixelCount) const = 0;
+    virtual std::shared_ptr<Qel::Exif> exif() const = 0;
+    // Raises std::out_of_range for Temporary.
+    virtual std::shared_ptr<Qel::PixelData> getPixelData(ImageType type) const = 0;
+
+    // Both fire on the `IContext` thread, which the load waits for.
+    boost::signals2::signal<void(const std::string&)> loadFinished;
+    boost::signals2::signal<void()> loadStarted;
+};
+
+}  // namespace kav::plugin::logic

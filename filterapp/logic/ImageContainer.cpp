@@ -1,0 +1,404 @@
+#include "logic/ImageContainer.h"
+
+#include <spdlog/spdlog.h>
+
+#include <fstream>
+#include <limits>
+
+#include "logic/ExifRotation.h"
+#include "logic/LowResScale.h"
+#include "logic/RawDataFile.h"
+#include "logic/SiblingFile.h"
+#include "logic/ValueJson.h"
+#include "qelcorrectionengine/Engine.h"
+#include "qelframework/ImageOptions.h"
+
+namespace kav::plugin::logic {
+
+namespace {
+
+const Qel::Size kLowResBound{500, 500};
+constexpr int kMinimumSupportedSide = 128;
+
+std::shared_ptr<Qel::PixelData> emptyBuffer() {
+    return std::make_shared<Qel::PixelData>(Qel::kSampleNone, Qel::kLayoutNone, -1, -1, "");
+}
+
+bool holdsPixels(const std::shared_ptr<Qel::PixelData>& pixels) {
+    return pixels && !pixels->IsEmpty();
+}
+
+int nonNegative(int value) { return value < 0 ? 0 : value; }
+
+}  // namespace
+
+ImageContainer::ImageContainer(const std::string& pluginName, const std::string& pluginVersion,
+                               IContext& context, const RecordAccess& recordAccess)
+    : m_context(context),
+      m_recordAccess(recordAccess),
+      m_inputImage(common::createQelImagePtr(nullptr)),
+      m_recordHandler(pluginName, pluginVersion, olderRecordConverterOf(recordAccess)) {
+    for (ImageType type : {ImageType::Input, ImageType::Output, ImageType::Result, ImageType::Loupe,
+                           ImageType::Navigator, ImageType::Histogram}) {
+        m_pixelBuffers[type] = emptyBuffer();
+    }
+}
+
+bool ImageContainer::isImageSupported(const std::string& path) const {
+    if (Qel::Engine::IsImageSupported(path) != Qel::Engine::kImageSupported) {
+        return false;
+    }
+    const int format = Qel::GetFileFormatFromPath(path);
+    if (format != Qel::kFileFormatJPEG && format != Qel::kFileFormatTIFF) {
+        return false;
+    }
+    const Qel::Dictionary options{{Qel::kImageLoadOptionEXIFData, Qel::Value(true)}};
+    const common::ImagePtr info =
+        common::createQelImagePtr(Qel::LoadInfoImage(path, Qel::kFileFormatFromPath, options));
+    if (!info) {
+        return false;
+    }
+    if (format == Qel::kFileFormatTIFF) {
+        const Qel::Value samples = info->GetExif().GetValue(Qel::Exif::kMetaDataSamplePerPixelKey);
+        if (samples.IsValid() && samples.AsInt() == 1) {
+            return false;
+        }
+    }
+    return static_cast<unsigned>(info->Width()) >= kMinimumSupportedSide &&
+           static_cast<unsigned>(info->Height()) >= kMinimumSupportedSide;
+}
+
+void ImageContainer::fireLoadStarted() {
+    m_context.postSync([this] { loadStarted(); });
+}
+
+void ImageContainer::fireLoadFinished(const std::string& text) {
+    m_context.postSync([this, &text] { loadFinished(text); });
+}
+
+void ImageContainer::installImage(common::ImagePtr image, std::shared_ptr<Qel::Exif> exif) {
+    std::lock_guard lock(m_mutex);
+    m_exifData = std::move(exif);
+    // The previous image's result must never be saved over the new one.
+    m_pixelBuffers[ImageType::Result] = emptyBuffer();
+    if (!image) {
+        // Nothing of the previous image stays behind: the view sees no image
+        // and the engine builds no agent.
+        m_inputImage.reset();
+        m_pixelBuffers[ImageType::Input] = emptyBuffer();
+        m_pixelBuffers[ImageType::Output] = emptyBuffer();
+        m_lowResScale = 0;
+        return;
+    }
+    if (m_exifData) {
+        image->SetExif(*m_exifData);
+    }
+    m_pixelBuffers[ImageType::Input] =
+        std::make_shared<Qel::PixelData>(Qel::kSample8, image->GetSampleLayout(), 1, 1, "");
+    m_pixelBuffers[ImageType::Output] =
+        std::make_shared<Qel::PixelData>(Qel::kSample8, Qel::kLayoutRGBInterleaved, 1, 1, "");
+    m_lowResScale = calculateLowResScale(nonNegative(image->Width()), nonNegative(image->Height()),
+                                         kLowResBound);
+    m_inputImage = std::move(image);
+}
+
+std::string ImageContainer::loadImage(const std::string& path,
+                                      const std::string& /*applicationType*/,
+                                      Qel::Progress& progress) {
+    fireLoadStarted();
+    auto exif = std::make_shared<Qel::Exif>();
+    Qel::Dictionary options;
+    common::loadExif(*exif, path, options);
+
+    SmartCopyPasteDataHandler handler = [this] {
+        std::lock_guard lock(m_mutex);
+        return m_recordHandler;
+    }();
+    common::ImagePtr image = common::createQelImagePtr(nullptr);
+    Qel::ImageStatus status;
+    const std::string text = common::loadImage(path, options, handler, image, progress, status,
+                                               tagReaderOf(m_recordAccess));
+    if (!image) {
+        spdlog::error("Unable to load image {}: {}", path, status.GetMessage());
+    }
+    {
+        std::lock_guard lock(m_mutex);
+        m_recordHandler = std::move(handler);
+    }
+    installImage(std::move(image), std::move(exif));
+    fireLoadFinished(text);
+    return text;
+}
+
+bool ImageContainer::loadRawByteImage(const std::string& rawPath, int width, int height, int depth,
+                                      const std::string& iccPath) {
+    fireLoadStarted();
+    common::ImagePtr image = common::createQelImagePtr(nullptr);
+    std::vector<char> bytes;
+    const bool sizesValid = width > 0 && height > 0 && (depth == 8 || depth == 16);
+    if (!sizesValid) {
+        spdlog::error("Refusing the host image {}: {} x {} pixels at depth {} is not a valid size",
+                      rawPath, width, height, depth);
+    } else if (!readRawDataFile(rawPath, bytes)) {
+        spdlog::error("Unable to read the host image {}", rawPath);
+    } else {
+        const uint64_t rowBytes =
+            static_cast<uint64_t>(width) * 3U * static_cast<uint64_t>(depth) / 8U;
+        const uint64_t needed = rowBytes * static_cast<uint64_t>(height);
+        if (bytes.size() < needed) {
+            spdlog::error(
+                "Refusing the host image {}: it holds {} bytes, {} x {} pixels at depth {} "
+                "need {}",
+                rawPath, bytes.size(), width, height, depth, needed);
+        } else {
+            const auto pixels = Qel::PixelData::CreateNoOwnership(
+                depth == 8 ? Qel::kSample8 : Qel::kSample16, Qel::kLayoutRGBInterleaved, width,
+                height, static_cast<size_t>(rowBytes), bytes.data(), bytes.size());
+            if (pixels) {
+                image = common::createQelImagePtr(Qel::CreateImageFromPixelData(*pixels));
+            }
+            if (!image) {
+                spdlog::error("Unable to make an image of the host file {}", rawPath);
+            }
+        }
+    }
+    const bool loaded = static_cast<bool>(image);
+    installImage(std::move(image), std::make_shared<Qel::Exif>());
+    if (loaded) {
+        loadColorProfile(iccPath);
+    }
+    fireLoadFinished({});
+    return loaded;
+}
+
+void ImageContainer::loadColorProfile(const std::string& iccPath) {
+    if (iccPath.empty() || getInputImage() == nullptr) {
+        return;
+    }
+    std::vector<char> bytes;
+    if (!readRawDataFile(iccPath, bytes) || bytes.empty()) {
+        return;
+    }
+    auto* space = new Qel::ColorSpace(bytes.data(), bytes.size(), 0);
+    auto exif = std::make_shared<Qel::Exif>();
+    exif->SetICCProfile(space);
+    space->Release();
+    std::lock_guard lock(m_mutex);
+    if (m_inputImage) {
+        m_exifData = exif;
+        m_inputImage->SetExif(*exif);
+    }
+}
+
+std::shared_ptr<Qel::PixelData> ImageContainer::takeResult() const {
+    std::lock_guard lock(m_mutex);
+    return m_pixelBuffers.at(ImageType::Result);
+}
+
+Qel::Dictionary ImageContainer::toDictionary(const SaveOptions& options, const Qel::Exif&) const {
+    Qel::Dictionary dictionary;
+    dictionary.SetValueForKey(Qel::kImageSaveOptionTIFFCompression,
+                              Qel::Value(options.tiffCompression == 1));
+    dictionary.SetValueForKey(Qel::kImageSaveOptionJPEGQuality, Qel::Value(options.jpegQuality));
+    return dictionary;
+}
+
+common::ImagePtr ImageContainer::getImageWithExifAndColorspace(const Qel::PixelData& pixels) const {
+    common::ImagePtr image = common::createQelImagePtr(Qel::CreateImageFromPixelData(pixels));
+    const std::shared_ptr<Qel::Exif> exifData = exif();
+    if (image && exifData) {
+        image->SetExif(*exifData);
+        Qel::ColorSpace* space = common::getICCProfileCopy(*exifData);
+        image->SetColorSpace(space);
+        space->Release();
+    }
+    return image;
+}
+
+bool ImageContainer::saveImage(const std::string& path, const SaveOptions& options,
+                               Qel::Progress& progress, const Qel::Dictionary& corrections) {
+    const std::shared_ptr<Qel::PixelData> result = takeResult();
+    if (!holdsPixels(result)) {
+        progress.AddCurrentProgress(1.0);
+        return false;
+    }
+    const common::ImagePtr image = getImageWithExifAndColorspace(*result);
+    if (!image) {
+        progress.Cancel();
+        return false;
+    }
+    const std::shared_ptr<Qel::Exif> exifData = exif();
+    const Qel::Dictionary saveOptions = toDictionary(options, exifData ? *exifData : Qel::Exif());
+    const bool isTiff = Qel::GetFileFormatFromPath(path) == Qel::kFileFormatTIFF;
+    SmartCopyPasteDataHandler handler = cloneSmartCopyPasteHandler(corrections);
+    const std::string recordText = handler.getGlobalNonDestructiveData().dump();
+
+    const bool saved = writeThroughSiblingFile(path, [&](const std::string& temporary) {
+        Qel::ImageStatus status;
+        const int code =
+            image->Save(temporary, Qel::kFileFormatFromPath, saveOptions, status, progress);
+        if (code != 0 || status.IsError()) {
+            spdlog::error("Unable to save image {}: {}", path, status.GetMessage());
+            return false;
+        }
+        // The record goes into the file only once the pixels are safely written.
+        if (isTiff) {
+            writeRecordTag(m_recordAccess, temporary, recordText);
+        }
+        return true;
+    });
+    if (!saved) {
+        return false;
+    }
+    std::lock_guard lock(m_mutex);
+    if (isTiff) {
+        m_recordHandler = std::move(handler);
+    }
+    if (m_pixelBuffers[ImageType::Result] == result) {
+        m_pixelBuffers[ImageType::Result] = nullptr;
+    }
+    return true;
+}
+
+bool ImageContainer::saveNondestrImage(const std::string& path, const std::string& sourceName,
+                                       const Qel::Dictionary& corrections,
+                                       const SaveOptions& options, Qel::Progress& progress) {
+    const std::shared_ptr<Qel::PixelData> result = takeResult();
+    if (!holdsPixels(result)) {
+        return false;
+    }
+    const common::ImagePtr image = getImageWithExifAndColorspace(*result);
+    common::ImagePtr unedited = common::createQelImagePtr(nullptr);
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_inputImage) {
+            m_inputImage->Retain();
+            unedited = common::createQelImagePtr(m_inputImage.get());
+        }
+    }
+    if (!image || !unedited) {
+        spdlog::error("Unable to save image {}: no image to save", path);
+        return false;
+    }
+    const std::shared_ptr<Qel::Exif> exifData = exif();
+    Qel::Dictionary saveOptions = toDictionary(options, exifData ? *exifData : Qel::Exif());
+    saveOptions.SetValueForKey(Qel::kImageSaveOptionOutputColorProfile, Qel::Value(true));
+    saveOptions.SetValueForKey(Qel::kImageSaveOptionEXIFData, Qel::Value(true));
+    SmartCopyPasteDataHandler handler = cloneSmartCopyPasteHandler(corrections);
+    const std::string recordText = handler.getGlobalNonDestructiveData().dump();
+
+    const bool saved = writeThroughSiblingFile(path, [&](const std::string& temporary) {
+        Qel::ImageStatus status;
+        const bool ok = image->SaveAsNondestructiveTiffImage(
+            unedited.get(), sourceName, 0, recordText, temporary, saveOptions, status, progress);
+        if (!ok || status.IsError()) {
+            spdlog::error("Unable to save image {}: {}", path, status.GetMessage());
+            return false;
+        }
+        return true;
+    });
+    if (!saved) {
+        return false;
+    }
+    std::lock_guard lock(m_mutex);
+    m_recordHandler = std::move(handler);
+    if (m_pixelBuffers[ImageType::Result] == result) {
+        m_pixelBuffers[ImageType::Result] = nullptr;
+    }
+    return true;
+}
+
+bool ImageContainer::saveToRawByteImage(const std::string& rawPath) {
+    const std::shared_ptr<Qel::PixelData> result = takeResult();
+    if (!holdsPixels(result)) {
+        spdlog::error("No rendered result to write into {}", rawPath);
+        return false;
+    }
+    const uint64_t bytesPerSample = result->GetSampleType() == Qel::kSample8 ? 1 : 2;
+    const uint64_t byteCount = static_cast<uint64_t>(result->Width()) *
+                               static_cast<uint64_t>(result->Height()) * 3U * bytesPerSample;
+    if (result->BytesPerSample() != bytesPerSample || result->ByteCount() != byteCount) {
+        spdlog::error("The rendered result does not have the layout of the host file {}", rawPath);
+        return false;
+    }
+    return writeThroughSiblingFile(rawPath, [&](const std::string& temporary) {
+        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+        file.write(static_cast<const char*>(result->Buffer(0)),
+                   static_cast<std::streamsize>(byteCount));
+        file.flush();
+        if (!file.good()) {
+            spdlog::error("Failed to write file");
+            return false;
+        }
+        return true;
+    });
+}
+
+Qel::Color ImageContainer::getInputColorAtPoint(float x, float y, float radius,
+                                                unsigned int& pixelCount) const {
+    Qel::Color color(Qel::ColorSpace::sRGBColorSpace(), 0.0F, 0.0F, 0.0F);
+    pixelCount = 0;
+    std::lock_guard lock(m_mutex);
+    if (m_inputImage) {
+        const Qel::VecBase2D_T<float, Qel::Details::PointTag> point{
+            x * static_cast<float>(m_inputImage->Width()),
+            y * static_cast<float>(m_inputImage->Height())};
+        pixelCount = m_inputImage->GetColorAtPoint(point, radius, color);
+    }
+    if (pixelCount == 0) {
+        spdlog::warn("pixelNumber is zero; getting Color from Input image failed");
+    }
+    return color;
+}
+
+std::shared_ptr<Qel::Exif> ImageContainer::exif() const {
+    std::lock_guard lock(m_mutex);
+    return m_exifData;
+}
+
+std::shared_ptr<Qel::PixelData> ImageContainer::getPixelData(ImageType type) const {
+    std::lock_guard lock(m_mutex);
+    return m_pixelBuffers.at(type);
+}
+
+Qel::Image* ImageContainer::getInputImage() const {
+    std::lock_guard lock(m_mutex);
+    return m_inputImage.get();
+}
+
+void ImageContainer::setPixelData(ImageType type, std::shared_ptr<Qel::PixelData> pixels) {
+    std::lock_guard lock(m_mutex);
+    m_pixelBuffers.at(type) = std::move(pixels);
+}
+
+std::shared_ptr<Qel::PixelData> ImageContainer::createResultPixelData() const {
+    std::lock_guard lock(m_mutex);
+    if (!m_inputImage) {
+        return nullptr;
+    }
+    return std::make_shared<Qel::PixelData>(
+        m_inputImage->GetSampleType(), m_inputImage->GetSampleLayout(),
+        nonNegative(m_inputImage->Width()), nonNegative(m_inputImage->Height()), "");
+}
+
+RotationDirection ImageContainer::getExifRotation() const {
+    const std::shared_ptr<Qel::Exif> exifData = exif();
+    return exifData ? rotationAccordingToExifData(*exifData) : RotationDirection::NoRotation;
+}
+
+int ImageContainer::getLowResScale() const {
+    std::lock_guard lock(m_mutex);
+    return m_lowResScale;
+}
+
+SmartCopyPasteDataHandler ImageContainer::cloneSmartCopyPasteHandler(
+    const Qel::Dictionary& corrections) const {
+    SmartCopyPasteDataHandler handler = [this] {
+        std::lock_guard lock(m_mutex);
+        return m_recordHandler;
+    }();
+    handler.updateCurrentPluginParams(kav::ValueToJson(corrections));
+    return handler;
+}
+
+}  // namespace kav::plugin::logic

@@ -1,0 +1,364 @@
+#include "logic/ProcessingEngine.h"
+
+#include <spdlog/spdlog.h>
+
+#include "logic/BatchResultProcessingTask.h"
+#include "logic/LowResScale.h"
+#include "logic/ProcessingTasks.h"
+#include "qelcorrectionengine/Target.h"
+
+namespace kav::plugin::logic {
+
+namespace {
+
+const Qel::Size kLowResBound{500, 500};
+
+struct TargetName {
+    ProcessingTargets key;
+    const char* name;
+};
+constexpr TargetName kTargetNames[] = {
+    {ProcessingTargets::Output, "DefaultTarget"},
+    {ProcessingTargets::Input, "InputImageTarget"},
+    {ProcessingTargets::Geometry, "GeometryTarget"},
+    {ProcessingTargets::Histogram, "HistogramTarget"},
+    {ProcessingTargets::Temporary, "TemporaryTarget"},
+};
+
+bool holdsPixels(const std::shared_ptr<Qel::PixelData>& pixels) {
+    return pixels && !pixels->IsEmpty();
+}
+
+}  // namespace
+
+Qel::Rect colorSquare(const Qel::VecBase2D_T<int, Qel::Details::PointTag>& point, float radius) {
+    const int side = std::max(0, static_cast<int>(2.0F * radius) + 1);
+    return Qel::Rect{point.x, point.y, side, side};
+}
+
+ProcessingEngine::ProcessingEngine(ImageContainer& imageContainer, ZoomController& zoomController,
+                                   ColorProfileManager& colorProfileManager,
+                                   SubImageController& subImageController,
+                                   ClippingColorsManager& clippingColorsManager,
+                                   NavigatorController& navigatorController, IContext& context)
+    : m_context(context),
+      m_imageContainer(imageContainer),
+      m_zoomController(zoomController),
+      m_colorProfileManager(colorProfileManager),
+      m_subImageController(subImageController),
+      m_clippingColorsManager(clippingColorsManager),
+      m_navigatorController(navigatorController),
+      m_queue(std::make_unique<DispatchQueue>()),
+      m_coordinateConverter(std::make_shared<CoordinateConverter>()) {
+    for (const TargetName& target : kTargetNames) {
+        m_targets[target.key] = nullptr;
+    }
+}
+
+ProcessingEngine::~ProcessingEngine() {
+    // The controllers may outlive the engine: their signals must not reach it.
+    for (auto& connection : m_connections) {
+        connection.disconnect();
+    }
+    m_queue.reset();
+    {
+        std::lock_guard lock(m_lifetime->mutex);
+        m_lifetime->alive = false;
+    }
+    m_agent.reset();
+}
+
+Qel::Value ProcessingEngine::outputRotation() const {
+    return Qel::Value(static_cast<int32_t>(m_imageContainer.getExifRotation()));
+}
+
+Qel::Dictionary ProcessingEngine::parametersOf(ProcessingTargets target) const {
+    Qel::Target* engineTarget = getTarget(target);
+    return engineTarget != nullptr ? engineTarget->GetParameters() : Qel::Dictionary();
+}
+
+RequestParams ProcessingEngine::renderRequest(ImageType type, ProcessingTargets target,
+                                              TaskPriority priority, bool withNavigatorArea) const {
+    RequestParams request;
+    request.type = type;
+    request.target = target;
+    request.scale = m_zoomController.getCurrentZoomLevel();
+    request.priority = priority;
+    if (withNavigatorArea && m_navigatorController.isEnabled()) {
+        request.area = m_navigatorController.getCurrentImageRect();
+    }
+    return request;
+}
+
+void ProcessingEngine::queueRender(const RequestParams& request, Qel::Dictionary parameters,
+                                   const std::shared_ptr<Qel::Progress>& progress) {
+    m_queue->dispatch(std::make_unique<GeneralProcessingTask>(
+        request, std::move(parameters), progress, *this, m_imageContainer, m_coordinateConverter));
+}
+
+void ProcessingEngine::applyParameters(Qel::Dictionary parameters,
+                                       const std::shared_ptr<Qel::Progress>& progress) {
+    if (!holdsPixels(m_imageContainer.getPixelData(ImageType::Input))) {
+        return;
+    }
+    parameters.RemoveValueForKey("UIParams");
+    {
+        std::lock_guard lock(m_treeMutex);
+        m_lastOutputTree = parameters;
+    }
+    parameters.SetValueForKey("OutputRotation", outputRotation());
+    m_coordinateConverter->convertToInputCoordinates(parameters);
+    m_colorProfileManager.injectColorProfile(parameters);
+    m_clippingColorsManager.injectClippingColorsOptions(parameters);
+    queueRender(
+        renderRequest(ImageType::Output, ProcessingTargets::Output, TaskPriority::OuputImage, true),
+        std::move(parameters), progress);
+}
+
+void ProcessingEngine::prepareResultImage(const std::shared_ptr<Qel::Progress>& progress) {
+    Qel::Target* output = getTarget(ProcessingTargets::Output);
+    Qel::Target* input = getTarget(ProcessingTargets::Input);
+    if (output == nullptr || input == nullptr) {
+        spdlog::error(
+            "Failed to calculate result image as either input or output targets where null");
+        progress->Cancel();
+        return;
+    }
+    RequestParams request;
+    request.type = ImageType::Result;
+    request.target = ProcessingTargets::Temporary;
+    request.scale = m_zoomController.getCurrentZoomLevel();
+    request.priority = TaskPriority::ResultImage;
+    if (!input->ComputeScaledOutputSize(request.scale, request.size)) {
+        spdlog::error("failed to calcualte size for iput");
+        progress->Cancel();
+        return;
+    }
+    m_queue->dispatch(std::make_unique<ResultProcessingTask>(request, output->GetParameters(),
+                                                             progress, *this, m_imageContainer));
+}
+
+void ProcessingEngine::requestThumbnailImageProcessing(const std::string& presetId,
+                                                       const Qel::Dictionary& parameters) {
+    if (!m_imageContainer.getPixelData(ImageType::Input)) {
+        return;
+    }
+    RequestParams request;
+    request.type = ImageType::Temporary;
+    request.target = ProcessingTargets::Temporary;
+    request.scale = m_thumbnailScale;
+    request.size = m_thumbnailSize;
+    request.customID = presetId;
+    request.priority = TaskPriority::Thumnail;
+    Qel::Dictionary tree = parameters;
+    m_colorProfileManager.injectColorProfile(tree);
+    tree.SetValueForKey("OutputRotation", outputRotation());
+    m_queue->dispatch(std::make_unique<TemporaryImageProcessingTask>(
+        request, std::move(tree), std::make_shared<Qel::Progress>(), *this));
+}
+
+void ProcessingEngine::requestInputImageUpdate(Qel::Dictionary parameters,
+                                               const std::shared_ptr<Qel::Progress>& progress) {
+    if (getTarget(ProcessingTargets::Input) == nullptr) {
+        return;
+    }
+    parameters.SetValueForKey("OutputRotation", outputRotation());
+    m_colorProfileManager.injectColorProfile(parameters);
+    queueRender(
+        renderRequest(ImageType::Input, ProcessingTargets::Input, TaskPriority::InputImage, true),
+        std::move(parameters), progress);
+}
+
+void ProcessingEngine::requestToSaveBatchImages(
+    const std::shared_ptr<Qel::Progress>& progress, const IImageContainer::SaveOptions& options,
+    const std::vector<std::string>& paths, std::vector<Qel::Dictionary> parameters,
+    const std::string& sourceName, const std::shared_ptr<std::vector<std::string>>& failedFiles,
+    const std::string& stepText) {
+    RequestParams request;
+    request.type = ImageType::Temporary;
+    request.target = ProcessingTargets::Temporary;
+    request.priority = TaskPriority::ResultImage;
+    m_queue->dispatch(std::make_unique<BatchResultProcessingTask>(
+        request, progress, m_imageContainer, options, paths, std::move(parameters), sourceName,
+        failedFiles, stepText));
+}
+
+void ProcessingEngine::getColor(const Qel::VecBase2D_T<int, Qel::Details::PointTag>& point,
+                                float radius, ProcessingTargets target,
+                                const std::function<void(Qel::Color)>& callback) {
+    RequestParams request;
+    request.target = target;
+    request.area = colorSquare(point, radius);
+    request.priority = TaskPriority::Default;
+    m_queue->dispatch(std::make_unique<GetColorTask>(request, *this, callback));
+}
+
+void ProcessingEngine::setupSignals() {
+    m_connections.push_back(m_navigatorController.selectedImageRequest.connect(
+        [this](const std::shared_ptr<Qel::Progress>& progress) {
+            invalidateInputImage(true, progress);
+        }));
+    m_connections.push_back(m_navigatorController.enabledUpdate.connect(
+        [this](bool) { invalidateInputImage(true, nullptr); }));
+    m_connections.push_back(
+        m_colorProfileManager.colorProfileUpdate.connect([this] { invalidateOuputImage(); }));
+    m_connections.push_back(
+        m_clippingColorsManager.clippingOptionsUpdate.connect([this] { invalidateOuputImage(); }));
+    m_connections.push_back(m_subImageController.subImageRequest.connect(
+        [this](const std::shared_ptr<Qel::Progress>& progress) { requestLoupeUpdate(progress); }));
+    m_connections.push_back(m_navigatorController.backgroundImageRequest.connect(
+        [this](const std::shared_ptr<Qel::Progress>& progress) {
+            requestNavigatorUpdate(progress);
+        }));
+}
+
+void ProcessingEngine::onAboutToLoadImage() {
+    if (m_testMode) {
+        return;
+    }
+    for (auto& connection : m_connections) {
+        connection.disconnect();
+    }
+    m_connections.clear();
+}
+
+void ProcessingEngine::onImageLoaded() {
+    {
+        // The old worker is joined before anything it reads is replaced.
+        std::unique_ptr<DispatchQueue> previous =
+            std::exchange(m_queue, std::make_unique<DispatchQueue>());
+    }
+    {
+        std::lock_guard lock(m_treeMutex);
+        m_lastOutputTree.reset();
+    }
+    for (auto& target : m_targets) {
+        target.second = nullptr;
+    }
+    m_agent.reset();
+    m_thumbnailSize = Qel::Size();
+    m_thumbnailScale = 0;
+
+    Qel::Image* image = m_imageContainer.getInputImage();
+    if (image != nullptr) {
+        const Qel::Dictionary initial{{"OutputRotation", outputRotation()}};
+        m_agent = std::make_unique<Qel::Agent>(image);
+        for (const TargetName& target : kTargetNames) {
+            m_targets[target.key] = m_agent->AddTarget(target.name, Qel::kCorrectionModePreview,
+                                                       initial, Qel::Filter::IdentityFilter());
+        }
+        m_coordinateConverter->fetchEngineConverter(getTarget(ProcessingTargets::Geometry));
+        const Qel::Size fullSize = calculateImageScale(0);
+        m_thumbnailScale = static_cast<unsigned>(calculateLowResScale(
+                               fullSize.width, fullSize.height, kLowResBound)) +
+                           1;
+        m_thumbnailSize = calculateImageScale(m_thumbnailScale);
+    }
+    if (m_testMode) {
+        setupSignals();
+    }
+}
+
+void ProcessingEngine::invalidateInputImage(bool withNavigatorArea,
+                                            const std::shared_ptr<Qel::Progress>& progress) {
+    if (getTarget(ProcessingTargets::Input) == nullptr ||
+        !holdsPixels(m_imageContainer.getPixelData(ImageType::Input))) {
+        return;
+    }
+    Qel::Dictionary parameters = parametersOf(ProcessingTargets::Input);
+    m_colorProfileManager.injectColorProfile(parameters);
+    parameters.SetValueForKey("OutputRotation", outputRotation());
+    queueRender(renderRequest(ImageType::Input, ProcessingTargets::Input, TaskPriority::InputImage,
+                              withNavigatorArea),
+                std::move(parameters), progress);
+}
+
+void ProcessingEngine::invalidateOuputImage() {
+    if (getTarget(ProcessingTargets::Output) == nullptr) {
+        return;
+    }
+    std::optional<Qel::Dictionary> tree;
+    {
+        std::lock_guard lock(m_treeMutex);
+        tree = m_lastOutputTree;
+    }
+    if (tree) {
+        // From the tree as the user interface gave it, so that its centres are
+        // converted once, not a second time.
+        applyParameters(std::move(*tree), nullptr);
+        return;
+    }
+    // Nothing applied since the load: the target's own (unconverted) parameters.
+    Qel::Dictionary parameters = parametersOf(ProcessingTargets::Output);
+    m_colorProfileManager.injectColorProfile(parameters);
+    m_clippingColorsManager.injectClippingColorsOptions(parameters);
+    queueRender(
+        renderRequest(ImageType::Output, ProcessingTargets::Output, TaskPriority::OuputImage, true),
+        std::move(parameters), nullptr);
+}
+
+void ProcessingEngine::requestLoupeUpdate(const std::shared_ptr<Qel::Progress>& progress) {
+    if (getTarget(ProcessingTargets::Output) == nullptr) {
+        return;
+    }
+    RequestParams request;
+    request.type = ImageType::Loupe;
+    request.target = ProcessingTargets::Output;
+    request.scale = 0;
+    request.area = m_subImageController.getCurrentSubImageRect();
+    request.size = Qel::Size{request.area.w, request.area.h};
+    request.priority = TaskPriority::SubImage;
+    queueRender(request, parametersOf(ProcessingTargets::Output), progress);
+}
+
+void ProcessingEngine::requestNavigatorUpdate(const std::shared_ptr<Qel::Progress>& progress) {
+    if (!m_navigatorController.isEnabled() || getTarget(ProcessingTargets::Output) == nullptr) {
+        return;
+    }
+    RequestParams request;
+    request.type = ImageType::Navigator;
+    request.target = ProcessingTargets::Output;
+    request.scale = static_cast<uint32_t>(m_navigatorController.getImageScaleLevel());
+    request.priority = TaskPriority::Navigator;
+    queueRender(request, parametersOf(ProcessingTargets::Output), progress);
+}
+
+Qel::Size ProcessingEngine::calculateImageScale(unsigned scale) const {
+    Qel::Size size;
+    Qel::Target* output = getTarget(ProcessingTargets::Output);
+    if (output == nullptr) {
+        return size;
+    }
+    if (!output->ComputeScaledOutputSize(scale, size)) {
+        spdlog::error("ComputeScaledOutputSize for thumbnail error!");
+        return Qel::Size();
+    }
+    return size;
+}
+
+Qel::Target* ProcessingEngine::getTarget(ProcessingTargets target) const {
+    return m_targets.at(target);
+}
+
+Qel::Agent* ProcessingEngine::getAgent() const { return m_agent.get(); }
+
+std::shared_ptr<CoordinateConverter> ProcessingEngine::getCoordinateConverter() const {
+    return m_coordinateConverter;
+}
+
+IContext& ProcessingEngine::getUserContext() const { return m_context; }
+
+bool ProcessingEngine::getTestMode() const { return m_testMode; }
+
+void ProcessingEngine::setTestMode(bool testMode) { m_testMode = testMode; }
+
+void ProcessingEngine::postToUserContext(const ProcessingResults& results) {
+    m_context.post([this, lifetime = m_lifetime, results] {
+        std::lock_guard lock(lifetime->mutex);
+        if (lifetime->alive) {
+            processingFinished(results);
+        }
+    });
+}
+
+}  // namespace kav::plugin::logic

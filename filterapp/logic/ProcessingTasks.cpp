@@ -1,0 +1,286 @@
+#include "logic/ProcessingTasks.h"
+
+#include <fmt/ostream.h>
+#include <spdlog/spdlog.h>
+
+#include <ostream>
+
+#include "logic/ImageLoading.h"
+#include "logic/JsonPath.h"
+#include "logic/ProcessingEngine.h"
+#include "logic/RelativeProgress.h"
+#include "logic/ValueJson.h"
+#include "qelcorrectionengine/Target.h"
+
+namespace kav::plugin::logic {
+
+namespace {
+
+const char* const kResultTargetName = "ResultImageTarget";
+constexpr int kControlPointSquare = 3;
+constexpr double kResultRenderShare = 0.9;
+
+std::shared_ptr<Qel::PixelData> newBuffer(int width, int height) {
+    return std::make_shared<Qel::PixelData>(Qel::kSample8, Qel::kLayoutRGBInterleaved, width,
+                                            height, "");
+}
+
+// A centre coordinate as a float; any kind but a number or a boolean ends the
+// whole walk over the control points.
+float coordinateOf(const nlohmann::json& value) {
+    if (value.is_boolean()) {
+        return value.get<bool>() ? 1.0F : 0.0F;
+    }
+    if (!value.is_number()) {
+        throw std::invalid_argument("control-point centre is not a number");
+    }
+    return value.get<float>();
+}
+
+}  // namespace
+
+GeneralProcessingTask::GeneralProcessingTask(const RequestParams& params,
+                                             Qel::Dictionary parameters,
+                                             const std::shared_ptr<Qel::Progress>& progress,
+                                             ProcessingEngine& engine,
+                                             ImageContainer& imageContainer,
+                                             const std::shared_ptr<CoordinateConverter>& converter)
+    : IRunnable(params, progress),
+      m_parameters(std::move(parameters)),
+      m_engine(engine),
+      m_imageContainer(imageContainer),
+      m_converter(converter) {}
+
+void GeneralProcessingTask::run() {
+    Qel::Target* target = m_engine.getTarget(params.target);
+    if (target == nullptr) {
+        return;
+    }
+    if (!target->SetParameters(m_parameters)) {
+        spdlog::error("Can't set parameters in engine!");
+        return;
+    }
+    Qel::Size scaledSize;
+    if (!target->ComputeScaledOutputSize(params.scale, scaledSize)) {
+        spdlog::error("Failed to calculate scaled size!");
+        return;
+    }
+    std::shared_ptr<Qel::PixelData> pixels;
+    bool rendered = false;
+    if (params.area.w <= 0 || params.area.h <= 0) {
+        pixels = newBuffer(scaledSize.width, scaledSize.height);
+        rendered = target->ComputeScaledOutputImage(params.scale, *pixels, progress.get());
+    } else {
+        Qel::Rect scaledRect;
+        if (!target->ComputeScaledDownOutputRect(params.scale, params.area, scaledRect)) {
+            spdlog::error("ComputeScaledDownOutputRect error!");
+            return;
+        }
+        pixels = newBuffer(scaledRect.w, scaledRect.h);
+        rendered =
+            target->ComputeScaledOutputSubImage(params.scale, params.area, *pixels, progress.get());
+    }
+    if (!rendered) {
+        spdlog::error("Can't process scaled for task {}", fmt::streamed(*this));
+        return;
+    }
+    m_imageContainer.setPixelData(params.type, pixels);
+
+    ProcessingResults results;
+    results.type = params.type;
+    results.pixels = pixels;
+    if (params.target == ProcessingTargets::Output) {
+        fillControlPointColors(*target, results);
+        fillHistogram(results);
+    }
+    m_engine.postToUserContext(results);
+}
+
+void GeneralProcessingTask::fillControlPointColors(Qel::Target& target,
+                                                   ProcessingResults& results) const {
+    std::vector<std::pair<int, Qel::Color>> colors;
+    nlohmann::json tree = nlohmann::json::parse(kav::ValueToJson(m_parameters));
+    kav::execForEachCpCenter(tree, [&](int id, nlohmann::json& center) {
+        float x = coordinateOf(center.at(0));
+        float y = coordinateOf(center.at(1));
+        if (!m_converter->convertCoord("InputImage", "OutputImage", x, y, true)) {
+            spdlog::error("Can not convert CP coordinates to output image space to receive color!");
+            return false;
+        }
+        if (!m_converter->denormalizeCoords("OutputImage", x, y)) {
+            spdlog::error("Can not denormilize coordinates to receive color for CP!");
+            return false;
+        }
+        const auto color =
+            getColorFromTarget(&target, Qel::Rect{static_cast<int32_t>(x), static_cast<int32_t>(y),
+                                                  kControlPointSquare, kControlPointSquare});
+        if (!color) {
+            return false;
+        }
+        colors.emplace_back(id, *color);
+        return true;
+    });
+    results.controlPointColors = std::move(colors);
+}
+
+void GeneralProcessingTask::fillHistogram(ProcessingResults& results) const {
+    Qel::Target* histogram = m_engine.getTarget(ProcessingTargets::Histogram);
+    if (histogram == nullptr) {
+        return;
+    }
+    Qel::Dictionary parameters = m_parameters;
+    parameters.SetValueForKey("HistogramActive", Qel::Value(true));
+    if (!histogram->SetParameters(parameters)) {
+        spdlog::error("Can't set parameters in engine!");
+        return;
+    }
+    const auto scale = static_cast<unsigned>(m_imageContainer.getLowResScale());
+    spdlog::trace("low res factor for histogram calculation is {}", scale);
+    Qel::Size size;
+    if (!histogram->ComputeScaledOutputSize(scale, size)) {
+        spdlog::error("Could not calculate output image scaled size");
+        return;
+    }
+    const std::shared_ptr<Qel::PixelData> pixels = newBuffer(size.width, size.height);
+    if (!histogram->ComputeScaledOutputImage(scale, *pixels, nullptr)) {
+        spdlog::error("Could not calculate output image for the low-res histogram");
+        return;
+    }
+    m_imageContainer.setPixelData(ImageType::Histogram, pixels);
+    results.options =
+        histogram->GetOutputParams(scale, false).GetValueForKey("HistogramData").AsDictionary();
+}
+
+void GeneralProcessingTask::toString(std::ostream& out) const {
+    out << "GeneralProcessingTask [ " << params << " ]";
+}
+
+TemporaryImageProcessingTask::TemporaryImageProcessingTask(
+    const RequestParams& params, Qel::Dictionary parameters,
+    const std::shared_ptr<Qel::Progress>& progress, ProcessingEngine& engine)
+    : IRunnable(params, progress), m_parameters(std::move(parameters)), m_engine(engine) {}
+
+void TemporaryImageProcessingTask::run() {
+    if (m_engine.getAgent() == nullptr) {
+        spdlog::error("Failed to acquire Agent when calculating {}", fmt::streamed(*this));
+        return;
+    }
+    Qel::Target* target = m_engine.getTarget(ProcessingTargets::Temporary);
+    if (target == nullptr) {
+        spdlog::error("Failed to acquire Target when calculating {}", fmt::streamed(*this));
+        return;
+    }
+    if (!target->SetParameters(m_parameters)) {
+        spdlog::error("failed to set parameters for {}", fmt::streamed(*this));
+        return;
+    }
+    const auto pixels = newBuffer(params.size.width, params.size.height);
+    if (!target->ComputeScaledOutputImage(params.scale, *pixels, progress.get())) {
+        spdlog::warn("Failed to complete ComputeScaledOutputImage for task {}!",
+                     fmt::streamed(*this));
+        return;
+    }
+    ProcessingResults results;
+    results.type = params.type;
+    results.pixels = pixels;
+    results.id = params.customID;
+    if (!isCancelled()) {
+        m_engine.postToUserContext(results);
+    }
+}
+
+void TemporaryImageProcessingTask::toString(std::ostream& out) const {
+    out << "TemporaryImageProcessingTask [ " << params << " ]";
+}
+
+ResultProcessingTask::ResultProcessingTask(const RequestParams& params, Qel::Dictionary parameters,
+                                           const std::shared_ptr<Qel::Progress>& progress,
+                                           ProcessingEngine& engine, ImageContainer& imageContainer)
+    : IRunnable(params, progress),
+      m_parameters(std::move(parameters)),
+      m_engine(engine),
+      m_imageContainer(imageContainer) {}
+
+void ResultProcessingTask::fail() {
+    m_imageContainer.setPixelData(ImageType::Result, nullptr);
+    progress->Cancel();
+}
+
+void ResultProcessingTask::run() {
+    Qel::Agent* agent = m_engine.getAgent();
+    if (agent == nullptr) {
+        spdlog::error("Failed to acquire Agent when calculating {}", fmt::streamed(*this));
+        fail();
+        return;
+    }
+    const Qel::SimpleFilter filter({"OutputICCProfile", "HistogramActive",
+                                    "ClippingHighlightActive", "ClippingShadowActive",
+                                    "OutputRotation", "RasterizationMaskArray"});
+    Qel::Target* target =
+        agent->AddTarget(kResultTargetName, Qel::kCorrectionModeFullSize, m_parameters, filter);
+    if (target == nullptr) {
+        spdlog::error("Failed to acquire Target when calculating {}", fmt::streamed(*this));
+        fail();
+        return;
+    }
+    const std::shared_ptr<Qel::PixelData> pixels = m_imageContainer.createResultPixelData();
+    bool rendered = false;
+    if (pixels) {
+        RelativeProgress renderProgress(progress, kResultRenderShare);
+        rendered = target->ComputeScaledOutputImage(0, *pixels, &renderProgress);
+    }
+    agent->RemoveTarget(kResultTargetName);
+    if (!rendered) {
+        spdlog::error("results failed");
+        fail();
+        return;
+    }
+    m_imageContainer.setPixelData(ImageType::Result, pixels);
+    ProcessingResults results;
+    results.type = params.type;
+    results.pixels = pixels;
+    m_engine.postToUserContext(results);
+    progress->AddCurrentProgress(1.0 - kResultRenderShare);
+}
+
+void ResultProcessingTask::toString(std::ostream& out) const {
+    out << "ResultProcessingTask [" << params << "]";
+}
+
+GetColorTask::GetColorTask(const RequestParams& params, ProcessingEngine& engine,
+                           const std::function<void(Qel::Color)>& callback)
+    : IRunnable(params, nullptr), m_engine(engine), m_callback(callback) {}
+
+void GetColorTask::run() {
+    Qel::Target* target = m_engine.getTarget(params.target);
+    if (target == nullptr) {
+        spdlog::error("Failed to receive color: unable to get target!");
+        return;
+    }
+    const auto color = getColorFromTarget(target, params.area);
+    if (!color) {
+        spdlog::error("Failed to receive color!");
+        return;
+    }
+    m_engine.getUserContext().post([callback = m_callback, value = *color] { callback(value); });
+}
+
+void GetColorTask::toString(std::ostream& out) const { out << "GetColorTask "; }
+
+std::optional<Qel::Color> getColorFromTarget(Qel::Target* target, const Qel::Rect& area) {
+    Qel::PixelData pixels(Qel::kSample8, Qel::kLayoutRGBInterleaved, area.w, area.h, "");
+    if (!target->ComputeOutputSubImage(area, pixels, nullptr)) {
+        spdlog::error("Can't ComputeOutputSubImage to receive color for CP!");
+        return std::nullopt;
+    }
+    const common::ImagePtr image = common::createQelImagePtr(Qel::CreateImageFromPixelData(pixels));
+    Qel::Color color(Qel::ColorSpace::sRGBColorSpace(), 0.0F, 0.0F, 0.0F);
+    const auto centre = static_cast<float>((area.w - 1) / 2);
+    if (!image || image->GetColorAtPoint({centre, centre}, centre, color) == 0) {
+        spdlog::error("Failed to receive color for CP!");
+        return std::nullopt;
+    }
+    return color;
+}
+
+}  // namespace kav::plugin::logic

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "logic/IRunnable.h"
+#include "logic/ProcessingResults.h"
+#include "qelframework/Color.h"
+#include "qelframework/Dictionary.h"
+
+namespace Qel {
+class Target;
+}
+
+namespace kav::plugin::logic {
+
+class CoordinateConverter;
+class ImageContainer;
+class ProcessingEngine;
+
+// Renders the input, output, loupe or navigator image into a new buffer and
+// publishes it; renders of the Output target also carry the control-point
+// colours and the histogram.
+class GeneralProcessingTask : public IRunnable {
+public:
+    GeneralProcessingTask(const RequestParams& params, Qel::Dictionary parameters,
+                          const std::shared_ptr<Qel::Progress>& progress, ProcessingEngine& engine,
+                          ImageContainer& imageContainer,
+                          const std::shared_ptr<CoordinateConverter>& converter);
+    void run() override;
+    void toString(std::ostream& out) const override;
+
+private:
+    void fillControlPointColors(Qel::Target& target, ProcessingResults& results) const;
+    void fillHistogram(ProcessingResults& results) const;
+
+    Qel::Dictionary m_parameters;
+    ProcessingEngine& m_engine;
+    ImageContainer& m_imageContainer;
+    std::shared_ptr<CoordinateConverter> m_converter;
+};
+
+// A preset thumbnail, in a buffer of its own.
+class TemporaryImageProcessingTask : public IRunnable {
+public:
+    TemporaryImageProcessingTask(const RequestParams& params, Qel::Dictionary parameters,
+                                 const std::shared_ptr<Qel::Progress>& progress,
+                                 ProcessingEngine& engine);
+    void run() override;
+    void toString(std::ostream& out) const override;
+
+private:
+    Qel::Dictionary m_parameters;
+    ProcessingEngine& m_engine;
+};
+
+// The full-size result. On success the result is published and posted and the
+// progress completes; on any failure the progress is cancelled and no result
+// (not even an earlier one) is left to be saved.
+class ResultProcessingTask : public IRunnable {
+public:
+    ResultProcessingTask(const RequestParams& params, Qel::Dictionary parameters,
+                         const std::shared_ptr<Qel::Progress>& progress, ProcessingEngine& engine,
+                         ImageContainer& imageContainer);
+    void run() override;
+    void toString(std::ostream& out) const override;
+
+private:
+    void fail();
+
+    Qel::Dictionary m_parameters;
+    ProcessingEngine& m_engine;
+    ImageContainer& m_imageContainer;
+};
+
+// The colour of a square of a target, handed to a callback on the context thread.
+class GetColorTask : public IRunnable {
+public:
+    GetColorTask(const RequestParams& params, ProcessingEngine& engine,
+                 const std::function<void(Qel::Color)>& callback);
+    void run() override;
+    void toString(std::ostream& out) const override;
+
+private:
+    ProcessingEngine& m_engine;
+    std::function<void(Qel::Color)> m_callback;
+};
+
+// The average colour of the full-size square `area` of the target (centre and
+// radius from the square's side), in sRGB.
+std::optional<Qel::Color> getColorFromTarget(Qel::Target* target, const Qel::Rect& area);
+
+}  // namespace kav::plugin::logic

@@ -1,0 +1,385 @@
+// The processing side end to end: a facade with a context thread standing in
+// for the GUI thread, real files, the real correction engine.
+
+#include <gtest/gtest.h>
+
+#include <future>
+#include <thread>
+
+#include "LogicTestSupport.h"
+#include "TiffTagFixture.h"
+#include "logic/KavPlugin.h"
+#include "logic/ValueJson.h"
+#include "qelcorrectionengine/Target.h"
+#include "qelframework/Image.h"
+
+namespace kav::plugin::logic {
+namespace {
+
+using logictest::ResultCollector;
+using logictest::TempFolder;
+
+class Engine : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_plugin = createKavPlugin(createDefaultEngineConfiguration(), "Palvex 3", "3", m_context,
+                                   logictest::testRecordAccess());
+        m_container = std::dynamic_pointer_cast<ImageContainer>(m_plugin->getImageContainer());
+        m_engine = std::dynamic_pointer_cast<ProcessingEngine>(m_plugin->getProcessingEngine());
+        m_connection = m_engine->processingFinished.connect(
+            [this](const ProcessingResults& results) { m_results.add(results); });
+    }
+    void TearDown() override {
+        m_context.drain();
+        m_connection.disconnect();
+        if (!m_engine) {
+            return;
+        }
+        m_engine.reset();
+        m_container.reset();
+        m_plugin.reset();
+    }
+
+    // Loads on a thread of its own, as the image view does, and connects the
+    // engine's re-renders as the application does after a load.
+    std::string load(const std::string& path) {
+        std::string text;
+        std::thread loader([&] {
+            Qel::Progress progress;
+            text = m_container->loadImage(path, "Palvex", progress);
+        });
+        loader.join();
+        m_context.postSync([this] { m_engine->setupSignals(); });
+        return text;
+    }
+
+    Qel::Size outputSize(unsigned scale) {
+        Qel::Size size;
+        EXPECT_TRUE(
+            m_engine->getTarget(ProcessingTargets::Output)->ComputeScaledOutputSize(scale, size));
+        return size;
+    }
+
+    // The full-size result, waited for as the save thread does.
+    bool renderResult() {
+        auto progress = std::make_shared<Qel::Progress>();
+        m_engine->prepareResultImage(progress);
+        return logictest::waitForProgress(*progress);
+    }
+
+    logictest::ThreadContext m_context;
+    ResultCollector m_results;
+    std::shared_ptr<IKavPlugin> m_plugin;
+    std::shared_ptr<ImageContainer> m_container;
+    std::shared_ptr<ProcessingEngine> m_engine;
+    boost::signals2::connection m_connection;
+    TempFolder m_folder;
+};
+
+Qel::Dictionary treeWithControlPoint(double x, double y) {
+    return kav::ValueFromJson(std::string(R"({"LocalParameters":[{"Id":"7","Geometry":{
+        "PositiveControlPoints":[{"Center":[)") +
+                              std::to_string(x) + "," + std::to_string(y) + R"(]}]}}]})")
+        .AsDictionary();
+}
+
+TEST_F(Engine, PreviewRendersAtTheZoomScaleAndArrivesOnTheContextThread) {
+    EXPECT_EQ(load(logictest::samplePath("coffee.jpg")), "");
+    auto zoom = m_plugin->getZoomController();
+    zoom->init(ZoomLevel(1));
+    m_engine->applyParameters(Qel::Dictionary(), nullptr);
+    const ProcessingResults output = m_results.waitFor(ImageType::Output);
+    ASSERT_TRUE(output.pixels);
+    EXPECT_EQ(output.pixels->Width(), 300);
+    EXPECT_EQ(output.pixels->Height(), 200);
+    EXPECT_EQ(m_container->getPixelData(ImageType::Output), output.pixels);
+    ASSERT_TRUE(output.controlPointColors.has_value());
+    EXPECT_TRUE(output.controlPointColors->empty());
+    EXPECT_TRUE(output.options.GetValueForKey("Peak").IsValid()) << output.options.ToString();
+    m_context.drain();
+    for (const auto& thread : m_results.threads()) {
+        EXPECT_EQ(thread, m_context.threadId());
+    }
+}
+
+TEST_F(Engine, EachRenderFillsAFreshBufferSoEarlierResultsStayIntact) {
+    load(logictest::samplePath("coffee.jpg"));
+    m_engine->applyParameters(Qel::Dictionary(), nullptr);
+    const ProcessingResults first = m_results.waitFor(ImageType::Output);
+    m_engine->applyParameters(Qel::Dictionary{{"ClippingHighlightActive", Qel::Value(true)}},
+                              nullptr);
+    const ProcessingResults second = m_results.waitFor(ImageType::Output);
+    EXPECT_NE(first.pixels, second.pixels);
+    EXPECT_EQ(first.pixels->Width(), second.pixels->Width());
+}
+
+TEST_F(Engine, ImageWithOrientationSixRendersUpright) {
+    const std::string path = m_folder.path("turned.jpg");
+    logictest::makeImage(path, "-size 300x200 gradient:red-blue");
+    logictest::runTool("exiftool -q -overwrite_original -Orientation=6 -n '" + path + "'");
+    load(path);
+    EXPECT_EQ(m_container->getExifRotation(), RotationDirection::Right);
+    m_engine->applyParameters(Qel::Dictionary(), nullptr);
+    const ProcessingResults output = m_results.waitFor(ImageType::Output);
+    EXPECT_EQ(output.pixels->Width(), 200);
+    EXPECT_EQ(output.pixels->Height(), 300);
+    EXPECT_EQ(m_engine->getTarget(ProcessingTargets::Output)
+                  ->GetParameters()
+                  .GetValueForKey("OutputRotation")
+                  .AsInt(),
+              1);
+}
+
+TEST_F(Engine, ControlPointColourIsReadAtItsCentre) {
+    const std::string path = m_folder.path("halves.jpg");
+    // Left half pure red, right half pure blue.
+    logictest::makeImage(path, "-size 200x200 xc:red -size 200x200 xc:blue +append -quality 100");
+    load(path);
+    m_engine->applyParameters(treeWithControlPoint(0.75, 0.5), nullptr);
+    const ProcessingResults output = m_results.waitFor(ImageType::Output);
+    ASSERT_TRUE(output.controlPointColors.has_value());
+    ASSERT_EQ(output.controlPointColors->size(), 1U);
+    EXPECT_EQ(output.controlPointColors->front().first, 7);
+    float r = 0, g = 0, b = 0;
+    output.controlPointColors->front().second.GetRGB(r, g, b);
+    EXPECT_LT(r, 0.1F);
+    EXPECT_GT(b, 0.9F);
+}
+
+TEST_F(Engine, ColourAtPointsComesBackThroughTheCallback) {
+    const std::string path = m_folder.path("halves.jpg");
+    logictest::makeImage(path, "-size 200x200 xc:red -size 200x200 xc:blue +append -quality 100");
+    load(path);
+    m_engine->applyParameters(Qel::Dictionary(), nullptr);
+    m_results.waitFor(ImageType::Output);
+    struct Case {
+        int x;
+        float radius;
+        bool red;
+    };
+    for (const Case& c : {Case{20, 2.0F, true}, Case{350, 0.3F, false}, Case{100, 5.0F, true}}) {
+        std::promise<Qel::Color> colour;
+        std::thread::id thread;
+        m_engine->getColor({c.x, 100}, c.radius, ProcessingTargets::Output, [&](Qel::Color value) {
+            thread = std::this_thread::get_id();
+            colour.set_value(value);
+        });
+        auto future = colour.get_future();
+        ASSERT_EQ(future.wait_for(std::chrono::seconds(60)), std::future_status::ready);
+        float r = 0, g = 0, b = 0;
+        future.get().GetRGB(r, g, b);
+        EXPECT_EQ(r > 0.9F, c.red) << c.x;
+        EXPECT_EQ(b > 0.9F, !c.red) << c.x;
+        EXPECT_EQ(thread, m_context.threadId());
+    }
+}
+
+TEST_F(Engine, LoupeAndNavigatorRenderThroughTheirControllers) {
+    load(logictest::samplePath("coffee.jpg"));
+    m_engine->applyParameters(Qel::Dictionary(), nullptr);
+    m_results.waitFor(ImageType::Output);
+
+    m_plugin->getSubImageController()->loadRect(Qel::Rect{100, 50, 64, 48}, nullptr);
+    const ProcessingResults loupe = m_results.waitFor(ImageType::Loupe);
+    EXPECT_EQ(loupe.pixels->Width(), 64);
+    EXPECT_EQ(loupe.pixels->Height(), 48);
+    EXPECT_TRUE(loupe.controlPointColors.has_value());
+
+    auto navigator = m_plugin->getNavigatorController();
+    m_context.postSync([&] {
+        navigator->setOriginalImgeSize(Qel::Size{600, 400});
+        navigator->setPreviewZoneSize(Qel::Size{200, 150});
+        navigator->setZoomedImageSize(Qel::Size{600, 400});
+    });
+    ASSERT_TRUE(navigator->isEnabled());
+    // The navigator's enabled state re-renders the input image for the visible part.
+    const ProcessingResults input = m_results.waitFor(ImageType::Input);
+    EXPECT_LE(input.pixels->Width(), 600);
+    EXPECT_FALSE(input.controlPointColors.has_value());
+    navigator->loadBackgroundImage(nullptr);
+    const ProcessingResults thumbnail = m_results.waitFor(ImageType::Navigator);
+    const Qel::Size expected = outputSize(static_cast<unsigned>(navigator->getImageScaleLevel()));
+    EXPECT_EQ(thumbnail.pixels->Width(), expected.width);
+    EXPECT_EQ(thumbnail.pixels->Height(), expected.height);
+}
+
+TEST_F(Engine, ThumbnailsCarryTheirPresetIdentifier) {
+    load(logictest::samplePath("coffee.jpg"));
+    m_engine->requestThumbnailImageProcessing("preset-a", Qel::Dictionary());
+    m_engine->requestThumbnailImageProcessing("preset-b", Qel::Dictionary());
+    const ProcessingResults a = m_results.waitFor(ImageType::Temporary);
+    const ProcessingResults b = m_results.waitFor(ImageType::Temporary);
+    EXPECT_EQ(a.id, "preset-a");
+    EXPECT_EQ(b.id, "preset-b");
+    EXPECT_EQ(a.pixels->Width(), 300);  // one level below the 600 × 400 low-resolution scale 0
+}
+
+TEST_F(Engine, FullSizeResultIsSavedAsJpegAndTiff) {
+    load(logictest::samplePath("coffee.jpg"));
+    m_engine->applyParameters(Qel::Dictionary(), nullptr);
+    m_results.waitFor(ImageType::Output);
+
+    ASSERT_TRUE(renderResult());
+    const ProcessingResults result = m_results.waitFor(ImageType::Result);
+    EXPECT_EQ(result.pixels->Width(), 600);
+    EXPECT_EQ(result.pixels->Height(), 400);
+    Qel::Progress jpegProgress;
+    IImageContainer::SaveOptions options;
+    options.jpegQuality = 80;
+    ASSERT_TRUE(
+        m_container->saveImage(m_folder.path("out.jpg"), options, jpegProgress, Qel::Dictionary()));
+    EXPECT_EQ(logictest::runTool("identify -format '%m %wx%h' '" + m_folder.path("out.jpg") + "'"),
+              "JPEG 600x400");
+
+    ASSERT_TRUE(renderResult());
+    Qel::Progress tiffProgress;
+    options.tiffCompression = 1;
+    ASSERT_TRUE(m_container->saveImage(m_folder.path("out.tif"), options, tiffProgress,
+                                       Qel::Dictionary{{"Brightness", Qel::Value(3)}}));
+    const std::string info = logictest::runTool("tiffinfo '" + m_folder.path("out.tif") + "'");
+    EXPECT_NE(info.find("Image Width: 600 Image Length: 400"), std::string::npos) << info;
+    EXPECT_NE(info.find("LZW"), std::string::npos) << info;
+    const std::string tag = logictest::readParameterTag(m_folder.path("out.tif"), 0);
+    EXPECT_NE(tag.find(R"("Brightness":3)"), std::string::npos) << tag;
+    // Only the two results: no temporary file is left beside them.
+    EXPECT_EQ(m_folder.entries(), (std::vector<std::string>{"out.jpg", "out.tif"}));
+}
+
+TEST_F(Engine, EveryWaiterIsReleasedOnFailure) {
+    // Before any image: no targets.
+    auto early = std::make_shared<Qel::Progress>();
+    m_engine->prepareResultImage(early);
+    EXPECT_FALSE(logictest::waitForProgress(*early));
+    EXPECT_TRUE(early->TestCancel());
+
+    // A failed load leaves no image, no agent and nothing to render.
+    load(m_folder.path("missing.jpg"));
+    EXPECT_TRUE(m_container->getPixelData(ImageType::Input)->IsEmpty());
+    EXPECT_EQ(m_engine->getAgent(), nullptr);
+    auto afterFailure = std::make_shared<Qel::Progress>();
+    m_engine->prepareResultImage(afterFailure);
+    EXPECT_FALSE(logictest::waitForProgress(*afterFailure));
+
+    // A result render replaced by a newer image load is cancelled, not left waiting.
+    load(logictest::samplePath("coffee.jpg"));
+    auto replaced = std::make_shared<Qel::Progress>();
+    m_engine->prepareResultImage(replaced);
+    load(logictest::samplePath("coffee.jpg"));
+    logictest::waitForProgress(*replaced);  // completes or is cancelled; never hangs
+
+    // The batch of mismatched lists.
+    auto batch = std::make_shared<Qel::Progress>();
+    auto failed = std::make_shared<std::vector<std::string>>();
+    m_engine->requestToSaveBatchImages(batch, {}, {"a.jpg", "b.jpg"}, {Qel::Dictionary()}, "",
+                                       failed, "Saving %* of %*");
+    EXPECT_FALSE(logictest::waitForProgress(*batch));
+    m_context.drain();
+    EXPECT_EQ(*failed, (std::vector<std::string>{"a.jpg", "b.jpg"}));
+}
+
+TEST_F(Engine, SecondSaveWithoutNewRenderIsRefused) {
+    load(logictest::samplePath("coffee.jpg"));
+    m_engine->applyParameters(Qel::Dictionary(), nullptr);
+    m_results.waitFor(ImageType::Output);
+    ASSERT_TRUE(renderResult());
+    Qel::Progress first;
+    ASSERT_TRUE(m_container->saveImage(m_folder.path("a.jpg"), {}, first, Qel::Dictionary()));
+    Qel::Progress second;
+    EXPECT_FALSE(m_container->saveImage(m_folder.path("b.jpg"), {}, second, Qel::Dictionary()));
+    EXPECT_DOUBLE_EQ(second.ProgressValue(), 1.0);
+    EXPECT_FALSE(std::filesystem::exists(m_folder.path("b.jpg")));
+}
+
+TEST_F(Engine, ReRenderAfterADisplayChangeKeepsControlPointsWhereTheyWere) {
+    const std::string path = m_folder.path("turned.jpg");
+    logictest::makeImage(path, "-size 300x200 gradient:red-blue");
+    logictest::runTool("exiftool -q -overwrite_original -Orientation=6 -n '" + path + "'");
+    load(path);
+    m_engine->applyParameters(treeWithControlPoint(0.25, 0.75), nullptr);
+    m_results.waitFor(ImageType::Output);
+    const std::string converted = kav::ValueToJson(m_engine->getTarget(ProcessingTargets::Output)
+                                                       ->GetParameters()
+                                                       .GetValueForKey("LocalParameters"));
+    EXPECT_EQ(converted.find("0.25"), std::string::npos) << "the centre was not converted";
+
+    m_plugin->getClippingColorsManager()->showClippingShadows(true);
+    m_results.waitFor(ImageType::Output);
+    const Qel::Dictionary after = m_engine->getTarget(ProcessingTargets::Output)->GetParameters();
+    EXPECT_EQ(kav::ValueToJson(after.GetValueForKey("LocalParameters")), converted);
+    EXPECT_TRUE(after.GetValueForKey("ClippingShadowActive").AsBool());
+}
+
+TEST_F(Engine, ObjectsThatOutliveTheFacadeNoLongerReachTheEngine) {
+    load(logictest::samplePath("coffee.jpg"));
+    auto clipping = m_plugin->getClippingColorsManager();
+    auto profile = m_plugin->getColorProfileManager();
+    auto container = m_plugin->getImageContainer();
+    m_connection.disconnect();
+    m_engine.reset();
+    m_container.reset();
+    m_plugin.reset();
+    // Under AddressSanitizer a call into the destroyed engine would be reported.
+    clipping->showClippingShadows(true);
+    profile->setupColorProfile("/none.icc");
+    std::thread loader([&] {
+        Qel::Progress progress;
+        container->loadImage(logictest::samplePath("coffee.jpg"), "Palvex", progress);
+    });
+    loader.join();
+    EXPECT_FALSE(container->getPixelData(ImageType::Input)->IsEmpty());
+}
+
+TEST(TestFacade, RendersWithoutAGuiThread) {
+    auto plugin = createTestConfigKavPlugin();
+    auto container = plugin->getImageContainer();
+    auto engine = plugin->getProcessingEngine();
+    std::promise<std::thread::id> delivered;
+    auto connection = engine->processingFinished.connect([&](const ProcessingResults& results) {
+        if (results.type == ImageType::Output) {
+            delivered.set_value(std::this_thread::get_id());
+        }
+    });
+    Qel::Progress progress;
+    container->loadImage(logictest::samplePath("coffee.jpg"), "Palvex", progress);
+    const auto converter = plugin->getCoordinateConverter();
+    EXPECT_EQ(converter->getAutoRotatedInputImageSize(), (Qel::Size{600, 400}));
+    engine->applyParameters(Qel::Dictionary(), nullptr);
+    auto future = delivered.get_future();
+    ASSERT_EQ(future.wait_for(std::chrono::seconds(60)), std::future_status::ready);
+    EXPECT_NE(future.get(), std::this_thread::get_id());  // the worker thread posted it
+    EXPECT_EQ(plugin->getCoordinateConverter(), converter);
+    connection.disconnect();
+}
+
+TEST(TestFacade, DefaultConfigurationsAreIndependent) {
+    auto first = createDefaultEngineConfiguration();
+    auto second = createDefaultEngineConfiguration();
+    EXPECT_EQ(first->version, 2);
+    EXPECT_EQ(first->options.Count(), 6U);
+    EXPECT_TRUE(first->options.GetValueForKey("Force16bProcessing").AsBool());
+    first->options.SetValueForKey("Extra", Qel::Value(true));
+    EXPECT_EQ(second->options.Count(), 6U);
+}
+
+TEST(TestFacade, RefusedConfigurationStillGivesAFacade) {
+    logictest::ThreadContext context;
+    testing::internal::CaptureStderr();
+    {
+        auto plugin = createKavPlugin(std::make_shared<Qel::Engine::Configuration>(), "Palvex 3",
+                                      "3", context);
+        EXPECT_TRUE(plugin->getImageContainer());
+        EXPECT_TRUE(plugin->getProcessingEngine());
+        EXPECT_TRUE(plugin->getZoomController());
+        EXPECT_TRUE(plugin->getSubImageController());
+        EXPECT_TRUE(plugin->getNavigatorController());
+        EXPECT_TRUE(plugin->getExifDecoder());
+        EXPECT_TRUE(plugin->getColorProfileManager());
+        EXPECT_TRUE(plugin->getClippingColorsManager());
+        EXPECT_TRUE(plugin->getLastEditController());
+        EXPECT_TRUE(plugin->getCoordinateConverter());
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "error initializing engine\n");
+}
+
+}  // namespace
+}  // namespace kav::plugin::logic

@@ -1,0 +1,299 @@
+// The image container on files made for each test: which files open, loads
+// with their records, saves checked with independent tools, and the host's raw
+// exchange files.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "LogicTestSupport.h"
+#include "TiffTagFixture.h"
+#include "logic/ImageContainer.h"
+#include "logic/KavPlugin.h"
+#include "logic/RawDataFile.h"
+#include "qelcorrectionengine/Engine.h"
+#include "qelframework/Image.h"
+
+namespace kav::plugin::logic {
+namespace {
+
+using logictest::TempFolder;
+
+// The correction engine answers whether a file is supported; it runs for the
+// whole test program.
+class EngineEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        ASSERT_TRUE(Qel::Engine::Initialize(createDefaultEngineConfiguration()));
+    }
+    void TearDown() override { Qel::Engine::Finalize(); }
+};
+const auto* const g_engine = ::testing::AddGlobalTestEnvironment(new EngineEnvironment);
+
+std::shared_ptr<Qel::PixelData> copyOf(const Qel::PixelData& source, bool invert) {
+    auto copy = std::make_shared<Qel::PixelData>(source.GetSampleType(), source.GetSampleLayout(),
+                                                 source.Width(), source.Height(), "");
+    std::memcpy(copy->Buffer(0), source.Buffer(0), source.ByteCount());
+    if (invert) {
+        auto* bytes = static_cast<unsigned char*>(copy->Buffer(0));
+        for (size_t i = 0; i < copy->ByteCount(); ++i) {
+            bytes[i] = static_cast<unsigned char>(255 - bytes[i]);
+        }
+    }
+    return copy;
+}
+
+std::vector<char> fileBytes(const std::string& path) {
+    std::vector<char> bytes;
+    EXPECT_TRUE(readRawDataFile(path, bytes)) << path;
+    return bytes;
+}
+
+void writeBytes(const std::string& path, const std::vector<char>& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+class Container : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_container = std::make_unique<ImageContainer>("Palvex 3", "3", m_context,
+                                                       logictest::testRecordAccess());
+        m_container->loadStarted.connect([this] { record("started"); });
+        m_container->loadFinished.connect(
+            [this](const std::string& text) { record("finished:" + text); });
+    }
+    void TearDown() override { m_context.drain(); }
+
+    void record(const std::string& event) {
+        EXPECT_EQ(std::this_thread::get_id(), m_context.threadId());
+        std::lock_guard lock(m_mutex);
+        m_events.push_back(event);
+    }
+    std::vector<std::string> events() {
+        std::lock_guard lock(m_mutex);
+        return m_events;
+    }
+
+    std::string load(const std::string& path) {
+        Qel::Progress progress;
+        return m_container->loadImage(path, "Palvex", progress);
+    }
+
+    // The loaded pixels, changed or not, as the rendered result.
+    void resultFromInput(bool invert) {
+        m_container->setPixelData(ImageType::Result,
+                                  copyOf(*m_container->getInputImage()->GetPixelData(), invert));
+    }
+
+    logictest::ThreadContext m_context;
+    std::unique_ptr<ImageContainer> m_container;
+    std::mutex m_mutex;
+    std::vector<std::string> m_events;
+    TempFolder m_folder;
+};
+
+TEST_F(Container, SupportedFiles) {
+    struct Case {
+        const char* name;
+        const char* magick;
+        bool supported;
+    };
+    const Case cases[] = {
+        {"narrow.jpg", "-size 127x1000 xc:gray", false},
+        {"smallest.jpg", "-size 128x128 xc:gray", true},
+        {"short.jpg", "-size 1000x127 xc:gray", false},
+        {"big.png", "-size 500x500 xc:gray", false},
+        {"grey.tif", "-size 300x300 xc:gray -type Grayscale", false},
+        {"colour.tif", "-size 300x300 xc:orange", true},
+        {"wide16.tif", "-size 400x200 xc:orange -depth 16", true},
+    };
+    for (const Case& c : cases) {
+        const std::string path = m_folder.path(c.name);
+        logictest::makeImage(path, c.magick);
+        EXPECT_EQ(m_container->isImageSupported(path), c.supported) << c.name;
+    }
+    EXPECT_FALSE(m_container->isImageSupported(m_folder.path("missing.jpg")));
+}
+
+TEST_F(Container, JpegLoadAnnouncesStartAndEnd) {
+    EXPECT_EQ(load(logictest::samplePath("coffee.jpg")), "");
+    EXPECT_EQ(events(), (std::vector<std::string>{"started", "finished:"}));
+    const auto input = m_container->getPixelData(ImageType::Input);
+    EXPECT_FALSE(input->IsEmpty());
+    EXPECT_EQ(input->Width(), 1);
+    EXPECT_EQ(m_container->getLowResScale(), 0);
+    EXPECT_THROW(m_container->getPixelData(ImageType::Temporary), std::out_of_range);
+    unsigned pixels = 0;
+    m_container->getInputColorAtPoint(0.5F, 0.5F, 2.0F, pixels);
+    EXPECT_GT(pixels, 1U);
+}
+
+TEST_F(Container, FailedLoadLeavesNoImageBehind) {
+    load(logictest::samplePath("coffee.jpg"));
+    resultFromInput(false);
+    EXPECT_EQ(load(m_folder.path("missing.jpg")), "");
+    EXPECT_EQ(m_container->getInputImage(), nullptr);
+    EXPECT_TRUE(m_container->getPixelData(ImageType::Input)->IsEmpty());
+    Qel::Progress progress;
+    EXPECT_FALSE(m_container->saveImage(m_folder.path("stale.jpg"), {}, progress, {}));
+    EXPECT_FALSE(std::filesystem::exists(m_folder.path("stale.jpg")));
+}
+
+TEST_F(Container, TiffResultReloadsWithItsCorrections) {
+    load(logictest::samplePath("coffee.jpg"));
+    resultFromInput(false);
+    const Qel::Dictionary corrections{{"Brightness", Qel::Value(12)}};
+    Qel::Progress progress;
+    ASSERT_TRUE(m_container->saveImage(m_folder.path("edited.tif"), {}, progress, corrections));
+    const std::string dump = logictest::runTool("tiffdump '" + m_folder.path("edited.tif") + "'");
+    EXPECT_NE(dump.find("65006"), std::string::npos) << dump;
+
+    // The other filter reads the record from directory 0 and adds its own entry.
+    ImageContainer other("Quillon Pro 3", "3", m_context, logictest::testRecordAccess());
+    Qel::Progress reload;
+    EXPECT_EQ(other.loadImage(m_folder.path("edited.tif"), "Quillon", reload), "");
+    ASSERT_TRUE(other.getInputImage());
+    other.setPixelData(ImageType::Result, copyOf(*other.getInputImage()->GetPixelData(), false));
+    Qel::Progress again;
+    ASSERT_TRUE(other.saveImage(m_folder.path("again.tif"), {}, again,
+                                Qel::Dictionary{{"Contrast", Qel::Value(4)}}));
+    const nlohmann::json record =
+        nlohmann::json::parse(logictest::readParameterTag(m_folder.path("again.tif"), 0));
+    ASSERT_EQ(record["QelNonDestructiveData"].size(), 2U) << record;
+    EXPECT_EQ(record["QelNonDestructiveData"][0]["Info"]["pluginName"], "Palvex 3");
+    EXPECT_EQ(record["QelNonDestructiveData"][0]["Engine"]["Brightness"], 12);
+    EXPECT_EQ(record["QelNonDestructiveData"][1]["Engine"]["Contrast"], 4);
+    EXPECT_EQ(record["LastProcessedIndex"], 1);
+}
+
+TEST_F(Container, NonDestructiveTiffReloadsTheUneditedPixels) {
+    load(logictest::samplePath("coffee.jpg"));
+    const auto original = copyOf(*m_container->getInputImage()->GetPixelData(), false);
+    resultFromInput(true);
+    Qel::Progress progress;
+    ASSERT_TRUE(m_container->saveNondestrImage(m_folder.path("nd.tif"), "Palvex",
+                                               Qel::Dictionary{{"Brightness", Qel::Value(5)}}, {},
+                                               progress));
+    const std::string info = logictest::runTool("tiffinfo '" + m_folder.path("nd.tif") + "'");
+    EXPECT_NE(info.find("TIFF Directory at offset"), info.rfind("TIFF Directory at offset"))
+        << "two directories expected: " << info;
+
+    EXPECT_EQ(load(m_folder.path("nd.tif")), R"({"Brightness":5})");
+    const Qel::PixelData* reloaded = m_container->getInputImage()->GetPixelData();
+    ASSERT_EQ(reloaded->ByteCount(), original->ByteCount());
+    EXPECT_EQ(std::memcmp(reloaded->Buffer(0), original->Buffer(0), original->ByteCount()), 0);
+}
+
+TEST_F(Container, FailedSaveKeepsTheResultForAnotherAttempt) {
+    load(logictest::samplePath("coffee.jpg"));
+    resultFromInput(false);
+    Qel::Progress failed;
+    EXPECT_FALSE(m_container->saveImage(m_folder.path("no/such/folder/out.jpg"), {}, failed, {}));
+    Qel::Progress retry;
+    EXPECT_TRUE(m_container->saveImage(m_folder.path("out.jpg"), {}, retry, {}));
+    EXPECT_EQ(m_folder.entries(), std::vector<std::string>{"out.jpg"});
+}
+
+TEST_F(Container, CancelledSaveLeavesTheExistingFileAsItWas) {
+    load(logictest::samplePath("coffee.jpg"));
+    resultFromInput(false);
+    const std::string target = m_folder.path("keep.tif");
+    logictest::writeRgbTiff(target, 4, 4, 1, 2, 3, "");
+    const auto before = fileBytes(target);
+    Qel::Progress cancelled;
+    cancelled.Cancel();
+    EXPECT_FALSE(m_container->saveImage(target, {}, cancelled, {}));
+    EXPECT_EQ(fileBytes(target), before);
+    EXPECT_EQ(m_folder.entries(), std::vector<std::string>{"keep.tif"});
+}
+
+class RawHostFile : public Container, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RawHostFile, RoundTripsByteIdentically) {
+    const int depth = GetParam();
+    const int width = 1000;
+    const int height = 800;
+    std::vector<char> bytes(static_cast<size_t>(width) * height * 3 * depth / 8);
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        bytes[i] = static_cast<char>((i * 7919U) >> 3);
+    }
+    const std::string raw = m_folder.path("host.raw");
+    writeBytes(raw, bytes);
+    ASSERT_TRUE(m_container->loadRawByteImage(raw, width, height, depth, ""));
+    EXPECT_EQ(events(), (std::vector<std::string>{"started", "finished:"}));
+    EXPECT_EQ(m_container->getLowResScale(), 0);  // 1000 × 800 against 500 × 500
+    resultFromInput(false);
+    const std::string back = m_folder.path("back.raw");
+    writeBytes(back, {'o', 'l', 'd'});
+    ASSERT_TRUE(m_container->saveToRawByteImage(back));
+    int status = -1;
+    logictest::runTool("cmp '" + raw + "' '" + back + "'", &status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(std::filesystem::file_size(back), bytes.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Depths, RawHostFile, ::testing::Values(8, 16));
+
+TEST_F(Container, RawHostFileWithWrongSizesIsRefused) {
+    const std::string raw = m_folder.path("host.raw");
+    writeBytes(raw, std::vector<char>(300 * 200 * 3, 'x'));
+    struct Case {
+        int width, height, depth;
+    };
+    for (const Case& c : {Case{300, 201, 8}, Case{300, 200, 16}, Case{0, 200, 8}, Case{300, -1, 8},
+                          Case{300, 200, 12}, Case{2147483647, 2147483647, 16}}) {
+        load(logictest::samplePath("coffee.jpg"));
+        EXPECT_FALSE(m_container->loadRawByteImage(raw, c.width, c.height, c.depth, ""))
+            << c.width << " x " << c.height << " @ " << c.depth;
+        EXPECT_TRUE(m_container->getPixelData(ImageType::Input)->IsEmpty());
+        EXPECT_EQ(m_container->getInputImage(), nullptr);
+    }
+    EXPECT_FALSE(m_container->loadRawByteImage(m_folder.path("missing.raw"), 10, 10, 8, ""));
+    // Every load ended, refused or not.
+    const auto all = events();
+    EXPECT_EQ(std::count(all.begin(), all.end(), "started"),
+              std::count(all.begin(), all.end(), "finished:"));
+}
+
+TEST_F(Container, RawFileIsNotTouchedWithoutAResult) {
+    const std::string raw = m_folder.path("host.raw");
+    writeBytes(raw, std::vector<char>(300 * 200 * 3, 'x'));
+    ASSERT_TRUE(m_container->loadRawByteImage(raw, 300, 200, 8, ""));
+    EXPECT_FALSE(m_container->saveToRawByteImage(raw));
+    EXPECT_EQ(fileBytes(raw).size(), 300U * 200U * 3U);
+}
+
+TEST_F(Container, HostColourProfileIsAttached) {
+    const std::string raw = m_folder.path("host.raw");
+    writeBytes(raw, std::vector<char>(300 * 200 * 3, 'x'));
+    Qel::ColorSpace* wide = Qel::ColorSpace::CreateWideGamutRGBColorSpace();
+    const Qel::ByteArray icc = wide->GetICCData();
+    wide->Release();
+    const std::string iccPath = m_folder.path("host.icc");
+    writeBytes(iccPath,
+               std::vector<char>(reinterpret_cast<const char*>(icc.Bytes()),
+                                 reinterpret_cast<const char*>(icc.Bytes()) + icc.Count()));
+
+    m_container->loadColorProfile(iccPath);  // before any image: nothing happens
+    EXPECT_EQ(m_container->exif(), nullptr);
+    ASSERT_TRUE(m_container->loadRawByteImage(raw, 300, 200, 8, iccPath));
+    Qel::ColorSpace* attached = m_container->exif()->GetICCProfileCopy();
+    ASSERT_NE(attached, nullptr);
+    EXPECT_EQ(attached->GetICCData().Count(), icc.Count());
+    attached->Release();
+    m_container->loadColorProfile("");  // an empty path changes nothing
+    Qel::ColorSpace* kept = m_container->exif()->GetICCProfileCopy();
+    EXPECT_NE(kept, nullptr);
+    if (kept != nullptr) {
+        kept->Release();
+    }
+}
+
+}  // namespace
+}  // namespace kav::plugin::logic
