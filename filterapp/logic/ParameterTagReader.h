@@ -2,13 +2,7 @@
 
 #include <string>
 
-namespace kav {
-
-// Exported by libkav_params: the text of private TIFF tag 65006 in directory
-// `ifd` of the file, or an empty text whenever it cannot be had.
-std::string readKavParameters(const std::string& path, unsigned int ifd);
-
-}  // namespace kav
+#include "imgio/kav_param_extractor.h"
 
 namespace kav::plugin::common {
 

@@ -5,11 +5,6 @@
 #include "logic/ParameterTagReader.h"
 #include "logic/SerializedParams.h"
 
-namespace kav {
-// Exported by libkav_params: rewrites a TIFF file with the text in tag 65006.
-void writeKavParameters(const std::string& path, const std::string& text, unsigned int ifd);
-}  // namespace kav
-
 namespace kav::plugin::logic {
 
 // Writes the parameter text into tag 65006 of the TIFF file at `path`.
@@ -17,14 +12,15 @@ using ParameterTagWriter = void (*)(const std::string& path, const std::string& 
                                     unsigned int ifd);
 
 // The calls through which the processing side reads and writes the
-// non-destructive record in files: the library's parameter-tag reader and
-// writer and the engine's reader of older records. A missing call is treated as
-// unavailable: no tag is read, no tag is written (and the save says so), older
-// records are not converted.
+// non-destructive record in files: by default the library's parameter-tag
+// reader and the engine's reader of older records. The library has no tag
+// writer yet, so none is set. A missing call is treated as unavailable: no tag
+// is read, no tag is written (and the save says so), older records are not
+// converted.
 struct RecordAccess {
-    kav::plugin::common::ParameterTagReader readTag = nullptr;
+    kav::plugin::common::ParameterTagReader readTag = kav::readKavParameters;
     ParameterTagWriter writeTag = nullptr;
-    SerializedParamsConverter convertOlder = nullptr;
+    SerializedParamsConverter convertOlder = convertSerializedParams;
 };
 
 // The reader, or one that finds no tag when there is none.
