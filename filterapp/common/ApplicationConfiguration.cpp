@@ -3,6 +3,7 @@
 #include "common/FolderListing.h"
 #include "common/UrlGenerator.h"
 #include "host/HostDetector.h"
+#include "logic/KavPlugin.h"
 #include "platform/FileUtils.h"
 #include "platform/Locations.h"
 
@@ -31,19 +32,6 @@ const std::map<ApplicationConfiguration::ApplicationType, std::string> kProductI
     {ApplicationConfiguration::Palvex, "Palvex3"},
     {ApplicationConfiguration::Quillon, "Quillon3"},
 };
-
-// The engine's default settings: version 2 and its six processing options switched on.
-std::shared_ptr<Qel::Engine::Configuration> defaultEngineConfiguration()
-{
-    auto configuration = std::make_shared<Qel::Engine::Configuration>();
-    configuration->version = 2;
-    Qel::Dictionary options;
-    for (const char* option : {"HSLHCY", "OutputTileCopyOptimization", "PixelPrimitives",
-                               "ScheduleStatisticsInParallel", "Force16bProcessing", "LMFStatistic"})
-        options.SetValueForKey(option, Qel::Value(true));
-    configuration->options = options;
-    return configuration;
-}
 
 } // namespace
 
@@ -76,7 +64,7 @@ QJsonDocument ApplicationConfiguration::readJsonDocument(const QString& path)
 ApplicationConfiguration::ApplicationConfiguration()
     : configurationPath(kDefaultConfigurationPath)
     , hostInfo(QStringLiteral("Standalone"), QStringLiteral("Standalone"), hostDetector::HostInfo::Standalone)
-    , engineConfiguration(defaultEngineConfiguration())
+    , engineConfiguration(kav::plugin::logic::createDefaultEngineConfiguration())
 {
 }
 
@@ -334,7 +322,7 @@ void ApplicationConfiguration::reset(const QString& path)
     urlGenerator.reset();
     correctionConfig = QJsonDocument();
     configurationPath = path;
-    engineConfiguration = defaultEngineConfiguration();
+    engineConfiguration = kav::plugin::logic::createDefaultEngineConfiguration();
 }
 
 QString ApplicationConfiguration::getVersion() const
