@@ -6,12 +6,55 @@ namespace kav::math {
 
 namespace {
 
-// Portable loops: compiled for AVX2 and for the base instruction set, the loader picks
-// the one the processor supports. The element functions have no branches, so both
-// versions vectorise.
-__attribute__((target_clones("avx2", "default"), optimize("O3")))
-void halvesFromFloatsPortable(Half* dst, const float* src, std::size_t count) {
+// Portable loops, compiled once for the base instruction set and once for AVX2; the
+// element functions have no branches, so both versions vectorise. The choice is made
+// at the first call rather than by the loader (an ifunc resolver would run before a
+// sanitizer's run time is ready).
+__attribute__((always_inline, optimize("O3"))) inline void halvesFromFloatsLoop(
+    Half* dst, const float* src, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) dst[i] = halfFromFloat(src[i]);
+}
+
+__attribute__((always_inline, optimize("O3"))) inline void floatsFromHalvesLoop(
+    float* dst, const Half* src, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) dst[i] = halfToFloat32(src[i]);
+}
+
+__attribute__((optimize("O3"))) void halvesFromFloatsBase(Half* dst, const float* src,
+                                                          std::size_t count) {
+    halvesFromFloatsLoop(dst, src, count);
+}
+
+__attribute__((target("avx2"), optimize("O3"))) void halvesFromFloatsAvx2(Half* dst,
+                                                                          const float* src,
+                                                                          std::size_t count) {
+    halvesFromFloatsLoop(dst, src, count);
+}
+
+__attribute__((optimize("O3"))) void floatsFromHalvesBase(float* dst, const Half* src,
+                                                          std::size_t count) {
+    floatsFromHalvesLoop(dst, src, count);
+}
+
+__attribute__((target("avx2"), optimize("O3"))) void floatsFromHalvesAvx2(float* dst,
+                                                                          const Half* src,
+                                                                          std::size_t count) {
+    floatsFromHalvesLoop(dst, src, count);
+}
+
+bool hasAvx2() {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2");
+}
+
+bool hasAvx2AndF16c() {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("f16c");
+}
+
+void halvesFromFloatsPortable(Half* dst, const float* src, std::size_t count) {
+    static const bool avx2 = hasAvx2();
+    avx2 ? halvesFromFloatsAvx2(dst, src, count) : halvesFromFloatsBase(dst, src, count);
 }
 
 // With F16C: the hardware conversion truncating toward zero, applied to the float with
@@ -47,9 +90,7 @@ void halvesFromFloatsF16c(Half* dst, const float* src, std::size_t count) {
 using HalvesFromFloats = void (*)(Half*, const float*, std::size_t);
 
 HalvesFromFloats chooseHalvesFromFloats() {
-    __builtin_cpu_init();
-    if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("f16c")) return halvesFromFloatsF16c;
-    return halvesFromFloatsPortable;
+    return hasAvx2AndF16c() ? halvesFromFloatsF16c : halvesFromFloatsPortable;
 }
 
 }  // namespace
@@ -61,9 +102,9 @@ void halvesFromFloats(Half* dst, const float* src, std::size_t count) {
 
 // Half to float stays portable: the hardware conversion quiets signalling NaNs, while
 // this conversion keeps every payload bit as it is.
-__attribute__((target_clones("avx2", "default"), optimize("O3")))
 void floatsFromHalves(float* dst, const Half* src, std::size_t count) {
-    for (std::size_t i = 0; i < count; ++i) dst[i] = halfToFloat32(src[i]);
+    static const bool avx2 = hasAvx2();
+    avx2 ? floatsFromHalvesAvx2(dst, src, count) : floatsFromHalvesBase(dst, src, count);
 }
 
 }  // namespace kav::math
