@@ -4,11 +4,14 @@
 // (WeakSharedPtr), sharing one heap control block (SharedPtrCount).
 //
 // The control block keeps a strong count (SharedPtr references) and a total
-// count (strong plus weak references). The object is destroyed by the thread
-// that drops the last strong reference, before that thread drops its share of
-// the total count; the block is freed when the total count reaches zero. A
-// strong count that has reached zero is never raised again, so a weak pointer
-// can never revive a dying object.
+// count: one for every weak reference plus one shared by all strong references
+// together while any exists. Taking or dropping a strong reference therefore
+// changes the strong count alone, one atomic operation, and only the last
+// strong reference to go also drops the strong references' share of the total.
+// The object is destroyed by the thread that drops the last strong reference,
+// before that thread drops the share; the block is freed when the total count
+// reaches zero. A strong count that has reached zero is never raised again, so
+// a weak pointer can never revive a dying object.
 //
 // Copies of one pointer may be made and dropped on any threads at once; one
 // pointer variable must not be assigned on one thread while another reads it.
@@ -41,18 +44,19 @@ public:
     SharedPtrCount(const SharedPtrCount&) = delete;
     SharedPtrCount& operator=(const SharedPtrCount&) = delete;
 
-    void addRef() {
-        thread::atomicIncrementAcquire(&_totalCount);
-        thread::atomicIncrementAcquire(&_refCount);
-    }
+    // The caller already holds a strong reference, so the strong references'
+    // share of the total count is in place.
+    void addRef() { thread::atomicIncrementAcquire(&_refCount); }
     static void addRef(SharedPtrCount* count) {
         if (count != nullptr) count->addRef();
     }
 
-    // Drops one strong reference; the last one destroys the object, and the
-    // block is freed once no weak reference remains either.
+    // Drops one strong reference; the last one destroys the object and drops the
+    // strong references' share of the total count, and the block is freed once
+    // no weak reference remains either.
     void releaseRef() {
-        if (thread::atomicDecrementRelease(&_refCount) == 0) destroyObject();
+        if (thread::atomicDecrementRelease(&_refCount) != 0) return;
+        destroyObject();
         releaseTotal();
     }
     static void releaseRef(SharedPtrCount* count) {
@@ -70,7 +74,8 @@ public:
     }
 
     // Turns a weak hold into a new strong reference while the object lives.
-    // On success the caller owns one more strong reference.
+    // On success the caller owns one more strong reference. The caller holds a
+    // weak or strong reference, which keeps the block alive during the attempt.
     bool tryWeakLock();
 
     bool isReferenced() const { return thread::atomicLoad(&_refCount) > 0; }

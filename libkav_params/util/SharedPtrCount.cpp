@@ -3,18 +3,13 @@
 namespace kav::util {
 
 bool SharedPtrCount::tryWeakLock() {
-    // A temporary hold on the total count keeps the block alive during the attempt;
-    // on success it becomes the new strong reference's share of the total.
-    thread::atomicIncrementAcquire(&_totalCount);
     for (;;) {
         // A plain sequentially consistent load: the compare-and-exchange below
         // is what must be atomic, the read only proposes the expected value.
         const int seen = __atomic_load_n(&_refCount, __ATOMIC_SEQ_CST);
-        if (seen == 0) break;
+        if (seen == 0) return false;
         if (thread::atomicCompareAndExchange(&_refCount, seen, seen + 1) == seen) return true;
     }
-    releaseTotal();
-    return false;
 }
 
 void SharedPtrCount::destroyObject() {

@@ -64,15 +64,19 @@ bool throwsBadAllocFailingAfter(long allowed, F&& f) {
 }
 
 TEST(SharedPtrAllocationTest, ObjectIsDestroyedWhenControlBlockCannotBeMade) {
-    // The constructor makes two allocations (the deleter's binder and the
-    // control block); failing either one must destroy the object and throw.
-    for (long allowed : {0L, 1L}) {
-        test::Counters c;
-        auto* object = new test::PlainBase(c);
-        EXPECT_TRUE(throwsBadAllocFailingAfter(allowed, [&] { SharedPtr<test::PlainBase> p(object); }))
-            << "failing allocation " << allowed;
-        EXPECT_EQ(c.destroyed, 1) << "failing allocation " << allowed;
-    }
+    // The constructor makes one allocation, the control block (the deleter is
+    // kept inside it); failing it must destroy the object and throw.
+    test::Counters c;
+    auto* object = new test::PlainBase(c);
+    EXPECT_TRUE(throwsBadAllocFailingAfter(0, [&] { SharedPtr<test::PlainBase> p(object); }));
+    EXPECT_EQ(c.destroyed, 1);
+}
+
+TEST(SharedPtrAllocationTest, OwningAnObjectAllocatesOnlyTheControlBlock) {
+    test::Counters c;
+    auto* object = new test::PlainBase(c);
+    EXPECT_EQ(allocationsDuring([&] { SharedPtr<test::PlainBase> p(object); }), 1);
+    EXPECT_EQ(c.destroyed, 1);
 }
 
 TEST(SharedPtrAllocationTest, CustomDeleterRunsWhenControlBlockCannotBeMade) {
@@ -96,6 +100,53 @@ TEST(SharedPtrAllocationTest, CopyAndLockAllocateNothing) {
 
 void noop() {}
 
+struct Listener {
+    int calls = 0;
+    void hear() { ++calls; }
+    void hearValue(int) { ++calls; }
+    int add(int a, int b) { return a + b + calls; }
+};
+
+// Binders of a free or member function with an object pointer and a value are
+// kept inside the function; only callables larger than that go to the heap.
+TEST(FunctionAllocationTest, SmallCallablesAreKeptWithoutAllocation) {
+    Listener listener;
+    struct Case {
+        const char* what;
+        Function0<void> function;
+        long copyAllocations;
+    };
+    const char big[Function0<void>::inlineSize + 1] = {};
+    const Case cases[] = {
+        {"function pointer", Function0<void>(&noop), 0},
+        {"member binder", Function0<void>(bind(&Listener::hear, &listener)), 0},
+        {"member binder with a value", Function0<void>(bind(&Listener::hearValue, &listener, 3)), 0},
+        {"small closure", Function0<void>([&listener] { listener.hear(); }), 0},
+        {"large closure", Function0<void>([big] { (void)big; }), 1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(allocationsDuring([&] {
+                      Function0<void> copy = c.function;
+                      Function0<void> moved = std::move(copy);
+                      moved();
+                  }),
+                  c.copyAllocations)
+            << c.what;
+    }
+    EXPECT_EQ(allocationsDuring([&] { Function2<int, int, int> f(bind(&Listener::add, &listener, arg<1>(), arg<2>())); }),
+              0);
+}
+
+// A heap copy that cannot be made leaves the target function as it was.
+TEST(FunctionAllocationTest, FailedCopyOfAHeapCallableThrowsAndKeepsTheTarget) {
+    const char big[Function0<int>::inlineSize + 1] = {5};
+    Function0<int> large([big] { return int(big[0]); });
+    Function0<int> target(+[] { return 1; });
+    EXPECT_TRUE(throwsBadAllocFailingAfter(0, [&] { target = large; }));
+    EXPECT_EQ(target(), 1);
+    EXPECT_EQ(large(), 5);
+}
+
 TEST(SignalAllocationTest, EmissionAllocatesOnlyBeyondSixteenSlots) {
     struct Case {
         int slots;
@@ -106,6 +157,14 @@ TEST(SignalAllocationTest, EmissionAllocatesOnlyBeyondSixteenSlots) {
         for (int i = 0; i < c.slots; ++i) signal.connect(&noop);
         EXPECT_EQ(allocationsDuring([&] { signal.emit(); }), c.allocations) << c.slots << " slots";
     }
+}
+
+TEST(SignalAllocationTest, EmissionToMemberSlotsAllocatesNothing) {
+    Listener listener;
+    Signal1<int> signal;
+    for (int i = 0; i < 3; ++i) signal.connect(bind(&Listener::hearValue, &listener, arg<1>()));
+    EXPECT_EQ(allocationsDuring([&] { signal.emit(4); }), 0);
+    EXPECT_EQ(listener.calls, 3);
 }
 
 TEST(SignalAllocationTest, FailedConnectLeavesTheSignalUsable) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "CountedObject.h"
 #include "util/Bind.h"
@@ -133,6 +135,76 @@ TEST(FunctionTest, ClosuresAreCopiedWithTheFunction) {
     Function0<int> moved = std::move(copy);
     EXPECT_FALSE(copy);  // NOLINT(bugprone-use-after-move): a moved-from function is empty
     EXPECT_EQ(moved(), 4);
+}
+
+// A callable of a chosen size that counts its live copies and reports the value
+// it was made with; Size decides whether a function keeps it inline or on the heap.
+template <std::size_t Size>
+struct SizedCallable {
+    SizedCallable(int value, int* alive) : value(value), alive(alive) { ++*alive; }
+    SizedCallable(const SizedCallable& other) : value(other.value), alive(other.alive) { ++*alive; }
+    SizedCallable(SizedCallable&& other) noexcept : value(other.value), alive(other.alive) { ++*alive; }
+    ~SizedCallable() { --*alive; }
+    SizedCallable& operator=(const SizedCallable&) = delete;
+    int operator()() const { return value; }
+    int value;
+    int* alive;
+    char padding[Size - sizeof(int) - sizeof(int*)] = {};
+};
+using SmallCallable = SizedCallable<Function0<int>::inlineSize>;
+using LargeCallable = SizedCallable<Function0<int>::inlineSize + 8>;
+
+// Copies, moves, swaps and assignments between functions holding inline, heap,
+// function-pointer or no callables keep every value with its function and
+// destroy every held copy exactly once.
+TEST(FunctionTest, StorageKindsSurviveCopyMoveSwapAndAssignment) {
+    int alive = 0;
+    {
+        const std::vector<std::pair<const char*, Function0<int>>> kinds = {
+            {"inline", SmallCallable(1, &alive)},
+            {"heap", LargeCallable(2, &alive)},
+            {"pointer", &constant},
+            {"empty", Function0<int>()},
+        };
+        for (const auto& [nameA, a] : kinds) {
+            for (const auto& [nameB, b] : kinds) {
+                SCOPED_TRACE(std::string(nameA) + " with " + std::string(nameB));
+                Function0<int> x = a;
+                Function0<int> y = b;
+                x.swap(y);
+                EXPECT_EQ(x(), b());
+                EXPECT_EQ(y(), a());
+                Function0<int> moved = std::move(x);
+                EXPECT_FALSE(x);  // NOLINT(bugprone-use-after-move): a moved-from function is empty
+                EXPECT_EQ(moved(), b());
+                y = moved;
+                EXPECT_EQ(y(), b());
+                EXPECT_EQ(moved(), b());
+                y = std::move(moved);
+                EXPECT_EQ(y(), b());
+                y = a;
+                EXPECT_EQ(y(), a());
+                y.clear();
+                EXPECT_TRUE(y.empty());
+            }
+        }
+        EXPECT_EQ(alive, 2);  // the two callables held by the table
+    }
+    EXPECT_EQ(alive, 0);
+}
+
+// A function may be moved or assigned to itself without losing its callable.
+TEST(FunctionTest, SelfAssignmentAndSelfSwapKeepTheCallable) {
+    int alive = 0;
+    for (Function0<int> f : {Function0<int>(SmallCallable(7, &alive)), Function0<int>(LargeCallable(8, &alive))}) {
+        const int expected = f();
+        Function0<int>& same = f;
+        f = same;
+        f = std::move(same);
+        f.swap(same);
+        EXPECT_EQ(f(), expected);
+    }
+    EXPECT_EQ(alive, 0);
 }
 
 // Counts the copies of a stored value.
