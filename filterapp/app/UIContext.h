@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/IContext.h"
+#include "logic/IContext.h"
 
 class QObject;
 

@@ -4,12 +4,16 @@
 
 namespace kav::plugin::logic {
 
-// The way back to the thread that owns the user interface: `post` queues the
-// function there and returns at once, `postSync` returns once it has run.
+// The processing side's one way back to the GUI thread. It uses no Qt types so that the
+// processing code stays free of them.
 class IContext {
 public:
     virtual ~IContext() = default;
+    // Queues `function` to run on the GUI thread and returns at once. Calls queued by one thread
+    // run in the order they were made.
     virtual void post(const std::function<void()>& function) = 0;
+    // Runs `function` on the GUI thread and returns once it has run. Must not be called while
+    // holding a lock that the function needs.
     virtual void postSync(const std::function<void()>& function) = 0;
 };
 
