@@ -5,6 +5,11 @@ include(GoogleTest)
 function(kav_set_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror
                          -Wno-missing-field-initializers)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    # GCC 12 at -O3 reports impossible overlaps inside libstdc++'s own string
+    # copies (char_traits memcpy), a known false positive fixed in GCC 13.
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
 endfunction()
 
 # kav_add_gtest(NAME SOURCES files... LIBS targets... [TSAN])
