@@ -102,7 +102,8 @@ void loadDisabledAssertions() {
     while (readLine(f, file) && readLine(f, number) && readLine(f, expression)) {
         int line = 0;
         if (!readLineNumber(number, line)) break;
-        disabledSet().insert({text::FastString<char>(file), line, text::FastString<char>(expression)});
+        disabledSet().insert(
+            {text::FastString<char>(file), line, text::FastString<char>(expression)});
     }
     std::fclose(f);
 }
@@ -163,8 +164,10 @@ void disableAssertion(const char* file, int line, const char* expression) {
         disabledSet().insert(identify(file, line, expression));
     }
     std::fprintf(stderr,
-                 "To permanently disable this assertion, add the following to your KAV_DISABLED_ASSERTIONS file:\n");
-    std::fprintf(stderr, "%s\n%d\n%s\n", file != nullptr ? file : "", line, expression != nullptr ? expression : "");
+                 "To permanently disable this assertion, add the following to your "
+                 "KAV_DISABLED_ASSERTIONS file:\n");
+    std::fprintf(stderr, "%s\n%d\n%s\n", file != nullptr ? file : "", line,
+                 expression != nullptr ? expression : "");
     // Break only into an attached debugger; without one a trap would end the process.
     if (debuggerAttached()) std::raise(SIGTRAP);
 }

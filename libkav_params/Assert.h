@@ -14,20 +14,20 @@
 #define KAV_ASSERT_STRINGIFY2(x) #x
 #define KAV_ASSERT_STRINGIFY(x) KAV_ASSERT_STRINGIFY2(x)
 
-#define KAV_ASSERT(condition)                                                                   \
-    ::kav::base::checkAssertion(static_cast<bool>(condition),                                   \
-                                "assertion failed " __FILE__ ":" KAV_ASSERT_STRINGIFY(__LINE__) \
-                                "\"" #condition "\"")
+#define KAV_ASSERT(condition)                                 \
+    ::kav::base::checkAssertion(static_cast<bool>(condition), \
+                                "assertion failed " __FILE__  \
+                                ":" KAV_ASSERT_STRINGIFY(__LINE__) "\"" #condition "\"")
 
 // KAV_FATAL_CHECK(condition, "text") ends the process when the condition is false,
 // whether or not assertions are fatal, after logging at level CRITICAL the text
 // followed by "\nFatal error in file <file>, line <line>: !(<condition>)\n".
-#define KAV_FATAL_CHECK(condition, text)                                                          \
-    do {                                                                                          \
-        if (__builtin_expect(!(condition), 0)) {                                                  \
-            ::kav::base::fatalCheckFailed(text "\nFatal error in file %*, line %*: !(%*)\n", __FILE__, \
-                                          __LINE__, #condition);                                  \
-        }                                                                                         \
+#define KAV_FATAL_CHECK(condition, text)                                                     \
+    do {                                                                                     \
+        if (__builtin_expect(!(condition), 0)) {                                             \
+            ::kav::base::fatalCheckFailed(text "\nFatal error in file %*, line %*: !(%*)\n", \
+                                          __FILE__, __LINE__, #condition);                   \
+        }                                                                                    \
     } while (0)
 
 namespace kav::debug {
@@ -63,7 +63,8 @@ KAV_EXPORT void disableAssertion(const char* file, int line, const char* express
 KAV_EXPORT void assertionFailed(const char* text);
 
 // Logs a failed fatal check (the format takes file, line and condition) and aborts.
-[[noreturn]] KAV_EXPORT void fatalCheckFailed(const char* format, const char* file, int line, const char* condition);
+[[noreturn]] KAV_EXPORT void fatalCheckFailed(const char* format, const char* file, int line,
+                                              const char* condition);
 
 inline bool checkAssertion(bool ok, const char* text) {
     if (__builtin_expect(!ok, 0)) assertionFailed(text);

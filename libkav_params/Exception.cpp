@@ -10,7 +10,8 @@ Exception::Exception() : _description("kav::Exception") {}
 
 Exception::Exception(const std::string& description) : _description(description) {}
 
-Exception::Exception(const Exception& other) : std::exception(other), _description(other._description) {}
+Exception::Exception(const Exception& other)
+    : std::exception(other), _description(other._description) {}
 
 Exception& Exception::operator=(const Exception& other) {
     if (this != &other) _description = other._description;
@@ -21,7 +22,9 @@ Exception::~Exception() = default;
 
 const char* Exception::what() const noexcept { return _description.c_str(); }
 
-void Exception::setDescription(const char* description) { _description = description != nullptr ? description : ""; }
+void Exception::setDescription(const char* description) {
+    _description = description != nullptr ? description : "";
+}
 
 Exception* Exception::clone() const {
     KAV_ASSERT(typeid(*this) == typeid(Exception));

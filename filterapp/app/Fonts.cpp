@@ -15,18 +15,15 @@ namespace {
 const std::map<QString, QString> FAMILY_ALIASES = {
     {QStringLiteral("HelveticaNeue"), QStringLiteral("HelveticaNeueLt")},
 };
-} // namespace
+}  // namespace
 
-void registerApplicationFonts()
-{
+void registerApplicationFonts() {
     QFontDatabase database;
     const QStringList installed = database.families();
     for (const auto& [family, file] : APPLICATION_FONTS) {
-        if (installed.contains(family, Qt::CaseInsensitive))
-            continue;
+        if (installed.contains(family, Qt::CaseInsensitive)) continue;
         const int id = QFontDatabase::addApplicationFont(file);
-        if (id < 0)
-            continue;
+        if (id < 0) continue;
         // The bundled file carries its own family name; the interface's name maps onto it.
         for (const QString& bundled : QFontDatabase::applicationFontFamilies(id)) {
             QFont::insertSubstitution(family, bundled);
@@ -38,4 +35,4 @@ void registerApplicationFonts()
     }
 }
 
-} // namespace ui::fonts
+}  // namespace ui::fonts

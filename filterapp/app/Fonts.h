@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <map>
 
 namespace ui::fonts {
@@ -13,4 +12,4 @@ extern const std::map<QString, QString> APPLICATION_FONTS;
 // makes the families the interface names ("HelveticaNeueLt", "HelveticaNeue") resolve to it.
 void registerApplicationFonts();
 
-} // namespace ui::fonts
+}  // namespace ui::fonts

@@ -24,12 +24,11 @@ const std::vector<std::pair<QString, QString>> LANGUAGE_CODES = {
     {QStringLiteral("th"), QString::fromUtf8("ไทย")},
 };
 
-QString currentLanguageCode(const QSettings& settings)
-{
+QString currentLanguageCode(const QSettings& settings) {
     int index = settings.value(QStringLiteral("currentLanguage"), DEFAULT_LANGUAGE_INDEX).toInt();
     if (index < 0 || index >= static_cast<int>(LANGUAGE_CODES.size()))
         index = DEFAULT_LANGUAGE_INDEX;
     return LANGUAGE_CODES[static_cast<std::size_t>(index)].first;
 }
 
-} // namespace ui::language
+}  // namespace ui::language

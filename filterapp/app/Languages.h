@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <utility>
 #include <vector>
 
@@ -19,4 +18,4 @@ constexpr int DEFAULT_LANGUAGE_INDEX = 1;
 // is not a number counts as 0; an index outside the table falls back to the default.
 QString currentLanguageCode(const QSettings& settings);
 
-} // namespace ui::language
+}  // namespace ui::language

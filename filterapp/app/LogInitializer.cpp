@@ -1,29 +1,26 @@
 #include "app/LogInitializer.h"
 
-#include "app/QelLogger.h"
-#include "app/QtLogger.h"
-#include "app/TimestampFileSink.h"
-#include "platform/Locations.h"
-
 #include <spdlog/sinks/dist_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
 #include <spdlog/spdlog.h>
 
 #include <QFileInfo>
 #include <QSettings>
-
 #include <boost/filesystem/operations.hpp>
-
 #include <chrono>
 #include <stdexcept>
 #include <vector>
+
+#include "app/QelLogger.h"
+#include "app/QtLogger.h"
+#include "app/TimestampFileSink.h"
+#include "platform/Locations.h"
 
 namespace ui::logging {
 
 std::weak_ptr<LogInitializer> LogInitializer::m_instance;
 
-std::string LogInitializer::prepareLogFileName(const std::string& programPath)
-{
+std::string LogInitializer::prepareLogFileName(const std::string& programPath) {
     const std::string name =
         QFileInfo(QString::fromStdString(programPath)).baseName().toStdString() + ".log";
     const boost::filesystem::path folder =
@@ -37,8 +34,7 @@ std::string LogInitializer::prepareLogFileName(const std::string& programPath)
 }
 
 std::shared_ptr<LogInitializer> LogInitializer::init(const std::string& logFilePath,
-                                                     const QSettings& settings)
-{
+                                                     const QSettings& settings) {
     spdlog::flush_every(std::chrono::seconds(1));
     std::vector<spdlog::sink_ptr> sinks;
     std::string fileError;
@@ -56,14 +52,13 @@ std::shared_ptr<LogInitializer> LogInitializer::init(const std::string& logFileP
     auto mainSink = std::make_shared<spdlog::sinks::dist_sink<std::mutex>>(sinks);
     auto instance = std::make_shared<LogInitializer>(std::move(mainSink), settings);
     m_instance = instance;
-    if (!fileError.empty())
-        spdlog::error("Logging to standard output only: {}", fileError);
+    if (!fileError.empty()) spdlog::error("Logging to standard output only: {}", fileError);
     return instance;
 }
 
-spdlog::level::level_enum LogInitializer::parseLogLevel(const QString& name)
-{
-    static const char* const names[] = {"trace", "debug", "info", "warning", "error", "critical", "off"};
+spdlog::level::level_enum LogInitializer::parseLogLevel(const QString& name) {
+    static const char* const names[] = {"trace", "debug",    "info", "warning",
+                                        "error", "critical", "off"};
     for (int level = 0; level < 7; ++level) {
         if (name == QLatin1String(names[level]))
             return static_cast<spdlog::level::level_enum>(level);
@@ -71,15 +66,13 @@ spdlog::level::level_enum LogInitializer::parseLogLevel(const QString& name)
     throw std::runtime_error("Cannot parse loglevel name '" + name.toStdString() + "'");
 }
 
-std::shared_ptr<LogInitializer::Sink> LogInitializer::getMainSink()
-{
+std::shared_ptr<LogInitializer::Sink> LogInitializer::getMainSink() {
     const std::shared_ptr<LogInitializer> instance = m_instance.lock();
     return instance ? instance->mainSink : nullptr;
 }
 
 LogInitializer::LogInitializer(std::shared_ptr<Sink> sink, const QSettings& settings)
-    : mainSink(std::move(sink))
-{
+    : mainSink(std::move(sink)) {
     const std::shared_ptr<spdlog::logger> loggers[] = {
         std::make_shared<spdlog::logger>("app", mainSink),
         QtLogger::createLogger(mainSink),
@@ -88,18 +81,19 @@ LogInitializer::LogInitializer(std::shared_ptr<Sink> sink, const QSettings& sett
     for (const auto& logger : loggers) {
         spdlog::register_logger(logger);
         try {
-            const QString key = QString::fromStdString(logger->name()) + QStringLiteral("_loglevel");
-            logger->set_level(parseLogLevel(settings.value(key, QStringLiteral("info")).toString()));
+            const QString key =
+                QString::fromStdString(logger->name()) + QStringLiteral("_loglevel");
+            logger->set_level(
+                parseLogLevel(settings.value(key, QStringLiteral("info")).toString()));
         } catch (const std::exception& e) {
-            loggers[0]->error("Cannot set log level for logger '{}' from settings: {}", logger->name(),
-                              e.what());
+            loggers[0]->error("Cannot set log level for logger '{}' from settings: {}",
+                              logger->name(), e.what());
         }
     }
     spdlog::set_default_logger(spdlog::get("app"));
 }
 
-LogInitializer::~LogInitializer()
-{
+LogInitializer::~LogInitializer() {
     spdlog::drop_all();
     spdlog::shutdown();
     // Lines logged after the end (static destructors) must be dropped, not reach a missing
@@ -108,4 +102,4 @@ LogInitializer::~LogInitializer()
     mainSink.reset();
 }
 
-} // namespace ui::logging
+}  // namespace ui::logging

@@ -4,7 +4,6 @@
 #include <spdlog/sinks/base_sink.h>
 
 #include <QString>
-
 #include <memory>
 #include <mutex>
 #include <string>
@@ -22,7 +21,7 @@ class LogInitializer {
 public:
     using Sink = spdlog::sinks::base_sink<std::mutex>;
 
-    static constexpr std::size_t kMaxFileSize = 104857600; // 100 MiB
+    static constexpr std::size_t kMaxFileSize = 104857600;  // 100 MiB
     static constexpr std::size_t kMaxFiles = 5;
 
     // The log file for a program path: "<base name>.log" in the folder "Qel/Kav Collection/logs"
@@ -51,4 +50,4 @@ private:
     std::shared_ptr<Sink> mainSink;
 };
 
-} // namespace ui::logging
+}  // namespace ui::logging

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <qelframework/Logging.h>
-
 #include <spdlog/logger.h>
 #include <spdlog/sinks/base_sink.h>
 
@@ -22,4 +21,4 @@ public:
     static void handler(const char* module, Qel::LogLevel level, const char* format, va_list args);
 };
 
-} // namespace ui::logging
+}  // namespace ui::logging

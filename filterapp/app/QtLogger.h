@@ -5,7 +5,6 @@
 
 #include <QString>
 #include <QtGlobal>
-
 #include <memory>
 #include <mutex>
 
@@ -23,4 +22,4 @@ public:
     static QString getFnName(const QString& signature);
 };
 
-} // namespace ui::logging
+}  // namespace ui::logging

@@ -5,9 +5,8 @@
 #include <spdlog/details/os.h>
 #include <spdlog/sinks/base_sink.h>
 
-#include <boost/filesystem/operations.hpp>
-
 #include <algorithm>
+#include <boost/filesystem/operations.hpp>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -22,10 +21,7 @@ template <typename Mutex>
 class timestamp_file_sink final : public spdlog::sinks::base_sink<Mutex> {
 public:
     timestamp_file_sink(const std::string& baseFileName, std::size_t maxFiles, std::size_t maxSize)
-        : maxSize(maxSize)
-        , maxFiles(maxFiles)
-        , baseFileName(baseFileName)
-    {
+        : maxSize(maxSize), maxFiles(maxFiles), baseFileName(baseFileName) {
         removeOldFiles();
         file.open(timestampedName());
         currentSize = file.size();
@@ -35,15 +31,14 @@ public:
     std::string fileName() const { return stopped ? std::string() : file.filename(); }
 
 protected:
-    void sink_it_(const spdlog::details::log_msg& msg) override
-    {
-        if (stopped || file.size() >= maxSize)
-            return;
+    void sink_it_(const spdlog::details::log_msg& msg) override {
+        if (stopped || file.size() >= maxSize) return;
         spdlog::memory_buf_t formatted;
         this->formatter_->format(msg, formatted);
         currentSize += formatted.size();
         if (currentSize > maxSize - std::min(maxSize, formatted.size())) {
-            const spdlog::details::log_msg last(spdlog::source_loc{}, "app", spdlog::level::critical,
+            const spdlog::details::log_msg last(spdlog::source_loc{}, "app",
+                                                spdlog::level::critical,
                                                 "The log file limit exceeded! Logging is stopped.");
             spdlog::memory_buf_t lastLine;
             this->formatter_->format(last, lastLine);
@@ -55,25 +50,22 @@ protected:
         file.write(formatted);
     }
 
-    void flush_() override
-    {
-        if (!stopped)
-            file.flush();
+    void flush_() override {
+        if (!stopped) file.flush();
     }
 
 private:
-    void removeOldFiles()
-    {
+    void removeOldFiles() {
         namespace fs = boost::filesystem;
         const fs::path base(baseFileName);
         fs::path folder = base.parent_path();
-        if (folder.empty())
-            folder = ".";
-        const auto [stem, extension] = spdlog::details::file_helper::split_by_extension(
-            base.filename().string());
+        if (folder.empty()) folder = ".";
+        const auto [stem, extension] =
+            spdlog::details::file_helper::split_by_extension(base.filename().string());
         boost::system::error_code error;
         std::vector<std::string> names;
-        for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        for (fs::directory_iterator it(folder, error), end; !error && it != end;
+             it.increment(error)) {
             const std::string name = it->path().filename().string();
             if (fs::is_regular_file(it->status()) && name.rfind(stem + ".", 0) == 0 &&
                 name.size() >= extension.size() &&
@@ -82,13 +74,12 @@ private:
         }
         std::sort(names.begin(), names.end(), std::greater<>());
         const std::size_t keep = maxFiles > 0 ? maxFiles - 1 : 0;
-        for (std::size_t i = keep; i < names.size(); ++i)
-            fs::remove(folder / names[i], error);
+        for (std::size_t i = keep; i < names.size(); ++i) fs::remove(folder / names[i], error);
     }
 
-    std::string timestampedName() const
-    {
-        const auto [before, extension] = spdlog::details::file_helper::split_by_extension(baseFileName);
+    std::string timestampedName() const {
+        const auto [before, extension] =
+            spdlog::details::file_helper::split_by_extension(baseFileName);
         const std::tm now = spdlog::details::os::localtime();
         char stamp[51] = {};
         std::strftime(stamp, sizeof stamp - 1, "%Y.%m.%d-%H.%M.%S", &now);
@@ -103,4 +94,4 @@ private:
     bool stopped = false;
 };
 
-} // namespace dav::logging
+}  // namespace dav::logging

@@ -12,4 +12,4 @@ public:
     explicit TranslationController(const QString& code);
 };
 
-} // namespace ui
+}  // namespace ui

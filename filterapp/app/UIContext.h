@@ -22,4 +22,4 @@ private:
     QObject* receiver;
 };
 
-} // namespace ui
+}  // namespace ui

@@ -1,12 +1,5 @@
 #include "common/ApplicationConfiguration.h"
 
-#include "common/FolderListing.h"
-#include "common/UrlGenerator.h"
-#include "host/HostDetector.h"
-#include "logic/KavPlugin.h"
-#include "platform/FileUtils.h"
-#include "platform/Locations.h"
-
 #include <spdlog/spdlog.h>
 
 #include <QCommandLineParser>
@@ -17,68 +10,69 @@
 #include <QMetaEnum>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
-
 #include <map>
 #include <stdexcept>
+
+#include "common/FolderListing.h"
+#include "common/UrlGenerator.h"
+#include "host/HostDetector.h"
+#include "logic/KavPlugin.h"
+#include "platform/FileUtils.h"
+#include "platform/Locations.h"
 
 namespace ui::common {
 namespace {
 
 const QString kApplicationName = QStringLiteral("Kav Collection");
 const QString kOrganisation = QStringLiteral("Qel");
-const QString kDefaultConfigurationPath = QStringLiteral(":/res/correctionModels/ApplicationConfigurations.json");
+const QString kDefaultConfigurationPath =
+    QStringLiteral(":/res/correctionModels/ApplicationConfigurations.json");
 
 const std::map<ApplicationConfiguration::ApplicationType, std::string> kProductIds = {
     {ApplicationConfiguration::Palvex, "Palvex3"},
     {ApplicationConfiguration::Quillon, "Quillon3"},
 };
 
-} // namespace
+}  // namespace
 
-ApplicationConfiguration& ApplicationConfiguration::get()
-{
+ApplicationConfiguration& ApplicationConfiguration::get() {
     static ApplicationConfiguration instance;
     return instance;
 }
 
-QSettings& ApplicationConfiguration::getSettingsStorage()
-{
-    static QSettings store(QSettings::NativeFormat, QSettings::UserScope, kOrganisation, kApplicationName);
+QSettings& ApplicationConfiguration::getSettingsStorage() {
+    static QSettings store(QSettings::NativeFormat, QSettings::UserScope, kOrganisation,
+                           kApplicationName);
     return store;
 }
 
-QSettings& ApplicationConfiguration::getGlobalSettingsStorage()
-{
-    static QSettings store(QSettings::NativeFormat, QSettings::SystemScope, kOrganisation, kApplicationName);
+QSettings& ApplicationConfiguration::getGlobalSettingsStorage() {
+    static QSettings store(QSettings::NativeFormat, QSettings::SystemScope, kOrganisation,
+                           kApplicationName);
     return store;
 }
 
-QJsonDocument ApplicationConfiguration::readJsonDocument(const QString& path)
-{
+QJsonDocument ApplicationConfiguration::readJsonDocument(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
     return QJsonDocument::fromJson(file.readAll());
 }
 
 ApplicationConfiguration::ApplicationConfiguration()
-    : configurationPath(kDefaultConfigurationPath)
-    , hostInfo(QStringLiteral("Standalone"), QStringLiteral("Standalone"), hostDetector::HostInfo::Standalone)
-    , engineConfiguration(kav::plugin::logic::createDefaultEngineConfiguration())
-{
-}
+    : configurationPath(kDefaultConfigurationPath),
+      hostInfo(QStringLiteral("Standalone"), QStringLiteral("Standalone"),
+               hostDetector::HostInfo::Standalone),
+      engineConfiguration(kav::plugin::logic::createDefaultEngineConfiguration()) {}
 
 ApplicationConfiguration::~ApplicationConfiguration() = default;
 
-void ApplicationConfiguration::setApplicationType(ApplicationType newType)
-{
+void ApplicationConfiguration::setApplicationType(ApplicationType newType) {
     applicationType = newType;
     const char* key = QMetaEnum::fromType<ApplicationType>().valueToKey(newType);
     spdlog::debug("Starting an KAV application with type {}", key ? key : "");
     fetchApplicationConfiguration(readJsonDocument(configurationPath));
     fetchCorrectionConfig();
-    if (newType == Quillon)
-        fetchHistoryCategories();
+    if (newType == Quillon) fetchHistoryCategories();
     urlGenerator = std::make_unique<ui::UrlGenerator>(correctionConfig);
     Q_EMIT applicationTypeChanged(applicationType);
     const hostDetector::HostInfo detected = hostDetector::getParentProcessInfo();
@@ -89,123 +83,94 @@ void ApplicationConfiguration::setApplicationType(ApplicationType newType)
     spdlog::debug("We are detected to be an {}", QString(detected).toStdString());
 }
 
-ApplicationConfiguration::ApplicationType ApplicationConfiguration::type() const
-{
+ApplicationConfiguration::ApplicationType ApplicationConfiguration::type() const {
     return applicationType;
 }
 
-void ApplicationConfiguration::fetchApplicationConfiguration(const QJsonDocument& document)
-{
-    const QJsonArray applications = document.object().value(QStringLiteral("applications")).toArray();
-    if (applications.isEmpty())
-        throw std::runtime_error("Failed to read applications config");
+void ApplicationConfiguration::fetchApplicationConfiguration(const QJsonDocument& document) {
+    const QJsonArray applications =
+        document.object().value(QStringLiteral("applications")).toArray();
+    if (applications.isEmpty()) throw std::runtime_error("Failed to read applications config");
     for (const QJsonValue& entry : applications) {
         const std::string productId =
             entry.toObject().value(QStringLiteral("productId")).toString().toStdString();
-        if (productId != kProductIds.at(applicationType))
-            continue;
+        if (productId != kProductIds.at(applicationType)) continue;
         config = entry.toObject();
-        if (config.isEmpty())
-            throw std::runtime_error("Current application is null");
+        if (config.isEmpty()) throw std::runtime_error("Current application is null");
         return;
     }
     throw std::runtime_error("Current application is not available in included configuration file");
 }
 
-void ApplicationConfiguration::fetchCorrectionConfig()
-{
+void ApplicationConfiguration::fetchCorrectionConfig() {
     correctionConfig = readJsonDocument(entryText("globalConfig"));
     if (correctionConfig.isEmpty())
         throw std::runtime_error("Failed to determine correction controller configuration");
 }
 
-void ApplicationConfiguration::fetchHistoryCategories()
-{
+void ApplicationConfiguration::fetchHistoryCategories() {
     availableCategories = readJsonDocument(entryText("historyCategories"));
     if (availableCategories.isEmpty())
         throw std::runtime_error("Failed to determine available history categories");
 }
 
-QString ApplicationConfiguration::entryText(const char* key) const
-{
+QString ApplicationConfiguration::entryText(const char* key) const {
     return config.value(QLatin1String(key)).toString();
 }
 
-QJsonObject ApplicationConfiguration::getConfig() const
-{
-    return config;
-}
+QJsonObject ApplicationConfiguration::getConfig() const { return config; }
 
-void ApplicationConfiguration::setConfig(const QJsonObject& newConfig)
-{
-    if (newConfig == config)
-        return;
+void ApplicationConfiguration::setConfig(const QJsonObject& newConfig) {
+    if (newConfig == config) return;
     config = newConfig;
     Q_EMIT configChanged(config);
 }
 
-QJsonDocument ApplicationConfiguration::getGlobalFilterConfig() const
-{
-    return correctionConfig;
-}
+QJsonDocument ApplicationConfiguration::getGlobalFilterConfig() const { return correctionConfig; }
 
-void ApplicationConfiguration::setCorrectionConfig(const QJsonDocument& document)
-{
-    if (document == correctionConfig)
-        return;
+void ApplicationConfiguration::setCorrectionConfig(const QJsonDocument& document) {
+    if (document == correctionConfig) return;
     correctionConfig = document;
     Q_EMIT correctionConfigChanged(correctionConfig);
 }
 
-QJsonDocument ApplicationConfiguration::getAvailableCategories() const
-{
+QJsonDocument ApplicationConfiguration::getAvailableCategories() const {
     return availableCategories;
 }
 
-QJsonDocument ApplicationConfiguration::getLuminanceParams() const
-{
+QJsonDocument ApplicationConfiguration::getLuminanceParams() const {
     const QString path = entryText("luminanceParameters");
     return path.isEmpty() ? QJsonDocument() : readJsonDocument(path);
 }
 
-QString ApplicationConfiguration::appTitle() const
-{
-    return entryText("title");
+QString ApplicationConfiguration::appTitle() const { return entryText("title"); }
+
+QString ApplicationConfiguration::legacyAppTitle() const {
+    return config.value(QStringLiteral("legacyInfo"))
+        .toObject()
+        .value(QStringLiteral("title"))
+        .toString();
 }
 
-QString ApplicationConfiguration::legacyAppTitle() const
-{
-    return config.value(QStringLiteral("legacyInfo")).toObject().value(QStringLiteral("title")).toString();
-}
+QString ApplicationConfiguration::getProductId() const { return entryText("productId"); }
 
-QString ApplicationConfiguration::getProductId() const
-{
-    return entryText("productId");
-}
+QString ApplicationConfiguration::getProductName() const { return entryText("appName"); }
 
-QString ApplicationConfiguration::getProductName() const
-{
-    return entryText("appName");
-}
-
-QVersionNumber ApplicationConfiguration::getProductVersionNumber() const
-{
+QVersionNumber ApplicationConfiguration::getProductVersionNumber() const {
     return QVersionNumber(config.value(QStringLiteral("majorVersion")).toInt());
 }
 
-boost::filesystem::path ApplicationConfiguration::lastEditFilePath() const
-{
+boost::filesystem::path ApplicationConfiguration::lastEditFilePath() const {
     return dav::getAppDataLocalLocation() / "Qel" / appTitle().toStdString() / "LastEdit";
 }
 
-hostDetector::HostInfo ApplicationConfiguration::host() const
-{
+hostDetector::HostInfo ApplicationConfiguration::host() const {
     std::lock_guard lock(hostMutex);
     return hostInfo;
 }
 
-void ApplicationConfiguration::setHostInfo(const QString& fileName, const QString& filePath, bool smartLayer)
-{
+void ApplicationConfiguration::setHostInfo(const QString& fileName, const QString& filePath,
+                                           bool smartLayer) {
     hostDetector::HostInfo copy;
     {
         std::lock_guard lock(hostMutex);
@@ -216,8 +181,7 @@ void ApplicationConfiguration::setHostInfo(const QString& fileName, const QStrin
         }
         if (filePath == hostInfo.currentFilePath()) {
             hostInfo.setSmartLayer(smartLayer);
-            if (!changed)
-                return;
+            if (!changed) return;
         } else {
             hostInfo.setFilePath(filePath);
             if (hostInfo.type() != hostDetector::HostInfo::Photoshop)
@@ -229,18 +193,17 @@ void ApplicationConfiguration::setHostInfo(const QString& fileName, const QStrin
     Q_EMIT hostInfoChanged(copy);
 }
 
-std::vector<std::string> ApplicationConfiguration::fetchPresetsList(int presetType) const
-{
+std::vector<std::string> ApplicationConfiguration::fetchPresetsList(int presetType) const {
     const std::string title = appTitle().toStdString();
     if (presetType == kCustomPresets)
         return dav::file::getFilesInFolderUsingBoost(dav::getUserPresetsLocation(title), ".json");
     if (presetType == kImportedPresets)
-        return dav::file::getFilesInFolderUsingBoost(dav::getImportedPresetsLocation(title), ".json");
+        return dav::file::getFilesInFolderUsingBoost(dav::getImportedPresetsLocation(title),
+                                                     ".json");
     return getFilesInFolderUsingQDir(entryText("presetsDir").toStdString(), ".json");
 }
 
-QList<QDir> ApplicationConfiguration::getResourceFoldersByPriority()
-{
+QList<QDir> ApplicationConfiguration::getResourceFoldersByPriority() {
     QList<QDir> folders;
     if (QCoreApplication::instance()) {
         QCommandLineParser parser;
@@ -253,8 +216,7 @@ QList<QDir> ApplicationConfiguration::getResourceFoldersByPriority()
         if (parser.isSet(root)) {
             customResourceRootUsed = true;
             const QDir custom(parser.value(root));
-            if (custom.exists())
-                folders.append(custom);
+            if (custom.exists()) folders.append(custom);
         }
     }
     const auto dir = [](const boost::filesystem::path& path) {
@@ -267,24 +229,21 @@ QList<QDir> ApplicationConfiguration::getResourceFoldersByPriority()
     return folders;
 }
 
-QDir ApplicationConfiguration::findResourceFolder(const QList<QDir>& folders, const QString& name)
-{
+QDir ApplicationConfiguration::findResourceFolder(const QList<QDir>& folders, const QString& name) {
     for (const QDir& folder : folders) {
         const QDir candidate(folder.absolutePath() + QDir::separator() + name);
-        if (candidate.exists())
-            return candidate;
+        if (candidate.exists()) return candidate;
     }
     return QDir(QString());
 }
 
-void ApplicationConfiguration::setupEngineResourceFolders()
-{
-    if (applicationType != Quillon)
-        return;
+void ApplicationConfiguration::setupEngineResourceFolders() {
+    if (applicationType != Quillon) return;
     const QList<QDir> folders = getResourceFoldersByPriority();
     QString gpuProgram;
     for (const QDir& folder : folders) {
-        const QString candidate = folder.absolutePath() + QDir::separator() + QStringLiteral("dop.gpa");
+        const QString candidate =
+            folder.absolutePath() + QDir::separator() + QStringLiteral("dop.gpa");
         spdlog::debug("setup checking file exists at {}", candidate.toStdString());
         if (QFileInfo::exists(candidate)) {
             gpuProgram = candidate;
@@ -300,23 +259,20 @@ void ApplicationConfiguration::setupEngineResourceFolders()
     spdlog::debug("setup GPA file to {}", engineConfiguration->gpuProgramPath);
 }
 
-std::shared_ptr<Qel::Engine::Configuration> ApplicationConfiguration::getEngineConfiguration()
-{
+std::shared_ptr<Qel::Engine::Configuration> ApplicationConfiguration::getEngineConfiguration() {
     setupEngineResourceFolders();
     engineConfiguration->gpuDisabled =
-        customResourceRootUsed || !getSettingsStorage().value(QStringLiteral("enableGPU"), true).toBool();
+        customResourceRootUsed ||
+        !getSettingsStorage().value(QStringLiteral("enableGPU"), true).toBool();
     return engineConfiguration;
 }
 
-void ApplicationConfiguration::registerProperties(QQmlApplicationEngine& engine)
-{
+void ApplicationConfiguration::registerProperties(QQmlApplicationEngine& engine) {
     engine.rootContext()->setContextProperty(QStringLiteral("AppConfig"), this);
-    if (urlGenerator)
-        urlGenerator->registerProperties(engine, QStringLiteral("UrlGenerator"));
+    if (urlGenerator) urlGenerator->registerProperties(engine, QStringLiteral("UrlGenerator"));
 }
 
-void ApplicationConfiguration::reset(const QString& path)
-{
+void ApplicationConfiguration::reset(const QString& path) {
     applicationType = Invalid;
     config = QJsonObject();
     urlGenerator.reset();
@@ -325,20 +281,13 @@ void ApplicationConfiguration::reset(const QString& path)
     engineConfiguration = kav::plugin::logic::createDefaultEngineConfiguration();
 }
 
-QString ApplicationConfiguration::getVersion() const
-{
-    return QStringLiteral("5.0.4");
-}
+QString ApplicationConfiguration::getVersion() const { return QStringLiteral("5.0.4"); }
 
-QString ApplicationConfiguration::acknowledgmentsPath() const
-{
+QString ApplicationConfiguration::acknowledgmentsPath() const {
     return QString::fromStdString(dav::getBundleResourceDir().string()) + QDir::separator() +
            QStringLiteral("acknowledgments.html");
 }
 
-bool ApplicationConfiguration::isBeta() const
-{
-    return false;
-}
+bool ApplicationConfiguration::isBeta() const { return false; }
 
-} // namespace ui::common
+}  // namespace ui::common

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "host/HostInfo.h"
-
 #include <qelcorrectionengine/Engine.h>
 
 #include <QDir>
@@ -10,13 +8,13 @@
 #include <QObject>
 #include <QSettings>
 #include <QVersionNumber>
-
 #include <boost/filesystem/path.hpp>
-
 #include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
+
+#include "host/HostInfo.h"
 
 class QQmlApplicationEngine;
 
@@ -32,10 +30,11 @@ namespace ui::common {
 // correction engine's resources, the detected host, and the settings stores.
 class ApplicationConfiguration : public QObject {
     Q_OBJECT
-    Q_PROPERTY(ApplicationType type READ type WRITE setApplicationType NOTIFY applicationTypeChanged)
+    Q_PROPERTY(
+        ApplicationType type READ type WRITE setApplicationType NOTIFY applicationTypeChanged)
     Q_PROPERTY(QJsonObject config READ getConfig WRITE setConfig NOTIFY configChanged)
-    Q_PROPERTY(QJsonDocument correctionConfig READ getGlobalFilterConfig WRITE setCorrectionConfig NOTIFY
-                   correctionConfigChanged)
+    Q_PROPERTY(QJsonDocument correctionConfig READ getGlobalFilterConfig WRITE setCorrectionConfig
+                   NOTIFY correctionConfigChanged)
     Q_PROPERTY(hostDetector::HostInfo host READ host NOTIFY hostInfoChanged)
 public:
     enum ApplicationType : int { Palvex = 0, Quillon = 1, Invalid = -1 };
@@ -120,4 +119,4 @@ private:
     bool customResourceRootUsed = false;
 };
 
-} // namespace ui::common
+}  // namespace ui::common

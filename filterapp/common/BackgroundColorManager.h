@@ -5,7 +5,6 @@
 #include <QObject>
 #include <QSettings>
 #include <QVariant>
-
 #include <memory>
 
 class QQmlApplicationEngine;
@@ -56,4 +55,4 @@ private:
     std::unique_ptr<ui::settings::SettingsPropertyController> controller;
 };
 
-} // namespace ui::common
+}  // namespace ui::common

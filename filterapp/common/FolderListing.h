@@ -1,7 +1,6 @@
 #pragma once
 
 #include <boost/filesystem/path.hpp>
-
 #include <string>
 #include <vector>
 
@@ -13,4 +12,4 @@ namespace ui::common {
 std::vector<std::string> getFilesInFolderUsingQDir(const boost::filesystem::path& folder,
                                                    const std::string& extension);
 
-} // namespace ui::common
+}  // namespace ui::common

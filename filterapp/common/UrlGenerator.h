@@ -28,4 +28,4 @@ private:
     QJsonObject links;
 };
 
-} // namespace ui
+}  // namespace ui

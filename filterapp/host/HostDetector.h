@@ -1,19 +1,19 @@
 #pragma once
 
-#include "host/HostInfo.h"
+#include <sys/types.h>
 
 #include <QString>
-
-#include <sys/types.h>
 #include <utility>
 #include <vector>
+
+#include "host/HostInfo.h"
 
 // Finds out which application started this program: a Photoshop-compatible host from the parent
 // process, otherwise a known photo application among the ancestors of this process (the chain of
 // parents up to the first process), otherwise stand-alone.
 namespace hostDetector {
 
-using HostPair = std::pair<QString, QString>; // fragment of an application name, host name
+using HostPair = std::pair<QString, QString>;  // fragment of an application name, host name
 
 extern const std::vector<QString> affinityPhotoNames;
 extern const std::vector<QString> photoshopHostNames;
@@ -33,4 +33,4 @@ std::vector<QString> getAncestorApplications();
 // Whether an ancestor's executable path contains a match of the regular expression `pattern`.
 bool isApplicationRunning(const QString& pattern);
 
-} // namespace hostDetector
+}  // namespace hostDetector

@@ -16,7 +16,14 @@ class HostInfo {
     Q_PROPERTY(QString currentFilePath READ currentFilePath)
     Q_PROPERTY(bool smartLayer READ getSmartLayer WRITE setSmartLayer)
 public:
-    enum HostType { Standalone = 0, Photoshop = 1, Lightroom = 2, Bryndle = 3, Others = 4, InvalidHost = -1 };
+    enum HostType {
+        Standalone = 0,
+        Photoshop = 1,
+        Lightroom = 2,
+        Bryndle = 3,
+        Others = 4,
+        InvalidHost = -1
+    };
     Q_ENUM(HostType)
 
     // A record before detection: type InvalidHost, names "Invalid".
@@ -45,6 +52,6 @@ private:
     bool smartLayer = false;
 };
 
-} // namespace hostDetector
+}  // namespace hostDetector
 
 Q_DECLARE_METATYPE(hostDetector::HostInfo)

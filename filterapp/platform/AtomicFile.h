@@ -1,7 +1,6 @@
 #pragma once
 
 #include <boost/filesystem/path.hpp>
-
 #include <string>
 #include <string_view>
 
@@ -14,4 +13,4 @@ namespace dav::file {
 bool writeFileAtomically(const boost::filesystem::path& target, std::string_view bytes,
                          std::string& error);
 
-} // namespace dav::file
+}  // namespace dav::file

@@ -1,13 +1,13 @@
 #include "platform/ConfigValues.h"
 
-#include "platform/AtomicFile.h"
+#include <spdlog/spdlog.h>
 
 #include <boost/filesystem/operations.hpp>
 #include <boost/property_tree/ptree.hpp>
 #include <boost/property_tree/xml_parser.hpp>
-#include <spdlog/spdlog.h>
-
 #include <sstream>
+
+#include "platform/AtomicFile.h"
 
 namespace pt = boost::property_tree;
 
@@ -15,14 +15,11 @@ namespace dav {
 namespace {
 
 // The "key" node of the first matching group that holds `key`, or null.
-pt::ptree* findKey(pt::ptree& tree, const std::string& group, const std::string& key)
-{
+pt::ptree* findKey(pt::ptree& tree, const std::string& group, const std::string& key) {
     const auto root = tree.get_child_optional("configuration");
-    if (!root)
-        return nullptr;
+    if (!root) return nullptr;
     for (auto& child : *root) {
-        if (child.second.get<std::string>("<xmlattr>.name", "") != group)
-            continue;
+        if (child.second.get<std::string>("<xmlattr>.name", "") != group) continue;
         for (auto& entry : child.second) {
             if (entry.first == "key" && entry.second.get<std::string>("<xmlattr>.name", "") == key)
                 return &entry.second;
@@ -31,21 +28,18 @@ pt::ptree* findKey(pt::ptree& tree, const std::string& group, const std::string&
     return nullptr;
 }
 
-pt::ptree readTree(const boost::filesystem::path& file)
-{
+pt::ptree readTree(const boost::filesystem::path& file) {
     pt::ptree tree;
     pt::read_xml(file.string(), tree);
     return tree;
 }
 
-} // namespace
+}  // namespace
 
-std::string getKavConfigParameterValue(const boost::filesystem::path& file, const std::string& group,
-                                       const std::string& key)
-{
+std::string getKavConfigParameterValue(const boost::filesystem::path& file,
+                                       const std::string& group, const std::string& key) {
     try {
-        if (!boost::filesystem::exists(file))
-            return {};
+        if (!boost::filesystem::exists(file)) return {};
         pt::ptree tree = readTree(file);
         const pt::ptree* node = findKey(tree, group, key);
         return node ? node->get<std::string>("<xmlattr>.value", "") : std::string();
@@ -56,15 +50,12 @@ std::string getKavConfigParameterValue(const boost::filesystem::path& file, cons
 }
 
 bool setKavConfigParameterValue(const boost::filesystem::path& file, const std::string& group,
-                                const std::string& key, const std::string& value)
-{
+                                const std::string& key, const std::string& value) {
     try {
-        if (!boost::filesystem::exists(file))
-            return false;
+        if (!boost::filesystem::exists(file)) return false;
         pt::ptree tree = readTree(file);
         pt::ptree* node = findKey(tree, group, key);
-        if (!node)
-            return false;
+        if (!node) return false;
         node->put("<xmlattr>.value", value);
         std::ostringstream out;
         pt::write_xml(out, tree, pt::xml_writer_make_settings<std::string>(' ', 0, "utf-8"));
@@ -80,4 +71,4 @@ bool setKavConfigParameterValue(const boost::filesystem::path& file, const std::
     }
 }
 
-} // namespace dav
+}  // namespace dav

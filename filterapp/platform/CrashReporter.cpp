@@ -4,10 +4,9 @@
 
 namespace crashreporter {
 
-bool initializeCrashpad(const boost::filesystem::path&, const std::string&)
-{
+bool initializeCrashpad(const boost::filesystem::path&, const std::string&) {
     spdlog::trace("Crashpad is not used on this platform, the system's own crash handling applies");
     return false;
 }
 
-} // namespace crashreporter
+}  // namespace crashreporter

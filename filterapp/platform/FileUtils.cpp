@@ -1,22 +1,20 @@
 #include "platform/FileUtils.h"
 
-#include "platform/AtomicFile.h"
-
 #include <spdlog/spdlog.h>
 
 #include <cstring>
 #include <fstream>
 #include <iterator>
 
+#include "platform/AtomicFile.h"
+
 namespace fs = boost::filesystem;
 
 namespace dav::file {
 namespace {
 
-void appendUtf8(std::string& out, char32_t c)
-{
-    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
-        c = 0xFFFD;
+void appendUtf8(std::string& out, char32_t c) {
+    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;
     if (c < 0x80) {
         out += static_cast<char>(c);
     } else if (c < 0x800) {
@@ -34,8 +32,7 @@ void appendUtf8(std::string& out, char32_t c)
     }
 }
 
-bool checkFolders(const fs::path& source, const fs::path& destination)
-{
+bool checkFolders(const fs::path& source, const fs::path& destination) {
     if (!fs::exists(source) || !fs::is_directory(source)) {
         spdlog::error("Source directory does not exist or is not a directory.");
         return false;
@@ -47,26 +44,22 @@ bool checkFolders(const fs::path& source, const fs::path& destination)
     return true;
 }
 
-} // namespace
+}  // namespace
 
-std::string toUtf8(const std::wstring& text)
-{
+std::string toUtf8(const std::wstring& text) {
     std::string out;
     out.reserve(text.size());
-    for (wchar_t c : text)
-        appendUtf8(out, static_cast<char32_t>(c));
+    for (wchar_t c : text) appendUtf8(out, static_cast<char32_t>(c));
     return out;
 }
 
-std::optional<kav::text::FastString<char>> getFileContents(const fs::path& file)
-{
+std::optional<kav::text::FastString<char>> getFileContents(const fs::path& file) {
     try {
         std::ifstream in(file.string(), std::ios::binary);
-        if (!in)
-            return std::nullopt;
-        const std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        if (in.bad())
-            return std::nullopt;
+        if (!in) return std::nullopt;
+        const std::string content{std::istreambuf_iterator<char>(in),
+                                  std::istreambuf_iterator<char>()};
+        if (in.bad()) return std::nullopt;
         // The constructor copies up to the first zero byte.
         return kav::text::FastString<char>(content.c_str());
     } catch (const std::exception&) {
@@ -75,8 +68,7 @@ std::optional<kav::text::FastString<char>> getFileContents(const fs::path& file)
     }
 }
 
-bool writeFile(const std::wstring& name, const fs::path& folder, const char* text)
-{
+bool writeFile(const std::wstring& name, const fs::path& folder, const char* text) {
     boost::system::error_code error;
     if (!fs::exists(folder, error)) {
         fs::create_directories(folder, error);
@@ -94,8 +86,7 @@ bool writeFile(const std::wstring& name, const fs::path& folder, const char* tex
     return true;
 }
 
-bool renameFile(const std::wstring& oldName, const std::wstring& newName, const fs::path& folder)
-{
+bool renameFile(const std::wstring& oldName, const std::wstring& newName, const fs::path& folder) {
     boost::system::error_code error;
     if (!fs::exists(folder, error)) {
         spdlog::error("{} doesn't exists!", folder.string());
@@ -103,17 +94,14 @@ bool renameFile(const std::wstring& oldName, const std::wstring& newName, const 
     }
     const fs::path target = folder / toUtf8(newName);
     fs::rename(folder / toUtf8(oldName), target, error);
-    if (error)
-        return false;
+    if (error) return false;
     return fs::exists(target, error);
 }
 
 bool copyDirectoryFilesTo(const fs::path& source, const fs::path& destination,
-                          fs::copy_options option)
-{
+                          fs::copy_options option) {
     try {
-        if (!checkFolders(source, destination))
-            return false;
+        if (!checkFolders(source, destination)) return false;
         for (const fs::directory_entry& entry : fs::directory_iterator(source))
             fs::copy_file(entry.path(), destination / entry.path().filename(), option);
         return true;
@@ -123,11 +111,9 @@ bool copyDirectoryFilesTo(const fs::path& source, const fs::path& destination,
     }
 }
 
-bool copyFileTo(const std::string& name, const fs::path& source, const fs::path& destination)
-{
+bool copyFileTo(const std::string& name, const fs::path& source, const fs::path& destination) {
     try {
-        if (!checkFolders(source, destination))
-            return false;
+        if (!checkFolders(source, destination)) return false;
         fs::copy_file(source / name, destination / name, fs::copy_options::none);
         return true;
     } catch (const fs::filesystem_error& e) {
@@ -136,13 +122,11 @@ bool copyFileTo(const std::string& name, const fs::path& source, const fs::path&
     }
 }
 
-bool copyFileTo(const std::wstring& name, const fs::path& source, const fs::path& destination)
-{
+bool copyFileTo(const std::wstring& name, const fs::path& source, const fs::path& destination) {
     return copyFileTo(toUtf8(name), source, destination);
 }
 
-bool removeFile(const std::wstring& name, const fs::path& folder)
-{
+bool removeFile(const std::wstring& name, const fs::path& folder) {
     const fs::path target = folder / toUtf8(name);
     boost::system::error_code error;
     if (!fs::exists(target, error)) {
@@ -158,12 +142,10 @@ bool removeFile(const std::wstring& name, const fs::path& folder)
 }
 
 std::vector<std::string> getFilesInFolderUsingBoost(const fs::path& folder,
-                                                    const std::string& extension)
-{
+                                                    const std::string& extension) {
     std::vector<std::string> files;
     boost::system::error_code error;
-    if (!fs::is_directory(folder, error))
-        return files;
+    if (!fs::is_directory(folder, error)) return files;
     fs::recursive_directory_iterator it(folder, error);
     const fs::recursive_directory_iterator end;
     while (!error && it != end) {
@@ -173,9 +155,8 @@ std::vector<std::string> getFilesInFolderUsingBoost(const fs::path& folder,
             files.push_back(path.string());
         it.increment(error);
     }
-    if (error)
-        spdlog::error("Failed to list {}: {}", folder.string(), error.message());
+    if (error) spdlog::error("Failed to list {}: {}", folder.string(), error.message());
     return files;
 }
 
-} // namespace dav::file
+}  // namespace dav::file

@@ -2,13 +2,11 @@
 
 #include <boost/filesystem/operations.hpp>
 #include <boost/filesystem/path.hpp>
-
-#include "text/FastString.h"
-
 #include <optional>
-
 #include <string>
 #include <vector>
+
+#include "text/FastString.h"
 
 // Small operations on named files inside folders. Failures are reported by the result and an
 // error line on the default logger; no exception leaves these functions.
@@ -45,4 +43,4 @@ std::vector<std::string> getFilesInFolderUsingBoost(const boost::filesystem::pat
 // UTF-8 form of a wide text; characters that are not valid code points become U+FFFD.
 std::string toUtf8(const std::wstring& text);
 
-} // namespace dav::file
+}  // namespace dav::file

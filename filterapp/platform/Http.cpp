@@ -1,12 +1,12 @@
 #include "platform/Http.h"
 
-#include "platform/HttpTesting.h"
-
 #include <curl/curl.h>
 
 #include <memory>
 #include <mutex>
 #include <optional>
+
+#include "platform/HttpTesting.h"
 
 namespace kav::http {
 namespace {
@@ -16,26 +16,22 @@ constexpr long kTimeoutSeconds = 110;
 std::mutex authorityMutex;
 std::string authorityFile;
 
-std::string certificateAuthorityFile()
-{
+std::string certificateAuthorityFile() {
     std::lock_guard lock(authorityMutex);
     return authorityFile;
 }
 
-void initialiseOnce()
-{
+void initialiseOnce() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-size_t appendBody(char* data, size_t size, size_t count, void* target)
-{
+size_t appendBody(char* data, size_t size, size_t count, void* target) {
     static_cast<std::string*>(target)->append(data, size * count);
     return size * count;
 }
 
-bool isValidUtf8(const std::string& text)
-{
+bool isValidUtf8(const std::string& text) {
     std::size_t i = 0;
     while (i < text.size()) {
         const auto c = static_cast<unsigned char>(text[i]);
@@ -56,12 +52,10 @@ bool isValidUtf8(const std::string& text)
         } else {
             return false;
         }
-        if (i + length > text.size())
-            return false;
+        if (i + length > text.size()) return false;
         for (std::size_t k = 1; k < length; ++k) {
             const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80)
-                return false;
+            if ((next & 0xC0) != 0x80) return false;
             value = (value << 6) | (next & 0x3F);
         }
         const char32_t minimum[] = {0, 0, 0x80, 0x800, 0x10000};
@@ -81,14 +75,11 @@ struct HeaderListDeleter {
 
 // Runs one request; the body of a successful (2xx) answer is returned.
 std::optional<std::string> perform(const std::string& url, const std::string* postBody,
-                                   const Headers& headers, long* status)
-{
+                                   const Headers& headers, long* status) {
     initialiseOnce();
-    if (status)
-        *status = 0;
+    if (status) *status = 0;
     std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
-    if (!curl)
-        return std::nullopt;
+    if (!curl) return std::nullopt;
     CURL* handle = curl.get();
     std::string body;
     curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
@@ -101,8 +92,7 @@ std::optional<std::string> perform(const std::string& url, const std::string* po
     curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
     const std::string authorities = certificateAuthorityFile();
-    if (!authorities.empty())
-        curl_easy_setopt(handle, CURLOPT_CAINFO, authorities.c_str());
+    if (!authorities.empty()) curl_easy_setopt(handle, CURLOPT_CAINFO, authorities.c_str());
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, appendBody);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, &body);
     if (postBody) {
@@ -117,8 +107,7 @@ std::optional<std::string> perform(const std::string& url, const std::string* po
     for (const auto& [name, value] : headers) {
         const std::string line = name + ": " + value;
         curl_slist* extended = curl_slist_append(headerList.get(), line.c_str());
-        if (!extended)
-            return std::nullopt;
+        if (!extended) return std::nullopt;
         headerList.release();
         headerList.reset(extended);
     }
@@ -127,71 +116,60 @@ std::optional<std::string> perform(const std::string& url, const std::string* po
     const CURLcode result = curl_easy_perform(handle);
     long code = 0;
     curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &code);
-    if (status)
-        *status = code;
-    if (result != CURLE_OK || code < 200 || code > 299)
-        return std::nullopt;
+    if (status) *status = code;
+    if (result != CURLE_OK || code < 200 || code > 299) return std::nullopt;
     return body;
 }
 
-bool deliverText(std::optional<std::string> body, std::string& response)
-{
-    if (!body)
-        return false;
-    if (isValidUtf8(*body))
-        response = std::move(*body);
+bool deliverText(std::optional<std::string> body, std::string& response) {
+    if (!body) return false;
+    if (isValidUtf8(*body)) response = std::move(*body);
     return true;
 }
 
-} // namespace
+}  // namespace
 
-std::string URLStringFrom(const std::string& host, const std::string& path, const std::string& query)
-{
+std::string URLStringFrom(const std::string& host, const std::string& path,
+                          const std::string& query) {
     return "https://" + host + path + "?" + query;
 }
 
 bool Get(const std::string& host, const std::string& path, const std::string& query,
-         const Headers& headers, long* status)
-{
+         const Headers& headers, long* status) {
     return perform(URLStringFrom(host, path, query), nullptr, headers, status).has_value();
 }
 
 bool Get(const std::string& host, const std::string& path, const std::string& query,
-         const Headers& headers, std::string& response, long* status)
-{
-    return deliverText(perform(URLStringFrom(host, path, query), nullptr, headers, status), response);
+         const Headers& headers, std::string& response, long* status) {
+    return deliverText(perform(URLStringFrom(host, path, query), nullptr, headers, status),
+                       response);
 }
 
 bool Get(const std::string& host, const std::string& path, const std::string& query,
-         const Headers& headers, std::vector<std::uint8_t>& response, long* status)
-{
+         const Headers& headers, std::vector<std::uint8_t>& response, long* status) {
     const std::optional<std::string> body =
         perform(URLStringFrom(host, path, query), nullptr, headers, status);
-    if (!body)
-        return false;
+    if (!body) return false;
     response.assign(body->begin(), body->end());
     return true;
 }
 
 bool Post(const std::string& url, const std::string& body, const Headers& headers,
-          std::string& response, long* status)
-{
+          std::string& response, long* status) {
     return deliverText(perform(url, &body, headers, status), response);
 }
 
 bool Post(const std::string& host, const std::string& path, const std::string& query,
-          const std::string& body, const Headers& headers, std::string& response, long* status)
-{
+          const std::string& body, const Headers& headers, std::string& response, long* status) {
     return Post(URLStringFrom(host, path, query), body, headers, response, status);
 }
 
 namespace testing {
 
-void setCertificateAuthorityFile(const std::string& pemFile)
-{
+void setCertificateAuthorityFile(const std::string& pemFile) {
     std::lock_guard lock(authorityMutex);
     authorityFile = pemFile;
 }
 
-} // namespace testing
-} // namespace kav::http
+}  // namespace testing
+}  // namespace kav::http

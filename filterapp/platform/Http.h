@@ -17,7 +17,8 @@ namespace kav::http {
 
 using Headers = std::map<std::string, std::string>;
 
-std::string URLStringFrom(const std::string& host, const std::string& path, const std::string& query);
+std::string URLStringFrom(const std::string& host, const std::string& path,
+                          const std::string& query);
 
 bool Get(const std::string& host, const std::string& path, const std::string& query,
          const Headers& headers, long* status = nullptr);
@@ -33,4 +34,4 @@ bool Post(const std::string& host, const std::string& path, const std::string& q
           const std::string& body, const Headers& headers, std::string& response,
           long* status = nullptr);
 
-} // namespace kav::http
+}  // namespace kav::http

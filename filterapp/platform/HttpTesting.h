@@ -9,4 +9,4 @@ namespace kav::http::testing {
 
 void setCertificateAuthorityFile(const std::string& pemFile);
 
-} // namespace kav::http::testing
+}  // namespace kav::http::testing

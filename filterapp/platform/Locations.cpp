@@ -1,11 +1,11 @@
 #include "platform/Locations.h"
 
-#include "platform/FileUtils.h"
+#include <unistd.h>
 
 #include <boost/filesystem/operations.hpp>
-
 #include <cstdlib>
-#include <unistd.h>
+
+#include "platform/FileUtils.h"
 
 namespace fs = boost::filesystem;
 
@@ -16,93 +16,68 @@ const char* const kMaker = "Qel";
 const char* const kCollection = "Kav Collection";
 const char* const kConfigFileName = "KavCollection.cfg";
 
-std::string environment(const char* name)
-{
+std::string environment(const char* name) {
     const char* value = std::getenv(name);
     return value ? std::string(value) : std::string();
 }
 
 // An XDG variable that names one folder, with its default below the home folder.
-fs::path userFolder(const char* variable, const char* homeRelativeDefault)
-{
+fs::path userFolder(const char* variable, const char* homeRelativeDefault) {
     const std::string value = environment(variable);
-    if (!value.empty())
-        return fs::path(value);
+    if (!value.empty()) return fs::path(value);
     return fs::path(getHomeDir()) / homeRelativeDefault;
 }
 
 // The first entry of an XDG list variable, or its default.
-fs::path firstOfList(const char* variable, const char* fallback)
-{
+fs::path firstOfList(const char* variable, const char* fallback) {
     const std::string value = environment(variable);
     const std::string first = value.substr(0, value.find(':'));
     return fs::path(first.empty() ? std::string(fallback) : first);
 }
 
-fs::path executableFolder()
-{
+fs::path executableFolder() {
     boost::system::error_code error;
     const fs::path exe = fs::read_symlink("/proc/self/exe", error);
     return error ? fs::current_path(error) : exe.parent_path();
 }
 
-fs::path favoritesFolderName(const std::string& productName, int version)
-{
+fs::path favoritesFolderName(const std::string& productName, int version) {
     return fs::path(productName + " " + std::to_string(version));
 }
 
-} // namespace
+}  // namespace
 
-std::string getHomeDir()
-{
-    return environment("HOME");
-}
+std::string getHomeDir() { return environment("HOME"); }
 
-bool isSandboxed()
-{
-    return false;
-}
+bool isSandboxed() { return false; }
 
-fs::path getBundlePath()
-{
+fs::path getBundlePath() {
     const std::string overridden = environment("KAV_BUNDLE_DIR");
     return overridden.empty() ? executableFolder() : fs::path(overridden);
 }
 
-fs::path getBundleResourceDir()
-{
+fs::path getBundleResourceDir() {
     const fs::path shared = getBundlePath().parent_path() / "share" / kCollection;
     boost::system::error_code error;
     return fs::is_directory(shared, error) ? shared : getBundlePath();
 }
 
-fs::path getQelFrameworksPath()
-{
+fs::path getQelFrameworksPath() {
     return firstOfList("XDG_DATA_DIRS", "/usr/local/share") / kMaker / "Frameworks";
 }
 
-fs::path getAppDataLocation()
-{
-    return userFolder("XDG_DATA_HOME", ".local/share");
-}
+fs::path getAppDataLocation() { return userFolder("XDG_DATA_HOME", ".local/share"); }
 
-fs::path getProgramDataLocation()
-{
-    return userFolder("XDG_CONFIG_HOME", ".config");
-}
+fs::path getProgramDataLocation() { return userFolder("XDG_CONFIG_HOME", ".config"); }
 
-fs::path getAppDataLocalLocation()
-{
-    return getProgramDataLocation();
-}
+fs::path getAppDataLocalLocation() { return getProgramDataLocation(); }
 
-fs::path getKavConfigurationPath()
-{
+fs::path getKavConfigurationPath() {
     const fs::path userFile = getProgramDataLocation() / kMaker / kCollection / kConfigFileName;
     boost::system::error_code error;
-    if (fs::exists(userFile, error))
-        return userFile;
-    const fs::path machineFolder = firstOfList("XDG_CONFIG_DIRS", "/etc/xdg") / kMaker / kCollection;
+    if (fs::exists(userFile, error)) return userFile;
+    const fs::path machineFolder =
+        firstOfList("XDG_CONFIG_DIRS", "/etc/xdg") / kMaker / kCollection;
     if (fs::is_regular_file(machineFolder / kConfigFileName, error)) {
         // A failed take-over is reported by the copy; the settings then start from defaults.
         fs::create_directories(userFile.parent_path(), error);
@@ -111,55 +86,41 @@ fs::path getKavConfigurationPath()
     return userFile;
 }
 
-fs::path getKavPluginDataLocation(const std::string& filterFolderName)
-{
+fs::path getKavPluginDataLocation(const std::string& filterFolderName) {
     return getProgramDataLocation() / kMaker / filterFolderName;
 }
 
-fs::path getUserPresetsLocation(const std::string& filterFolderName)
-{
+fs::path getUserPresetsLocation(const std::string& filterFolderName) {
     return getKavPluginDataLocation(filterFolderName) / "UserPresets";
 }
 
-fs::path getImportedPresetsLocation(const std::string& filterFolderName)
-{
+fs::path getImportedPresetsLocation(const std::string& filterFolderName) {
     return getKavPluginDataLocation(filterFolderName) / "ImportedPresets";
 }
 
-fs::path getConfigPresetsLocation(const std::string& filterFolderName)
-{
+fs::path getConfigPresetsLocation(const std::string& filterFolderName) {
     return getProgramDataLocation() / kMaker / kCollection / filterFolderName / "UserPresets";
 }
 
-fs::path getCommonFavoritesConfigDir(const fs::path& subFolder)
-{
+fs::path getCommonFavoritesConfigDir(const fs::path& subFolder) {
     return getAppDataLocalLocation() / kMaker / subFolder / "Favorites";
 }
 
-fs::path getFavoriteConfigFilePath(const std::string& productName, int version)
-{
+fs::path getFavoriteConfigFilePath(const std::string& productName, int version) {
     return getCommonFavoritesConfigDir(favoritesFolderName(productName, version)) /
            "Favorites_Styles.xml";
 }
 
-fs::path getRecentConfigFilePath(const std::string& productName, int version)
-{
+fs::path getRecentConfigFilePath(const std::string& productName, int version) {
     return getCommonFavoritesConfigDir(favoritesFolderName(productName, version)) /
            "RecentlyUsed_Styles.xml";
 }
 
-std::string getKavCollectionDirectoryName()
-{
-    return kCollection;
-}
+std::string getKavCollectionDirectoryName() { return kCollection; }
 
-std::string getPlatformString()
-{
-    return "LINUX";
-}
+std::string getPlatformString() { return "LINUX"; }
 
-void updateConfigFilesFromLegacy(const std::string& productName, int version)
-{
+void updateConfigFilesFromLegacy(const std::string& productName, int version) {
     fs::create_directories(getFavoriteConfigFilePath(productName, version).parent_path());
     fs::copy_file(getFavoriteConfigFilePath(productName, version - 1),
                   getFavoriteConfigFilePath(productName, version), fs::copy_options::none);
@@ -167,4 +128,4 @@ void updateConfigFilesFromLegacy(const std::string& productName, int version)
                   getRecentConfigFilePath(productName, version), fs::copy_options::none);
 }
 
-} // namespace dav
+}  // namespace dav

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <boost/filesystem/path.hpp>
-
 #include <string>
 
 // Folders and files that the program keeps outside its own installation.
@@ -55,4 +54,4 @@ std::string getPlatformString();
 // boost::filesystem::filesystem_error on the first failed step.
 void updateConfigFilesFromLegacy(const std::string& productName, int version);
 
-} // namespace dav
+}  // namespace dav

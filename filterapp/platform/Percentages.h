@@ -8,4 +8,4 @@ double recalcValueToPercents(double value, double minimum, double maximum);
 // Maps 0..100 (clamped) back to [minimum, maximum].
 double recalcPercentsToValue(double percents, double minimum, double maximum);
 
-} // namespace dav
+}  // namespace dav

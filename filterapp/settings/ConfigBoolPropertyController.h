@@ -1,9 +1,9 @@
 #pragma once
 
-#include "settings/IPropertyController.h"
-
 #include <QObject>
 #include <QSettings>
+
+#include "settings/IPropertyController.h"
 
 namespace ui::settings {
 
@@ -38,4 +38,4 @@ private:
     QString key;
 };
 
-} // namespace ui::settings
+}  // namespace ui::settings

@@ -19,4 +19,4 @@ public:
     virtual void reset() = 0;
 };
 
-} // namespace ui::settings
+}  // namespace ui::settings

@@ -13,61 +13,56 @@ const QString kKey = QStringLiteral("key");
 const QString kBool = QStringLiteral("bool");
 const QString kString = QStringLiteral("string");
 
-void cutLastComponent(QString& path)
-{
+void cutLastComponent(QString& path) {
     const int slash = path.lastIndexOf(QLatin1Char('/'));
-    if (slash >= 0)
-        path.truncate(slash);
+    if (slash >= 0) path.truncate(slash);
 }
 
-} // namespace
+}  // namespace
 
-bool readXmlFile(QIODevice& device, QSettings::SettingsMap& map)
-{
+bool readXmlFile(QIODevice& device, QSettings::SettingsMap& map) {
     QXmlStreamReader reader(&device);
     QString path;
     QString pendingType;
     QString pendingValue;
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
-        case QXmlStreamReader::StartElement: {
-            const QStringRef name = reader.name();
-            if (name == kConfiguration)
-                break;
-            if (!path.isEmpty())
-                path += QLatin1Char('/');
-            const QXmlStreamAttributes attributes = reader.attributes();
-            if (name == kGroup) {
-                path = attributes.value(QStringLiteral("name")).toString();
-            } else if (name == kKey) {
-                path += attributes.value(QStringLiteral("name")).toString();
-                pendingType = attributes.value(QStringLiteral("type")).toString();
-                pendingValue = attributes.value(QStringLiteral("value")).toString();
-            }
-            break;
-        }
-        case QXmlStreamReader::EndElement:
-            if (!pendingType.isEmpty() && !path.isEmpty()) {
-                if (pendingType == kBool || pendingType == kString) {
-                    map.insert(path, pendingType == kBool ? QVariant(pendingValue == QLatin1String("1"))
-                                                          : QVariant(pendingValue));
-                    pendingType.clear();
-                    pendingValue.clear();
+            case QXmlStreamReader::StartElement: {
+                const QStringRef name = reader.name();
+                if (name == kConfiguration) break;
+                if (!path.isEmpty()) path += QLatin1Char('/');
+                const QXmlStreamAttributes attributes = reader.attributes();
+                if (name == kGroup) {
+                    path = attributes.value(QStringLiteral("name")).toString();
+                } else if (name == kKey) {
+                    path += attributes.value(QStringLiteral("name")).toString();
+                    pendingType = attributes.value(QStringLiteral("type")).toString();
+                    pendingValue = attributes.value(QStringLiteral("value")).toString();
                 }
-                cutLastComponent(path);
-            } else if (reader.name() == kGroup) {
-                path.clear();
+                break;
             }
-            break;
-        default:
-            break;
+            case QXmlStreamReader::EndElement:
+                if (!pendingType.isEmpty() && !path.isEmpty()) {
+                    if (pendingType == kBool || pendingType == kString) {
+                        map.insert(path, pendingType == kBool
+                                             ? QVariant(pendingValue == QLatin1String("1"))
+                                             : QVariant(pendingValue));
+                        pendingType.clear();
+                        pendingValue.clear();
+                    }
+                    cutLastComponent(path);
+                } else if (reader.name() == kGroup) {
+                    path.clear();
+                }
+                break;
+            default:
+                break;
         }
     }
     return !reader.hasError();
 }
 
-bool writeXmlFile(QIODevice& device, const QSettings::SettingsMap& map)
-{
+bool writeXmlFile(QIODevice& device, const QSettings::SettingsMap& map) {
     QXmlStreamWriter writer(&device);
     writer.setAutoFormatting(true);
     writer.writeStartDocument();
@@ -80,8 +75,7 @@ bool writeXmlFile(QIODevice& device, const QSettings::SettingsMap& map)
             continue;
         }
         if (parts[0] != currentGroup) {
-            if (!currentGroup.isEmpty())
-                writer.writeEndElement();
+            if (!currentGroup.isEmpty()) writer.writeEndElement();
             writer.writeStartElement(kGroup);
             writer.writeAttribute(QStringLiteral("name"), parts[0]);
             currentGroup = parts[0];
@@ -99,11 +93,10 @@ bool writeXmlFile(QIODevice& device, const QSettings::SettingsMap& map)
         }
         writer.writeEndElement();
     }
-    if (!currentGroup.isEmpty())
-        writer.writeEndElement();
+    if (!currentGroup.isEmpty()) writer.writeEndElement();
     writer.writeEndElement();
     writer.writeEndDocument();
     return !writer.hasError();
 }
 
-} // namespace ui::settings::legacy
+}  // namespace ui::settings::legacy

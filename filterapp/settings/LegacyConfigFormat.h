@@ -16,4 +16,4 @@ bool readXmlFile(QIODevice& device, QSettings::SettingsMap& map);
 // Writes every "group/key" entry (others are skipped with a warning); false on a write error.
 bool writeXmlFile(QIODevice& device, const QSettings::SettingsMap& map);
 
-} // namespace ui::settings::legacy
+}  // namespace ui::settings::legacy

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "settings/IPropertyController.h"
-
 #include <QAbstractListModel>
 #include <QObject>
 #include <QSettings>
 #include <QVariant>
+
+#include "settings/IPropertyController.h"
 
 namespace ui::settings {
 
@@ -54,4 +54,4 @@ private:
     bool resettable;
 };
 
-} // namespace ui::settings
+}  // namespace ui::settings

@@ -3,7 +3,6 @@
 #include <QAbstractListModel>
 #include <QString>
 #include <QVariant>
-
 #include <functional>
 #include <utility>
 #include <vector>
@@ -17,7 +16,7 @@ class SettingsPropertyModel : public QAbstractListModel {
 public:
     struct ModelData {
         QString name;
-        QVariant value; // invalid for the row "Use last setting"
+        QVariant value;  // invalid for the row "Use last setting"
     };
 
     explicit SettingsPropertyModel(QObject* parent = nullptr);
@@ -38,4 +37,4 @@ private:
     QList<ModelData> rows;
 };
 
-} // namespace ui::settings
+}  // namespace ui::settings

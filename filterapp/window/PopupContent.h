@@ -3,7 +3,6 @@
 #include <QMetaType>
 #include <QString>
 #include <QStringList>
-
 #include <functional>
 #include <initializer_list>
 
@@ -22,8 +21,8 @@ public:
     bool operator==(const PopupInfo& other) const;
     bool operator!=(const PopupInfo& other) const;
 
-    QString userText;     // text typed into the input
-    QString checkBoxText; // label of an extra check box; empty for none
+    QString userText;      // text typed into the input
+    QString checkBoxText;  // label of an extra check box; empty for none
     bool checkBoxState = false;
 };
 
@@ -54,10 +53,10 @@ public:
     PopupContent(const QString& title, const QString& text, const QStringList& buttons);
 
     PopupType type = SHOW_AGAIN_POPUP;
-    QStringList buttons; // index 0 confirms
+    QStringList buttons;  // index 0 confirms
     QString title;
     QString subject;
-    QString text; // rich text: may hold links
+    QString text;  // rich text: may hold links
     QString showAgainKey;
     QString dialogIcon;
     Callback callback;
@@ -72,7 +71,7 @@ public:
 // they show as typed and never as markup.
 QString popupText(const QString& pattern, std::initializer_list<QString> outsideTexts);
 
-} // namespace ui::window
+}  // namespace ui::window
 
 Q_DECLARE_METATYPE(ui::window::PopupInfo)
 Q_DECLARE_METATYPE(ui::window::PopupContent)

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "window/PopupContent.h"
-
 #include <QObject>
-
 #include <deque>
 #include <shared_mutex>
+
+#include "window/PopupContent.h"
 
 class QQmlApplicationEngine;
 class QSettings;
@@ -19,7 +18,8 @@ namespace ui::window {
 class PopupController : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool visible READ isVisible WRITE setVisible NOTIFY visibleChanged)
-    Q_PROPERTY(ui::window::PopupContent content READ getContent WRITE setContent NOTIFY contentChanged)
+    Q_PROPERTY(
+        ui::window::PopupContent content READ getContent WRITE setContent NOTIFY contentChanged)
 public:
     enum PopupButtonRoles { CLOSE_BUTTON = -1, DEFAULT_OK_BUTTON = 0, CANCEL_BUTTON = 1 };
     Q_ENUM(PopupButtonRoles)
@@ -46,7 +46,8 @@ public:
     Q_INVOKABLE void setCheckboxState(bool state);
     // The user left the front popup with `button` (its index, CLOSE_BUTTON for the window's close
     // button or Escape) and the "Do not show again" box in `checkboxState`.
-    Q_INVOKABLE void close(bool checkboxState, ui::window::PopupController::PopupButtonRoles button);
+    Q_INVOKABLE void close(bool checkboxState,
+                           ui::window::PopupController::PopupButtonRoles button);
 
 Q_SIGNALS:
     void visibleChanged(bool visible);
@@ -63,4 +64,4 @@ private:
     bool popupsEnabled = true;
 };
 
-} // namespace ui::window
+}  // namespace ui::window

@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QString>
-
 #include <mutex>
 
 class QQmlApplicationEngine;
@@ -47,4 +46,4 @@ private:
     bool autoHideValue = false;
 };
 
-} // namespace ui::window
+}  // namespace ui::window

@@ -10,7 +10,8 @@ namespace ui::window {
 // Holds the item of the right panel that has the focus, so that the panel can scroll to it.
 class RightPanelFocusController : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QQuickItem* focusedItem READ focusedItem WRITE setFocusedItem NOTIFY focusedItemChanged)
+    Q_PROPERTY(
+        QQuickItem* focusedItem READ focusedItem WRITE setFocusedItem NOTIFY focusedItemChanged)
 public:
     explicit RightPanelFocusController(QObject* parent = nullptr);
 
@@ -27,4 +28,4 @@ private:
     QQuickItem* item = nullptr;
 };
 
-} // namespace ui::window
+}  // namespace ui::window

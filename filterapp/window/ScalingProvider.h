@@ -51,4 +51,4 @@ private:
     unsigned headerHeight = 0;
 };
 
-} // namespace ui::window
+}  // namespace ui::window

@@ -2,24 +2,18 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-
 #include <algorithm>
 
 namespace ui::window {
 
-ScreenChangedWatcher::ScreenChangedWatcher(QObject* parent)
-    : QObject(parent)
-{
-}
+ScreenChangedWatcher::ScreenChangedWatcher(QObject* parent) : QObject(parent) {}
 
-bool ScreenChangedWatcher::startMonitoring(const QString& objectName)
-{
+bool ScreenChangedWatcher::startMonitoring(const QString& objectName) {
     const QWindowList windows = QGuiApplication::allWindows();
     const auto found = std::find_if(windows.begin(), windows.end(), [&](QWindow* window) {
         return window->objectName() == objectName;
     });
-    if (found == windows.end())
-        return false;
+    if (found == windows.end()) return false;
     watchedWindow = *found;
     connect(watchedWindow, &QWindow::screenChanged, this, &ScreenChangedWatcher::screenChanged,
             Qt::DirectConnection);
@@ -27,9 +21,6 @@ bool ScreenChangedWatcher::startMonitoring(const QString& objectName)
     return true;
 }
 
-WId ScreenChangedWatcher::getWindowID() const
-{
-    return watchedWindow ? watchedWindow->winId() : 0;
-}
+WId ScreenChangedWatcher::getWindowID() const { return watchedWindow ? watchedWindow->winId() : 0; }
 
-} // namespace ui::window
+}  // namespace ui::window

@@ -2,9 +2,8 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QWindow>
-
 #include <QScreen>
+#include <QWindow>
 
 namespace ui::window {
 
@@ -27,4 +26,4 @@ private:
     QPointer<QWindow> watchedWindow;
 };
 
-} // namespace ui::window
+}  // namespace ui::window

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "window/WaitingProgress.h"
-
 #include <QString>
-
 #include <memory>
 #include <mutex>
+
+#include "window/WaitingProgress.h"
 
 namespace ui {
 
@@ -34,4 +33,4 @@ private:
     std::shared_ptr<window::ProgressBarPopupController> progressBarController;
 };
 
-} // namespace ui
+}  // namespace ui

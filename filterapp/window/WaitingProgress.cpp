@@ -4,38 +4,25 @@
 
 namespace ui {
 
-WaitingProgress::WaitingProgress()
-    : completed(completion.get_future().share())
-{
-}
+WaitingProgress::WaitingProgress() : completed(completion.get_future().share()) {}
 
-void WaitingProgress::Cancel()
-{
+void WaitingProgress::Cancel() {
     Qel::Progress::Cancel();
     finish(Outcome::Cancelled);
 }
 
-void WaitingProgress::AddCurrentProgress(double amount)
-{
+void WaitingProgress::AddCurrentProgress(double amount) {
     Qel::Progress::AddCurrentProgress(amount);
     onProgressAction(amount);
-    if (window::fuzzyEqualDouble(ProgressValue(), 1.0))
-        finish(Outcome::Completed);
+    if (window::fuzzyEqualDouble(ProgressValue(), 1.0)) finish(Outcome::Completed);
 }
 
-WaitingProgress::Outcome WaitingProgress::wait() const
-{
-    return completed.get();
+WaitingProgress::Outcome WaitingProgress::wait() const { return completed.get(); }
+
+void WaitingProgress::onProgressAction(double) {}
+
+void WaitingProgress::finish(Outcome outcome) {
+    if (!finished.test_and_set()) completion.set_value(outcome);
 }
 
-void WaitingProgress::onProgressAction(double)
-{
-}
-
-void WaitingProgress::finish(Outcome outcome)
-{
-    if (!finished.test_and_set())
-        completion.set_value(outcome);
-}
-
-} // namespace ui
+}  // namespace ui

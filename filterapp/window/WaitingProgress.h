@@ -35,4 +35,4 @@ private:
     std::atomic_flag finished = ATOMIC_FLAG_INIT;
 };
 
-} // namespace ui
+}  // namespace ui

@@ -19,13 +19,14 @@ std::set<std::string> GetBlackAndWhiteFilmGrainIdentifiers();
 }  // namespace GrainCorrection
 
 struct KavPartialPresetEntry {
-  std::string key;
-  std::string iconName;  // may be empty
-  std::string header;
+    std::string key;
+    std::string iconName;  // may be empty
+    std::string header;
 };
 
 // The built-in presets of a list, in display order; false for an unknown list.
-bool KavGetPartialPresetEntries(const std::string& presetList, std::vector<KavPartialPresetEntry>& entries);
+bool KavGetPartialPresetEntries(const std::string& presetList,
+                                std::vector<KavPartialPresetEntry>& entries);
 
 // Fills `values` with the preset's values, keyed like the group's parameters. False, leaving
 // `values` alone, when the list, the key or the group does not match the catalogue.
@@ -35,7 +36,8 @@ bool KavGetPresetParameters(const std::string& correction, const std::string& gr
 
 // Recomputes the toning-strength group after `changedKey` changed. `input` and `output` may be
 // the same dictionary.
-bool KavGetUpdatedToningStrength(const Dictionary& input, const std::string& changedKey, Dictionary& output);
+bool KavGetUpdatedToningStrength(const Dictionary& input, const std::string& changedKey,
+                                 Dictionary& output);
 
 // The control-point values that turn the picked colour into the target colour (both sRGB).
 Dictionary ConvertPalvexColorPickerParameter(const Color& picked, const Color& target);

@@ -8,15 +8,16 @@ namespace Qel {
 // orientation) and "InputImage" (the file's own orientation). Pixel coordinates are continuous:
 // pixel i covers [i, i + 1). Unknown space names make every call fail.
 class ICoordConverter : public Object {
- public:
-  virtual bool ConvertPoint(const char* from, const char* to, float& x, float& y) const = 0;
-  virtual bool ConvertNormalizedPoint(const char* from, const char* to, float& x, float& y) const = 0;
-  virtual bool NormalizedToPixels(const char* space, float& x, float& y) const = 0;
-  // Clamps a converted normalised point to [0, 1].
-  virtual void AdjustAfterNormalizedConversion(float& x, float& y) const = 0;
+public:
+    virtual bool ConvertPoint(const char* from, const char* to, float& x, float& y) const = 0;
+    virtual bool ConvertNormalizedPoint(const char* from, const char* to, float& x,
+                                        float& y) const = 0;
+    virtual bool NormalizedToPixels(const char* space, float& x, float& y) const = 0;
+    // Clamps a converted normalised point to [0, 1].
+    virtual void AdjustAfterNormalizedConversion(float& x, float& y) const = 0;
 
- protected:
-  ~ICoordConverter() override;
+protected:
+    ~ICoordConverter() override;
 };
 
 }  // namespace Qel

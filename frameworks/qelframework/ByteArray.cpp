@@ -3,10 +3,10 @@
 namespace Qel {
 
 ByteArray::ByteArray(const void* bytes, size_t count) {
-  if (bytes && count) {
-    const auto* p = static_cast<const uint8_t*>(bytes);
-    m_bytes.assign(p, p + count);
-  }
+    if (bytes && count) {
+        const auto* p = static_cast<const uint8_t*>(bytes);
+        m_bytes.assign(p, p + count);
+    }
 }
 
 ByteArray::ByteArray(std::vector<uint8_t> bytes) : m_bytes(std::move(bytes)) {}

@@ -7,23 +7,23 @@
 namespace Qel {
 
 class Color {
- public:
-  Color();  // black in sRGB
-  Color(const ColorSpace* space, float c0, float c1, float c2);
-  Color(const Color& other);
-  Color& operator=(const Color& other);
-  ~Color();
+public:
+    Color();  // black in sRGB
+    Color(const ColorSpace* space, float c0, float c1, float c2);
+    Color(const Color& other);
+    Color& operator=(const Color& other);
+    ~Color();
 
-  void GetRGB(float& r, float& g, float& b) const;
-  float GetComponent(int index) const;  // 0..2; 0 outside
-  const ColorSpace* GetColorSpace() const;  // borrowed
+    void GetRGB(float& r, float& g, float& b) const;
+    float GetComponent(int index) const;      // 0..2; 0 outside
+    const ColorSpace* GetColorSpace() const;  // borrowed
 
-  // The same colour expressed in another space (components 0..1).
-  Color ConvertedTo(const ColorSpace* space) const;
+    // The same colour expressed in another space (components 0..1).
+    Color ConvertedTo(const ColorSpace* space) const;
 
- private:
-  const ColorSpace* m_space;
-  float m_components[3];
+private:
+    const ColorSpace* m_space;
+    float m_components[3];
 };
 
 }  // namespace Qel

@@ -16,40 +16,40 @@ Exif::Exif() = default;
 
 Exif::Exif(const Exif& other)
     : m_values(other.m_values), m_rawExif(other.m_rawExif), m_profile(other.m_profile) {
-  if (m_profile) m_profile->Retain();
+    if (m_profile) m_profile->Retain();
 }
 
 Exif& Exif::operator=(const Exif& other) {
-  if (this != &other) {
-    m_values = other.m_values;
-    m_rawExif = other.m_rawExif;
-    SetICCProfile(other.m_profile);
-  }
-  return *this;
+    if (this != &other) {
+        m_values = other.m_values;
+        m_rawExif = other.m_rawExif;
+        SetICCProfile(other.m_profile);
+    }
+    return *this;
 }
 
 Exif::~Exif() {
-  if (m_profile) m_profile->Release();
+    if (m_profile) m_profile->Release();
 }
 
 Value Exif::GetValue(const char* key) const {
-  return key ? m_values.GetValueForKey(key) : Value::InvalidValue();
+    return key ? m_values.GetValueForKey(key) : Value::InvalidValue();
 }
 
 void Exif::SetValue(const char* key, const Value& value) {
-  if (key) m_values.SetValueForKey(key, value);
+    if (key) m_values.SetValueForKey(key, value);
 }
 
 ColorSpace* Exif::GetICCProfileCopy() const {
-  if (!m_profile) return nullptr;
-  const ByteArray icc = m_profile->GetICCData();
-  return icc.Count() ? new ColorSpace(icc.Bytes(), icc.Count(), 0) : new ColorSpace();
+    if (!m_profile) return nullptr;
+    const ByteArray icc = m_profile->GetICCData();
+    return icc.Count() ? new ColorSpace(icc.Bytes(), icc.Count(), 0) : new ColorSpace();
 }
 
 void Exif::SetICCProfile(const ColorSpace* space) {
-  if (space) space->Retain();
-  if (m_profile) m_profile->Release();
-  m_profile = space;
+    if (space) space->Retain();
+    if (m_profile) m_profile->Release();
+    m_profile = space;
 }
 
 ByteArray Exif::GetRawExif() const { return m_rawExif; }

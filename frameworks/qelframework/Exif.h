@@ -17,43 +17,43 @@ class ColorSpace;
 class Progress;
 
 class Exif {
- public:
-  static const char* const kMetaDataOrientationKey;      // unsigned 1..8
-  static const char* const kMetaDataSamplePerPixelKey;   // unsigned, TIFF header
-  static const char* const kMetaDataExifImageWidthKey;   // unsigned
-  static const char* const kMetaDataExifImageHeightKey;  // unsigned
-  static const char* const kMetaDataIsoSpeedRatingKey;   // unsigned
-  static const char* const kMetaDataMakerKey;            // text
-  static const char* const kMetaDataModelKey;            // text
+public:
+    static const char* const kMetaDataOrientationKey;      // unsigned 1..8
+    static const char* const kMetaDataSamplePerPixelKey;   // unsigned, TIFF header
+    static const char* const kMetaDataExifImageWidthKey;   // unsigned
+    static const char* const kMetaDataExifImageHeightKey;  // unsigned
+    static const char* const kMetaDataIsoSpeedRatingKey;   // unsigned
+    static const char* const kMetaDataMakerKey;            // text
+    static const char* const kMetaDataModelKey;            // text
 
-  Exif();
-  Exif(const Exif& other);
-  Exif& operator=(const Exif& other);
-  ~Exif();
+    Exif();
+    Exif(const Exif& other);
+    Exif& operator=(const Exif& other);
+    ~Exif();
 
-  // Reads the metadata of a file (format as GetFileFormatFromPath gives; -1
-  // takes it from the path). Replaces what the object held. Also records the
-  // source's TIFF compression and estimated JPEG quality under the save keys
-  // kImageSaveOptionTIFFCompression and kImageSaveOptionJPEGQuality.
-  // Completes `progress` when given. Returns the status it also writes.
-  ExifStatus Load(const std::string& path, int fileFormat, const Dictionary& options,
-                  ExifStatus& status, Progress* progress);
+    // Reads the metadata of a file (format as GetFileFormatFromPath gives; -1
+    // takes it from the path). Replaces what the object held. Also records the
+    // source's TIFF compression and estimated JPEG quality under the save keys
+    // kImageSaveOptionTIFFCompression and kImageSaveOptionJPEGQuality.
+    // Completes `progress` when given. Returns the status it also writes.
+    ExifStatus Load(const std::string& path, int fileFormat, const Dictionary& options,
+                    ExifStatus& status, Progress* progress);
 
-  Value GetValue(const char* key) const;  // invalid when absent
-  void SetValue(const char* key, const Value& value);
+    Value GetValue(const char* key) const;  // invalid when absent
+    void SetValue(const char* key, const Value& value);
 
-  ColorSpace* GetICCProfileCopy() const;  // +1, or null
-  void SetICCProfile(const ColorSpace* space);  // retains; null clears
+    ColorSpace* GetICCProfileCopy() const;        // +1, or null
+    void SetICCProfile(const ColorSpace* space);  // retains; null clears
 
-  // The EXIF block as stored in a JPEG APP1 segment ("Exif\0\0" + TIFF
-  // structure); empty when the source had none.
-  ByteArray GetRawExif() const;
-  void SetRawExif(const ByteArray& bytes);
+    // The EXIF block as stored in a JPEG APP1 segment ("Exif\0\0" + TIFF
+    // structure); empty when the source had none.
+    ByteArray GetRawExif() const;
+    void SetRawExif(const ByteArray& bytes);
 
- private:
-  Dictionary m_values;
-  ByteArray m_rawExif;
-  const ColorSpace* m_profile = nullptr;
+private:
+    Dictionary m_values;
+    ByteArray m_rawExif;
+    const ColorSpace* m_profile = nullptr;
 };
 
 }  // namespace Qel

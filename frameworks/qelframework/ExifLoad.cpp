@@ -24,128 +24,132 @@ constexpr uint32_t kCompressionAdobeDeflate = 8;
 constexpr uint32_t kCompressionDeflate = 32946;
 
 bool isRegularFile(const std::string& path) {
-  struct stat info {};
-  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 void setUnsigned(Exif& exif, const char* key, const std::optional<uint32_t>& value) {
-  if (value) exif.SetValue(key, Value(*value));
+    if (value) exif.SetValue(key, Value(*value));
 }
 
 void setText(Exif& exif, const char* key, const std::optional<std::string>& value) {
-  if (value) exif.SetValue(key, Value(*value));
+    if (value) exif.SetValue(key, Value(*value));
 }
 
 // Embedded profile first; else what the EXIF colour-space tags declare.
 void setProfile(Exif& exif, const std::vector<uint8_t>& icc, const detail::TiffFields& fields) {
-  if (!icc.empty()) {
-    ColorSpace* space = new ColorSpace(icc.data(), icc.size(), 0);
-    const bool valid = space->IsValid();
-    if (valid) exif.SetICCProfile(space);
-    space->Release();
-    if (valid) return;
-  }
-  if (fields.exifColorSpace == 1u) {
-    exif.SetICCProfile(ColorSpace::sRGBColorSpace());
-  } else if (fields.interopIndex == std::string("R03")) {
-    ColorSpace* wide = ColorSpace::CreateWideGamutRGBColorSpace();
-    exif.SetICCProfile(wide);
-    wide->Release();
-  }
+    if (!icc.empty()) {
+        ColorSpace* space = new ColorSpace(icc.data(), icc.size(), 0);
+        const bool valid = space->IsValid();
+        if (valid) exif.SetICCProfile(space);
+        space->Release();
+        if (valid) return;
+    }
+    if (fields.exifColorSpace == 1u) {
+        exif.SetICCProfile(ColorSpace::sRGBColorSpace());
+    } else if (fields.interopIndex == std::string("R03")) {
+        ColorSpace* wide = ColorSpace::CreateWideGamutRGBColorSpace();
+        exif.SetICCProfile(wide);
+        wide->Release();
+    }
 }
 
 }  // namespace
 
 ExifStatus Exif::Load(const std::string& path, int fileFormat, const Dictionary& options,
                       ExifStatus& status, Progress* progress) {
-  struct Completer {
-    Progress* progress;
-    ~Completer() {
-      if (progress) progress->Complete();
-    }
-  } completer{progress};
+    struct Completer {
+        Progress* progress;
+        ~Completer() {
+            if (progress) progress->Complete();
+        }
+    } completer{progress};
 
-  *this = Exif();
-  status.Clear();
-  const int format = fileFormat < 0 ? GetFileFormatFromPath(path) : fileFormat;
-  if (!isRegularFile(path)) {
-    status.Set(ExifStatusCode::FileNotFound, "The file " + path + " does not exist");
+    *this = Exif();
+    status.Clear();
+    const int format = fileFormat < 0 ? GetFileFormatFromPath(path) : fileFormat;
+    if (!isRegularFile(path)) {
+        status.Set(ExifStatusCode::FileNotFound, "The file " + path + " does not exist");
+        return status;
+    }
+    const bool keepMakerNote = options.GetValueForKey(kImageLoadOptionEXIFMakerNote).AsBool();
+    detail::TiffFields fields;
+    std::vector<uint8_t> icc;
+    std::string error;
+
+    if (format == kFileFormatJPEG) {
+        detail::FileSource file(path);
+        detail::JpegMarkers markers;
+        if (!detail::readJpegMarkers(file, markers, error)) {
+            status.Set(ExifStatusCode::ReadError,
+                       "The metadata of " + path + " cannot be read: " + error);
+            return status;
+        }
+        if (!markers.exifApp1.empty()) {
+            m_rawExif = ByteArray(markers.exifApp1);
+            detail::MemorySource block(markers.exifApp1.data() + 6, markers.exifApp1.size() - 6);
+            std::string ignored;  // a damaged EXIF block leaves the values absent
+            detail::readTiffStructure(block, 0, keepMakerNote, fields, ignored);
+            fields.samplesPerPixel.reset();
+            fields.compression.reset();
+        }
+        icc = std::move(markers.iccProfile);
+        if (markers.lumaQuantZigzag)
+            SetValue(kImageSaveOptionJPEGQuality,
+                     Value(detail::estimateJpegQuality(*markers.lumaQuantZigzag)));
+    } else if (format == kFileFormatTIFF) {
+        detail::FileSource file(path);
+        if (!detail::readTiffStructure(file, 0, keepMakerNote, fields, error)) {
+            status.Set(ExifStatusCode::ReadError,
+                       "The metadata of " + path + " cannot be read: " + error);
+            return status;
+        }
+        icc = std::move(fields.iccProfile);
+        // A TIFF's pixel dimensions are its image size (EXIF leaves them out of TIFF files).
+        if (!fields.pixelXDimension) fields.pixelXDimension = fields.imageWidth;
+        if (!fields.pixelYDimension) fields.pixelYDimension = fields.imageLength;
+        const uint32_t compression = fields.compression.value_or(1);
+        SetValue(kImageSaveOptionTIFFCompression,
+                 Value(compression == kCompressionLZW || compression == kCompressionAdobeDeflate ||
+                       compression == kCompressionDeflate));
+    } else if (format == kFileFormatPNG) {
+        detail::DecodeRequest request;
+        request.wantPixels = false;
+        detail::DecodedImage header;
+        ImageStatus imageStatus;
+        if (!detail::decodePng(path, request, header, imageStatus)) {
+            status.Set(ExifStatusCode::ReadError, imageStatus.GetMessage());
+            return status;
+        }
+        icc = std::move(header.iccProfile);
+        if (!header.exifTiff.empty()) {
+            std::vector<uint8_t> app1 = {'E', 'x', 'i', 'f', 0, 0};
+            app1.resize(6 + header.exifTiff.size());
+            std::copy(header.exifTiff.begin(), header.exifTiff.end(), app1.begin() + 6);
+            m_rawExif = ByteArray(app1);
+            detail::MemorySource block(header.exifTiff.data(), header.exifTiff.size());
+            std::string ignored;  // a damaged EXIF chunk leaves the values absent
+            detail::readTiffStructure(block, 0, keepMakerNote, fields, ignored);
+            fields.samplesPerPixel.reset();
+            fields.compression.reset();
+        }
+    } else {
+        status.Set(ExifStatusCode::UnsupportedFormat,
+                   "The file " + path + " is not a JPEG, TIFF or PNG file");
+        return status;
+    }
+
+    setUnsigned(*this, kMetaDataOrientationKey, fields.orientation);
+    setUnsigned(*this, kMetaDataSamplePerPixelKey, fields.samplesPerPixel);
+    setUnsigned(*this, kMetaDataExifImageWidthKey, fields.pixelXDimension);
+    setUnsigned(*this, kMetaDataExifImageHeightKey, fields.pixelYDimension);
+    setUnsigned(*this, kMetaDataIsoSpeedRatingKey, fields.isoSpeed);
+    setText(*this, kMetaDataMakerKey, fields.make);
+    setText(*this, kMetaDataModelKey, fields.model);
+    if (keepMakerNote && !fields.makerNote.empty())
+        SetValue("MakerNote", Value(ByteArray(fields.makerNote)));
+    setProfile(*this, icc, fields);
     return status;
-  }
-  const bool keepMakerNote = options.GetValueForKey(kImageLoadOptionEXIFMakerNote).AsBool();
-  detail::TiffFields fields;
-  std::vector<uint8_t> icc;
-  std::string error;
-
-  if (format == kFileFormatJPEG) {
-    detail::FileSource file(path);
-    detail::JpegMarkers markers;
-    if (!detail::readJpegMarkers(file, markers, error)) {
-      status.Set(ExifStatusCode::ReadError, "The metadata of " + path + " cannot be read: " + error);
-      return status;
-    }
-    if (!markers.exifApp1.empty()) {
-      m_rawExif = ByteArray(markers.exifApp1);
-      detail::MemorySource block(markers.exifApp1.data() + 6, markers.exifApp1.size() - 6);
-      std::string ignored;  // a damaged EXIF block leaves the values absent
-      detail::readTiffStructure(block, 0, keepMakerNote, fields, ignored);
-      fields.samplesPerPixel.reset();
-      fields.compression.reset();
-    }
-    icc = std::move(markers.iccProfile);
-    if (markers.lumaQuantZigzag)
-      SetValue(kImageSaveOptionJPEGQuality, Value(detail::estimateJpegQuality(*markers.lumaQuantZigzag)));
-  } else if (format == kFileFormatTIFF) {
-    detail::FileSource file(path);
-    if (!detail::readTiffStructure(file, 0, keepMakerNote, fields, error)) {
-      status.Set(ExifStatusCode::ReadError, "The metadata of " + path + " cannot be read: " + error);
-      return status;
-    }
-    icc = std::move(fields.iccProfile);
-    // A TIFF's pixel dimensions are its image size (EXIF leaves them out of TIFF files).
-    if (!fields.pixelXDimension) fields.pixelXDimension = fields.imageWidth;
-    if (!fields.pixelYDimension) fields.pixelYDimension = fields.imageLength;
-    const uint32_t compression = fields.compression.value_or(1);
-    SetValue(kImageSaveOptionTIFFCompression,
-             Value(compression == kCompressionLZW || compression == kCompressionAdobeDeflate ||
-                   compression == kCompressionDeflate));
-  } else if (format == kFileFormatPNG) {
-    detail::DecodeRequest request;
-    request.wantPixels = false;
-    detail::DecodedImage header;
-    ImageStatus imageStatus;
-    if (!detail::decodePng(path, request, header, imageStatus)) {
-      status.Set(ExifStatusCode::ReadError, imageStatus.GetMessage());
-      return status;
-    }
-    icc = std::move(header.iccProfile);
-    if (!header.exifTiff.empty()) {
-      std::vector<uint8_t> app1 = {'E', 'x', 'i', 'f', 0, 0};
-      app1.resize(6 + header.exifTiff.size());
-      std::copy(header.exifTiff.begin(), header.exifTiff.end(), app1.begin() + 6);
-      m_rawExif = ByteArray(app1);
-      detail::MemorySource block(header.exifTiff.data(), header.exifTiff.size());
-      std::string ignored;  // a damaged EXIF chunk leaves the values absent
-      detail::readTiffStructure(block, 0, keepMakerNote, fields, ignored);
-      fields.samplesPerPixel.reset();
-      fields.compression.reset();
-    }
-  } else {
-    status.Set(ExifStatusCode::UnsupportedFormat,
-               "The file " + path + " is not a JPEG, TIFF or PNG file");
-    return status;
-  }
-
-  setUnsigned(*this, kMetaDataOrientationKey, fields.orientation);
-  setUnsigned(*this, kMetaDataSamplePerPixelKey, fields.samplesPerPixel);
-  setUnsigned(*this, kMetaDataExifImageWidthKey, fields.pixelXDimension);
-  setUnsigned(*this, kMetaDataExifImageHeightKey, fields.pixelYDimension);
-  setUnsigned(*this, kMetaDataIsoSpeedRatingKey, fields.isoSpeed);
-  setText(*this, kMetaDataMakerKey, fields.make);
-  setText(*this, kMetaDataModelKey, fields.model);
-  if (keepMakerNote && !fields.makerNote.empty()) SetValue("MakerNote", Value(ByteArray(fields.makerNote)));
-  setProfile(*this, icc, fields);
-  return status;
 }
 
 }  // namespace Qel

@@ -16,55 +16,60 @@
 
 namespace Qel {
 
-enum FileFormat { kFileFormatFromPath = -1, kFileFormatJPEG = 0, kFileFormatTIFF = 1, kFileFormatPNG = 20 };
+enum FileFormat {
+    kFileFormatFromPath = -1,
+    kFileFormatJPEG = 0,
+    kFileFormatTIFF = 1,
+    kFileFormatPNG = 20
+};
 
 class Image : public Object {
- public:
-  // Takes the pixels (may be null for an info image of the given size).
-  Image(std::unique_ptr<PixelData> pixels, int width, int height, int sampleType);
+public:
+    // Takes the pixels (may be null for an info image of the given size).
+    Image(std::unique_ptr<PixelData> pixels, int width, int height, int sampleType);
 
-  int Width() const;
-  int Height() const;
-  int GetSampleType() const;
-  int GetSampleLayout() const;
-  bool HasPixels() const;
-  const PixelData* GetPixelData() const;  // null for an info image
+    int Width() const;
+    int Height() const;
+    int GetSampleType() const;
+    int GetSampleLayout() const;
+    bool HasPixels() const;
+    const PixelData* GetPixelData() const;  // null for an info image
 
-  void SetExif(const Exif& exif);  // copies
-  const Exif& GetExif() const;
-  void SetColorSpace(const ColorSpace* space);  // retains; null clears
-  const ColorSpace* GetColorSpace() const;       // borrowed, may be null
+    void SetExif(const Exif& exif);  // copies
+    const Exif& GetExif() const;
+    void SetColorSpace(const ColorSpace* space);  // retains; null clears
+    const ColorSpace* GetColorSpace() const;      // borrowed, may be null
 
-  // Averages the pixels (i, j) with (i - x)^2 + (j - y)^2 <= radius^2, or the
-  // single pixel (floor x, floor y) when radius < 1. The average is
-  // expressed in the colour space of `color` (converted from the image's
-  // own); returns the number of pixels averaged, 0 leaving `color` unchanged.
-  unsigned GetColorAtPoint(VecBase2D_T<float, Details::PointTag> point, float radius,
-                           Color& color) const;
+    // Averages the pixels (i, j) with (i - x)^2 + (j - y)^2 <= radius^2, or the
+    // single pixel (floor x, floor y) when radius < 1. The average is
+    // expressed in the colour space of `color` (converted from the image's
+    // own); returns the number of pixels averaged, 0 leaving `color` unchanged.
+    unsigned GetColorAtPoint(VecBase2D_T<float, Details::PointTag> point, float radius,
+                             Color& color) const;
 
-  // Saves as JPEG or TIFF (`fileFormat` -1: from the path's extension).
-  // Returns 0 on success and writes the status; completes `progress`.
-  int Save(const std::string& path, int fileFormat, const Dictionary& options,
-           ImageStatus& status, Progress& progress) const;
+    // Saves as JPEG or TIFF (`fileFormat` -1: from the path's extension).
+    // Returns 0 on success and writes the status; completes `progress`.
+    int Save(const std::string& path, int fileFormat, const Dictionary& options,
+             ImageStatus& status, Progress& progress) const;
 
-  // Writes a two-directory TIFF: directory 0 holds this image, directory 1
-  // the unedited image with the settings text in tag `settingsTag` (0 means
-  // the parameter tag 65006). Completes `progress`.
-  bool SaveAsNondestructiveTiffImage(const Image* unedited, const std::string& sourceName,
-                                     int settingsTag, const std::string& settings,
-                                     const std::string& path, const Dictionary& options,
-                                     ImageStatus& status, Progress& progress) const;
+    // Writes a two-directory TIFF: directory 0 holds this image, directory 1
+    // the unedited image with the settings text in tag `settingsTag` (0 means
+    // the parameter tag 65006). Completes `progress`.
+    bool SaveAsNondestructiveTiffImage(const Image* unedited, const std::string& sourceName,
+                                       int settingsTag, const std::string& settings,
+                                       const std::string& path, const Dictionary& options,
+                                       ImageStatus& status, Progress& progress) const;
 
- protected:
-  ~Image() override;
+protected:
+    ~Image() override;
 
- private:
-  std::unique_ptr<PixelData> m_pixels;
-  int m_width;
-  int m_height;
-  int m_sampleType;
-  Exif m_exif;
-  const ColorSpace* m_colorSpace = nullptr;
+private:
+    std::unique_ptr<PixelData> m_pixels;
+    int m_width;
+    int m_height;
+    int m_sampleType;
+    Exif m_exif;
+    const ColorSpace* m_colorSpace = nullptr;
 };
 
 // 0 for .jpg .jpeg .jpe, 1 for .tif .tiff, 20 for .png (any case), else -1.

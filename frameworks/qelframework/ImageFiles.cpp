@@ -19,8 +19,8 @@ namespace Qel {
 namespace {
 
 struct ProgressCompleter {
-  Progress& progress;
-  ~ProgressCompleter() { progress.Complete(); }
+    Progress& progress;
+    ~ProgressCompleter() { progress.Complete(); }
 };
 
 // The part of the progress the work itself may report: most of what is left
@@ -28,226 +28,240 @@ struct ProgressCompleter {
 double workShare(const Progress& progress) { return 0.95 * (1.0 - progress.ProgressValue()); }
 
 bool isRegularFile(const std::string& path) {
-  struct stat info {};
-  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 bool decode(const std::string& path, int format, const detail::DecodeRequest& request,
             detail::DecodedImage& image, ImageStatus& status) {
-  switch (format) {
-    case kFileFormatJPEG: return detail::decodeJpeg(path, request, image, status);
-    case kFileFormatTIFF: return detail::decodeTiff(path, request, image, status);
-    case kFileFormatPNG: return detail::decodePng(path, request, image, status);
-    default:
-      status.Set(ImageStatusCode::UnsupportedFormat,
-                 "The file " + path + " is not a JPEG, TIFF or PNG file");
-      return false;
-  }
+    switch (format) {
+        case kFileFormatJPEG:
+            return detail::decodeJpeg(path, request, image, status);
+        case kFileFormatTIFF:
+            return detail::decodeTiff(path, request, image, status);
+        case kFileFormatPNG:
+            return detail::decodePng(path, request, image, status);
+        default:
+            status.Set(ImageStatusCode::UnsupportedFormat,
+                       "The file " + path + " is not a JPEG, TIFF or PNG file");
+            return false;
+    }
 }
 
 // Makes the image of a decode, with the file's EXIF when asked for and the
 // embedded profile as its colour space.
 Image* makeImage(const std::string& path, int format, detail::DecodedImage& decoded,
                  bool attachExif) {
-  const int width = decoded.width, height = decoded.height, type = decoded.sampleType;
-  Image* image = new Image(std::move(decoded.pixels), width, height, type);
-  if (!decoded.iccProfile.empty()) {
-    ColorSpace* space = new ColorSpace(decoded.iccProfile.data(), decoded.iccProfile.size(), 0);
-    if (space->IsValid()) image->SetColorSpace(space);
-    space->Release();
-  }
-  if (attachExif) {
-    Exif exif;
-    ExifStatus exifStatus;
-    exif.Load(path, format, Dictionary{{kImageLoadOptionEXIFMakerNote, Value(true)}}, exifStatus, nullptr);
-    if (exifStatus.IsError())
-      Log("QelFramework", kLogDebug, "no EXIF for %s: %s", path.c_str(), exifStatus.GetMessage().c_str());
-    image->SetExif(exif);
-  }
-  return image;
+    const int width = decoded.width, height = decoded.height, type = decoded.sampleType;
+    Image* image = new Image(std::move(decoded.pixels), width, height, type);
+    if (!decoded.iccProfile.empty()) {
+        ColorSpace* space = new ColorSpace(decoded.iccProfile.data(), decoded.iccProfile.size(), 0);
+        if (space->IsValid()) image->SetColorSpace(space);
+        space->Release();
+    }
+    if (attachExif) {
+        Exif exif;
+        ExifStatus exifStatus;
+        exif.Load(path, format, Dictionary{{kImageLoadOptionEXIFMakerNote, Value(true)}},
+                  exifStatus, nullptr);
+        if (exifStatus.IsError())
+            Log("QelFramework", kLogDebug, "no EXIF for %s: %s", path.c_str(),
+                exifStatus.GetMessage().c_str());
+        image->SetExif(exif);
+    }
+    return image;
 }
 
 int formatOf(const std::string& path, int fileFormat) {
-  return fileFormat < 0 ? GetFileFormatFromPath(path) : fileFormat;
+    return fileFormat < 0 ? GetFileFormatFromPath(path) : fileFormat;
 }
 
 std::vector<uint8_t> profileBytes(const ColorSpace* space) {
-  if (!space || space->IsUnspecified()) return {};
-  const ByteArray icc = space->GetICCData();
-  return std::vector<uint8_t>(icc.Bytes(), icc.Bytes() + icc.Count());
+    if (!space || space->IsUnspecified()) return {};
+    const ByteArray icc = space->GetICCData();
+    return std::vector<uint8_t>(icc.Bytes(), icc.Bytes() + icc.Count());
 }
 
 uint32_t unsignedValue(const Exif& exif, const char* key) {
-  const Value v = exif.GetValue(key);
-  return v.IsValid() ? v.AsUnsignedInt() : 0;
+    const Value v = exif.GetValue(key);
+    return v.IsValid() ? v.AsUnsignedInt() : 0;
 }
 
 std::string textValue(const Exif& exif, const char* key) { return exif.GetValue(key).AsString(); }
 
 detail::TiffMetadata tiffMetadata(const Exif& exif, const ColorSpace* space) {
-  detail::TiffMetadata m;
-  m.sRGB = !space || space->IsEquivalentTo(*ColorSpace::sRGBColorSpace());
-  m.orientation = unsignedValue(exif, Exif::kMetaDataOrientationKey);
-  m.make = textValue(exif, Exif::kMetaDataMakerKey);
-  m.model = textValue(exif, Exif::kMetaDataModelKey);
-  m.isoSpeed = unsignedValue(exif, Exif::kMetaDataIsoSpeedRatingKey);
-  m.pixelXDimension = unsignedValue(exif, Exif::kMetaDataExifImageWidthKey);
-  m.pixelYDimension = unsignedValue(exif, Exif::kMetaDataExifImageHeightKey);
-  return m;
+    detail::TiffMetadata m;
+    m.sRGB = !space || space->IsEquivalentTo(*ColorSpace::sRGBColorSpace());
+    m.orientation = unsignedValue(exif, Exif::kMetaDataOrientationKey);
+    m.make = textValue(exif, Exif::kMetaDataMakerKey);
+    m.model = textValue(exif, Exif::kMetaDataModelKey);
+    m.isoSpeed = unsignedValue(exif, Exif::kMetaDataIsoSpeedRatingKey);
+    m.pixelXDimension = unsignedValue(exif, Exif::kMetaDataExifImageWidthKey);
+    m.pixelYDimension = unsignedValue(exif, Exif::kMetaDataExifImageHeightKey);
+    return m;
 }
 
 std::vector<uint8_t> jpegExifBlock(const Exif& exif, const ColorSpace* space) {
-  const ByteArray raw = exif.GetRawExif();
-  if (raw.Count()) return std::vector<uint8_t>(raw.Bytes(), raw.Bytes() + raw.Count());
-  const detail::TiffMetadata m = tiffMetadata(exif, space);
-  return detail::buildExifApp1({m.orientation, m.make, m.model, m.isoSpeed, m.pixelXDimension,
-                                m.pixelYDimension, m.sRGB});
+    const ByteArray raw = exif.GetRawExif();
+    if (raw.Count()) return std::vector<uint8_t>(raw.Bytes(), raw.Bytes() + raw.Count());
+    const detail::TiffMetadata m = tiffMetadata(exif, space);
+    return detail::buildExifApp1(
+        {m.orientation, m.make, m.model, m.isoSpeed, m.pixelXDimension, m.pixelYDimension, m.sRGB});
 }
 
 bool option(const Dictionary& options, const char* key, bool defaultValue) {
-  const Value v = options.GetValueForKey(key);
-  bool ok = false;
-  const bool b = v.AsBool(&ok);
-  return ok ? b : defaultValue;
+    const Value v = options.GetValueForKey(key);
+    bool ok = false;
+    const bool b = v.AsBool(&ok);
+    return ok ? b : defaultValue;
 }
 
 }  // namespace
 
 Image* LoadInfoImage(const std::string& path, int fileFormat, const Dictionary& options) {
-  (void)options;  // the header read needs no options; EXIF is always attached
-  const int format = formatOf(path, fileFormat);
-  detail::DecodeRequest request;
-  request.wantPixels = false;
-  detail::DecodedImage decoded;
-  ImageStatus status;
-  if (!isRegularFile(path) || !decode(path, format, request, decoded, status)) {
-    Log("QelFramework", kLogDebug, "cannot read the header of %s: %s", path.c_str(), status.GetMessage().c_str());
-    return nullptr;
-  }
-  return makeImage(path, format, decoded, true);
+    (void)options;  // the header read needs no options; EXIF is always attached
+    const int format = formatOf(path, fileFormat);
+    detail::DecodeRequest request;
+    request.wantPixels = false;
+    detail::DecodedImage decoded;
+    ImageStatus status;
+    if (!isRegularFile(path) || !decode(path, format, request, decoded, status)) {
+        Log("QelFramework", kLogDebug, "cannot read the header of %s: %s", path.c_str(),
+            status.GetMessage().c_str());
+        return nullptr;
+    }
+    return makeImage(path, format, decoded, true);
 }
 
 Image* LoadFullImage(const std::string& path, int fileFormat, const Dictionary& options,
                      ImageStatus& status, Progress& progress) {
-  ProgressCompleter completer{progress};
-  status.Clear();
-  if (!isRegularFile(path)) {
-    status.Set(ImageStatusCode::FileNotFound, "The file " + path + " does not exist");
-    return nullptr;
-  }
-  const int format = formatOf(path, fileFormat);
-  detail::DecodeRequest request;
-  request.progress = &progress;
-  request.progressShare = workShare(progress);
-  detail::DecodedImage decoded;
-  if (!decode(path, format, request, decoded, status)) return nullptr;
-  return makeImage(path, format, decoded, option(options, kImageLoadOptionEXIFData, false));
+    ProgressCompleter completer{progress};
+    status.Clear();
+    if (!isRegularFile(path)) {
+        status.Set(ImageStatusCode::FileNotFound, "The file " + path + " does not exist");
+        return nullptr;
+    }
+    const int format = formatOf(path, fileFormat);
+    detail::DecodeRequest request;
+    request.progress = &progress;
+    request.progressShare = workShare(progress);
+    detail::DecodedImage decoded;
+    if (!decode(path, format, request, decoded, status)) return nullptr;
+    return makeImage(path, format, decoded, option(options, kImageLoadOptionEXIFData, false));
 }
 
 Image* LoadNondestructiveTiffImage(const std::string& path, const Dictionary& options,
                                    int settingsTag, const std::string& sourceName,
                                    std::string& settingsOut, ImageStatus& status,
                                    Progress& progress) {
-  ProgressCompleter completer{progress};
-  status.Clear();
-  settingsOut.clear();
-  if (!isRegularFile(path)) {
-    status.Set(ImageStatusCode::FileNotFound, "The file " + path + " does not exist");
-    return nullptr;
-  }
-  if (settingsTag != 0 && settingsTag != static_cast<int>(detail::kKavParameterTag)) {
-    status.Set(ImageStatusCode::InvalidArgument,
-               "Settings can only be kept in TIFF tag 65006, not in tag " + std::to_string(settingsTag));
-    return nullptr;
-  }
-  detail::DecodeRequest request;
-  request.progress = &progress;
-  request.progressShare = workShare(progress);
-  request.tiffDirectory = 1;
-  request.settingsTag = detail::kKavParameterTag;
-  request.settings = &settingsOut;
-  detail::DecodedImage decoded;
-  if (!decode(path, kFileFormatTIFF, request, decoded, status)) return nullptr;
-  Log("QelFramework", kLogDebug, "loaded the unedited image of %s (written for %s)", path.c_str(),
-      sourceName.c_str());
-  return makeImage(path, kFileFormatTIFF, decoded, option(options, kImageLoadOptionEXIFData, false));
+    ProgressCompleter completer{progress};
+    status.Clear();
+    settingsOut.clear();
+    if (!isRegularFile(path)) {
+        status.Set(ImageStatusCode::FileNotFound, "The file " + path + " does not exist");
+        return nullptr;
+    }
+    if (settingsTag != 0 && settingsTag != static_cast<int>(detail::kKavParameterTag)) {
+        status.Set(ImageStatusCode::InvalidArgument,
+                   "Settings can only be kept in TIFF tag 65006, not in tag " +
+                       std::to_string(settingsTag));
+        return nullptr;
+    }
+    detail::DecodeRequest request;
+    request.progress = &progress;
+    request.progressShare = workShare(progress);
+    request.tiffDirectory = 1;
+    request.settingsTag = detail::kKavParameterTag;
+    request.settings = &settingsOut;
+    detail::DecodedImage decoded;
+    if (!decode(path, kFileFormatTIFF, request, decoded, status)) return nullptr;
+    Log("QelFramework", kLogDebug, "loaded the unedited image of %s (written for %s)", path.c_str(),
+        sourceName.c_str());
+    return makeImage(path, kFileFormatTIFF, decoded,
+                     option(options, kImageLoadOptionEXIFData, false));
 }
 
 int Image::Save(const std::string& path, int fileFormat, const Dictionary& options,
                 ImageStatus& status, Progress& progress) const {
-  ProgressCompleter completer{progress};
-  status.Clear();
-  const int format = formatOf(path, fileFormat);
-  if (!HasPixels()) {
-    status.Set(ImageStatusCode::InvalidArgument, "There are no pixels to save to " + path);
+    ProgressCompleter completer{progress};
+    status.Clear();
+    const int format = formatOf(path, fileFormat);
+    if (!HasPixels()) {
+        status.Set(ImageStatusCode::InvalidArgument, "There are no pixels to save to " + path);
+        return static_cast<int>(status.GetCode());
+    }
+    const bool embedProfile = option(options, kImageSaveOptionOutputColorProfile, true);
+    const bool writeExif = option(options, kImageSaveOptionEXIFData, true);
+    const std::vector<uint8_t> icc =
+        embedProfile ? profileBytes(m_colorSpace) : std::vector<uint8_t>();
+    if (format == kFileFormatJPEG) {
+        detail::JpegEncoding encoding;
+        bool ok = false;
+        const double quality = options.GetValueForKey(kImageSaveOptionJPEGQuality).AsDouble(&ok);
+        encoding.quality = ok ? static_cast<int>(std::lround(std::clamp(quality, 0.0, 100.0))) : 90;
+        const std::vector<uint8_t> exifBlock =
+            writeExif ? jpegExifBlock(m_exif, m_colorSpace) : std::vector<uint8_t>();
+        encoding.iccProfile = &icc;
+        encoding.exifApp1 = &exifBlock;
+        detail::encodeJpeg(path, *m_pixels, encoding, &progress, workShare(progress), status);
+    } else if (format == kFileFormatTIFF) {
+        detail::TiffPage page;
+        page.pixels = m_pixels.get();
+        page.iccProfile = &icc;
+        if (writeExif) page.metadata = tiffMetadata(m_exif, m_colorSpace);
+        detail::encodeTiff(path, {page}, option(options, kImageSaveOptionTIFFCompression, false),
+                           &progress, workShare(progress), status);
+    } else {
+        status.Set(ImageStatusCode::UnsupportedFormat,
+                   "Images are saved as JPEG or TIFF; " + path + " names neither");
+    }
     return static_cast<int>(status.GetCode());
-  }
-  const bool embedProfile = option(options, kImageSaveOptionOutputColorProfile, true);
-  const bool writeExif = option(options, kImageSaveOptionEXIFData, true);
-  const std::vector<uint8_t> icc = embedProfile ? profileBytes(m_colorSpace) : std::vector<uint8_t>();
-  if (format == kFileFormatJPEG) {
-    detail::JpegEncoding encoding;
-    bool ok = false;
-    const double quality = options.GetValueForKey(kImageSaveOptionJPEGQuality).AsDouble(&ok);
-    encoding.quality = ok ? static_cast<int>(std::lround(std::clamp(quality, 0.0, 100.0))) : 90;
-    const std::vector<uint8_t> exifBlock = writeExif ? jpegExifBlock(m_exif, m_colorSpace) : std::vector<uint8_t>();
-    encoding.iccProfile = &icc;
-    encoding.exifApp1 = &exifBlock;
-    detail::encodeJpeg(path, *m_pixels, encoding, &progress, workShare(progress), status);
-  } else if (format == kFileFormatTIFF) {
-    detail::TiffPage page;
-    page.pixels = m_pixels.get();
-    page.iccProfile = &icc;
-    if (writeExif) page.metadata = tiffMetadata(m_exif, m_colorSpace);
-    detail::encodeTiff(path, {page}, option(options, kImageSaveOptionTIFFCompression, false), &progress,
-                       workShare(progress), status);
-  } else {
-    status.Set(ImageStatusCode::UnsupportedFormat,
-               "Images are saved as JPEG or TIFF; " + path + " names neither");
-  }
-  return static_cast<int>(status.GetCode());
 }
 
 bool Image::SaveAsNondestructiveTiffImage(const Image* unedited, const std::string& sourceName,
                                           int settingsTag, const std::string& settings,
                                           const std::string& path, const Dictionary& options,
                                           ImageStatus& status, Progress& progress) const {
-  ProgressCompleter completer{progress};
-  status.Clear();
-  if (!HasPixels() || !unedited || !unedited->HasPixels()) {
-    status.Set(ImageStatusCode::InvalidArgument,
-               "Both the result and the unedited image need pixels to write " + path);
-    return false;
-  }
-  if (settingsTag != 0 && settingsTag != static_cast<int>(detail::kKavParameterTag)) {
-    status.Set(ImageStatusCode::InvalidArgument,
-               "Settings can only be kept in TIFF tag 65006, not in tag " + std::to_string(settingsTag));
-    return false;
-  }
-  const bool embedProfile = option(options, kImageSaveOptionOutputColorProfile, true);
-  const bool writeExif = option(options, kImageSaveOptionEXIFData, true);
-  const std::vector<uint8_t> resultIcc = embedProfile ? profileBytes(m_colorSpace) : std::vector<uint8_t>();
-  const std::vector<uint8_t> uneditedIcc =
-      embedProfile ? profileBytes(unedited->GetColorSpace()) : std::vector<uint8_t>();
+    ProgressCompleter completer{progress};
+    status.Clear();
+    if (!HasPixels() || !unedited || !unedited->HasPixels()) {
+        status.Set(ImageStatusCode::InvalidArgument,
+                   "Both the result and the unedited image need pixels to write " + path);
+        return false;
+    }
+    if (settingsTag != 0 && settingsTag != static_cast<int>(detail::kKavParameterTag)) {
+        status.Set(ImageStatusCode::InvalidArgument,
+                   "Settings can only be kept in TIFF tag 65006, not in tag " +
+                       std::to_string(settingsTag));
+        return false;
+    }
+    const bool embedProfile = option(options, kImageSaveOptionOutputColorProfile, true);
+    const bool writeExif = option(options, kImageSaveOptionEXIFData, true);
+    const std::vector<uint8_t> resultIcc =
+        embedProfile ? profileBytes(m_colorSpace) : std::vector<uint8_t>();
+    const std::vector<uint8_t> uneditedIcc =
+        embedProfile ? profileBytes(unedited->GetColorSpace()) : std::vector<uint8_t>();
 
-  std::vector<detail::TiffPage> pages(2);
-  pages[0].pixels = m_pixels.get();
-  pages[0].iccProfile = &resultIcc;
-  if (writeExif) pages[0].metadata = tiffMetadata(m_exif, m_colorSpace);
-  pages[0].metadata.software = "Qel " + sourceName;
-  pages[1].pixels = unedited->GetPixelData();
-  pages[1].iccProfile = &uneditedIcc;
-  if (writeExif) {
-    // The unedited image may come without EXIF of its own; both pages share the file orientation.
-    const Exif& uneditedExif = unedited->GetExif().GetValue(Exif::kMetaDataOrientationKey).IsValid()
-                                   ? unedited->GetExif()
-                                   : m_exif;
-    pages[1].metadata = tiffMetadata(uneditedExif, unedited->GetColorSpace());
-  }
-  pages[1].settingsTag = detail::kKavParameterTag;
-  pages[1].settings = settings;
-  return detail::encodeTiff(path, pages, option(options, kImageSaveOptionTIFFCompression, false),
-                            &progress, workShare(progress), status);
+    std::vector<detail::TiffPage> pages(2);
+    pages[0].pixels = m_pixels.get();
+    pages[0].iccProfile = &resultIcc;
+    if (writeExif) pages[0].metadata = tiffMetadata(m_exif, m_colorSpace);
+    pages[0].metadata.software = "Qel " + sourceName;
+    pages[1].pixels = unedited->GetPixelData();
+    pages[1].iccProfile = &uneditedIcc;
+    if (writeExif) {
+        // The unedited image may come without EXIF of its own; both pages share the file
+        // orientation.
+        const Exif& uneditedExif =
+            unedited->GetExif().GetValue(Exif::kMetaDataOrientationKey).IsValid()
+                ? unedited->GetExif()
+                : m_exif;
+        pages[1].metadata = tiffMetadata(uneditedExif, unedited->GetColorSpace());
+    }
+    pages[1].settingsTag = detail::kKavParameterTag;
+    pages[1].settings = settings;
+    return detail::encodeTiff(path, pages, option(options, kImageSaveOptionTIFFCompression, false),
+                              &progress, workShare(progress), status);
 }
 
 }  // namespace Qel

@@ -9,21 +9,21 @@
 namespace Qel {
 
 class Object {
- public:
-  Object() = default;
-  Object(const Object&) = delete;
-  Object& operator=(const Object&) = delete;
+public:
+    Object() = default;
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
 
-  void Retain() const;
-  void Release() const;
-  // Number of references currently held; for diagnostics and tests.
-  uint32_t RetainCount() const;
+    void Retain() const;
+    void Release() const;
+    // Number of references currently held; for diagnostics and tests.
+    uint32_t RetainCount() const;
 
- protected:
-  virtual ~Object();
+protected:
+    virtual ~Object();
 
- private:
-  mutable std::atomic<uint32_t> m_refCount{1};
+private:
+    mutable std::atomic<uint32_t> m_refCount{1};
 };
 
 }  // namespace Qel

@@ -7,47 +7,47 @@
 namespace Qel {
 
 enum class ImageStatusCode {
-  OK = 0,
-  FileNotFound,
-  UnsupportedFormat,
-  ReadError,
-  WriteError,
-  Cancelled,
-  InvalidArgument
+    OK = 0,
+    FileNotFound,
+    UnsupportedFormat,
+    ReadError,
+    WriteError,
+    Cancelled,
+    InvalidArgument
 };
 
 enum class ExifStatusCode {
-  OK = 0,
-  FileNotFound,
-  UnsupportedFormat,
-  ReadError,
-  WriteError,
-  Cancelled,
-  InvalidArgument
+    OK = 0,
+    FileNotFound,
+    UnsupportedFormat,
+    ReadError,
+    WriteError,
+    Cancelled,
+    InvalidArgument
 };
 
 template <class Code>
 class StatusTemplate {
- public:
-  StatusTemplate() = default;
-  StatusTemplate(Code code, std::string message) : m_code(code), m_message(std::move(message)) {}
+public:
+    StatusTemplate() = default;
+    StatusTemplate(Code code, std::string message) : m_code(code), m_message(std::move(message)) {}
 
-  void Clear() {
-    m_code = Code::OK;
-    m_message.clear();
-  }
-  void Set(Code code, const std::string& message) {
-    m_code = code;
-    m_message = message;
-  }
-  bool IsOK() const { return m_code == Code::OK; }
-  bool IsError() const { return m_code != Code::OK; }
-  Code GetCode() const { return m_code; }
-  const std::string& GetMessage() const { return m_message; }
+    void Clear() {
+        m_code = Code::OK;
+        m_message.clear();
+    }
+    void Set(Code code, const std::string& message) {
+        m_code = code;
+        m_message = message;
+    }
+    bool IsOK() const { return m_code == Code::OK; }
+    bool IsError() const { return m_code != Code::OK; }
+    Code GetCode() const { return m_code; }
+    const std::string& GetMessage() const { return m_message; }
 
- private:
-  Code m_code = Code::OK;
-  std::string m_message;
+private:
+    Code m_code = Code::OK;
+    std::string m_message;
 };
 
 using ImageStatus = StatusTemplate<ImageStatusCode>;

@@ -11,7 +11,7 @@ size_t ValueArray::Count() const { return m_values.size(); }
 bool ValueArray::Empty() const { return m_values.empty(); }
 
 const Value& ValueArray::GetValueAtIndex(size_t index) const {
-  return index < m_values.size() ? m_values[index] : Value::InvalidValue();
+    return index < m_values.size() ? m_values[index] : Value::InvalidValue();
 }
 
 ValueArray::const_iterator ValueArray::begin() const { return m_values.begin(); }
@@ -22,7 +22,7 @@ bool ValueArray::operator==(const ValueArray& other) const { return m_values == 
 std::string ValueArray::ToString() const { return Value(*this).ToString(); }
 
 std::ostream& operator<<(std::ostream& out, const ValueArray& array) {
-  return out << array.ToString();
+    return out << array.ToString();
 }
 
 }  // namespace Qel

@@ -31,7 +31,9 @@ public:
     unsigned rows() const noexcept { return _rows; }
 
     T& operator()(unsigned x, unsigned y) noexcept { return _elements[y * _columns + x]; }
-    const T& operator()(unsigned x, unsigned y) const noexcept { return _elements[y * _columns + x]; }
+    const T& operator()(unsigned x, unsigned y) const noexcept {
+        return _elements[y * _columns + x];
+    }
 
 private:
     unsigned _columns = 0;

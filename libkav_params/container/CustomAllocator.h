@@ -20,14 +20,18 @@ struct CustomAllocator : AllocatorRecord {
     using FreeFunction = void (*)(void* p);
 
     CustomAllocator(AllocFunction alloc, FreeFunction release)
-        : AllocatorRecord{&allocWrapper, &deallocWrapper, this}, allocFunction(alloc), freeFunction(release) {}
+        : AllocatorRecord{&allocWrapper, &deallocWrapper, this},
+          allocFunction(alloc),
+          freeFunction(release) {}
     CustomAllocator(const CustomAllocator&) = delete;
     CustomAllocator& operator=(const CustomAllocator&) = delete;
 
     static void* allocWrapper(std::size_t size, void* context) {
         return static_cast<CustomAllocator*>(context)->allocFunction(size);
     }
-    static void deallocWrapper(void* p, void* context) { static_cast<CustomAllocator*>(context)->freeFunction(p); }
+    static void deallocWrapper(void* p, void* context) {
+        static_cast<CustomAllocator*>(context)->freeFunction(p);
+    }
 
     AllocFunction allocFunction;
     FreeFunction freeFunction;

@@ -20,7 +20,8 @@ struct GenRect {
     // From (0, 0) to size.
     constexpr explicit GenRect(const Vec& size) : mins(), maxs(size) {}
     constexpr GenRect(const Vec& mins_, const Vec& maxs_) : mins(mins_), maxs(maxs_) {}
-    constexpr GenRect(T x, T y, T width, T height) : mins(x, y), maxs(T(x + width), T(y + height)) {}
+    constexpr GenRect(T x, T y, T width, T height)
+        : mins(x, y), maxs(T(x + width), T(y + height)) {}
 
     constexpr T xmin() const { return mins.x; }
     constexpr T ymin() const { return mins.y; }
@@ -39,8 +40,9 @@ struct GenRect {
 
     // The larger mins and the smaller maxs per axis, not normalised.
     constexpr GenRect operator&(const GenRect& r) const {
-        return GenRect(Vec(mins.x > r.mins.x ? mins.x : r.mins.x, mins.y > r.mins.y ? mins.y : r.mins.y),
-                       Vec(maxs.x < r.maxs.x ? maxs.x : r.maxs.x, maxs.y < r.maxs.y ? maxs.y : r.maxs.y));
+        return GenRect(
+            Vec(mins.x > r.mins.x ? mins.x : r.mins.x, mins.y > r.mins.y ? mins.y : r.mins.y),
+            Vec(maxs.x < r.maxs.x ? maxs.x : r.maxs.x, maxs.y < r.maxs.y ? maxs.y : r.maxs.y));
     }
 
     constexpr bool operator==(const GenRect&) const = default;

@@ -39,8 +39,12 @@ struct GenVec<T, 3> {
     constexpr T& operator[](std::size_t i) { return i == 0 ? x : (i == 1 ? y : z); }
     constexpr const T& operator[](std::size_t i) const { return i == 0 ? x : (i == 1 ? y : z); }
 
-    constexpr GenVec operator+(const GenVec& o) const { return {T(x + o.x), T(y + o.y), T(z + o.z)}; }
-    constexpr GenVec operator-(const GenVec& o) const { return {T(x - o.x), T(y - o.y), T(z - o.z)}; }
+    constexpr GenVec operator+(const GenVec& o) const {
+        return {T(x + o.x), T(y + o.y), T(z + o.z)};
+    }
+    constexpr GenVec operator-(const GenVec& o) const {
+        return {T(x - o.x), T(y - o.y), T(z - o.z)};
+    }
     constexpr bool operator==(const GenVec&) const = default;
     // x first, then y, then z.
     constexpr bool operator<(const GenVec& o) const {

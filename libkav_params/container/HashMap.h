@@ -59,7 +59,8 @@ class HashMap {
     static_assert(std::is_trivially_copyable_v<K> && std::is_trivially_copyable_v<V>,
                   "HashMap copies keys and values bitwise and never destroys them: "
                   "they must be trivially copyable");
-    static_assert(std::is_base_of_v<AllocatorRecord, A>, "the allocator must start with an AllocatorRecord");
+    static_assert(std::is_base_of_v<AllocatorRecord, A>,
+                  "the allocator must start with an AllocatorRecord");
 
 public:
     struct Entry {
@@ -111,8 +112,8 @@ public:
         while (!(needed < capacity * 3 / 4)) {
             capacity *= 2;
             if (capacity > maxCapacity()) {
-                throw std::length_error("kav::container::HashMap: no capacity holds " + std::to_string(needed) +
-                                        " entries");
+                throw std::length_error("kav::container::HashMap: no capacity holds " +
+                                        std::to_string(needed) + " entries");
             }
         }
         rehash(static_cast<unsigned>(capacity));
@@ -175,11 +176,14 @@ public:
 private:
     static constexpr std::uint64_t maxCapacity() {
         constexpr std::uint64_t bySlots = std::uint64_t(1) << 31;
-        constexpr std::uint64_t byBytes = (std::numeric_limits<std::size_t>::max() - kHeaderBytes) / sizeof(Entry);
+        constexpr std::uint64_t byBytes =
+            (std::numeric_limits<std::size_t>::max() - kHeaderBytes) / sizeof(Entry);
         return bySlots < byBytes ? bySlots : byBytes;
     }
 
-    unsigned homeSlot(const K& key) const { return static_cast<unsigned>(H()(key) & (_capacity - 1)); }
+    unsigned homeSlot(const K& key) const {
+        return static_cast<unsigned>(H()(key) & (_capacity - 1));
+    }
 
     unsigned nextOccupied(unsigned from) const {
         for (unsigned i = from; i < _capacity; ++i) {
@@ -207,14 +211,17 @@ private:
         _capacity = capacity;
         _count = 0;
         for (unsigned i = 0; i < oldCapacity; ++i) {
-            if (!(oldSlots[i].first == _clearValue)) doInsert(oldSlots[i].first, oldSlots[i].second, false);
+            if (!(oldSlots[i].first == _clearValue))
+                doInsert(oldSlots[i].first, oldSlots[i].second, false);
         }
         KAV_ASSERT(oldcount == _count);
         releaseBlock(oldSlots);
     }
 
     void releaseBlock(Entry* slots) {
-        if (slots != nullptr) _allocator->release(reinterpret_cast<unsigned char*>(slots) - kHeaderBytes, _allocator->context);
+        if (slots != nullptr)
+            _allocator->release(reinterpret_cast<unsigned char*>(slots) - kHeaderBytes,
+                                _allocator->context);
     }
 
     AllocatorRecord* _allocator;

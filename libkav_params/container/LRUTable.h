@@ -127,10 +127,14 @@ public:
 
 private:
     void unlink(Node* node) noexcept {
-        if (node->newer != nullptr) node->newer->older = node->older;
-        else _newest = node->older;
-        if (node->older != nullptr) node->older->newer = node->newer;
-        else _oldest = node->newer;
+        if (node->newer != nullptr)
+            node->newer->older = node->older;
+        else
+            _newest = node->older;
+        if (node->older != nullptr)
+            node->older->newer = node->newer;
+        else
+            _oldest = node->newer;
         --_length;
     }
 

@@ -18,7 +18,9 @@ struct DefaultAllocator {
     static void* allocate(std::size_t bytes, std::size_t alignment) {
         return ::operator new(bytes, std::align_val_t(alignment));
     }
-    static void release(void* p, std::size_t alignment) { ::operator delete(p, std::align_val_t(alignment)); }
+    static void release(void* p, std::size_t alignment) {
+        ::operator delete(p, std::align_val_t(alignment));
+    }
 };
 
 template <typename T, typename Allocator = DefaultAllocator>
@@ -111,7 +113,8 @@ private:
     unsigned grownCapacity(unsigned n) const {
         if (n > maxCapacity()) {
             throw std::length_error("kav::container::Vector: " + std::to_string(n) +
-                                    " elements exceed the maximum of " + std::to_string(maxCapacity()));
+                                    " elements exceed the maximum of " +
+                                    std::to_string(maxCapacity()));
         }
         std::uint64_t c = _capacity == 0 ? 16 : _capacity;
         while (c < n) c *= 2;

@@ -36,13 +36,20 @@ ILogWriter::~ILogWriter() = default;
 
 const char* ILogWriter::nameForLevel(LogLevel level) {
     switch (static_cast<int>(level)) {
-        case 0: return "TRACE";
-        case 1: return "DEBUG";
-        case 2: return "INFO";
-        case 3: return "WARNING";
-        case 4: return "ERROR";
-        case 5: return "CRITICAL";
-        default: return "UNKNOWN";
+        case 0:
+            return "TRACE";
+        case 1:
+            return "DEBUG";
+        case 2:
+            return "INFO";
+        case 3:
+            return "WARNING";
+        case 4:
+            return "ERROR";
+        case 5:
+            return "CRITICAL";
+        default:
+            return "UNKNOWN";
     }
 }
 
@@ -98,7 +105,9 @@ void LogFormat::finalize() {
     Logger::instance()->deliver(_file, _line, _level, _text.c_str());
 }
 
-void LogFormat::write(const text::FastString<char>& piece) { _text.append(piece.data(), piece.length()); }
+void LogFormat::write(const text::FastString<char>& piece) {
+    _text.append(piece.data(), piece.length());
+}
 
 text::FormatStream logf(const char* file, int line, LogLevel level, const char* format) {
     const char* path = cutSourcePath(file);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "KavExport.h"
 #include "Exception.h"
+#include "KavExport.h"
 #include "text/FastString.h"
 
 namespace kav::filesystem {

@@ -80,7 +80,8 @@ Pair weakHashLen32WithSeeds(u64 w, u64 x, u64 y, u64 z, u64 a, u64 b) {
 }
 
 Pair weakHashLen32WithSeeds(const unsigned char* s, u64 a, u64 b) {
-    return weakHashLen32WithSeeds(fetch64(s), fetch64(s + 8), fetch64(s + 16), fetch64(s + 24), a, b);
+    return weakHashLen32WithSeeds(fetch64(s), fetch64(s + 8), fetch64(s + 16), fetch64(s + 24), a,
+                                  b);
 }
 
 u64 hashLen33to64(const unsigned char* s, std::size_t len) {

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
+#include "Assert.h"
 #include "debug/Log.h"
 #include "icc/ColorProfile.h"
 #include "icc/ColorProfilePrivate.h"
-#include "Assert.h"
 
 namespace kav::icc {
 
@@ -56,11 +56,10 @@ ColorCube* ColorProfile::CreateColorCube(const ColorProfile& source,
         if (!transform) {
             kav::debug::logf(__FILE__, __LINE__, kav::debug::LogLevel::Critical,
                              "Cannot create transform for converting from input profile %* (%*) "
-                             "to output profile %* (%*)")
-                % static_cast<const void*>(source.pimpl_->handle)
-                % source.GetDescription().c_str()
-                % static_cast<const void*>(destination.pimpl_->handle)
-                % destination.GetDescription().c_str();
+                             "to output profile %* (%*)") %
+                static_cast<const void*>(source.pimpl_->handle) % source.GetDescription().c_str() %
+                static_cast<const void*>(destination.pimpl_->handle) %
+                destination.GetDescription().c_str();
             return cube;
         }
         output.assign(n, Rgb{0, 0, 0});

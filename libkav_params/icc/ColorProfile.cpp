@@ -5,18 +5,18 @@
 #include <cstring>
 #include <mutex>
 
-#include "debug/Log.h"
+#include "Assert.h"
 #include "Exception.h"
+#include "debug/Log.h"
 #include "filesystem/RandomAccessFileStd.h"
 #include "icc/BuiltinProfiles.h"
 #include "icc/CityHash.h"
 #include "icc/ColorProfilePrivate.h"
-#include "Assert.h"
 
 namespace kav::icc {
 
-using kav::debug::LogLevel;
 using kav::debug::logf;
+using kav::debug::LogLevel;
 
 namespace {
 
@@ -31,15 +31,17 @@ void lcmsErrorHandler(cmsContext context, cmsUInt32Number code, const char* text
 namespace internal {
 
 void LCMSLogger(void* /*context*/, std::uint32_t code, const char* text) {
-    logf(__FILE__, __LINE__, LogLevel::Error, "LCMS error (code %*): %*") % code
-        % (text ? text : "");
+    logf(__FILE__, __LINE__, LogLevel::Error, "LCMS error (code %*): %*") % code %
+        (text ? text : "");
 }
 
 std::string GetProfileDescription(void* handle) {
     const char kNoPreference[3] = {0, 0, 0};
     // An empty profile has no handle to ask.
-    const cmsUInt32Number needed = !handle ? 0 : cmsGetProfileInfoASCII(handle, cmsInfoDescription,
-                                                          kNoPreference, kNoPreference, nullptr, 0);
+    const cmsUInt32Number needed =
+        !handle ? 0
+                : cmsGetProfileInfoASCII(handle, cmsInfoDescription, kNoPreference, kNoPreference,
+                                         nullptr, 0);
     if (needed != 0) {
         std::vector<char> buffer(needed, 0);
         if (cmsGetProfileInfoASCII(handle, cmsInfoDescription, kNoPreference, kNoPreference,
@@ -74,8 +76,8 @@ ColorProfile::Ptr ColorProfile::Create(const kav::text::FastString<char>& path) 
     }
     if (size > kMaxFileSize) {
         logf(__FILE__, __LINE__, LogLevel::Error,
-             "Color profile file %* is too large (%* bytes, at most %* accepted).")
-            % path % static_cast<long long>(size) % static_cast<long long>(kMaxFileSize);
+             "Color profile file %* is too large (%* bytes, at most %* accepted).") %
+            path % static_cast<long long>(size) % static_cast<long long>(kMaxFileSize);
         return nullptr;
     }
     std::vector<unsigned char> bytes(static_cast<std::size_t>(size), 0);
@@ -90,17 +92,16 @@ ColorProfile::Ptr ColorProfile::Create(const kav::text::FastString<char>& path) 
 }
 
 ColorProfile::Ptr ColorProfile::Create(const unsigned char* bytes, std::uint64_t length) {
-    cmsHPROFILE handle =
-        (bytes && length > 0 && length <= 0xFFFFFFFFu)
-            ? cmsOpenProfileFromMem(bytes, static_cast<cmsUInt32Number>(length))
-            : nullptr;
+    cmsHPROFILE handle = (bytes && length > 0 && length <= 0xFFFFFFFFu)
+                             ? cmsOpenProfileFromMem(bytes, static_cast<cmsUInt32Number>(length))
+                             : nullptr;
     if (!handle) {
         logf(__FILE__, __LINE__, LogLevel::Error, "Could not read color profile.");
         return nullptr;
     }
     const std::uint64_t hash = internal::cityHash64(bytes, length);
-    logf(__FILE__, __LINE__, LogLevel::Trace, "ICC Profile data (%*) :\n%*")
-        % static_cast<const void*>(handle) % internal::GetProfileDescription(handle).c_str();
+    logf(__FILE__, __LINE__, LogLevel::Trace, "ICC Profile data (%*) :\n%*") %
+        static_cast<const void*>(handle) % internal::GetProfileDescription(handle).c_str();
 
     auto* profile = new ColorProfile();
     profile->pimpl_->handle = handle;
@@ -111,12 +112,16 @@ ColorProfile::Ptr ColorProfile::Create(const unsigned char* bytes, std::uint64_t
 
 ColorProfile::Ptr ColorProfile::Create(StandardColorProfile standard) {
     switch (standard) {
-    case Srgb: return Create(kIccSrgb, kIccSrgbLength);
-    case AdobeRgb: return Create(kIccAdobeRGB, kIccAdobeRGBLength);
-    case ProPhotoRgb: return Create(kIccProPhoto, kIccProPhotoLength);
+        case Srgb:
+            return Create(kIccSrgb, kIccSrgbLength);
+        case AdobeRgb:
+            return Create(kIccAdobeRGB, kIccAdobeRGBLength);
+        case ProPhotoRgb:
+            return Create(kIccProPhoto, kIccProPhotoLength);
     }
-    logf(__FILE__, __LINE__, LogLevel::Critical, "Invalid enum value for StandardColorProfile: %*")
-        % static_cast<int>(standard);
+    logf(__FILE__, __LINE__, LogLevel::Critical,
+         "Invalid enum value for StandardColorProfile: %*") %
+        static_cast<int>(standard);
     return nullptr;
 }
 

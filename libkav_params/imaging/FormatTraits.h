@@ -23,28 +23,38 @@ namespace detail {
 template <std::uint32_t Kind, std::uint32_t Bits>
 struct SampleTypeOf;
 template <>
-struct SampleTypeOf<pixelformat::kKindUnsigned, 8> { using type = std::uint8_t; };
+struct SampleTypeOf<pixelformat::kKindUnsigned, 8> {
+    using type = std::uint8_t;
+};
 template <>
-struct SampleTypeOf<pixelformat::kKindUnsigned, 16> { using type = std::uint16_t; };
+struct SampleTypeOf<pixelformat::kKindUnsigned, 16> {
+    using type = std::uint16_t;
+};
 template <>
-struct SampleTypeOf<pixelformat::kKindUnsigned, 32> { using type = std::uint32_t; };
+struct SampleTypeOf<pixelformat::kKindUnsigned, 32> {
+    using type = std::uint32_t;
+};
 template <>
-struct SampleTypeOf<pixelformat::kKindFloat, 16> { using type = kav::math::Half; };
+struct SampleTypeOf<pixelformat::kKindFloat, 16> {
+    using type = kav::math::Half;
+};
 template <>
-struct SampleTypeOf<pixelformat::kKindFloat, 32> { using type = float; };
+struct SampleTypeOf<pixelformat::kKindFloat, 32> {
+    using type = float;
+};
 }  // namespace detail
 
 template <RawPixelFormat F>
 struct FormatTraits {
-    using Sample = typename detail::SampleTypeOf<pixelformat::kindOf(F),
-                                                 pixelformat::bitsPerSample(F)>::type;
+    using Sample =
+        typename detail::SampleTypeOf<pixelformat::kindOf(F), pixelformat::bitsPerSample(F)>::type;
     static constexpr std::uint32_t kChannels = pixelformat::channelCount(F);
-    static constexpr ChannelLayout kLayout =
-        (F & pixelformat::kReversed) ? ChannelLayout::Bgra
-        : kChannels == 4             ? ChannelLayout::Rgba
-        : kChannels == 3             ? ChannelLayout::Rgb
-        : (F & pixelformat::kChannelL) ? ChannelLayout::Luminance
-                                       : ChannelLayout::Single;
+    static constexpr ChannelLayout kLayout = (F & pixelformat::kReversed) ? ChannelLayout::Bgra
+                                             : kChannels == 4             ? ChannelLayout::Rgba
+                                             : kChannels == 3             ? ChannelLayout::Rgb
+                                             : (F & pixelformat::kChannelL)
+                                                 ? ChannelLayout::Luminance
+                                                 : ChannelLayout::Single;
 };
 
 // Source channel index markers of a swizzle: the destination type's maximum, or zero.
@@ -57,18 +67,32 @@ constexpr std::array<std::uint32_t, 4> swizzleIndices(ChannelLayout dst, Channel
     // Logical R, G, B, A of the source as source sample indices.
     std::array<std::uint32_t, 4> logical{};
     switch (src) {
-    case ChannelLayout::Single: logical = {0, kSwizzleZero, kSwizzleZero, kSwizzleMax}; break;
-    case ChannelLayout::Luminance: logical = {0, 0, 0, kSwizzleMax}; break;
-    case ChannelLayout::Rgb: logical = {0, 1, 2, kSwizzleMax}; break;
-    case ChannelLayout::Rgba: logical = {0, 1, 2, 3}; break;
-    case ChannelLayout::Bgra: logical = {2, 1, 0, 3}; break;
+        case ChannelLayout::Single:
+            logical = {0, kSwizzleZero, kSwizzleZero, kSwizzleMax};
+            break;
+        case ChannelLayout::Luminance:
+            logical = {0, 0, 0, kSwizzleMax};
+            break;
+        case ChannelLayout::Rgb:
+            logical = {0, 1, 2, kSwizzleMax};
+            break;
+        case ChannelLayout::Rgba:
+            logical = {0, 1, 2, 3};
+            break;
+        case ChannelLayout::Bgra:
+            logical = {2, 1, 0, 3};
+            break;
     }
     switch (dst) {
-    case ChannelLayout::Single:
-    case ChannelLayout::Luminance: return {logical[0], 0, 0, 0};
-    case ChannelLayout::Rgb: return {logical[0], logical[1], logical[2], 0};
-    case ChannelLayout::Rgba: return logical;
-    case ChannelLayout::Bgra: return {logical[2], logical[1], logical[0], logical[3]};
+        case ChannelLayout::Single:
+        case ChannelLayout::Luminance:
+            return {logical[0], 0, 0, 0};
+        case ChannelLayout::Rgb:
+            return {logical[0], logical[1], logical[2], 0};
+        case ChannelLayout::Rgba:
+            return logical;
+        case ChannelLayout::Bgra:
+            return {logical[2], logical[1], logical[0], logical[3]};
     }
     return logical;
 }

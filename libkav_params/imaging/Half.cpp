@@ -10,13 +10,15 @@ namespace {
 // element functions have no branches, so both versions vectorise. The choice is made
 // at the first call rather than by the loader (an ifunc resolver would run before a
 // sanitizer's run time is ready).
-__attribute__((always_inline, optimize("O3"))) inline void halvesFromFloatsLoop(
-    Half* dst, const float* src, std::size_t count) {
+__attribute__((always_inline, optimize("O3"))) inline void halvesFromFloatsLoop(Half* dst,
+                                                                                const float* src,
+                                                                                std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) dst[i] = halfFromFloat(src[i]);
 }
 
-__attribute__((always_inline, optimize("O3"))) inline void floatsFromHalvesLoop(
-    float* dst, const Half* src, std::size_t count) {
+__attribute__((always_inline, optimize("O3"))) inline void floatsFromHalvesLoop(float* dst,
+                                                                                const Half* src,
+                                                                                std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) dst[i] = halfToFloat32(src[i]);
 }
 
@@ -61,8 +63,8 @@ void halvesFromFloatsPortable(Half* dst, const float* src, std::size_t count) {
 // half a unit of the kept place added to its bits, rounds half away from zero exactly
 // like halfFromFloat for every value whose half is normal or zero. Blocks holding a
 // value whose half would be subnormal, infinite or NaN take the portable path.
-__attribute__((target("avx2,f16c")))
-void halvesFromFloatsF16c(Half* dst, const float* src, std::size_t count) {
+__attribute__((target("avx2,f16c"))) void halvesFromFloatsF16c(Half* dst, const float* src,
+                                                               std::size_t count) {
     const __m256i magnitudeMask = _mm256_set1_epi32(0x7FFFFFFF);
     const __m256i halfUnit = _mm256_set1_epi32(0x1000);
     const __m256i belowSubnormal = _mm256_set1_epi32(0x32FFFFFF);  // |f| < 2^-25 -> signed zero

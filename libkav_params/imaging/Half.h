@@ -37,7 +37,9 @@ namespace detail {
 
 // All ones when the condition holds, else zero; selections through masks keep the
 // element functions free of branches, so loops over them vectorise.
-constexpr std::uint32_t maskIf(bool condition) { return 0u - static_cast<std::uint32_t>(condition); }
+constexpr std::uint32_t maskIf(bool condition) {
+    return 0u - static_cast<std::uint32_t>(condition);
+}
 constexpr std::uint32_t select(std::uint32_t mask, std::uint32_t ifSet, std::uint32_t ifClear) {
     return (ifSet & mask) | (ifClear & ~mask);
 }
@@ -48,14 +50,12 @@ constexpr std::uint32_t floatBitsFromHalfBits(std::uint16_t h) {
     const std::uint32_t magnitude = h & 0x7FFFu;
     const std::uint32_t shifted = magnitude << 13;
     // Zero and subnormal halves: fraction times 2^-24 is exact in single precision.
-    const std::uint32_t small =
-        std::bit_cast<std::uint32_t>(static_cast<float>(static_cast<std::int32_t>(magnitude)) *
-                                     5.9604644775390625e-8f);
-    const std::uint32_t normal = shifted + 0x38000000u;    // rebias 15 -> 127
-    const std::uint32_t special = shifted + 0x70000000u;   // exponent 31 -> 255, payload kept
-    const std::uint32_t body =
-        select(maskIf(magnitude < 0x0400u), small,
-               select(maskIf(magnitude >= 0x7C00u), special, normal));
+    const std::uint32_t small = std::bit_cast<std::uint32_t>(
+        static_cast<float>(static_cast<std::int32_t>(magnitude)) * 5.9604644775390625e-8f);
+    const std::uint32_t normal = shifted + 0x38000000u;   // rebias 15 -> 127
+    const std::uint32_t special = shifted + 0x70000000u;  // exponent 31 -> 255, payload kept
+    const std::uint32_t body = select(maskIf(magnitude < 0x0400u), small,
+                                      select(maskIf(magnitude >= 0x7C00u), special, normal));
     return sign | body;
 }
 

@@ -28,8 +28,8 @@ std::uint64_t samplesPerRow(const Feature& f) {
 // The sources that reach RGBA16f through the buffer converter.
 template <RawPixelFormat Src>
 constexpr bool convertsThroughBuffer() {
-    return Src != PfR16f && Src != PfR32f && Src != PfA16f && Src != PfA32f &&
-           Src != PfRGB16f && Src != PfL16f && Src != PfRGBA16f;
+    return Src != PfR16f && Src != PfR32f && Src != PfA16f && Src != PfA32f && Src != PfRGB16f &&
+           Src != PfL16f && Src != PfRGBA16f;
 }
 
 // Converts one pair of formats; the pair is fixed at compile time, so each pair gets
@@ -47,14 +47,15 @@ private:
 
     template <std::size_t... I>
     bool forDestination(std::index_sequence<I...> seq) const {
-        return ((_dst.format == kConvertibleFormats[I] &&
-                 forSource<kConvertibleFormats[I]>(seq)) || ...);
+        return ((_dst.format == kConvertibleFormats[I] && forSource<kConvertibleFormats[I]>(seq)) ||
+                ...);
     }
 
     template <RawPixelFormat Dst, std::size_t... I>
     bool forSource(std::index_sequence<I...>) const {
         return ((_src.format == kConvertibleFormats[I] &&
-                 (convertPair<Dst, kConvertibleFormats[I]>(), true)) || ...);
+                 (convertPair<Dst, kConvertibleFormats[I]>(), true)) ||
+                ...);
     }
 
     template <RawPixelFormat Dst, RawPixelFormat Src>
@@ -70,7 +71,8 @@ private:
             FormatTraits<Dst>::kChannels == FormatTraits<Src>::kChannels &&
             (FormatTraits<Dst>::kLayout == FormatTraits<Src>::kLayout ||
              FormatTraits<Dst>::kChannels == 1);
-        if constexpr (kSameSamples && std::is_same_v<D, kav::math::Half> && std::is_same_v<S, float>) {
+        if constexpr (kSameSamples && std::is_same_v<D, kav::math::Half> &&
+                      std::is_same_v<S, float>) {
             // Sample for sample: each row is one run of floats to round to halves.
             for (std::size_t y = 0; y < height; ++y)
                 kav::math::halvesFromFloats(dst + _dst.stride * y, src + _src.stride * y,

@@ -16,8 +16,8 @@ kav::text::FastString<char> pixelFormatString(RawPixelFormat format) {
     static constexpr struct {
         std::uint32_t bit;
         const char* letter;
-    } kChannels[] = {{kChannelR, "R"}, {kChannelG, "G"}, {kChannelB, "B"},
-                     {kChannelA, "A"}, {kChannelL, "L"}};
+    } kChannels[] = {
+        {kChannelR, "R"}, {kChannelG, "G"}, {kChannelB, "B"}, {kChannelA, "A"}, {kChannelL, "L"}};
     constexpr int kCount = static_cast<int>(sizeof(kChannels) / sizeof(kChannels[0]));
 
     kav::text::FastString<char> name;
@@ -28,9 +28,15 @@ kav::text::FastString<char> pixelFormatString(RawPixelFormat format) {
     }
     name += kav::text::itostr(static_cast<int>(bitsPerSample(format)), 10);
     switch (kindOf(format)) {
-    case kKindUnsigned: name += "u"; break;
-    case kKindFloat: name += "f"; break;
-    default: name += "?"; break;
+        case kKindUnsigned:
+            name += "u";
+            break;
+        case kKindFloat:
+            name += "f";
+            break;
+        default:
+            name += "?";
+            break;
     }
     return name;
 }

@@ -76,9 +76,9 @@ constexpr std::uint32_t channelCount(RawPixelFormat f) {
 
 // Every format the pixel-buffer conversion accepts, as source and as destination.
 inline constexpr RawPixelFormat kConvertibleFormats[] = {
-    PfR8u,  PfR16u,  PfR16f,  PfR32u,  PfR32f,  PfRGB8u,  PfRGB16u,  PfRGB16f,  PfRGB32u,
-    PfRGB32f, PfA8u, PfA16u,  PfA16f,  PfA32u,  PfA32f,   PfRGBA8u,  PfRGBA16u, PfRGBA16f,
-    PfRGBA32u, PfRGBA32f, PfL8u, PfL16u, PfL16f, PfL32u, PfL32f, PfABGR8u,
+    PfR8u,     PfR16u,    PfR16f, PfR32u, PfR32f, PfRGB8u, PfRGB16u, PfRGB16f,  PfRGB32u,
+    PfRGB32f,  PfA8u,     PfA16u, PfA16f, PfA32u, PfA32f,  PfRGBA8u, PfRGBA16u, PfRGBA16f,
+    PfRGBA32u, PfRGBA32f, PfL8u,  PfL16u, PfL16f, PfL32u,  PfL32f,   PfABGR8u,
 };
 
 // Bytes of one pixel: channel count times bits per sample / 8. PfInvalid gives 0.

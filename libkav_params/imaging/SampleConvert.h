@@ -85,17 +85,26 @@ struct DataTypeConvert {
         if constexpr (std::is_same_v<D, S>) {
             return v;
         } else if constexpr (std::is_same_v<S, Half>) {
-            if constexpr (std::is_same_v<D, float>) return kav::math::halfToFloat32(v);
-            else if constexpr (std::is_same_v<D, std::uint8_t>) return tables::kU8FromHalf[v.bits()];
-            else if constexpr (std::is_same_v<D, std::uint16_t>) return tables::kU16FromHalf[v.bits()];
-            else return sample::quantize<D>(kav::math::halfToFloat32(v));
+            if constexpr (std::is_same_v<D, float>)
+                return kav::math::halfToFloat32(v);
+            else if constexpr (std::is_same_v<D, std::uint8_t>)
+                return tables::kU8FromHalf[v.bits()];
+            else if constexpr (std::is_same_v<D, std::uint16_t>)
+                return tables::kU16FromHalf[v.bits()];
+            else
+                return sample::quantize<D>(kav::math::halfToFloat32(v));
         } else if constexpr (std::is_same_v<S, float>) {
-            if constexpr (std::is_same_v<D, Half>) return kav::math::halfFromFloat(v);
-            else return sample::quantize<D>(v);
+            if constexpr (std::is_same_v<D, Half>)
+                return kav::math::halfFromFloat(v);
+            else
+                return sample::quantize<D>(v);
         } else if constexpr (std::is_same_v<D, Half>) {
-            if constexpr (std::is_same_v<S, std::uint8_t>) return tables::kHalfFromU8[v];
-            else if constexpr (std::is_same_v<S, std::uint16_t>) return tables::kHalfFromU16[v];
-            else return kav::math::halfFromFloat(sample::unitFloat(v));
+            if constexpr (std::is_same_v<S, std::uint8_t>)
+                return tables::kHalfFromU8[v];
+            else if constexpr (std::is_same_v<S, std::uint16_t>)
+                return tables::kHalfFromU16[v];
+            else
+                return kav::math::halfFromFloat(sample::unitFloat(v));
         } else if constexpr (std::is_same_v<D, float>) {
             return sample::unitFloat(v);
         } else if constexpr (sizeof(D) > sizeof(S)) {

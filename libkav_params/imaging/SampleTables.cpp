@@ -20,10 +20,12 @@ constexpr kav::math::Half halfFromU16(std::uint16_t v) {
     return kav::math::halfFromFloat(sample::unitFloat(v));
 }
 constexpr std::uint8_t u8FromHalf(std::uint16_t bits) {
-    return sample::quantize<std::uint8_t>(kav::math::halfToFloat32(kav::math::Half::fromBits(bits)));
+    return sample::quantize<std::uint8_t>(
+        kav::math::halfToFloat32(kav::math::Half::fromBits(bits)));
 }
 constexpr std::uint16_t u16FromHalf(std::uint16_t bits) {
-    return sample::quantize<std::uint16_t>(kav::math::halfToFloat32(kav::math::Half::fromBits(bits)));
+    return sample::quantize<std::uint16_t>(
+        kav::math::halfToFloat32(kav::math::Half::fromBits(bits)));
 }
 
 }  // namespace

@@ -26,9 +26,12 @@ struct PixelSwizzleConvert {
         // onto itself reads only its original samples.
         D out[N];
         for (std::uint32_t k = 0; k < N; ++k) {
-            if (kIndex[k] == kSwizzleMax) out[k] = SampleTraits<D>::max();
-            else if (kIndex[k] == kSwizzleZero) out[k] = SampleTraits<D>::zero();
-            else out[k] = convert(src[kIndex[k]]);
+            if (kIndex[k] == kSwizzleMax)
+                out[k] = SampleTraits<D>::max();
+            else if (kIndex[k] == kSwizzleZero)
+                out[k] = SampleTraits<D>::zero();
+            else
+                out[k] = convert(src[kIndex[k]]);
         }
         for (std::uint32_t k = 0; k < N; ++k) dst[k] = out[k];
     }
@@ -49,10 +52,10 @@ struct BufferConvertPixelFormatWithRevert {
     void operator()(H* dst, std::size_t dstStride, const S* src, std::size_t srcStride,
                     std::size_t width, std::size_t height) const {
         constexpr std::uint32_t kNone = Luminance ? 0 : kSwizzleZero;
-        using Pixel = PixelSwizzleConvert<H, S, 4, Reverse ? 2u : 0u,
-                                          kSrcChannels >= 3 ? 1u : kNone,
-                                          Reverse ? 0u : (kSrcChannels >= 3 ? 2u : kNone),
-                                          kSrcChannels == 4 ? 3u : kSwizzleMax>;
+        using Pixel =
+            PixelSwizzleConvert<H, S, 4, Reverse ? 2u : 0u, kSrcChannels >= 3 ? 1u : kNone,
+                                Reverse ? 0u : (kSrcChannels >= 3 ? 2u : kNone),
+                                kSrcChannels == 4 ? 3u : kSwizzleMax>;
         const Pixel pixel;
         for (std::size_t y = 0; y < height; ++y) {
             H* d = dst + dstStride * y;

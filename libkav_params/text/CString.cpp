@@ -29,7 +29,8 @@ std::string codePageName(int codePage) {
 
 // Converts `length` bytes with iconv; false when the encodings are unknown or the
 // input is not valid in the source encoding.
-bool iconvConvert(const char* to, const char* from, const char* input, std::size_t length, std::string& output) {
+bool iconvConvert(const char* to, const char* from, const char* input, std::size_t length,
+                  std::string& output) {
     iconv_t cd = iconv_open(to, from);
     if (cd == reinterpret_cast<iconv_t>(-1)) return false;
     output.clear();
@@ -52,7 +53,8 @@ bool iconvConvert(const char* to, const char* from, const char* input, std::size
 }
 
 bool wideToUtf8(const wchar_t* text, std::uint64_t length, std::string& out) {
-    return iconvConvert("UTF-8", "WCHAR_T", reinterpret_cast<const char*>(text), length * sizeof(wchar_t), out);
+    return iconvConvert("UTF-8", "WCHAR_T", reinterpret_cast<const char*>(text),
+                        length * sizeof(wchar_t), out);
 }
 
 bool toWide(const char* text, int codePage, std::string& out) {
@@ -89,13 +91,19 @@ std::uint64_t len(const char* text, long long maximum) {
 }
 
 bool equals(const char* a, const char* b) { return std::strcmp(a, b) == 0; }
-bool equals(const char* a, const char* b, std::uint64_t count) { return std::strncmp(a, b, count) == 0; }
+bool equals(const char* a, const char* b, std::uint64_t count) {
+    return std::strncmp(a, b, count) == 0;
+}
 int compare(const char* a, const char* b) { return std::strcmp(a, b); }
 int compare(const char* a, const char* b, std::uint64_t count) { return std::strncmp(a, b, count); }
 bool caseequals(const char* a, const char* b) { return casecompare(a, b) == 0; }
-bool caseequals(const char* a, const char* b, std::uint64_t count) { return casecompare(a, b, count) == 0; }
+bool caseequals(const char* a, const char* b, std::uint64_t count) {
+    return casecompare(a, b, count) == 0;
+}
 int casecompare(const char* a, const char* b) { return strcasecmp(a, b); }
-int casecompare(const char* a, const char* b, std::uint64_t count) { return strncasecmp(a, b, count); }
+int casecompare(const char* a, const char* b, std::uint64_t count) {
+    return strncasecmp(a, b, count);
+}
 int casecmp(const char* a, const char* b) { return strcasecmp(a, b); }
 
 const char* find(const char* text, char c) { return std::strchr(text, c); }
@@ -126,7 +134,8 @@ void freeString(wchar_t* text) { delete[] text; }
 
 void upr(char* text) {
     if (text == nullptr) return;
-    for (; *text != '\0'; ++text) *text = static_cast<char>(std::toupper(static_cast<unsigned char>(*text)));
+    for (; *text != '\0'; ++text)
+        *text = static_cast<char>(std::toupper(static_cast<unsigned char>(*text)));
 }
 
 void upper(const char* text) {
@@ -218,7 +227,9 @@ bool mb2wc(wchar_t* buffer, std::uint64_t size, const char* text, int codePage) 
     return true;
 }
 
-bool mb2wc(wchar_t* buffer, std::uint64_t size, const char* text) { return mb2wc(buffer, size, text, 0); }
+bool mb2wc(wchar_t* buffer, std::uint64_t size, const char* text) {
+    return mb2wc(buffer, size, text, 0);
+}
 
 wchar_t* mb2wc(const char* text, int codePage) {
     if (text == nullptr) invalidArgument();

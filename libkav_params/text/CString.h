@@ -14,7 +14,8 @@
 namespace str {
 
 KAV_EXPORT void copy(char* destination, std::uint64_t size, const char* source);
-KAV_EXPORT void copy(char* destination, std::uint64_t size, const char* source, std::uint64_t sourceLength);
+KAV_EXPORT void copy(char* destination, std::uint64_t size, const char* source,
+                     std::uint64_t sourceLength);
 KAV_EXPORT void concat(char* destination, std::uint64_t size, const char* source);
 KAV_EXPORT std::uint64_t len(const char* text);
 // Characters before the first zero, at most `maximum` (0 when maximum <= 0).
@@ -48,7 +49,8 @@ KAV_EXPORT void upper(const char* text);
 
 // printf-style formatting into a new heap text of whatever length the output needs.
 KAV_EXPORT char* format(const char* format, ...) __attribute__((format(printf, 1, 2)));
-KAV_EXPORT char* vformat(const char* format, va_list arguments) __attribute__((format(printf, 1, 0)));
+KAV_EXPORT char* vformat(const char* format, va_list arguments)
+    __attribute__((format(printf, 1, 0)));
 // Formats into the buffer (always terminated); true when the whole output fitted.
 KAV_EXPORT bool vsformat(char* buffer, std::uint64_t size, const char* format, va_list arguments)
     __attribute__((format(printf, 3, 0)));

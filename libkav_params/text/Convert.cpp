@@ -57,7 +57,8 @@ int parseInt(const char* p, std::uint64_t length) {
     long long value = 0;
     while (p < end && *p >= '0' && *p <= '9') {
         value = value * 10 + (*p++ - '0');
-        if (value > static_cast<long long>(INT_MAX) + 1) value = static_cast<long long>(INT_MAX) + 1;
+        if (value > static_cast<long long>(INT_MAX) + 1)
+            value = static_cast<long long>(INT_MAX) + 1;
     }
     if (negative) value = -value;
     if (value > INT_MAX) return INT_MAX;
@@ -68,7 +69,9 @@ int parseInt(const char* p, std::uint64_t length) {
 bool checkSetting(LocaleSetting setting) {
     if (setting == LocaleSetting::C || setting == LocaleSetting::Environment) return true;
     FastString<char> text =
-        (text::FormatStream("assertion failed Unsupported locale setting: '%*'") % static_cast<int>(setting)).string();
+        (text::FormatStream("assertion failed Unsupported locale setting: '%*'") %
+         static_cast<int>(setting))
+            .string();
     debug::log_with_stacktrace(text.c_str(), debug::LogLevel::Critical);
     base::abortIfAssertionsAreFatal();
     return false;
@@ -185,8 +188,12 @@ bool base64DecodeInto(const FastString<char>& text, unsigned char* out, std::uin
 
 }  // namespace
 
-FastString<char> itostr(int value, int radix) { return validRadix(radix) ? signedToText(value, radix) : FastString<char>(); }
-FastString<char> itostr(long value, int radix) { return validRadix(radix) ? signedToText(value, radix) : FastString<char>(); }
+FastString<char> itostr(int value, int radix) {
+    return validRadix(radix) ? signedToText(value, radix) : FastString<char>();
+}
+FastString<char> itostr(long value, int radix) {
+    return validRadix(radix) ? signedToText(value, radix) : FastString<char>();
+}
 FastString<char> itostr(long long value, int radix) {
     return validRadix(radix) ? signedToText(value, radix) : FastString<char>();
 }
@@ -208,13 +215,15 @@ FastString<char> dtostr(double value, LocaleSetting setting) {
         return FastString<char>::copyOf(buffer, n > 0 ? static_cast<std::uint64_t>(n) : 0);
     }
     // to_chars with the general format and precision 6 writes exactly "%g" in the C locale.
-    auto result = std::to_chars(buffer, buffer + sizeof(buffer), value, std::chars_format::general, 6);
+    auto result =
+        std::to_chars(buffer, buffer + sizeof(buffer), value, std::chars_format::general, 6);
     return FastString<char>::copyOf(buffer, static_cast<std::uint64_t>(result.ptr - buffer));
 }
 
 FastString<char> ptostr(const void* pointer) {
     return FastString<char>("0x", MemoryReuseMode::Literal) +
-           unsignedToText(static_cast<std::uintptr_t>(reinterpret_cast<std::uintptr_t>(pointer)), 16, false);
+           unsignedToText(static_cast<std::uintptr_t>(reinterpret_cast<std::uintptr_t>(pointer)),
+                          16, false);
 }
 
 int strtoi(const FastString<char>& text) { return parseInt(text.data(), text.length()); }
@@ -268,7 +277,9 @@ double frstrtod(const std::string& text) {
     return static_cast<double>(numerator) / static_cast<double>(denominator);
 }
 
-bool strtob(const std::string& text) { return str::casecompare(text.c_str(), "true") == 0 || text == "1"; }
+bool strtob(const std::string& text) {
+    return str::casecompare(text.c_str(), "true") == 0 || text == "1";
+}
 
 FastString<char> urlToLocalPath(const FastString<char>& url) {
     static const FastString<char> prefix("file:///", MemoryReuseMode::Literal);
@@ -291,7 +302,8 @@ std::list<FastString<unsigned int>> split(const FastString<unsigned int>& text,
     return splitText(text, separator);
 }
 
-FastString<char> join(const std::vector<FastString<char>>& parts, const FastString<char>& separator) {
+FastString<char> join(const std::vector<FastString<char>>& parts,
+                      const FastString<char>& separator) {
     // Measured first so that the result is built with one allocation.
     if (parts.empty()) return {};
     std::string joined;
@@ -322,8 +334,8 @@ FastString<char> urlEncode(const FastString<char>& text, bool spaceAsPercent20) 
     out.reserve(text.length() * 3);
     for (std::uint64_t i = 0; i < text.length(); ++i) {
         auto c = static_cast<unsigned char>(text[i]);
-        bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-                     c == '.' || c == '_' || c == '~';
+        bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                     c == '-' || c == '.' || c == '_' || c == '~';
         if (plain) {
             out.push_back(static_cast<char>(c));
         } else if (c == ' ') {
@@ -382,12 +394,24 @@ std::string xmlEncode(const std::string& text) {
     out.reserve(text.size());
     for (char c : text) {
         switch (c) {
-            case '"': out += "&quot;"; break;
-            case '&': out += "&amp;"; break;
-            case '\'': out += "&apos;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            default: out.push_back(c); break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '&':
+                out += "&amp;";
+                break;
+            case '\'':
+                out += "&apos;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            default:
+                out.push_back(c);
+                break;
         }
     }
     return out;

@@ -54,12 +54,15 @@ KAV_EXPORT FastString<char> localPathToUrl(const FastString<char>& path);
 
 // Pieces between the separators (sharing the text's buffer). An empty separator
 // is a failed assertion and gives the whole text as the one piece.
-KAV_EXPORT std::list<FastString<char>> split(const FastString<char>& text, const FastString<char>& separator);
+KAV_EXPORT std::list<FastString<char>> split(const FastString<char>& text,
+                                             const FastString<char>& separator);
 KAV_EXPORT std::list<FastString<unsigned int>> split(const FastString<unsigned int>& text,
                                                      const FastString<unsigned int>& separator);
-KAV_EXPORT FastString<char> join(const std::vector<FastString<char>>& parts, const FastString<char>& separator);
+KAV_EXPORT FastString<char> join(const std::vector<FastString<char>>& parts,
+                                 const FastString<char>& separator);
 // Text before the first separator (whole text when absent).
-KAV_EXPORT FastString<char> splitStrRel2Sep(const FastString<char>& text, const FastString<char>& separator);
+KAV_EXPORT FastString<char> splitStrRel2Sep(const FastString<char>& text,
+                                            const FastString<char>& separator);
 // Text before the last occurrence of the character (whole text when absent).
 KAV_EXPORT FastString<char> rsplitStrRel2Sep(const FastString<char>& text, char separator);
 
@@ -68,7 +71,8 @@ KAV_EXPORT FastString<char> base64Encode(const unsigned char* bytes, std::uint64
 // With *size == 0 stores the decoded size and returns true (size query).
 // Otherwise decodes into buffer, storing at most min(*size, decoded size) bytes;
 // false for a null size or buffer or a character outside the alphabet.
-KAV_EXPORT bool base64Decode(const FastString<char>& text, unsigned char* buffer, std::uint64_t* size);
+KAV_EXPORT bool base64Decode(const FastString<char>& text, unsigned char* buffer,
+                             std::uint64_t* size);
 // Decodes into a new string; on failure `result` is left unchanged.
 KAV_EXPORT bool base64Decode(const FastString<char>& text, FastString<char>& result);
 KAV_EXPORT std::string xmlEncode(const std::string& text);

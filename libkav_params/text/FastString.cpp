@@ -188,9 +188,7 @@ FastString<T> operator+(const FastString<T>& a, const FastString<T>& b) {
 }
 
 template <typename T>
-const char* FastString<T>::c_str() const
-    requires std::same_as<T, char>
-{
+const char* FastString<T>::c_str() const requires std::same_as<T, char> {
     // (Written with if constexpr because some compilers instantiate this member
     // for every element type in the explicit instantiations below.)
     if constexpr (std::same_as<T, char>) {

@@ -44,7 +44,8 @@ public:
     // The substring of `len` elements (npos: to the end) from index `begin`.
     // Out-of-range requests are failed assertions and are clamped to `src`.
     FastString(const FastString& src, std::uint64_t begin, std::uint64_t len = npos);
-    FastString(const FastString& other) : _data(other._data), _length(other._length), _link(other._link) {
+    FastString(const FastString& other)
+        : _data(other._data), _length(other._length), _link(other._link) {
         if (_link == kBorrowed) {
             makeCountedCopy(other._data, other._length);
         } else if (isCounted()) {
@@ -66,8 +67,7 @@ public:
     // terminated at `_length`; otherwise a copy in a per-thread ring of eight
     // buffers, valid until the same thread has made eight more such copies (so
     // several c_str() calls in one expression do not overwrite each other).
-    const char* c_str() const
-        requires std::same_as<T, char>;
+    const char* c_str() const requires std::same_as<T, char>;
 
     // Smallest index >= offset where `needle` occurs, or npos.
     std::uint64_t find(const FastString& needle, std::uint64_t offset = 0) const;
@@ -101,7 +101,8 @@ private:
     bool isCounted() const { return _link != kLiteral && _link != kView && _link != kBorrowed; }
     Header* header() const { return reinterpret_cast<Header*>(_link); }
     void release() {
-        if (isCounted() && thread::atomicDecrementRelease(&header()->refCount) == 0) freeBlock(header());
+        if (isCounted() && thread::atomicDecrementRelease(&header()->refCount) == 0)
+            freeBlock(header());
     }
     static void freeBlock(Header* header);
     // Makes this string a new inline block holding `len` elements plus a zero.
@@ -139,7 +140,8 @@ bool operator!=(const FastString<T>& a, const T* b) {
 extern template class FastString<char>;
 extern template class FastString<unsigned short>;
 extern template class FastString<unsigned int>;
-extern template KAV_EXPORT FastString<char> operator+(const FastString<char>&, const FastString<char>&);
+extern template KAV_EXPORT FastString<char> operator+(const FastString<char>&,
+                                                      const FastString<char>&);
 extern template KAV_EXPORT FastString<unsigned short> operator+(const FastString<unsigned short>&,
                                                                 const FastString<unsigned short>&);
 extern template KAV_EXPORT FastString<unsigned int> operator+(const FastString<unsigned int>&,

@@ -11,7 +11,9 @@ namespace kav::text {
 
 namespace {
 
-FastString<char> literal(const char* text) { return FastString<char>(text, MemoryReuseMode::Literal); }
+FastString<char> literal(const char* text) {
+    return FastString<char>(text, MemoryReuseMode::Literal);
+}
 
 // Adds one decimal digit to a value that saturates at INT_MAX instead of overflowing.
 int appendDigitSaturating(int value, char digit) {
@@ -94,7 +96,9 @@ FormatStream::FormatStream(const char* format) : _format(new StringBufferTextFor
 
 FormatStream::FormatStream(TextFormat* format) : _format(format) { ++_format->_refCount; }
 
-FormatStream::FormatStream(const FormatStream& other) : _format(other._format) { ++_format->_refCount; }
+FormatStream::FormatStream(const FormatStream& other) : _format(other._format) {
+    ++_format->_refCount;
+}
 
 FormatStream::~FormatStream() {
     if (_format->_refCount-- <= 1) {
@@ -119,7 +123,9 @@ FormatStream FormatStream::cancel() const {
 
 FastString<char> FormatStream::string() const { return _format->string(); }
 
-FormatStream operator%(const FormatStream& stream, const FastString<char>& value) { return stream.add(value); }
+FormatStream operator%(const FormatStream& stream, const FastString<char>& value) {
+    return stream.add(value);
+}
 
 FormatStream operator%(const FormatStream& stream, const char* szstr) {
     if (!KAV_ASSERT(szstr != 0)) return stream.add(FastString<char>());
@@ -131,11 +137,21 @@ FormatStream operator%(const FormatStream& stream, const void* value) {
     return stream.add(FastString<char>("@", MemoryReuseMode::Literal) + itostr(bits, 16));
 }
 
-FormatStream operator%(const FormatStream& stream, int value) { return stream.add(itostr(value, 10)); }
-FormatStream operator%(const FormatStream& stream, unsigned int value) { return stream.add(itostr(value, 10)); }
-FormatStream operator%(const FormatStream& stream, long value) { return stream.add(itostr(value, 10)); }
-FormatStream operator%(const FormatStream& stream, unsigned long value) { return stream.add(itostr(value, 10)); }
-FormatStream operator%(const FormatStream& stream, long long value) { return stream.add(itostr(value, 10)); }
+FormatStream operator%(const FormatStream& stream, int value) {
+    return stream.add(itostr(value, 10));
+}
+FormatStream operator%(const FormatStream& stream, unsigned int value) {
+    return stream.add(itostr(value, 10));
+}
+FormatStream operator%(const FormatStream& stream, long value) {
+    return stream.add(itostr(value, 10));
+}
+FormatStream operator%(const FormatStream& stream, unsigned long value) {
+    return stream.add(itostr(value, 10));
+}
+FormatStream operator%(const FormatStream& stream, long long value) {
+    return stream.add(itostr(value, 10));
+}
 FormatStream operator%(const FormatStream& stream, double value) {
     return stream.add(dtostr(value, LocaleSetting::C));
 }

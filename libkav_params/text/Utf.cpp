@@ -53,7 +53,8 @@ Step decodeUtf8(const unsigned char* p, std::size_t avail) {
         }
         codepoint = (codepoint << 6) | (p[i] & 0x3F);
     }
-    if (!KAV_ASSERT(codepoint >= smallest && "overlong UTF-8 form")) return {kReplacementCharacter, need + 1};
+    if (!KAV_ASSERT(codepoint >= smallest && "overlong UTF-8 form"))
+        return {kReplacementCharacter, need + 1};
     if (!KAV_ASSERT(validCodepoint(codepoint))) return {kReplacementCharacter, need + 1};
     return {codepoint, need + 1};
 }
@@ -144,7 +145,9 @@ unsigned short orderUnit(unsigned short unit, bool nativeOrder) {
     return nativeOrder ? unit : static_cast<unsigned short>((unit >> 8) | (unit << 8));
 }
 
-unsigned int orderValue(unsigned int value, bool nativeOrder) { return nativeOrder ? value : __builtin_bswap32(value); }
+unsigned int orderValue(unsigned int value, bool nativeOrder) {
+    return nativeOrder ? value : __builtin_bswap32(value);
+}
 
 template <typename T>
 std::int64_t terminatedLength(const T* src) {
@@ -155,8 +158,8 @@ std::int64_t terminatedLength(const T* src) {
 }
 
 // Conversions that stop before writing past `capacity` elements.
-std::int64_t utf8ToUcs4(unsigned int* dst, std::int64_t capacity, const char* src, std::int64_t length,
-                        bool nativeOrder) {
+std::int64_t utf8ToUcs4(unsigned int* dst, std::int64_t capacity, const char* src,
+                        std::int64_t length, bool nativeOrder) {
     std::int64_t written = 0;
     forEachUtf8(src, length, [&](std::uint32_t cp) {
         if (written >= capacity) return false;
@@ -166,8 +169,8 @@ std::int64_t utf8ToUcs4(unsigned int* dst, std::int64_t capacity, const char* sr
     return written;
 }
 
-std::int64_t utf16ToUcs4(unsigned int* dst, std::int64_t capacity, const unsigned short* src, std::int64_t length,
-                         bool nativeOrder) {
+std::int64_t utf16ToUcs4(unsigned int* dst, std::int64_t capacity, const unsigned short* src,
+                         std::int64_t length, bool nativeOrder) {
     std::int64_t written = 0;
     forEachUtf16(src, length, [&](std::uint32_t cp) {
         if (written >= capacity) return false;
@@ -177,7 +180,8 @@ std::int64_t utf16ToUcs4(unsigned int* dst, std::int64_t capacity, const unsigne
     return written;
 }
 
-std::int64_t ucs4ToUtf8(char* dst, std::int64_t capacity, const unsigned int* src, std::int64_t count) {
+std::int64_t ucs4ToUtf8(char* dst, std::int64_t capacity, const unsigned int* src,
+                        std::int64_t count) {
     std::int64_t written = 0;
     for (std::int64_t i = 0; i < count; ++i) {
         if (written + utf8Size(src[i]) > capacity) break;
@@ -288,10 +292,12 @@ template <typename Out, typename Count, typename Convert>
 FastString<Out> convertToString(Count count, Convert convert) {
     const std::int64_t dst_len = count();
     Out* elements = nullptr;
-    FastString<Out> result = FastString<Out>::allocate(static_cast<std::uint64_t>(dst_len), elements);
+    FastString<Out> result =
+        FastString<Out>::allocate(static_cast<std::uint64_t>(dst_len), elements);
     if (dst_len == 0) return result;
     const std::int64_t reslen = convert(elements, dst_len);
-    if (!KAV_ASSERT(reslen == dst_len)) return FastString<Out>(result, 0, static_cast<std::uint64_t>(reslen));
+    if (!KAV_ASSERT(reslen == dst_len))
+        return FastString<Out>(result, 0, static_cast<std::uint64_t>(reslen));
     return result;
 }
 
@@ -315,12 +321,14 @@ const unsigned short* next_codepoint(const unsigned short* src, unsigned int& co
 const char* next_codepoint(const char* src, const char* end, unsigned int& codepoint) {
     if (!KAV_ASSERT(src)) return nullptr;
     if (!KAV_ASSERT(src < end)) return src;
-    Step s = decodeUtf8(reinterpret_cast<const unsigned char*>(src), static_cast<std::size_t>(end - src));
+    Step s = decodeUtf8(reinterpret_cast<const unsigned char*>(src),
+                        static_cast<std::size_t>(end - src));
     codepoint = s.codepoint;
     return src + s.length;
 }
 
-const unsigned short* next_codepoint(const unsigned short* src, const unsigned short* end, unsigned int& codepoint) {
+const unsigned short* next_codepoint(const unsigned short* src, const unsigned short* end,
+                                     unsigned int& codepoint) {
     if (!KAV_ASSERT(src)) return nullptr;
     if (!KAV_ASSERT(src < end)) return src;
     Step s = decodeUtf16(src, static_cast<std::size_t>(end - src));
@@ -333,11 +341,13 @@ std::int64_t utf8_to_utf16(unsigned short* dst, const char* src, std::int64_t le
     return utf8ToUtf16Fast(dst, src, length);
 }
 
-std::int64_t utf8_to_ucs4(unsigned int* dst, const char* src, std::int64_t length, bool nativeOrder) {
+std::int64_t utf8_to_ucs4(unsigned int* dst, const char* src, std::int64_t length,
+                          bool nativeOrder) {
     return utf8ToUcs4(dst, std::numeric_limits<std::int64_t>::max(), src, length, nativeOrder);
 }
 
-std::int64_t utf16_to_ucs4(unsigned int* dst, const unsigned short* src, std::int64_t length, bool nativeOrder) {
+std::int64_t utf16_to_ucs4(unsigned int* dst, const unsigned short* src, std::int64_t length,
+                           bool nativeOrder) {
     return utf16ToUcs4(dst, std::numeric_limits<std::int64_t>::max(), src, length, nativeOrder);
 }
 
@@ -351,7 +361,8 @@ std::int64_t ucs4_to_utf8(char* dst, const unsigned int* src, std::int64_t count
     return ucs4ToUtf8(dst, std::numeric_limits<std::int64_t>::max(), src, count);
 }
 
-std::int64_t utf8_to_ucs2(unsigned short* dst, const char* src, std::int64_t length, bool nativeOrder) {
+std::int64_t utf8_to_ucs2(unsigned short* dst, const char* src, std::int64_t length,
+                          bool nativeOrder) {
     KAV_ASSERT(false && "utf8_to_ucs2 is obsolete");
     if (length <= 0 || !KAV_ASSERT(src)) return 0;
     auto p = reinterpret_cast<const unsigned char*>(src);
@@ -362,7 +373,8 @@ std::int64_t utf8_to_ucs2(unsigned short* dst, const char* src, std::int64_t len
         std::uint32_t value;
         std::int64_t size = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : 3;
         if (i + size > length) {  // a sequence cut by the end of the text
-            dst[written++] = orderUnit(static_cast<unsigned short>(kReplacementCharacter), nativeOrder);
+            dst[written++] =
+                orderUnit(static_cast<unsigned short>(kReplacementCharacter), nativeOrder);
             break;
         }
         if (size == 1) {
@@ -484,8 +496,9 @@ Ucs4String utf16_to_ucs4(const Utf16String& text) {
 
 Utf8String ucs4_to_utf8(const Ucs4String& text) {
     const auto len = static_cast<std::int64_t>(text.length());
-    return convertToString<char>([&] { return utf8_len(text.data(), len); },
-                                 [&](char* dst, std::int64_t cap) { return ucs4ToUtf8(dst, cap, text.data(), len); });
+    return convertToString<char>(
+        [&] { return utf8_len(text.data(), len); },
+        [&](char* dst, std::int64_t cap) { return ucs4ToUtf8(dst, cap, text.data(), len); });
 }
 
 Utf8String ucs4_to_utf8(unsigned int codepoint) {
@@ -570,11 +583,13 @@ int stricmp(const Utf8String& a, const Utf8String& b) {
 }
 
 bool isUniCombiningChar(unsigned int c) {
-    return (c >= 0x300 && c <= 0x36F) || (c >= 0x1DC0 && c <= 0x1DFF) || (c >= 0x20D0 && c <= 0x20FF) ||
-           (c >= 0xFE20 && c <= 0xFE2F);
+    return (c >= 0x300 && c <= 0x36F) || (c >= 0x1DC0 && c <= 0x1DFF) ||
+           (c >= 0x20D0 && c <= 0x20FF) || (c >= 0xFE20 && c <= 0xFE2F);
 }
 
-bool isUniDoubleCombiningChar(unsigned int c) { return c == 0x34F || (c >= 0x35C && c <= 0x362) || c == 0x1DCD; }
+bool isUniDoubleCombiningChar(unsigned int c) {
+    return c == 0x34F || (c >= 0x35C && c <= 0x362) || c == 0x1DCD;
+}
 
 Utf8String trim(const Utf8String& text) {
     auto blank = [](char c) { return c == ' ' || c == '\t'; };

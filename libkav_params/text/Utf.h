@@ -35,19 +35,21 @@ KAV_EXPORT const char* next_codepoint(const char* src, unsigned int& codepoint);
 KAV_EXPORT const unsigned short* next_codepoint(const unsigned short* src, unsigned int& codepoint);
 // The same, reading nothing at or after `end`.
 KAV_EXPORT const char* next_codepoint(const char* src, const char* end, unsigned int& codepoint);
-KAV_EXPORT const unsigned short* next_codepoint(const unsigned short* src, const unsigned short* end,
-                                                unsigned int& codepoint);
+KAV_EXPORT const unsigned short* next_codepoint(const unsigned short* src,
+                                                const unsigned short* end, unsigned int& codepoint);
 
 // Byte-order flag: true writes units in the platform's order, false byte-reversed.
 KAV_EXPORT std::int64_t utf8_to_utf16(unsigned short* dst, const char* src, std::int64_t length);
-KAV_EXPORT std::int64_t utf8_to_ucs4(unsigned int* dst, const char* src, std::int64_t length, bool nativeOrder);
-KAV_EXPORT std::int64_t utf16_to_ucs4(unsigned int* dst, const unsigned short* src, std::int64_t length,
-                                      bool nativeOrder);
+KAV_EXPORT std::int64_t utf8_to_ucs4(unsigned int* dst, const char* src, std::int64_t length,
+                                     bool nativeOrder);
+KAV_EXPORT std::int64_t utf16_to_ucs4(unsigned int* dst, const unsigned short* src,
+                                      std::int64_t length, bool nativeOrder);
 KAV_EXPORT std::int64_t utf16_to_utf8(char* dst, const unsigned short* src, std::int64_t length);
 KAV_EXPORT std::int64_t ucs4_to_utf8(char* dst, const unsigned int* src, std::int64_t count);
 // Old callers only (reported on every call): one 16-bit unit per character,
 // without validation.
-KAV_EXPORT std::int64_t utf8_to_ucs2(unsigned short* dst, const char* src, std::int64_t length, bool nativeOrder);
+KAV_EXPORT std::int64_t utf8_to_ucs2(unsigned short* dst, const char* src, std::int64_t length,
+                                     bool nativeOrder);
 
 KAV_EXPORT std::int64_t utf8_len(const unsigned short* src, std::int64_t length);
 KAV_EXPORT std::int64_t utf8_len(const unsigned short* src);

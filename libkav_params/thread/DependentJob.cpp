@@ -10,7 +10,8 @@ std::atomic<int> s_jobCounter{0};
 
 }  // namespace
 
-DependentJob::DependentJob() : _jobId(s_jobCounter.fetch_add(1) + 1), _creatorName("<notset>"), _jobName("nd") {}
+DependentJob::DependentJob()
+    : _jobId(s_jobCounter.fetch_add(1) + 1), _creatorName("<notset>"), _jobName("nd") {}
 
 DependentJob::DependentJob(const DependentJob& other)
     : userFlag1(other.userFlag1),
@@ -52,12 +53,13 @@ DependentJob::Ptr DependentJobMerger::merge(DependentJob* job) {
 
 namespace {
 
-void printLevel(const DependentJob::JobSet& jobs, int depth, container::StdSet<const DependentJob*>& printed) {
+void printLevel(const DependentJob::JobSet& jobs, int depth,
+                container::StdSet<const DependentJob*>& printed) {
     const std::string indent(static_cast<std::size_t>(depth) * 2, ' ');
     for (const DependentJob::Ptr& job : jobs) {
         const bool seen = !printed.insert(job.get()).second;
-        debug::logf(__FILE__, __LINE__, debug::LogLevel::Info, "%*%*%*") % indent.c_str() % (seen ? "DUP " : "")
-            % job->toString();
+        debug::logf(__FILE__, __LINE__, debug::LogLevel::Info, "%*%*%*") % indent.c_str() %
+            (seen ? "DUP " : "") % job->toString();
         printLevel(job->dependencies, depth + 1, printed);
     }
 }
@@ -67,7 +69,8 @@ void printLevel(const DependentJob::JobSet& jobs, int depth, container::StdSet<c
 void printJobGraph(const DependentJob::JobSet& jobs) {
     container::StdSet<const DependentJob*> printed;
     printLevel(jobs, 0, printed);
-    debug::logf(__FILE__, __LINE__, debug::LogLevel::Info, "%* unique jobs") % static_cast<unsigned long>(printed.size());
+    debug::logf(__FILE__, __LINE__, debug::LogLevel::Info, "%* unique jobs") %
+        static_cast<unsigned long>(printed.size());
 }
 
 }  // namespace kav::thread

@@ -89,9 +89,15 @@ class KAV_EXPORT DependentJobMerger {
 public:
     struct JobCompare {
         using is_transparent = void;
-        bool operator()(const DependentJob::Ptr& a, const DependentJob::Ptr& b) const { return a->compare(*b) < 0; }
-        bool operator()(const DependentJob::Ptr& a, const DependentJob& b) const { return a->compare(b) < 0; }
-        bool operator()(const DependentJob& a, const DependentJob::Ptr& b) const { return a.compare(*b) < 0; }
+        bool operator()(const DependentJob::Ptr& a, const DependentJob::Ptr& b) const {
+            return a->compare(*b) < 0;
+        }
+        bool operator()(const DependentJob::Ptr& a, const DependentJob& b) const {
+            return a->compare(b) < 0;
+        }
+        bool operator()(const DependentJob& a, const DependentJob::Ptr& b) const {
+            return a.compare(*b) < 0;
+        }
     };
 
     // The stored job equal to `job`, or null. Does not take ownership.

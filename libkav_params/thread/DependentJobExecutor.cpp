@@ -34,8 +34,8 @@ DependentJobExecutor::DependentJobExecutor() = default;
 
 DependentJobExecutor::~DependentJobExecutor() = default;
 
-void DependentJobExecutor::process(util::SharedPtr<JobScoreFunction> scoreFunction, DependentJob::JobSet& jobs,
-                                   const Callback& callback) {
+void DependentJobExecutor::process(util::SharedPtr<JobScoreFunction> scoreFunction,
+                                   DependentJob::JobSet& jobs, const Callback& callback) {
     if (&callback != &_callback) {
         Lock lock(_lock);
         _callback = callback;
@@ -49,7 +49,8 @@ void DependentJobExecutor::process(util::SharedPtr<JobScoreFunction> scoreFuncti
     }
     std::vector<util::WeakSharedPtr<DependentJob>> queued;
     queued.reserve(queue.size());
-    for (JobScoreFunction::ScoreQueue copy = queue; !copy.empty(); copy.pop()) queued.emplace_back(copy.top().second);
+    for (JobScoreFunction::ScoreQueue copy = queue; !copy.empty(); copy.pop())
+        queued.emplace_back(copy.top().second);
 
     const util::SharedPtr<JobDispatcher> dispatcher = defaultJobDispatcher();
     const std::size_t runningLimit = static_cast<std::size_t>(getAllocatedCoreCount()) + 1;
@@ -115,8 +116,8 @@ void DependentJobExecutor::process(util::SharedPtr<JobScoreFunction> scoreFuncti
             Lock lock(_lock);
             total = _totalJobs;
         }
-        debug::logf(__FILE__, __LINE__, debug::LogLevel::Debug, "%* of %* are not unique.")
-            % static_cast<unsigned long>(alive) % static_cast<unsigned long>(total);
+        debug::logf(__FILE__, __LINE__, debug::LogLevel::Debug, "%* of %* are not unique.") %
+            static_cast<unsigned long>(alive) % static_cast<unsigned long>(total);
     }
 
     if (cancelled()) {
@@ -132,7 +133,8 @@ void DependentJobExecutor::process(util::SharedPtr<JobScoreFunction> scoreFuncti
     dispatcher->notifyGLJobsFinished();
 }
 
-void DependentJobExecutor::processAsync(util::SharedPtr<JobScoreFunction>, DependentJob::JobSet&, const Callback&) {
+void DependentJobExecutor::processAsync(util::SharedPtr<JobScoreFunction>, DependentJob::JobSet&,
+                                        const Callback&) {
     KAV_ASSERT(false);
 }
 
@@ -161,8 +163,8 @@ bool DependentJobExecutor::runJob(const DependentJob::Ptr& job) {
         job->setPreconditionResult(job->precondition());
     } catch (const std::exception& e) {
         debug::logf(__FILE__, __LINE__, debug::LogLevel::Error,
-                    "DependentJobExecutor: job threw an execption from precondition: %*")
-            % exceptionText(e);
+                    "DependentJobExecutor: job threw an execption from precondition: %*") %
+            exceptionText(e);
         KAV_ASSERT(false);
         settleFailed(job);
         return true;
@@ -191,14 +193,16 @@ bool DependentJobExecutor::runJob(const DependentJob::Ptr& job) {
             job->performComputation();
         } catch (const std::exception& e) {
             debug::logf(__FILE__, __LINE__, debug::LogLevel::Error,
-                        "DependentJobExecutor: trivial job threw an execption from performComputation: %*")
-                % exceptionText(e);
+                        "DependentJobExecutor: trivial job threw an execption from "
+                        "performComputation: %*") %
+                exceptionText(e);
             KAV_ASSERT(false);
             settleFailed(job);
             return true;
         } catch (...) {
             debug::logf(__FILE__, __LINE__, debug::LogLevel::Error,
-                        "DependentJobExecutor: trivial job threw an unknown exception from performComputation");
+                        "DependentJobExecutor: trivial job threw an unknown exception from "
+                        "performComputation");
             KAV_ASSERT(false);
             settleFailed(job);
             return true;
@@ -206,8 +210,9 @@ bool DependentJobExecutor::runJob(const DependentJob::Ptr& job) {
         settleExecuted(job, true);
         return true;
     }
-    const int id = _dispatcher->createJob(util::Function0<void>(util::bind(&computeJob, job)), target,
-                                          JobDispatcher::Completion(util::bind(&recordOutcome, job, util::arg<1>())));
+    const int id = _dispatcher->createJob(
+        util::Function0<void>(util::bind(&computeJob, job)), target,
+        JobDispatcher::Completion(util::bind(&recordOutcome, job, util::arg<1>())));
     _running[job] = id;
     return false;
 }
@@ -231,7 +236,8 @@ std::size_t DependentJobExecutor::collectFinishedJobs(bool withCallbacks) {
     return noted.size();
 }
 
-void DependentJobExecutor::selectRunningJobs(const std::set<int>* offered, std::vector<int>* chosen) {
+void DependentJobExecutor::selectRunningJobs(const std::set<int>* offered,
+                                             std::vector<int>* chosen) {
     for (const auto& [job, id] : _running) {
         if (offered->count(id) != 0) chosen->push_back(id);
     }
@@ -241,8 +247,8 @@ void DependentJobExecutor::cancel() {
     Lock lock(_lock);
     _cancelled = true;
     if (!_dispatcher) return;  // nothing was dispatched yet
-    _dispatcher->cancelJobs(
-        JobDispatcher::Chooser(util::bind(&DependentJobExecutor::selectRunningJobs, this, util::arg<1>(), util::arg<2>())));
+    _dispatcher->cancelJobs(JobDispatcher::Chooser(util::bind(
+        &DependentJobExecutor::selectRunningJobs, this, util::arg<1>(), util::arg<2>())));
 }
 
 bool DependentJobExecutor::cancelled() const {

@@ -50,7 +50,8 @@ public:
     // Marks the executor cancelled and drops its dispatched jobs that have not started.
     void cancel();
     bool cancelled() const;
-    void progress(std::uint64_t& totalJobs, std::uint64_t& executedJobs, std::uint64_t& cancelledJobs) const;
+    void progress(std::uint64_t& totalJobs, std::uint64_t& executedJobs,
+                  std::uint64_t& cancelledJobs) const;
     std::uint64_t failedJobs() const;
     // True when there were jobs and every one is settled: executed, cancelled or failed.
     bool finished() const;

@@ -39,7 +39,8 @@ util::SharedPtr<JobDispatcher> s_defaultJobDispatcher;
 
 }  // namespace
 
-JobDispatcher::JobDispatcher() : _taskGroup(util::SharedPtr<IThreadPool>()), _shutdown(new std::atomic<bool>(false)) {}
+JobDispatcher::JobDispatcher()
+    : _taskGroup(util::SharedPtr<IThreadPool>()), _shutdown(new std::atomic<bool>(false)) {}
 
 JobDispatcher::~JobDispatcher() {
     _shutdown->store(true);
@@ -83,13 +84,17 @@ void JobDispatcher::requestProcessing() {
     openGLProcessingRequested.emit();
 }
 
-int JobDispatcher::createJob(util::Function0<void> function, JobTarget target, util::Function0<void> completion) {
+int JobDispatcher::createJob(util::Function0<void> function, JobTarget target,
+                             util::Function0<void> completion) {
     Completion adapted;
-    if (completion) adapted = Completion(util::bind(&callPlainCompletion, std::move(completion), util::arg<1>()));
+    if (completion)
+        adapted =
+            Completion(util::bind(&callPlainCompletion, std::move(completion), util::arg<1>()));
     return createJob(std::move(function), target, std::move(adapted));
 }
 
-int JobDispatcher::createJob(util::Function0<void> function, JobTarget target, Completion completion) {
+int JobDispatcher::createJob(util::Function0<void> function, JobTarget target,
+                             Completion completion) {
     ScopedLock<Mutex> lock(_lock);
     const int id = nextJobId();
     JobPtr job(new Job);
@@ -98,9 +103,10 @@ int JobDispatcher::createJob(util::Function0<void> function, JobTarget target, C
         job->function = function;
         _activeJobs[id] = job;
         // The task's body needs the lock, so it cannot take the job before this returns.
-        job->task = _taskGroup.addTask(
-            util::Function0<void>(util::bind(&JobDispatcher::jobExecutor, this, function, id, _shutdown)),
-            Task::PriorityMax, false, nullptr);
+        job->task =
+            _taskGroup.addTask(util::Function0<void>(util::bind(&JobDispatcher::jobExecutor, this,
+                                                                function, id, _shutdown)),
+                               Task::PriorityMax, false, nullptr);
         return id;
     }
     KAV_ASSERT(target == TargetOpenGL);  // any other target is queued as an OpenGL job
@@ -113,17 +119,19 @@ int JobDispatcher::createJob(util::Function0<void> function, JobTarget target, C
 }
 
 JobOutcome JobDispatcher::runFunction(const util::Function0<void>& function, JobTarget target) {
-    const char* prefix = target == TargetOpenGL ? "JobDispatcher: OpenGL-Job" : "JobDispatcher: Job";
+    const char* prefix =
+        target == TargetOpenGL ? "JobDispatcher: OpenGL-Job" : "JobDispatcher: Job";
     try {
         function();
         return JobOutcome::Succeeded;
     } catch (const std::exception& e) {
-        debug::logf(__FILE__, __LINE__, debug::LogLevel::Error, "%* trew an exeption: %*") % prefix
-            % exceptionText(e);
+        debug::logf(__FILE__, __LINE__, debug::LogLevel::Error, "%* trew an exeption: %*") %
+            prefix % exceptionText(e);
         KAV_ASSERT(false);
     } catch (...) {
         // Not derived from std::exception: still a failed job that completes and wakes its waiters.
-        debug::logf(__FILE__, __LINE__, debug::LogLevel::Error, "%* threw an unknown exception") % prefix;
+        debug::logf(__FILE__, __LINE__, debug::LogLevel::Error, "%* threw an unknown exception") %
+            prefix;
         KAV_ASSERT(false);
     }
     return JobOutcome::Failed;
@@ -137,7 +145,8 @@ void JobDispatcher::finishJob(int id, const JobPtr& job, JobOutcome outcome) {
     _anyJobFinished.notify_all();
 }
 
-void JobDispatcher::jobExecutor(util::Function0<void> function, int id, const ShutdownFlag& shutdown) {
+void JobDispatcher::jobExecutor(util::Function0<void> function, int id,
+                                const ShutdownFlag& shutdown) {
     if (shuttingDown(shutdown)) {
         debug::logf(__FILE__, __LINE__, debug::LogLevel::Info, "Ignore job due to shutdown!");
         return;
@@ -167,7 +176,9 @@ void JobDispatcher::jobExecutor(util::Function0<void> function, int id, const Sh
 }
 
 void JobDispatcher::processGLJobs(unsigned int milliseconds) {
-    if (!KAV_ASSERT(isGLThread() && "Calling processGLJobs from a thread not marked as the GL thread.")) return;
+    if (!KAV_ASSERT(isGLThread() &&
+                    "Calling processGLJobs from a thread not marked as the GL thread."))
+        return;
     {
         ScopedLock<Mutex> lock(_lock);
         _glRequestTime.store(0);
@@ -263,7 +274,8 @@ void JobDispatcher::markMainThread() {
     int none = -1;
     const int self = getThreadId();
     if (_glThread.compare_exchange_strong(none, self)) return;
-    KAV_ASSERT(_glThread.load() == self && "Trying to reset the main thread, this is not possible.");
+    KAV_ASSERT(_glThread.load() == self &&
+               "Trying to reset the main thread, this is not possible.");
 }
 
 void JobDispatcher::notifyGLJobsFinished() {
@@ -278,7 +290,8 @@ void JobDispatcher::requestOpenGLProcessing() { requestProcessing(); }
 
 util::SharedPtr<JobDispatcher> defaultJobDispatcher() {
     ScopedLock<Mutex> lock(s_defaultJobDispatcherMutex);
-    if (!s_defaultJobDispatcher) s_defaultJobDispatcher = util::SharedPtr<JobDispatcher>(new JobDispatcher);
+    if (!s_defaultJobDispatcher)
+        s_defaultJobDispatcher = util::SharedPtr<JobDispatcher>(new JobDispatcher);
     return s_defaultJobDispatcher;
 }
 

@@ -72,7 +72,8 @@ public:
     // Starts a job and returns its id (never 0). The completion learns how the
     // job ended; the form without an argument does not.
     int createJob(util::Function0<void> function, JobTarget target, Completion completion);
-    int createJob(util::Function0<void> function, JobTarget target, util::Function0<void> completion);
+    int createJob(util::Function0<void> function, JobTarget target,
+                  util::Function0<void> completion);
     // True while the id is in the table: created and neither finished nor dropped.
     bool isRunning(int id);
     // Returns when the id is no longer in the table (at once for an unknown id).
@@ -97,7 +98,8 @@ public:
         return marked != -1 && marked == getThreadId();
     }
     // The body of every pool job's task.
-    void jobExecutor(util::Function0<void> function, int id, const util::SharedPtr<std::atomic<bool>>& shutdown);
+    void jobExecutor(util::Function0<void> function, int id,
+                     const util::SharedPtr<std::atomic<bool>>& shutdown);
 
     // Test hook: makes `id` the last id drawn, so that the next is id + 1 (with
     // the wrap-around rules of the job ids).

@@ -34,8 +34,8 @@ void DFSOrderScoreFunction::scoreJobs(const DependentJob::JobSet& jobs, ScoreQue
     }
 }
 
-void DFSOrderScoreFunction::dfs(const DependentJob::Ptr& start, ScoreQueue& queue, DependentJob::JobSet& visited,
-                                std::int32_t& counter) const {
+void DFSOrderScoreFunction::dfs(const DependentJob::Ptr& start, ScoreQueue& queue,
+                                DependentJob::JobSet& visited, std::int32_t& counter) const {
     // An explicit stack instead of recursion, so a long chain cannot exhaust the
     // thread's stack; the visiting order is that of the recursive walk.
     struct Frame {
@@ -49,7 +49,8 @@ void DFSOrderScoreFunction::dfs(const DependentJob::Ptr& start, ScoreQueue& queu
         Frame& top = stack.back();
         if (top.next != top.job->dependencies.end()) {
             const DependentJob::Ptr& dep = *top.next++;
-            if (untouched(dep) && visited.insert(dep).second) stack.push_back({dep, dep->dependencies.begin()});
+            if (untouched(dep) && visited.insert(dep).second)
+                stack.push_back({dep, dep->dependencies.begin()});
             continue;
         }
         queue.push({kMaxScore - 1 - counter, top.job});
@@ -58,7 +59,8 @@ void DFSOrderScoreFunction::dfs(const DependentJob::Ptr& start, ScoreQueue& queu
     }
 }
 
-void DependantCountScoreFunction::scoreJobs(const DependentJob::JobSet& jobs, ScoreQueue& queue) const {
+void DependantCountScoreFunction::scoreJobs(const DependentJob::JobSet& jobs,
+                                            ScoreQueue& queue) const {
     DependentJob::JobSet visited;
     std::deque<std::pair<std::int32_t, DependentJob::Ptr>> pending;
     for (const DependentJob::Ptr& job : jobs) {

@@ -2,8 +2,8 @@
 
 #include <pthread.h>
 
-#include "KavExport.h"
 #include "Assert.h"
+#include "KavExport.h"
 
 namespace kav::thread {
 

@@ -3,8 +3,8 @@
 // kav::thread::Thread: the library's handle of one native thread, and the
 // exception that an interrupted Thread::sleep throws.
 
-#include "KavExport.h"
 #include "Exception.h"
+#include "KavExport.h"
 #include "util/Function.h"
 #include "util/SharedPtr.h"
 

@@ -6,7 +6,8 @@ namespace kav::time {
 
 HighresTime HighresTime::now() {
     auto since = std::chrono::steady_clock::now().time_since_epoch();
-    return HighresTime(static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(since).count()));
+    return HighresTime(static_cast<std::uint64_t>(
+        std::chrono::duration_cast<std::chrono::microseconds>(since).count()));
 }
 
 StopWatch::StopWatch(bool startNow) {

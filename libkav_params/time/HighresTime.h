@@ -14,7 +14,9 @@ public:
     double totalSeconds() const { return static_cast<double>(_us) * 1e-6; }
     std::int64_t totalMilliseconds() const { return _us / 1000; }
     std::int64_t totalMicroseconds() const { return _us; }
-    HighresTimeDiff operator+(const HighresTimeDiff& other) const { return HighresTimeDiff(_us + other._us); }
+    HighresTimeDiff operator+(const HighresTimeDiff& other) const {
+        return HighresTimeDiff(_us + other._us);
+    }
 
 private:
     std::int64_t _us = 0;

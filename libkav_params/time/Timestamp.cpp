@@ -20,7 +20,8 @@ std::int64_t dayNumber(std::int64_t year, unsigned month, unsigned day) {
     if (year < 1400 || year > 9999) throw boost::gregorian::bad_year();
     if (month < 1 || month > 12) throw boost::gregorian::bad_month();
     if (day < 1 || day > 31) throw boost::gregorian::bad_day_of_month();
-    boost::gregorian::date date(static_cast<unsigned short>(year), static_cast<unsigned short>(month),
+    boost::gregorian::date date(static_cast<unsigned short>(year),
+                                static_cast<unsigned short>(month),
                                 static_cast<unsigned short>(day));
     return static_cast<std::int64_t>(date.day_number());
 }
@@ -36,14 +37,15 @@ Timestamp Timestamp::now() {
     return Timestamp(std::chrono::duration_cast<std::chrono::microseconds>(since).count() / 1000);
 }
 
-Timestamp Timestamp::fromDate(std::int64_t year, unsigned month, unsigned day, unsigned hour, unsigned minute,
-                              unsigned second) {
+Timestamp Timestamp::fromDate(std::int64_t year, unsigned month, unsigned day, unsigned hour,
+                              unsigned minute, unsigned second) {
     static const std::int64_t epoch = dayNumber(1970, 1, 1);
     const std::int64_t days = dayNumber(year, month, day) - epoch;
     // Whole milliseconds: the same value as microseconds divided by 1000, without
     // overflowing for large hour, minute or second counts.
     return Timestamp(days * kMsPerDay + static_cast<std::int64_t>(hour) * 3600000 +
-                     static_cast<std::int64_t>(minute) * 60000 + static_cast<std::int64_t>(second) * 1000);
+                     static_cast<std::int64_t>(minute) * 60000 +
+                     static_cast<std::int64_t>(second) * 1000);
 }
 
 Timestamp Timestamp::fromMetaString(const text::FastString<char>& text) {
@@ -60,10 +62,12 @@ Timestamp Timestamp::fromMetaString(const text::FastString<char>& text) {
         std::int64_t base = fromDate(year, static_cast<unsigned>(month < 0 ? 0 : month),
                                      static_cast<unsigned>(day < 0 ? 0 : day), 0, 0, 0)
                                 .unitsFromRefTime();
-        return Timestamp(base + static_cast<std::int64_t>(hour) * 3600000 + static_cast<std::int64_t>(minute) * 60000 +
+        return Timestamp(base + static_cast<std::int64_t>(hour) * 3600000 +
+                         static_cast<std::int64_t>(minute) * 60000 +
                          static_cast<std::int64_t>(second) * 1000);
     } catch (const std::exception& e) {
-        debug::logf(__FILE__, __LINE__, debug::LogLevel::Warning, "Failed to convert meta date/time string: '%*': %*") %
+        debug::logf(__FILE__, __LINE__, debug::LogLevel::Warning,
+                    "Failed to convert meta date/time string: '%*': %*") %
             text % e.what();
         return Timestamp();
     }

@@ -24,8 +24,8 @@ public:
     // A UTC date of the proleptic Gregorian calendar (years 1400..9999). Throws
     // std::out_of_range (boost's bad_year, bad_month, bad_day_of_month) for a date
     // outside that range; hour, minute and second carry into later days.
-    static Timestamp fromDate(std::int64_t year, unsigned month, unsigned day, unsigned hour, unsigned minute,
-                              unsigned second);
+    static Timestamp fromDate(std::int64_t year, unsigned month, unsigned day, unsigned hour,
+                              unsigned minute, unsigned second);
     // "YYYY-MM-DDThh:mm:ss" (anything after it ignored, read as UTC); 0 for shorter
     // text, the all-zero date, or a date that does not exist (logged as a warning).
     static Timestamp fromMetaString(const text::FastString<char>& text);

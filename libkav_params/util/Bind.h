@@ -52,7 +52,8 @@ struct CallableArity<R (*)(P...)> : std::integral_constant<std::size_t, sizeof..
 template <typename R, typename C, typename... P>
 struct CallableArity<R (C::*)(P...)> : std::integral_constant<std::size_t, sizeof...(P) + 1> {};
 template <typename R, typename C, typename... P>
-struct CallableArity<R (C::*)(P...) const> : std::integral_constant<std::size_t, sizeof...(P) + 1> {};
+struct CallableArity<R (C::*)(P...) const> : std::integral_constant<std::size_t, sizeof...(P) + 1> {
+};
 
 // A stored value yields itself; a placeholder yields the call argument it names.
 template <typename S, typename CallArgs>
@@ -74,8 +75,8 @@ public:
     Binder(F f, S... stored) : _f(f), _stored(std::move(stored)...) {}
 
     template <typename... C>
-        requires(detail::highestPlaceholder<S...> <= static_cast<int>(sizeof...(C)))
-    decltype(auto) operator()(const C&... callArgs) {
+    requires(detail::highestPlaceholder<S...> <= static_cast<int>(sizeof...(C))) decltype(auto)
+    operator()(const C&... callArgs) {
         return invoke(std::forward_as_tuple(callArgs...), std::index_sequence_for<S...>{});
     }
 
@@ -93,8 +94,9 @@ namespace detail {
 
 template <typename F, typename... S>
 Binder<F, std::decay_t<S>...> makeBinder(F f, S&&... entries) {
-    static_assert(CallableArity<F>::value == sizeof...(S),
-                  "bind needs exactly one value or placeholder per parameter (the object counts as one)");
+    static_assert(
+        CallableArity<F>::value == sizeof...(S),
+        "bind needs exactly one value or placeholder per parameter (the object counts as one)");
     return Binder<F, std::decay_t<S>...>(f, std::forward<S>(entries)...);
 }
 

@@ -27,7 +27,8 @@ void AutoConnection::setupConn(const Connection& c, const WeakSharedPtr<unsigned
     _connection = SharedPtr<Connection>(raw, deleter);
 }
 
-void AutoConnection::onConnectionDestroy(Connection* connection, const WeakSharedPtr<unsigned long>& tracker) {
+void AutoConnection::onConnectionDestroy(Connection* connection,
+                                         const WeakSharedPtr<unsigned long>& tracker) {
     std::unique_ptr<Connection> owned(connection);
     const SharedPtr<unsigned long> alive = tracker.lock();
     if (tracker.empty() || alive) connection->disconnect();

@@ -42,7 +42,8 @@ public:
     void setupConn(const Connection& connection, const WeakSharedPtr<unsigned long>& tracker);
 
 private:
-    static void onConnectionDestroy(Connection* connection, const WeakSharedPtr<unsigned long>& tracker);
+    static void onConnectionDestroy(Connection* connection,
+                                    const WeakSharedPtr<unsigned long>& tracker);
 
     SharedPtr<Connection> _connection;
 };

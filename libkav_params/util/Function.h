@@ -36,20 +36,21 @@ struct IsBasicFunction<BasicFunction<R, A...>> : std::true_type {};
 // every other callable is copied into the function or onto the heap.
 template <typename F>
 inline constexpr bool isFunctionPointer =
-    std::is_pointer_v<std::decay_t<F>> && std::is_function_v<std::remove_pointer_t<std::decay_t<F>>>;
+    std::is_pointer_v<std::decay_t<F>>&& std::is_function_v<std::remove_pointer_t<std::decay_t<F>>>;
 
 // Bytes of function object a function keeps without allocating: room for a
 // member-function pointer, an object pointer and one more pointer-sized value.
 inline constexpr std::size_t functionInlineSize = 4 * sizeof(void*);
 
 template <typename Fn>
-inline constexpr bool storedInline = sizeof(Fn) <= functionInlineSize && alignof(Fn) <= alignof(void*) &&
-                                     std::is_nothrow_move_constructible_v<Fn>;
+inline constexpr bool storedInline =
+    sizeof(Fn) <= functionInlineSize &&
+    alignof(Fn) <= alignof(void*) && std::is_nothrow_move_constructible_v<Fn>;
 
 // How a held function object is copied, moved and destroyed. A function without
 // such a table holds nothing or a plain function pointer (copied bytewise).
 struct FunctionOps {
-    void (*copy)(void* to, const void* from);  // constructs a copy in `to`; may throw
+    void (*copy)(void* to, const void* from);     // constructs a copy in `to`; may throw
     void (*move)(void* to, void* from) noexcept;  // constructs in `to`, destroys `from`
     void (*destroy)(void* storage) noexcept;
 };
@@ -95,8 +96,10 @@ public:
 
     // From a plain function pointer: nothing is allocated.
     template <typename F>
-        requires detail::isFunctionPointer<F> && std::is_invocable_r_v<R, std::decay_t<F>, const A&...>
-    BasicFunction(F f) noexcept  // NOLINT(google-explicit-constructor): functions convert implicitly
+    requires detail::isFunctionPointer<F> && std::is_invocable_r_v < R, std::decay_t<F>,
+    const A&... >
+        BasicFunction(
+            F f) noexcept  // NOLINT(google-explicit-constructor): functions convert implicitly
     {
         using Fp = std::decay_t<F>;
         if (f == nullptr) return;
@@ -109,9 +112,9 @@ public:
     // inside it when small enough, else on the heap. If the copy throws, nothing
     // is held and the exception propagates.
     template <typename F>
-        requires(!detail::isFunctionPointer<F> && !detail::IsBasicFunction<std::decay_t<F>>::value &&
-                 std::is_invocable_r_v<R, std::decay_t<F>&, const A&...>)
-    BasicFunction(F&& f)  // NOLINT(google-explicit-constructor)
+    requires(!detail::isFunctionPointer<F> && !detail::IsBasicFunction<std::decay_t<F>>::value &&
+             std::is_invocable_r_v<R, std::decay_t<F>&, const A&...>)
+        BasicFunction(F&& f)  // NOLINT(google-explicit-constructor)
     {
         using Fn = std::decay_t<F>;
         if constexpr (detail::storedInline<Fn>) {

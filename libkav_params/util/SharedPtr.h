@@ -21,8 +21,8 @@
 #include <type_traits>
 #include <utility>
 
-#include "KavExport.h"
 #include "Assert.h"
+#include "KavExport.h"
 #include "thread/Atomic.h"
 #include "util/Bind.h"
 #include "util/Function.h"
@@ -109,7 +109,7 @@ public:
     // as a U. A null pointer gives an empty SharedPtr. If the control block
     // cannot be allocated, the object is destroyed and the exception propagates.
     template <typename U>
-        requires std::is_convertible_v<U*, T*>
+    requires std::is_convertible_v<U*, T*>
     explicit SharedPtr(U* object) {
         if (object == nullptr) return;
         try {
@@ -125,8 +125,7 @@ public:
     // control block cannot be allocated, the deleter runs and the exception
     // propagates.
     template <typename U>
-        requires std::is_convertible_v<U*, T*>
-    SharedPtr(U* object, const Function0<void>& deleter) {
+    requires std::is_convertible_v<U*, T*> SharedPtr(U* object, const Function0<void>& deleter) {
         try {
             _count = new SharedPtrCount(deleter);
         } catch (...) {
@@ -153,18 +152,20 @@ public:
         SharedPtrCount::addRef(_count);
     }
     template <typename U>
-        requires std::is_convertible_v<U*, T*>
-    SharedPtr(const SharedPtr<U>& other) noexcept  // NOLINT(google-explicit-constructor)
+    requires std::is_convertible_v<U*, T*> SharedPtr(const SharedPtr<U>& other)
+    noexcept  // NOLINT(google-explicit-constructor)
         : _object(other._object), _count(other._count) {
         SharedPtrCount::addRef(_count);
     }
 
     SharedPtr(SharedPtr&& other) noexcept
-        : _object(std::exchange(other._object, nullptr)), _count(std::exchange(other._count, nullptr)) {}
+        : _object(std::exchange(other._object, nullptr)),
+          _count(std::exchange(other._count, nullptr)) {}
     template <typename U>
-        requires std::is_convertible_v<U*, T*>
-    SharedPtr(SharedPtr<U>&& other) noexcept  // NOLINT(google-explicit-constructor)
-        : _object(std::exchange(other._object, nullptr)), _count(std::exchange(other._count, nullptr)) {}
+    requires std::is_convertible_v<U*, T*> SharedPtr(SharedPtr<U>&& other)
+    noexcept  // NOLINT(google-explicit-constructor)
+        : _object(std::exchange(other._object, nullptr)),
+          _count(std::exchange(other._count, nullptr)) {}
 
     ~SharedPtr() { SharedPtrCount::releaseRef(_count); }
 
@@ -185,8 +186,7 @@ public:
         return *this;
     }
     template <typename U>
-        requires std::is_convertible_v<U*, T*>
-    SharedPtr& operator=(const SharedPtr<U>& other) {
+    requires std::is_convertible_v<U*, T*> SharedPtr& operator=(const SharedPtr<U>& other) {
         SharedPtrCount::addRef(other._count);
         adopt(other._object, other._count);
         return *this;
@@ -194,10 +194,11 @@ public:
 
     void reset() { adopt(nullptr, nullptr); }
     template <typename U>
-        requires std::is_convertible_v<U*, T*>
+    requires std::is_convertible_v<U*, T*>
     void reset(U* object) {
         SharedPtr replacement(object);
-        adopt(std::exchange(replacement._object, nullptr), std::exchange(replacement._count, nullptr));
+        adopt(std::exchange(replacement._object, nullptr),
+              std::exchange(replacement._count, nullptr));
     }
 
     void swap(SharedPtr& other) noexcept {
@@ -229,7 +230,8 @@ private:
 
     struct AdoptReference {};
     // Takes over a strong reference that the caller already owns.
-    SharedPtr(T* obj, SharedPtrCount* count, AdoptReference) noexcept : _object(obj), _count(count) {
+    SharedPtr(T* obj, SharedPtrCount* count, AdoptReference) noexcept
+        : _object(obj), _count(count) {
         KAV_ASSERT(!_count || obj);
     }
 
@@ -264,23 +266,25 @@ public:
     WeakSharedPtr() noexcept = default;
 
     template <typename U>
-        requires std::is_convertible_v<U*, T*>
-    WeakSharedPtr(const SharedPtr<U>& shared) noexcept  // NOLINT(google-explicit-constructor)
+    requires std::is_convertible_v<U*, T*> WeakSharedPtr(const SharedPtr<U>& shared)
+    noexcept  // NOLINT(google-explicit-constructor)
         : _object(shared._object), _count(shared._count) {
         SharedPtrCount::addWeakRef(_count);
     }
 
-    WeakSharedPtr(const WeakSharedPtr& other) noexcept : _object(other._object), _count(other._count) {
+    WeakSharedPtr(const WeakSharedPtr& other) noexcept
+        : _object(other._object), _count(other._count) {
         SharedPtrCount::addWeakRef(_count);
     }
     template <typename U>
-        requires std::is_convertible_v<U*, T*>
-    WeakSharedPtr(const WeakSharedPtr<U>& other) noexcept  // NOLINT(google-explicit-constructor)
+    requires std::is_convertible_v<U*, T*> WeakSharedPtr(const WeakSharedPtr<U>& other)
+    noexcept  // NOLINT(google-explicit-constructor)
         : _object(other._object), _count(other._count) {
         SharedPtrCount::addWeakRef(_count);
     }
     WeakSharedPtr(WeakSharedPtr&& other) noexcept
-        : _object(std::exchange(other._object, nullptr)), _count(std::exchange(other._count, nullptr)) {}
+        : _object(std::exchange(other._object, nullptr)),
+          _count(std::exchange(other._count, nullptr)) {}
 
     ~WeakSharedPtr() { SharedPtrCount::releaseWeakRef(_count); }
 
@@ -293,8 +297,8 @@ public:
         return *this;
     }
     template <typename U>
-        requires std::is_convertible_v<U*, T*>
-    WeakSharedPtr& operator=(const SharedPtr<U>& shared) noexcept {
+    requires std::is_convertible_v<U*, T*> WeakSharedPtr& operator=(
+        const SharedPtr<U>& shared) noexcept {
         WeakSharedPtr(shared).swap(*this);
         return *this;
     }

@@ -54,7 +54,8 @@ public:
             id = ++_core->_lastId;
             _core->_slots.push_front(Node{id, slot});
         }
-        return Connection(Function0<void>(bind(&BasicSignal::disconnectSlot, WeakSharedPtr<Core>(_core), id)));
+        return Connection(
+            Function0<void>(bind(&BasicSignal::disconnectSlot, WeakSharedPtr<Core>(_core), id)));
     }
 
     // Calls every slot, most recently connected first, with the same arguments.

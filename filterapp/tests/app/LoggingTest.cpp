@@ -2,13 +2,7 @@
 // folder, the removal of old files, the size cut-off, and the routing of Qt's and the image
 // framework's messages.
 
-#include "app/LogInitializer.h"
-#include "app/QelLogger.h"
-#include "app/QtLogger.h"
-#include "app/TimestampFileSink.h"
-
 #include <qelframework/Logging.h>
-
 #include <spdlog/sinks/dist_sink.h>
 #include <spdlog/sinks/ostream_sink.h>
 #include <spdlog/spdlog.h>
@@ -19,25 +13,27 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
-
 #include <sstream>
+
+#include "app/LogInitializer.h"
+#include "app/QelLogger.h"
+#include "app/QtLogger.h"
+#include "app/TimestampFileSink.h"
 
 using ui::logging::LogInitializer;
 
 namespace {
 
-QString readAll(const QString& path)
-{
+QString readAll(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-QStringList logFiles(const QString& folder)
-{
+QStringList logFiles(const QString& folder) {
     return QDir(folder).entryList({QStringLiteral("*.log")}, QDir::Files, QDir::Name);
 }
 
-} // namespace
+}  // namespace
 
 class LoggingTest : public QObject {
     Q_OBJECT
@@ -47,26 +43,22 @@ private:
     QString logFolder() const { return data.filePath(QStringLiteral("Qel/Kav Collection/logs")); }
 
 private Q_SLOTS:
-    void init()
-    {
+    void init() {
         qputenv("XDG_DATA_HOME", data.path().toUtf8());
         QDir(logFolder()).removeRecursively();
     }
 
-    void parseLevels_data()
-    {
+    void parseLevels_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("level");
         const char* names[] = {"trace", "debug", "info", "warning", "error", "critical", "off"};
-        for (int i = 0; i < 7; ++i)
-            QTest::newRow(names[i]) << QString::fromLatin1(names[i]) << i;
+        for (int i = 0; i < 7; ++i) QTest::newRow(names[i]) << QString::fromLatin1(names[i]) << i;
         QTest::newRow("capital letter") << QStringLiteral("Debug") << -1;
         QTest::newRow("spdlog's short name") << QStringLiteral("warn") << -1;
         QTest::newRow("empty") << QString() << -1;
     }
 
-    void parseLevels()
-    {
+    void parseLevels() {
         QFETCH(QString, name);
         QFETCH(int, level);
         if (level >= 0) {
@@ -77,21 +69,21 @@ private Q_SLOTS:
             LogInitializer::parseLogLevel(name);
             QFAIL("no exception");
         } catch (const std::runtime_error& e) {
-            QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("Cannot parse loglevel name '%1'").arg(name));
+            QCOMPARE(QString::fromUtf8(e.what()),
+                     QStringLiteral("Cannot parse loglevel name '%1'").arg(name));
         }
     }
 
-    void fileNameFromTheProgramPath()
-    {
-        const std::string expected = QDir(logFolder()).filePath(QStringLiteral("filterapp.log")).toStdString();
+    void fileNameFromTheProgramPath() {
+        const std::string expected =
+            QDir(logFolder()).filePath(QStringLiteral("filterapp.log")).toStdString();
         QCOMPARE(LogInitializer::prepareLogFileName("/opt/kav/bin/filterapp"), expected);
         QCOMPARE(LogInitializer::prepareLogFileName("/opt/kav/bin/filterapp.bin"), expected);
         QVERIFY(QDir(logFolder()).exists());
     }
 
     // Without a log folder the program logs to standard output only, never into the current folder.
-    void uncreatableFolderMeansStandardOutputOnly()
-    {
+    void uncreatableFolderMeansStandardOutputOnly() {
         QFile blocker(data.filePath(QStringLiteral("blocked")));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
@@ -108,8 +100,7 @@ private Q_SLOTS:
         QCOMPARE(QDir::current().entryList(QDir::Files), before);
     }
 
-    void loggersLevelsAndRouting()
-    {
+    void loggersLevelsAndRouting() {
         QSettings settings(data.filePath(QStringLiteral("levels.ini")), QSettings::IniFormat);
         settings.setValue(QStringLiteral("app_loglevel"), QStringLiteral("debug"));
         settings.setValue(QStringLiteral("qt_loglevel"), QStringLiteral("Debug"));
@@ -134,23 +125,31 @@ private Q_SLOTS:
         }
         const QStringList files = logFiles(logFolder());
         QCOMPARE(files.size(), 1);
-        QVERIFY2(QRegularExpression(QStringLiteral("^filterapp\\.\\d{4}\\.\\d{2}\\.\\d{2}-\\d{2}\\.\\d{2}\\.\\d{2}\\.log$"))
-                     .match(files[0]).hasMatch(),
+        QVERIFY2(QRegularExpression(
+                     QStringLiteral(
+                         "^filterapp\\.\\d{4}\\.\\d{2}\\.\\d{2}-\\d{2}\\.\\d{2}\\.\\d{2}\\.log$"))
+                     .match(files[0])
+                     .hasMatch(),
                  qPrintable(files[0]));
         const QString log = readAll(QDir(logFolder()).filePath(files[0]));
-        const QString stamp = QStringLiteral("^\\[\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}\\.\\d{3}\\] ");
+        const QString stamp =
+            QStringLiteral("^\\[\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}\\.\\d{3}\\] ");
         const QStringList expectedLines = {
-            QStringLiteral("[app] [error] Cannot set log level for logger 'qt' from settings: Cannot parse loglevel name 'Debug'"),
+            QStringLiteral("[app] [error] Cannot set log level for logger 'qt' from settings: "
+                           "Cannot parse loglevel name 'Debug'"),
             QStringLiteral("[app] [debug] a debug line of app"),
             QStringLiteral("[qt] [warning] <"),
             QStringLiteral("[Qel] [warning] <engine> value 5"),
         };
         for (const QString& line : expectedLines) {
-            const QRegularExpression pattern(stamp + QRegularExpression::escape(line), QRegularExpression::MultilineOption);
-            QVERIFY2(pattern.match(log).hasMatch(), qPrintable(QStringLiteral("missing: %1\n%2").arg(line, log)));
+            const QRegularExpression pattern(stamp + QRegularExpression::escape(line),
+                                             QRegularExpression::MultilineOption);
+            QVERIFY2(pattern.match(log).hasMatch(),
+                     qPrintable(QStringLiteral("missing: %1\n%2").arg(line, log)));
         }
         QVERIFY(log.contains(QStringLiteral("> a warning from Qt")));
-        for (const char* absent : {"below the qt level", "below the Qel level", "level zero", "level five"})
+        for (const char* absent :
+             {"below the qt level", "below the Qel level", "level zero", "level five"})
             QVERIFY2(!log.contains(QLatin1String(absent)), absent);
 
         // After the end nothing is registered and late lines are dropped without harm.
@@ -161,21 +160,22 @@ private Q_SLOTS:
         Qel::Log("engine", 3, "framework after the end");
     }
 
-    void qtMessageFormat_data()
-    {
+    void qtMessageFormat_data() {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QByteArray>("function");
         QTest::addColumn<QString>("expected");
         QTest::newRow("source path trimmed")
-            << QByteArray("/build/src/kav/src/image/Foo.cpp") << QByteArray("void ui::image::Foo::bar(int)")
+            << QByteArray("/build/src/kav/src/image/Foo.cpp")
+            << QByteArray("void ui::image::Foo::bar(int)")
             << QStringLiteral("<image/Foo.cpp:12><ui::image::Foo::bar> text");
-        QTest::newRow("no src folder") << QByteArray("/home/x/Foo.cpp") << QByteArray("int main(int, char**)")
-                                       << QStringLiteral("</home/x/Foo.cpp:12><main> text");
-        QTest::newRow("no context") << QByteArray() << QByteArray() << QStringLiteral("<:12><> text");
+        QTest::newRow("no src folder")
+            << QByteArray("/home/x/Foo.cpp") << QByteArray("int main(int, char**)")
+            << QStringLiteral("</home/x/Foo.cpp:12><main> text");
+        QTest::newRow("no context")
+            << QByteArray() << QByteArray() << QStringLiteral("<:12><> text");
     }
 
-    void qtMessageFormat()
-    {
+    void qtMessageFormat() {
         QFETCH(QByteArray, file);
         QFETCH(QByteArray, function);
         QFETCH(QString, expected);
@@ -185,32 +185,35 @@ private Q_SLOTS:
         auto logger = std::make_shared<spdlog::logger>("qt", sink);
         spdlog::register_logger(logger);
         const QMessageLogContext context(file.isEmpty() ? nullptr : file.constData(), 12,
-                                         function.isEmpty() ? nullptr : function.constData(), "default");
+                                         function.isEmpty() ? nullptr : function.constData(),
+                                         "default");
         ui::logging::QtLogger::handler(QtWarningMsg, context, QStringLiteral("text"));
         ui::logging::QtLogger::handler(QtMsgType(42), context, QStringLiteral("unknown type"));
         spdlog::drop("qt");
-        QCOMPARE(QString::fromStdString(out.str()), QStringLiteral("qt warning ") + expected + QLatin1Char('\n'));
+        QCOMPARE(QString::fromStdString(out.str()),
+                 QStringLiteral("qt warning ") + expected + QLatin1Char('\n'));
     }
 
-    void functionNames_data()
-    {
+    void functionNames_data() {
         QTest::addColumn<QString>("signature");
         QTest::addColumn<QString>("name");
-        QTest::newRow("method") << QStringLiteral("void ui::image::Foo::bar(int)") << QStringLiteral("ui::image::Foo::bar");
-        QTest::newRow("no parenthesis") << QStringLiteral("static initializer") << QStringLiteral("static initializer");
-        QTest::newRow("parenthesis first") << QStringLiteral("(anonymous)") << QStringLiteral("(anonymous)");
-        QTest::newRow("lambda") << QStringLiteral("auto X::f()::<lambda()>") << QStringLiteral("X::f");
+        QTest::newRow("method") << QStringLiteral("void ui::image::Foo::bar(int)")
+                                << QStringLiteral("ui::image::Foo::bar");
+        QTest::newRow("no parenthesis")
+            << QStringLiteral("static initializer") << QStringLiteral("static initializer");
+        QTest::newRow("parenthesis first")
+            << QStringLiteral("(anonymous)") << QStringLiteral("(anonymous)");
+        QTest::newRow("lambda") << QStringLiteral("auto X::f()::<lambda()>")
+                                << QStringLiteral("X::f");
     }
 
-    void functionNames()
-    {
+    void functionNames() {
         QFETCH(QString, signature);
         QFETCH(QString, name);
         QCOMPARE(ui::logging::QtLogger::getFnName(signature), name);
     }
 
-    void frameworkTextIsCut()
-    {
+    void frameworkTextIsCut() {
         std::ostringstream out;
         auto sink = std::make_shared<spdlog::sinks::ostream_sink_mt>(out);
         sink->set_pattern("%v");
@@ -224,54 +227,61 @@ private Q_SLOTS:
     }
 
     // Six matching files: the four newest stay and the new one makes five; other files stay.
-    void oldFilesAreRemoved()
-    {
+    void oldFilesAreRemoved() {
         QDir().mkpath(logFolder());
         const QStringList matching = {
-            "filterapp.2024.01.01-00.00.01.log", "filterapp.2024.01.01-00.00.02.log", "filterapp.2024.01.01-00.00.03.log",
-            "filterapp.2024.01.01-00.00.04.log", "filterapp.2024.01.01-00.00.05.log", "filterapp.2024.01.01-00.00.06.log"};
-        const QStringList others = {"notes.txt", "other.2024.01.01-00.00.00.log", "filterapp.log.txt"};
+            "filterapp.2024.01.01-00.00.01.log", "filterapp.2024.01.01-00.00.02.log",
+            "filterapp.2024.01.01-00.00.03.log", "filterapp.2024.01.01-00.00.04.log",
+            "filterapp.2024.01.01-00.00.05.log", "filterapp.2024.01.01-00.00.06.log"};
+        const QStringList others = {"notes.txt", "other.2024.01.01-00.00.00.log",
+                                    "filterapp.log.txt"};
         for (const QString& name : matching + others) {
             QFile file(QDir(logFolder()).filePath(name));
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
         QDir(logFolder()).mkdir(QStringLiteral("filterapp.2000.01.01-00.00.00.log"));
-        const std::string base = QDir(logFolder()).filePath(QStringLiteral("filterapp.log")).toStdString();
+        const std::string base =
+            QDir(logFolder()).filePath(QStringLiteral("filterapp.log")).toStdString();
         dav::logging::timestamp_file_sink<std::mutex> sink(base, 5, 1000);
 
-        const QStringList remaining = QDir(logFolder()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+        const QStringList remaining =
+            QDir(logFolder()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
         for (int i = 0; i < 2; ++i)
             QVERIFY2(!remaining.contains(matching[i]), qPrintable(matching[i]));
         for (int i = 2; i < 6; ++i)
             QVERIFY2(remaining.contains(matching[i]), qPrintable(matching[i]));
-        for (const QString& name : others)
-            QVERIFY2(remaining.contains(name), qPrintable(name));
+        for (const QString& name : others) QVERIFY2(remaining.contains(name), qPrintable(name));
         QVERIFY(remaining.contains(QStringLiteral("filterapp.2000.01.01-00.00.00.log")));
-        QCOMPARE(logFiles(logFolder()).filter(QRegularExpression(QStringLiteral("^filterapp\\."))).size(), 5);
+        QCOMPARE(logFiles(logFolder())
+                     .filter(QRegularExpression(QStringLiteral("^filterapp\\.")))
+                     .size(),
+                 5);
     }
 
     // With a small limit the file ends with the final line, while the other sink (standard output
     // in the program) keeps receiving every line.
-    void fileStopsAtTheLimit()
-    {
+    void fileStopsAtTheLimit() {
         QDir().mkpath(logFolder());
-        const std::string base = QDir(logFolder()).filePath(QStringLiteral("limited.log")).toStdString();
+        const std::string base =
+            QDir(logFolder()).filePath(QStringLiteral("limited.log")).toStdString();
         constexpr std::size_t kLimit = 400;
-        auto file = std::make_shared<dav::logging::timestamp_file_sink<std::mutex>>(base, 5, kLimit);
+        auto file =
+            std::make_shared<dav::logging::timestamp_file_sink<std::mutex>>(base, 5, kLimit);
         const QString path = QString::fromStdString(file->fileName());
         std::ostringstream console;
         auto other = std::make_shared<spdlog::sinks::ostream_sink_mt>(console);
-        auto dist = std::make_shared<spdlog::sinks::dist_sink<std::mutex>>(std::vector<spdlog::sink_ptr>{file, other});
+        auto dist = std::make_shared<spdlog::sinks::dist_sink<std::mutex>>(
+            std::vector<spdlog::sink_ptr>{file, other});
         spdlog::logger logger("app", dist);
-        for (int i = 0; i < 40; ++i)
-            logger.info("line number {}", i);
+        for (int i = 0; i < 40; ++i) logger.info("line number {}", i);
         logger.flush();
 
         const QString content = readAll(path);
         QVERIFY(content.size() < int(kLimit) + 200);
         const QStringList lines = content.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QVERIFY(lines.size() >= 2);
-        QVERIFY2(lines.last().endsWith(QStringLiteral("[app] [critical] The log file limit exceeded! Logging is stopped.")),
+        QVERIFY2(lines.last().endsWith(QStringLiteral(
+                     "[app] [critical] The log file limit exceeded! Logging is stopped.")),
                  qPrintable(lines.last()));
         QVERIFY(!content.contains(QStringLiteral("line number 39")));
         QVERIFY(QString::fromStdString(console.str()).contains(QStringLiteral("line number 39")));
@@ -279,10 +289,10 @@ private Q_SLOTS:
     }
 
     // A file already at the limit when opened receives nothing.
-    void fileAlreadyFullReceivesNothing()
-    {
+    void fileAlreadyFullReceivesNothing() {
         QDir().mkpath(logFolder());
-        const std::string base = QDir(logFolder()).filePath(QStringLiteral("full.log")).toStdString();
+        const std::string base =
+            QDir(logFolder()).filePath(QStringLiteral("full.log")).toStdString();
         auto sink = std::make_shared<dav::logging::timestamp_file_sink<std::mutex>>(base, 5, 10);
         const QString path = QString::fromStdString(sink->fileName());
         {

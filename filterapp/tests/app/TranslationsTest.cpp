@@ -1,10 +1,6 @@
 // Languages, translations and fonts: the language chosen from "currentLanguage", the compiled-in
 // translation files, and the bundled font standing in for the interface's families.
 
-#include "app/Fonts.h"
-#include "app/Languages.h"
-#include "app/TranslationController.h"
-
 #include <QCoreApplication>
 #include <QFile>
 #include <QFont>
@@ -15,23 +11,26 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "app/Fonts.h"
+#include "app/Languages.h"
+#include "app/TranslationController.h"
+
 class TranslationsTest : public QObject {
     Q_OBJECT
 private:
     QTemporaryDir folder;
 
 private Q_SLOTS:
-    void tableOrder()
-    {
+    void tableOrder() {
         QCOMPARE(int(ui::language::LANGUAGE_CODES.size()), 17);
         QCOMPARE(ui::language::LANGUAGE_CODES[1].first, QStringLiteral("gb"));
-        QCOMPARE(ui::language::LANGUAGE_CODES[1].second, QStringLiteral("English (United Kingdom)"));
+        QCOMPARE(ui::language::LANGUAGE_CODES[1].second,
+                 QStringLiteral("English (United Kingdom)"));
         QCOMPARE(ui::language::LANGUAGE_CODES[12].second, QString::fromUtf8("日本語"));
         QCOMPARE(ui::language::LANGUAGE_CODES[16].first, QStringLiteral("th"));
     }
 
-    void languageFromTheSettings_data()
-    {
+    void languageFromTheSettings_data() {
         QTest::addColumn<QVariant>("stored");
         QTest::addColumn<QString>("code");
         QTest::newRow("absent") << QVariant() << QStringLiteral("gb");
@@ -42,19 +41,16 @@ private Q_SLOTS:
         QTest::newRow("negative falls back") << QVariant(-1) << QStringLiteral("gb");
     }
 
-    void languageFromTheSettings()
-    {
+    void languageFromTheSettings() {
         QFETCH(QVariant, stored);
         QFETCH(QString, code);
         QSettings settings(folder.filePath(QStringLiteral("store.ini")), QSettings::IniFormat);
         settings.clear();
-        if (stored.isValid())
-            settings.setValue(QStringLiteral("currentLanguage"), stored);
+        if (stored.isValid()) settings.setValue(QStringLiteral("currentLanguage"), stored);
         QCOMPARE(ui::language::currentLanguageCode(settings), code);
     }
 
-    void everyLanguageHasItsFile()
-    {
+    void everyLanguageHasItsFile() {
         for (const auto& [code, name] : ui::language::LANGUAGE_CODES) {
             const QString path = QStringLiteral(":/localizations/KavCollection_%1.qm").arg(code);
             QVERIFY2(QFile::exists(path), qPrintable(path));
@@ -63,35 +59,37 @@ private Q_SLOTS:
         }
     }
 
-    void installedTranslationTranslates()
-    {
+    void installedTranslationTranslates() {
         ui::TranslationController german(QStringLiteral("de"));
         QVERIFY(QCoreApplication::installTranslator(&german));
-        QCOMPARE(QCoreApplication::translate("ui::settings::SettingsPropertyModel", "Use last setting"),
-                 QStringLiteral("Letzte Einstellung verwenden"));
+        QCOMPARE(
+            QCoreApplication::translate("ui::settings::SettingsPropertyModel", "Use last setting"),
+            QStringLiteral("Letzte Einstellung verwenden"));
         // Texts without a translation show in their source form.
         QCOMPARE(QCoreApplication::translate("QObject", "Rendering"), QStringLiteral("Rendering"));
         QCoreApplication::removeTranslator(&german);
 
         ui::TranslationController british(QStringLiteral("gb"));
         QVERIFY(QCoreApplication::installTranslator(&british));
-        QCOMPARE(QCoreApplication::translate("ui::settings::SettingsPropertyModel", "Use last setting"),
-                 QStringLiteral("Use last setting"));
+        QCOMPARE(
+            QCoreApplication::translate("ui::settings::SettingsPropertyModel", "Use last setting"),
+            QStringLiteral("Use last setting"));
         QCoreApplication::removeTranslator(&british);
     }
 
-    void missingFileLeavesAnEmptyTranslator()
-    {
+    void missingFileLeavesAnEmptyTranslator() {
         ui::TranslationController unknown(QStringLiteral("xx"));
         QVERIFY(unknown.isEmpty());
     }
 
-    void bundledFontStandsInForTheInterfaceFamilies()
-    {
+    void bundledFontStandsInForTheInterfaceFamilies() {
         QVERIFY(QFile::exists(ui::fonts::APPLICATION_FONTS.at(QStringLiteral("HelveticaNeueLt"))));
         ui::fonts::registerApplicationFonts();
-        for (const QString& family : {QStringLiteral("HelveticaNeueLt"), QStringLiteral("HelveticaNeue")}) {
-            QVERIFY2(QFont::substitutes(family).contains(QStringLiteral("DejaVu Sans"), Qt::CaseInsensitive), qPrintable(family));
+        for (const QString& family :
+             {QStringLiteral("HelveticaNeueLt"), QStringLiteral("HelveticaNeue")}) {
+            QVERIFY2(QFont::substitutes(family).contains(QStringLiteral("DejaVu Sans"),
+                                                         Qt::CaseInsensitive),
+                     qPrintable(family));
             QCOMPARE(QFontInfo(QFont(family)).family(), QStringLiteral("DejaVu Sans"));
         }
     }

@@ -1,27 +1,25 @@
 // The GUI-thread context: posted work runs on the receiver's thread, in order per posting thread;
 // postSync returns only after the work ran.
 
-#include "app/UIContext.h"
-
 #include <QCoreApplication>
 #include <QThread>
 #include <QTimer>
 #include <QtTest>
-
 #include <atomic>
 #include <map>
 #include <vector>
 
+#include "app/UIContext.h"
+
 class UIContextTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void postFromSeveralThreadsKeepsEachThreadsOrder()
-    {
+    void postFromSeveralThreadsKeepsEachThreadsOrder() {
         QObject receiver;
         ui::UIContext context(&receiver);
         constexpr int kThreads = 4;
         constexpr int kPosts = 200;
-        std::map<int, std::vector<int>> seen; // touched on the GUI thread only
+        std::map<int, std::vector<int>> seen;  // touched on the GUI thread only
         std::atomic<int> wrongThread{0};
         QThread* gui = QThread::currentThread();
         std::vector<QThread*> workers;
@@ -29,8 +27,7 @@ private Q_SLOTS:
             workers.push_back(QThread::create([&, t] {
                 for (int i = 0; i < kPosts; ++i)
                     context.post([&, t, i] {
-                        if (QThread::currentThread() != gui)
-                            ++wrongThread;
+                        if (QThread::currentThread() != gui) ++wrongThread;
                         seen[t].push_back(i);
                     });
             }));
@@ -43,18 +40,16 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(int(seen.size()), kThreads, 30000);
         for (int t = 0; t < kThreads; ++t) {
             QTRY_COMPARE_WITH_TIMEOUT(int(seen[t].size()), kPosts, 30000);
-            for (int i = 0; i < kPosts; ++i)
-                QCOMPARE(seen[t][static_cast<std::size_t>(i)], i);
+            for (int i = 0; i < kPosts; ++i) QCOMPARE(seen[t][static_cast<std::size_t>(i)], i);
         }
         QCOMPARE(wrongThread.load(), 0);
     }
 
-    void postSyncReturnsAfterTheWorkRan()
-    {
+    void postSyncReturnsAfterTheWorkRan() {
         QObject receiver;
         ui::UIContext context(&receiver);
         QThread* gui = QThread::currentThread();
-        std::vector<int> order; // written by the GUI thread, read by the worker after postSync
+        std::vector<int> order;  // written by the GUI thread, read by the worker after postSync
         bool ranOnGui = false;
         int afterSync = -1;
         QThread* worker = QThread::create([&] {
@@ -75,8 +70,7 @@ private Q_SLOTS:
         QVERIFY(ranOnGui);
     }
 
-    void postSyncOnTheReceiversThreadRunsAtOnce()
-    {
+    void postSyncOnTheReceiversThreadRunsAtOnce() {
         QObject receiver;
         ui::UIContext context(&receiver);
         bool ran = false;
@@ -87,8 +81,7 @@ private Q_SLOTS:
     }
 
     // Work posted before the event loop runs waits for it.
-    void postBeforeTheLoopRunsWhenItStarts()
-    {
+    void postBeforeTheLoopRunsWhenItStarts() {
         QObject receiver;
         ui::UIContext context(&receiver);
         bool ran = false;
@@ -100,8 +93,7 @@ private Q_SLOTS:
         QVERIFY(ran);
     }
 
-    void workForADestroyedReceiverIsDropped()
-    {
+    void workForADestroyedReceiverIsDropped() {
         auto* receiver = new QObject;
         ui::UIContext context(receiver);
         bool ran = false;

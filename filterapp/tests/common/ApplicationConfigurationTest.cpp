@@ -1,8 +1,6 @@
 // The application configuration: both filters' entries selected by type, the documents they name,
 // the errors of a broken configuration, the engine's resource folders and the host record.
 
-#include "common/ApplicationConfiguration.h"
-
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -13,22 +11,21 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
-
 #include <stdexcept>
+
+#include "common/ApplicationConfiguration.h"
 
 using ui::common::ApplicationConfiguration;
 
 namespace {
 
-void write(const QString& path, const QByteArray& content)
-{
+void write(const QString& path, const QByteArray& content) {
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.write(content);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(content);
 }
 
-} // namespace
+}  // namespace
 
 class ApplicationConfigurationTest : public QObject {
     Q_OBJECT
@@ -39,26 +36,26 @@ private:
     QString path(const QString& relative) const { return root.filePath(relative); }
 
     // A configuration in the layout of the compiled-in one whose documents lie in the test folder.
-    QString writeConfiguration(const QString& name, const QByteArray& applications)
-    {
+    QString writeConfiguration(const QString& name, const QByteArray& applications) {
         const QString file = path(name);
         write(file, "{\"applications\": " + applications + "}");
         return file;
     }
 
-    QByteArray entry(const char* productId, const char* title, const QString& global, const QString& history,
-                     const char* extra = "")
-    {
-        return QStringLiteral("{\"productId\": \"%1\", \"title\": \"%2\", \"appName\": \"%2 name\", \"majorVersion\": 3,"
-                              " \"globalConfig\": \"%3\", \"historyCategories\": \"%4\", \"presetsDir\": \"%5\","
-                              " \"legacyInfo\": {\"title\": \"%2 legacy\"}%6}")
-            .arg(QLatin1String(productId), QLatin1String(title), global, history, path(QStringLiteral("builtin")),
-                 QLatin1String(extra))
+    QByteArray entry(const char* productId, const char* title, const QString& global,
+                     const QString& history, const char* extra = "") {
+        return QStringLiteral(
+                   "{\"productId\": \"%1\", \"title\": \"%2\", \"appName\": \"%2 name\", "
+                   "\"majorVersion\": 3,"
+                   " \"globalConfig\": \"%3\", \"historyCategories\": \"%4\", \"presetsDir\": "
+                   "\"%5\","
+                   " \"legacyInfo\": {\"title\": \"%2 legacy\"}%6}")
+            .arg(QLatin1String(productId), QLatin1String(title), global, history,
+                 path(QStringLiteral("builtin")), QLatin1String(extra))
             .toUtf8();
     }
 
-    QString goodConfiguration()
-    {
+    QString goodConfiguration() {
         const QString global = path(QStringLiteral("Global.json"));
         const QString history = path(QStringLiteral("History.json"));
         return writeConfiguration(
@@ -70,30 +67,29 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
+    void initTestCase() {
         qputenv("HOME", path(QStringLiteral("home")).toUtf8());
         qputenv("XDG_CONFIG_HOME", path(QStringLiteral("config")).toUtf8());
         qputenv("XDG_DATA_HOME", path(QStringLiteral("data")).toUtf8());
         qputenv("XDG_DATA_DIRS", path(QStringLiteral("machine")).toUtf8());
         qputenv("KAV_BUNDLE_DIR", path(QStringLiteral("install/bin")).toUtf8());
         write(path(QStringLiteral("Global.json")),
-              "{\"urls\": {\"helpMenu\": {\"faqLink\": \"https://www.example.com/en/redirect/kav4/support-home\"}}}");
+              "{\"urls\": {\"helpMenu\": {\"faqLink\": "
+              "\"https://www.example.com/en/redirect/kav4/support-home\"}}}");
         write(path(QStringLiteral("History.json")), "{\"categories\": [1, 2]}");
     }
 
     void init() { configuration.reset(goodConfiguration()); }
 
-    void beforeSelection()
-    {
+    void beforeSelection() {
         QCOMPARE(configuration.type(), ApplicationConfiguration::Invalid);
         QCOMPARE(configuration.getVersion(), QStringLiteral("5.0.4"));
         QVERIFY(!configuration.isBeta());
-        QVERIFY(configuration.acknowledgmentsPath().endsWith(QStringLiteral("/acknowledgments.html")));
+        QVERIFY(
+            configuration.acknowledgmentsPath().endsWith(QStringLiteral("/acknowledgments.html")));
     }
 
-    void palvexSelectsTheFirstEntry()
-    {
+    void palvexSelectsTheFirstEntry() {
         QSignalSpy typeChanged(&configuration, &ApplicationConfiguration::applicationTypeChanged);
         QSignalSpy hostChanged(&configuration, &ApplicationConfiguration::hostInfoChanged);
         configuration.setApplicationType(ApplicationConfiguration::Palvex);
@@ -118,28 +114,33 @@ private Q_SLOTS:
         QVERIFY(!configuration.getEngineConfiguration()->gpuDisabled);
     }
 
-    void quillonSelectsTheFirstMatchingEntry()
-    {
+    void quillonSelectsTheFirstMatchingEntry() {
         configuration.setApplicationType(ApplicationConfiguration::Quillon);
         QCOMPARE(configuration.appTitle(), QStringLiteral("Quillon Pro 3"));
         QCOMPARE(configuration.legacyAppTitle(), QStringLiteral("Quillon Pro 3 legacy"));
         QCOMPARE(configuration.getProductName(), QStringLiteral("Quillon Pro 3 name"));
         QCOMPARE(configuration.getProductVersionNumber(), QVersionNumber(3));
-        QCOMPARE(configuration.getAvailableCategories().object().value(QStringLiteral("categories")).toArray().size(), 2);
+        QCOMPARE(configuration.getAvailableCategories()
+                     .object()
+                     .value(QStringLiteral("categories"))
+                     .toArray()
+                     .size(),
+                 2);
         QCOMPARE(QString::fromStdString(configuration.lastEditFilePath().string()),
                  path(QStringLiteral("config/Qel/Quillon Pro 3/LastEdit")));
     }
 
-    void engineResourceFolders()
-    {
+    void engineResourceFolders() {
         // dop.gpa in the shared frameworks' data folder, the textures beside the program's
         // resources, the shaders nowhere (the current folder).
         write(path(QStringLiteral("machine/Qel/Frameworks/data/dop.gpa")), "gpa");
         QDir().mkpath(path(QStringLiteral("install/bin/KavVorn")));
         configuration.setApplicationType(ApplicationConfiguration::Quillon);
         const auto engine = configuration.getEngineConfiguration();
-        QCOMPARE(QString::fromStdString(engine->gpuProgramPath), path(QStringLiteral("machine/Qel/Frameworks/data/dop.gpa")));
-        QCOMPARE(QString::fromStdString(engine->texturesFolder), path(QStringLiteral("install/bin/KavVorn")));
+        QCOMPARE(QString::fromStdString(engine->gpuProgramPath),
+                 path(QStringLiteral("machine/Qel/Frameworks/data/dop.gpa")));
+        QCOMPARE(QString::fromStdString(engine->texturesFolder),
+                 path(QStringLiteral("install/bin/KavVorn")));
         QCOMPARE(QString::fromStdString(engine->shadersFolder), QDir::currentPath());
 
         // A folder nearer in priority wins.
@@ -148,8 +149,7 @@ private Q_SLOTS:
                  path(QStringLiteral("install/data/dop.gpa")));
     }
 
-    void brokenConfigurations_data()
-    {
+    void brokenConfigurations_data() {
         QTest::addColumn<QByteArray>("applications");
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("message");
@@ -161,18 +161,21 @@ private Q_SLOTS:
         QTest::newRow("not an array") << QByteArray("{}") << int(ApplicationConfiguration::Quillon)
                                       << QStringLiteral("Failed to read applications config");
         QTest::newRow("no matching product")
-            << "[" + entry("Other3", "Other", global, history) + "]" << int(ApplicationConfiguration::Palvex)
-            << QStringLiteral("Current application is not available in included configuration file");
+            << "[" + entry("Other3", "Other", global, history) + "]"
+            << int(ApplicationConfiguration::Palvex)
+            << QStringLiteral(
+                   "Current application is not available in included configuration file");
         QTest::newRow("correction model missing")
-            << "[" + entry("Palvex3", "Palvex 3", missing, history) + "]" << int(ApplicationConfiguration::Palvex)
+            << "[" + entry("Palvex3", "Palvex 3", missing, history) + "]"
+            << int(ApplicationConfiguration::Palvex)
             << QStringLiteral("Failed to determine correction controller configuration");
         QTest::newRow("history missing for Quillon")
-            << "[" + entry("Quillon3", "Quillon Pro 3", global, missing) + "]" << int(ApplicationConfiguration::Quillon)
+            << "[" + entry("Quillon3", "Quillon Pro 3", global, missing) + "]"
+            << int(ApplicationConfiguration::Quillon)
             << QStringLiteral("Failed to determine available history categories");
     }
 
-    void brokenConfigurations()
-    {
+    void brokenConfigurations() {
         QFETCH(QByteArray, applications);
         QFETCH(int, type);
         QFETCH(QString, message);
@@ -186,41 +189,44 @@ private Q_SLOTS:
         QCOMPARE(int(configuration.type()), type);
     }
 
-    void missingFileAndInvalidType()
-    {
+    void missingFileAndInvalidType() {
         configuration.reset(path(QStringLiteral("absent.json")));
-        QVERIFY_EXCEPTION_THROWN(configuration.setApplicationType(ApplicationConfiguration::Palvex), std::runtime_error);
+        QVERIFY_EXCEPTION_THROWN(configuration.setApplicationType(ApplicationConfiguration::Palvex),
+                                 std::runtime_error);
         configuration.reset(goodConfiguration());
-        QVERIFY_EXCEPTION_THROWN(configuration.setApplicationType(ApplicationConfiguration::Invalid), std::out_of_range);
+        QVERIFY_EXCEPTION_THROWN(
+            configuration.setApplicationType(ApplicationConfiguration::Invalid), std::out_of_range);
     }
 
     // The compiled-in configuration holds both filters' entries as the program expects them.
-    void compiledInEntries_data()
-    {
+    void compiledInEntries_data() {
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("rightPanel");
         QTest::addColumn<QString>("presets");
-        QTest::newRow("Palvex") << int(ApplicationConfiguration::Palvex) << QStringLiteral("Palvex 3")
+        QTest::newRow("Palvex") << int(ApplicationConfiguration::Palvex)
+                                << QStringLiteral("Palvex 3")
                                 << QStringLiteral("qrc:/res/qml/rightPanel/palvex/RightPanel.qml")
                                 << QStringLiteral(":/res/presets/palvex");
-        QTest::newRow("Quillon") << int(ApplicationConfiguration::Quillon) << QStringLiteral("Quillon Pro 3")
+        QTest::newRow("Quillon") << int(ApplicationConfiguration::Quillon)
+                                 << QStringLiteral("Quillon Pro 3")
                                  << QStringLiteral("qrc:/res/qml/rightPanel/quillon/RightPanel.qml")
                                  << QStringLiteral(":/res/presets/quillon");
     }
 
-    void compiledInEntries()
-    {
+    void compiledInEntries() {
         QFETCH(int, type);
         QFETCH(QString, title);
         QFETCH(QString, rightPanel);
         QFETCH(QString, presets);
-        configuration.reset(QStringLiteral(":/res/correctionModels/ApplicationConfigurations.json"));
+        configuration.reset(
+            QStringLiteral(":/res/correctionModels/ApplicationConfigurations.json"));
         try {
             configuration.setApplicationType(ApplicationConfiguration::ApplicationType(type));
         } catch (const std::runtime_error& e) {
             // The correction models come with their own resources; the entry is selected before.
-            QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("Failed to determine correction controller configuration"));
+            QCOMPARE(QString::fromUtf8(e.what()),
+                     QStringLiteral("Failed to determine correction controller configuration"));
         }
         const QJsonObject entry = configuration.getConfig();
         QCOMPARE(entry.value(QStringLiteral("title")).toString(), title);
@@ -234,8 +240,7 @@ private Q_SLOTS:
         QCOMPARE(entry.value(QStringLiteral("collapsedCPSlidersCount")).toInt(), quillon ? 3 : 4);
     }
 
-    void presetLists()
-    {
+    void presetLists() {
         configuration.setApplicationType(ApplicationConfiguration::Quillon);
         write(path(QStringLiteral("builtin/a.json")), "{}");
         write(path(QStringLiteral("builtin/readme.txt")), "");
@@ -246,16 +251,19 @@ private Q_SLOTS:
                  std::vector<std::string>{path(QStringLiteral("builtin/a.json")).toStdString()});
         auto custom = configuration.fetchPresetsList(ApplicationConfiguration::kCustomPresets);
         std::sort(custom.begin(), custom.end());
-        QCOMPARE(custom, (std::vector<std::string>{
-                             path(QStringLiteral("config/Qel/Quillon Pro 3/UserPresets/group/deep.json")).toStdString(),
-                             path(QStringLiteral("config/Qel/Quillon Pro 3/UserPresets/mine.json")).toStdString()}));
+        QCOMPARE(custom,
+                 (std::vector<std::string>{
+                     path(QStringLiteral("config/Qel/Quillon Pro 3/UserPresets/group/deep.json"))
+                         .toStdString(),
+                     path(QStringLiteral("config/Qel/Quillon Pro 3/UserPresets/mine.json"))
+                         .toStdString()}));
         QCOMPARE(configuration.fetchPresetsList(ApplicationConfiguration::kImportedPresets),
                  std::vector<std::string>{
-                     path(QStringLiteral("config/Qel/Quillon Pro 3/ImportedPresets/imported.json")).toStdString()});
+                     path(QStringLiteral("config/Qel/Quillon Pro 3/ImportedPresets/imported.json"))
+                         .toStdString()});
     }
 
-    void hostFileUpdates()
-    {
+    void hostFileUpdates() {
         configuration.setApplicationType(ApplicationConfiguration::Quillon);
         QSignalSpy changed(&configuration, &ApplicationConfiguration::hostInfoChanged);
         configuration.setHostInfo(QString(), QStringLiteral("/photos/a.tif"), false);
@@ -266,29 +274,32 @@ private Q_SLOTS:
         QCOMPARE(changed.count(), 1);
         QVERIFY(configuration.host().getSmartLayer());
 
-        configuration.setHostInfo(QStringLiteral("shown.tif"), QStringLiteral("/photos/a.tif"), true);
+        configuration.setHostInfo(QStringLiteral("shown.tif"), QStringLiteral("/photos/a.tif"),
+                                  true);
         QCOMPARE(changed.count(), 2);
-        QCOMPARE(changed.last()[0].value<hostDetector::HostInfo>().currentFileName(), QStringLiteral("shown.tif"));
+        QCOMPARE(changed.last()[0].value<hostDetector::HostInfo>().currentFileName(),
+                 QStringLiteral("shown.tif"));
     }
 
     // A custom resource root comes first when it exists, and always switches the GPU off.
-    void customResourceRoot_data()
-    {
+    void customResourceRoot_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("none") << QStringList() << QStringLiteral("0|") + path(QStringLiteral("install/bin/KavVorn"));
-        QTest::newRow("existing root") << QStringList{QStringLiteral("--resourceRootDir"), path(QStringLiteral("custom"))}
-                                       << QStringLiteral("1|") + path(QStringLiteral("custom/KavVorn"));
-        QTest::newRow("missing root") << QStringList{QStringLiteral("--resourceRootDir"), path(QStringLiteral("nowhere"))}
-                                      << QStringLiteral("1|") + path(QStringLiteral("install/bin/KavVorn"));
+        QTest::newRow("none") << QStringList()
+                              << QStringLiteral("0|") + path(QStringLiteral("install/bin/KavVorn"));
+        QTest::newRow("existing root")
+            << QStringList{QStringLiteral("--resourceRootDir"), path(QStringLiteral("custom"))}
+            << QStringLiteral("1|") + path(QStringLiteral("custom/KavVorn"));
+        QTest::newRow("missing root")
+            << QStringList{QStringLiteral("--resourceRootDir"), path(QStringLiteral("nowhere"))}
+            << QStringLiteral("1|") + path(QStringLiteral("install/bin/KavVorn"));
         QTest::newRow("among other options")
-            << QStringList{QStringLiteral("--showUI"), QStringLiteral("--resourceRootDir"), path(QStringLiteral("custom")),
-                           QStringLiteral("photo.jpg")}
+            << QStringList{QStringLiteral("--showUI"), QStringLiteral("--resourceRootDir"),
+                           path(QStringLiteral("custom")), QStringLiteral("photo.jpg")}
             << QStringLiteral("1|") + path(QStringLiteral("custom/KavVorn"));
     }
 
-    void customResourceRoot()
-    {
+    void customResourceRoot() {
         QFETCH(QStringList, arguments);
         QFETCH(QString, expected);
         QDir().mkpath(path(QStringLiteral("install/bin/KavVorn")));
@@ -303,16 +314,18 @@ private Q_SLOTS:
         QCOMPARE(QString::fromUtf8(probe.readAllStandardOutput()).trimmed(), expected);
     }
 
-    void publishedToQml()
-    {
+    void publishedToQml() {
         configuration.setApplicationType(ApplicationConfiguration::Quillon);
         QQmlApplicationEngine engine;
         configuration.registerProperties(engine);
-        QQmlExpression expression(engine.rootContext(), nullptr,
-                                  QStringLiteral("AppConfig.config.title + '|' + UrlGenerator.helpLinks.faqLink"
-                                                 " + '|' + AppConfig.getVersion() + '|' + AppConfig.type"));
-        QCOMPARE(expression.evaluate().toString(),
-                 QStringLiteral("Quillon Pro 3|https://www.example.com/en/redirect/kav4/support-home|5.0.4|1"));
+        QQmlExpression expression(
+            engine.rootContext(), nullptr,
+            QStringLiteral("AppConfig.config.title + '|' + UrlGenerator.helpLinks.faqLink"
+                           " + '|' + AppConfig.getVersion() + '|' + AppConfig.type"));
+        QCOMPARE(
+            expression.evaluate().toString(),
+            QStringLiteral(
+                "Quillon Pro 3|https://www.example.com/en/redirect/kav4/support-home|5.0.4|1"));
         QVERIFY(!expression.hasError());
     }
 };

@@ -1,19 +1,18 @@
 // Background colours with their preference, help links and folder listing.
 
-#include "common/BackgroundColorManager.h"
-#include "common/FolderListing.h"
-#include "common/UrlGenerator.h"
-#include "settings/SettingsPropertyController.h"
-
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
-
 #include <algorithm>
 #include <memory>
+
+#include "common/BackgroundColorManager.h"
+#include "common/FolderListing.h"
+#include "common/UrlGenerator.h"
+#include "settings/SettingsPropertyController.h"
 
 using ui::common::BackgroundColorManager;
 
@@ -24,14 +23,13 @@ private:
     std::unique_ptr<QSettings> store;
 
 private Q_SLOTS:
-    void init()
-    {
-        store = std::make_unique<QSettings>(folder.filePath(QStringLiteral("store.ini")), QSettings::IniFormat);
+    void init() {
+        store = std::make_unique<QSettings>(folder.filePath(QStringLiteral("store.ini")),
+                                            QSettings::IniFormat);
         store->clear();
     }
 
-    void freshStoreShowsDarkGray()
-    {
+    void freshStoreShowsDarkGray() {
         BackgroundColorManager manager(*store);
         manager.getController()->restore();
         QCOMPARE(manager.backgroundColor(), QColor(QStringLiteral("#414141")));
@@ -39,8 +37,7 @@ private Q_SLOTS:
         QCOMPARE(manager.getController()->getModel()->rowCount(), 5);
     }
 
-    void cyclingVisitsEveryColour()
-    {
+    void cyclingVisitsEveryColour() {
         BackgroundColorManager manager(*store);
         QSignalSpy changed(&manager, &BackgroundColorManager::backgroundColorChanged);
         const QStringList expected = {"#000000", "#ffffff", "#979797", "#414141"};
@@ -51,8 +48,7 @@ private Q_SLOTS:
         QCOMPARE(changed.count(), 4);
     }
 
-    void selectionsOutsideTheListAreIgnored()
-    {
+    void selectionsOutsideTheListAreIgnored() {
         BackgroundColorManager manager(*store);
         QSignalSpy changed(&manager, &BackgroundColorManager::backgroundColorChanged);
         manager.setBackgroundColor(QColor(QStringLiteral("#123456")));
@@ -69,8 +65,7 @@ private Q_SLOTS:
     }
 
     // A stored row replaces the last-used colour; "Use last setting" keeps it.
-    void preferenceRows_data()
-    {
+    void preferenceRows_data() {
         QTest::addColumn<int>("storedRow");
         QTest::addColumn<QString>("colour");
         QTest::newRow("white") << 0 << QStringLiteral("#ffffff");
@@ -78,19 +73,17 @@ private Q_SLOTS:
         QTest::newRow("use last setting") << 4 << QStringLiteral("#979797");
     }
 
-    void preferenceRows()
-    {
+    void preferenceRows() {
         QFETCH(int, storedRow);
         QFETCH(QString, colour);
         store->setValue(QStringLiteral("backgroundSetting"), storedRow);
         BackgroundColorManager manager(*store);
-        manager.setBackgroundColorByIndex(1); // the last-used colour, restored first
+        manager.setBackgroundColorByIndex(1);  // the last-used colour, restored first
         manager.getController()->restore();
         QCOMPARE(manager.backgroundColor().name(), colour);
     }
 
-    void choosingInThePreferencesAppliesOnConfirm()
-    {
+    void choosingInThePreferencesAppliesOnConfirm() {
         BackgroundColorManager manager(*store);
         manager.getController()->setCurrentIndex(0);
         QCOMPARE(manager.backgroundColor().name(), QStringLiteral("#414141"));
@@ -98,11 +91,12 @@ private Q_SLOTS:
         QCOMPARE(manager.backgroundColor().name(), QStringLiteral("#ffffff"));
     }
 
-    void helpLinks()
-    {
-        const QJsonDocument model = QJsonDocument::fromJson("{\"urls\": {\"helpMenu\": { "
-"            \"userGuideLink\": \"https://www.example.com/en/redirect/kav4/help\", "
-"            \"faqLink\": \"https://www.example.com/en/redirect/kav4/support-home\"}}}");
+    void helpLinks() {
+        const QJsonDocument model = QJsonDocument::fromJson(
+            "{\"urls\": {\"helpMenu\": { "
+            "            \"userGuideLink\": \"https://www.example.com/en/redirect/kav4/help\", "
+            "            \"faqLink\": "
+            "\"https://www.example.com/en/redirect/kav4/support-home\"}}}");
         ui::UrlGenerator links(model);
         QCOMPARE(links.helpLinks().value(QStringLiteral("faqLink")).toString(),
                  QStringLiteral("https://www.example.com/en/redirect/kav4/support-home"));
@@ -116,23 +110,28 @@ private Q_SLOTS:
             QVERIFY(ui::UrlGenerator(QJsonDocument::fromJson(without)).helpLinks().isEmpty());
     }
 
-    void folderListing()
-    {
+    void folderListing() {
         const QDir dir(folder.path());
         dir.mkpath(QStringLiteral("presets/sub"));
         dir.mkpath(QStringLiteral("presets/folder.json"));
-        for (const char* name : {"presets/a.json", "presets/b.txt", "presets/c.json.bak", "presets/sub/d.json"}) {
+        for (const char* name :
+             {"presets/a.json", "presets/b.txt", "presets/c.json.bak", "presets/sub/d.json"}) {
             QFile file(dir.filePath(QLatin1String(name)));
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
-        const auto found =
-            ui::common::getFilesInFolderUsingQDir(dir.filePath(QStringLiteral("presets")).toStdString(), ".json");
-        QCOMPARE(found, std::vector<std::string>{dir.filePath(QStringLiteral("presets/a.json")).toStdString()});
-        QVERIFY(ui::common::getFilesInFolderUsingQDir(dir.filePath(QStringLiteral("none")).toStdString(), ".json").empty());
+        const auto found = ui::common::getFilesInFolderUsingQDir(
+            dir.filePath(QStringLiteral("presets")).toStdString(), ".json");
+        QCOMPARE(found, std::vector<std::string>{
+                            dir.filePath(QStringLiteral("presets/a.json")).toStdString()});
+        QVERIFY(ui::common::getFilesInFolderUsingQDir(
+                    dir.filePath(QStringLiteral("none")).toStdString(), ".json")
+                    .empty());
 
-        const auto resources = ui::common::getFilesInFolderUsingQDir(":/res/correctionModels", ".json");
+        const auto resources =
+            ui::common::getFilesInFolderUsingQDir(":/res/correctionModels", ".json");
         QVERIFY(std::find(resources.begin(), resources.end(),
-                          ":/res/correctionModels/ApplicationConfigurations.json") != resources.end());
+                          ":/res/correctionModels/ApplicationConfigurations.json") !=
+                resources.end());
         for (const std::string& path : resources)
             QVERIFY(QString::fromStdString(path).endsWith(QStringLiteral(".json")));
     }

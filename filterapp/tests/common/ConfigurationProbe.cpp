@@ -1,13 +1,11 @@
 // Prints the engine configuration that the Quillon filter gets for this process's command line
 // (which may carry "--resourceRootDir"): "<GPU disabled>|<textures folder>".
-#include "common/ApplicationConfiguration.h"
-
 #include <QCoreApplication>
-
 #include <cstdio>
 
-int main(int argc, char** argv)
-{
+#include "common/ApplicationConfiguration.h"
+
+int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     auto& configuration = ui::common::ApplicationConfiguration::get();
     configuration.reset(qEnvironmentVariable("KAV_TEST_CONFIGURATION"));

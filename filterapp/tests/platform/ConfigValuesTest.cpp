@@ -1,10 +1,9 @@
 // Single values of the configuration file through boost's property-tree reader.
 
-#include "TemporaryFolder.h"
-
-#include "platform/ConfigValues.h"
-
 #include <gtest/gtest.h>
+
+#include "TemporaryFolder.h"
+#include "platform/ConfigValues.h"
 
 namespace {
 
@@ -27,8 +26,7 @@ const char* const kFile = R"(<?xml version="1.0" encoding="UTF-8"?>
 </configuration>
 )";
 
-TEST(ConfigValuesTest, ReadTable)
-{
+TEST(ConfigValuesTest, ReadTable) {
     TemporaryFolder folder;
     const auto file = folder.path / "KavCollection.cfg";
     writeFileDirectly(file, kFile);
@@ -40,18 +38,20 @@ TEST(ConfigValuesTest, ReadTable)
         {"Checkforupdate", "IsEnabled", "1"},
         {"Checkforupdate", "NoValue", ""},
         {"Checkforupdate", "Missing", ""},
-        {"Instrumentation", "MixpanelSandbox", "0"}, // any element with a matching name counts
+        {"Instrumentation", "MixpanelSandbox", "0"},  // any element with a matching name counts
         {"Dup", "a", "first-a"},
         {"Dup", "b", "second-b"},
-        {"checkforupdate", "IsEnabled", ""}, // names compare byte for byte
+        {"checkforupdate", "IsEnabled", ""},  // names compare byte for byte
     };
     for (const Case& c : cases)
-        EXPECT_EQ(dav::getKavConfigParameterValue(file, c.group, c.key), c.expected) << c.group << "/" << c.key;
-    EXPECT_EQ(dav::getKavConfigParameterValue(folder.path / "missing.cfg", "Checkforupdate", "IsEnabled"), "");
+        EXPECT_EQ(dav::getKavConfigParameterValue(file, c.group, c.key), c.expected)
+            << c.group << "/" << c.key;
+    EXPECT_EQ(
+        dav::getKavConfigParameterValue(folder.path / "missing.cfg", "Checkforupdate", "IsEnabled"),
+        "");
 }
 
-TEST(ConfigValuesTest, BrokenFileReadsEmpty)
-{
+TEST(ConfigValuesTest, BrokenFileReadsEmpty) {
     TemporaryFolder folder;
     const auto file = folder.path / "broken.cfg";
     writeFileDirectly(file, "<configuration><group name=\"G\">");
@@ -60,8 +60,7 @@ TEST(ConfigValuesTest, BrokenFileReadsEmpty)
     EXPECT_EQ(readFile(file), "<configuration><group name=\"G\">");
 }
 
-TEST(ConfigValuesTest, WriteReplacesOnlyExistingKeys)
-{
+TEST(ConfigValuesTest, WriteReplacesOnlyExistingKeys) {
     TemporaryFolder folder;
     const auto file = folder.path / "KavCollection.cfg";
     writeFileDirectly(file, kFile);
@@ -80,4 +79,4 @@ TEST(ConfigValuesTest, WriteReplacesOnlyExistingKeys)
     EXPECT_EQ(std::distance(boost::filesystem::directory_iterator(folder.path), {}), 1);
 }
 
-} // namespace
+}  // namespace

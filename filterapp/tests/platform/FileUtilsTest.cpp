@@ -1,21 +1,20 @@
 // File operations and the percentage mapping; failures are reported by the result and an error
 // line, writes are atomic.
 
-#include "TemporaryFolder.h"
-
-#include "platform/FileUtils.h"
-#include "platform/Percentages.h"
-
 #include <gtest/gtest.h>
 #include <spdlog/sinks/ostream_sink.h>
 #include <spdlog/spdlog.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
 #include <sstream>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
+
+#include "TemporaryFolder.h"
+#include "platform/FileUtils.h"
+#include "platform/Percentages.h"
 
 namespace fs = boost::filesystem;
 
@@ -24,8 +23,7 @@ namespace {
 // Captures the default logger's lines.
 class FileUtilsTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         previous = spdlog::default_logger();
         auto sink = std::make_shared<spdlog::sinks::ostream_sink_mt>(log);
         sink->set_pattern("[%l] %v");
@@ -40,11 +38,11 @@ protected:
     TemporaryFolder folder;
 };
 
-TEST(PercentagesTest, Table)
-{
+TEST(PercentagesTest, Table) {
     struct Case {
         double value, minimum, maximum, percents;
-    } toPercents[] = {{5, 0, 10, 50}, {-3, 0, 10, 0}, {12, 0, 10, 100}, {0, -100, 100, 50}, {4, 4, 4, 0}};
+    } toPercents[] = {
+        {5, 0, 10, 50}, {-3, 0, 10, 0}, {12, 0, 10, 100}, {0, -100, 100, 50}, {4, 4, 4, 0}};
     for (const Case& c : toPercents)
         EXPECT_DOUBLE_EQ(dav::recalcValueToPercents(c.value, c.minimum, c.maximum), c.percents);
     struct Back {
@@ -54,8 +52,7 @@ TEST(PercentagesTest, Table)
         EXPECT_DOUBLE_EQ(dav::recalcPercentsToValue(c.percents, c.minimum, c.maximum), c.value);
 }
 
-TEST_F(FileUtilsTest, WriteCreatesTheFolderAndReplacesTheFile)
-{
+TEST_F(FileUtilsTest, WriteCreatesTheFolderAndReplacesTheFile) {
     const fs::path target = folder.path / "a" / "b";
     ASSERT_TRUE(dav::file::writeFile(L"Préset ✓.json", target, "first"));
     EXPECT_EQ(readFile(target / "Préset ✓.json"), "first");
@@ -64,8 +61,7 @@ TEST_F(FileUtilsTest, WriteCreatesTheFolderAndReplacesTheFile)
     EXPECT_EQ(std::distance(fs::directory_iterator(target), {}), 1);
 }
 
-TEST_F(FileUtilsTest, FailedWriteIsReportedAndLeavesNoTrace)
-{
+TEST_F(FileUtilsTest, FailedWriteIsReportedAndLeavesNoTrace) {
     // A folder that cannot be created: its parent is a file.
     writeFileDirectly(folder.path / "file", "x");
     EXPECT_FALSE(dav::file::writeFile(L"n.json", folder.path / "file" / "sub", "text"));
@@ -79,8 +75,7 @@ TEST_F(FileUtilsTest, FailedWriteIsReportedAndLeavesNoTrace)
 
 // A write cut short (here by a file-size limit, as a full disk would) leaves the previous file
 // exactly as it was instead of a truncated one.
-TEST_F(FileUtilsTest, InterruptedWriteKeepsThePreviousFile)
-{
+TEST_F(FileUtilsTest, InterruptedWriteKeepsThePreviousFile) {
     const std::string old = "previous settings";
     writeFileDirectly(folder.path / "settings.json", old);
     const std::string big(4096, 'x');
@@ -100,8 +95,7 @@ TEST_F(FileUtilsTest, InterruptedWriteKeepsThePreviousFile)
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), {}), 1);
 }
 
-TEST_F(FileUtilsTest, Rename)
-{
+TEST_F(FileUtilsTest, Rename) {
     writeFileDirectly(folder.path / "old.json", "content");
     EXPECT_TRUE(dav::file::renameFile(L"old.json", L"new.json", folder.path));
     EXPECT_EQ(readFile(folder.path / "new.json"), "content");
@@ -110,11 +104,11 @@ TEST_F(FileUtilsTest, Rename)
     EXPECT_FALSE(dav::file::renameFile(L"missing.json", L"other.json", folder.path));
     EXPECT_EQ(logged(), "");
     EXPECT_FALSE(dav::file::renameFile(L"a", L"b", folder.path / "nowhere"));
-    EXPECT_NE(logged().find((folder.path / "nowhere").string() + " doesn't exists!"), std::string::npos);
+    EXPECT_NE(logged().find((folder.path / "nowhere").string() + " doesn't exists!"),
+              std::string::npos);
 }
 
-TEST_F(FileUtilsTest, RemoveLogsTheFullPath)
-{
+TEST_F(FileUtilsTest, RemoveLogsTheFullPath) {
     writeFileDirectly(folder.path / "x.json", "");
     EXPECT_TRUE(dav::file::removeFile(L"x.json", folder.path));
     EXPECT_FALSE(fs::exists(folder.path / "x.json"));
@@ -123,8 +117,7 @@ TEST_F(FileUtilsTest, RemoveLogsTheFullPath)
               std::string::npos);
 }
 
-TEST_F(FileUtilsTest, CopyFolderFiles)
-{
+TEST_F(FileUtilsTest, CopyFolderFiles) {
     const fs::path source = folder.path / "source", target = folder.path / "target";
     writeFileDirectly(source / "a.json", "A");
     writeFileDirectly(source / "b.json", "B");
@@ -133,21 +126,26 @@ TEST_F(FileUtilsTest, CopyFolderFiles)
 
     EXPECT_FALSE(dav::file::copyDirectoryFilesTo(source, target, fs::copy_options::none));
     EXPECT_EQ(readFile(target / "a.json"), "old");
-    EXPECT_TRUE(dav::file::copyDirectoryFilesTo(source, target, fs::copy_options::overwrite_existing));
+    EXPECT_TRUE(
+        dav::file::copyDirectoryFilesTo(source, target, fs::copy_options::overwrite_existing));
     EXPECT_EQ(readFile(target / "a.json"), "A");
     EXPECT_EQ(readFile(target / "b.json"), "B");
 
     fs::create_directories(source / "sub");
-    EXPECT_FALSE(dav::file::copyDirectoryFilesTo(source, target, fs::copy_options::overwrite_existing));
+    EXPECT_FALSE(
+        dav::file::copyDirectoryFilesTo(source, target, fs::copy_options::overwrite_existing));
 
-    EXPECT_FALSE(dav::file::copyDirectoryFilesTo(folder.path / "none", target, fs::copy_options::none));
-    EXPECT_NE(logged().find("Source directory does not exist or is not a directory."), std::string::npos);
-    EXPECT_FALSE(dav::file::copyDirectoryFilesTo(source, folder.path / "none", fs::copy_options::none));
-    EXPECT_NE(logged().find("Destination directory does not exist or is not a directory."), std::string::npos);
+    EXPECT_FALSE(
+        dav::file::copyDirectoryFilesTo(folder.path / "none", target, fs::copy_options::none));
+    EXPECT_NE(logged().find("Source directory does not exist or is not a directory."),
+              std::string::npos);
+    EXPECT_FALSE(
+        dav::file::copyDirectoryFilesTo(source, folder.path / "none", fs::copy_options::none));
+    EXPECT_NE(logged().find("Destination directory does not exist or is not a directory."),
+              std::string::npos);
 }
 
-TEST_F(FileUtilsTest, CopyOneFileNeverOverwrites)
-{
+TEST_F(FileUtilsTest, CopyOneFileNeverOverwrites) {
     const fs::path source = folder.path / "source", target = folder.path / "target";
     writeFileDirectly(source / "p.json", "new");
     fs::create_directories(target);
@@ -158,8 +156,7 @@ TEST_F(FileUtilsTest, CopyOneFileNeverOverwrites)
     EXPECT_EQ(readFile(target / "p.json"), "new");
 }
 
-TEST_F(FileUtilsTest, ListingTable)
-{
+TEST_F(FileUtilsTest, ListingTable) {
     for (const char* name : {"a.json", "sub/deep/a.json", "b.JSON", "c.json.bak", "d.txt", "noext"})
         writeFileDirectly(folder.path / name, "");
     fs::create_directories(folder.path / "folder.json");
@@ -173,7 +170,8 @@ TEST_F(FileUtilsTest, ListingTable)
         {"", {"a.json", "b.JSON", "c.json.bak", "d.txt", "link.json", "noext", "sub/deep/a.json"}},
     };
     for (const Case& c : cases) {
-        std::vector<std::string> found = dav::file::getFilesInFolderUsingBoost(folder.path, c.extension);
+        std::vector<std::string> found =
+            dav::file::getFilesInFolderUsingBoost(folder.path, c.extension);
         std::vector<std::string> expected;
         for (const std::string& name : c.expected)
             expected.push_back((folder.path / name).string());
@@ -185,12 +183,11 @@ TEST_F(FileUtilsTest, ListingTable)
     EXPECT_TRUE(dav::file::getFilesInFolderUsingBoost(folder.path / "d.txt", "").empty());
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
-TEST_F(FileUtilsTest, ContentsUpToTheFirstZero)
-{
+TEST_F(FileUtilsTest, ContentsUpToTheFirstZero) {
     writeFileDirectly(folder.path / "text", std::string("abc\0def", 7));
     writeFileDirectly(folder.path / "empty", "");
     const auto text = dav::file::getFileContents(folder.path / "text");
@@ -203,4 +200,4 @@ TEST_F(FileUtilsTest, ContentsUpToTheFirstZero)
     EXPECT_FALSE(dav::file::getFileContents(folder.path).has_value());
 }
 
-} // namespace
+}  // namespace

@@ -1,13 +1,7 @@
 // The HTTPS client against local servers on loopback with throw-away certificates: answers,
 // failures by status, unreachable ports and certificate errors.
 
-#include "TemporaryFolder.h"
-
-#include "platform/Http.h"
-#include "platform/HttpTesting.h"
-
 #include <gtest/gtest.h>
-
 #include <netinet/in.h>
 #include <signal.h>
 #include <sys/socket.h>
@@ -17,33 +11,33 @@
 #include <cstdio>
 #include <string>
 
+#include "TemporaryFolder.h"
+#include "platform/Http.h"
+#include "platform/HttpTesting.h"
+
 namespace fs = boost::filesystem;
 
 namespace {
 
-int run(const std::string& command)
-{
-    return std::system(command.c_str());
-}
+int run(const std::string& command) { return std::system(command.c_str()); }
 
 // A self-signed certificate and key for the given subjectAltName.
-void makeCertificate(const fs::path& folder, const std::string& name, const std::string& altName)
-{
-    const std::string command = "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2 -subj /CN=kav-test"
-                                " -addext subjectAltName=" + altName +
-                                " -keyout '" + (folder / (name + ".key")).string() + "' -out '" +
-                                (folder / (name + ".pem")).string() + "' >/dev/null 2>&1";
+void makeCertificate(const fs::path& folder, const std::string& name, const std::string& altName) {
+    const std::string command =
+        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2 -subj "
+        "/CN=kav-test"
+        " -addext subjectAltName=" +
+        altName + " -keyout '" + (folder / (name + ".key")).string() + "' -out '" +
+        (folder / (name + ".pem")).string() + "' >/dev/null 2>&1";
     ASSERT_EQ(run(command), 0) << command;
 }
 
 // The Python test server, started with one certificate; stopped when destroyed.
 class Server {
 public:
-    Server(const fs::path& folder, const std::string& name)
-    {
+    Server(const fs::path& folder, const std::string& name) {
         int out[2];
-        if (pipe(out) != 0)
-            return;
+        if (pipe(out) != 0) return;
         pid = fork();
         if (pid == 0) {
             dup2(out[1], STDOUT_FILENO);
@@ -56,13 +50,10 @@ public:
         }
         close(out[1]);
         FILE* stream = fdopen(out[0], "r");
-        if (stream && std::fscanf(stream, "%d", &port) != 1)
-            port = 0;
-        if (stream)
-            std::fclose(stream);
+        if (stream && std::fscanf(stream, "%d", &port) != 1) port = 0;
+        if (stream) std::fclose(stream);
     }
-    ~Server()
-    {
+    ~Server() {
         if (pid > 0) {
             kill(pid, SIGTERM);
             waitpid(pid, nullptr, 0);
@@ -75,8 +66,7 @@ public:
 };
 
 // A loopback port on which nothing listens.
-int closedPort()
-{
+int closedPort() {
     const int fd = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -90,8 +80,7 @@ int closedPort()
 
 class HttpTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
+    static void SetUpTestSuite() {
         folder = new TemporaryFolder();
         makeCertificate(folder->path, "loopback", "IP:127.0.0.1");
         makeCertificate(folder->path, "other", "IP:127.0.0.1");
@@ -99,21 +88,18 @@ protected:
         server = new Server(folder->path, "loopback");
         wrongNameServer = new Server(folder->path, "wrongname");
     }
-    static void TearDownTestSuite()
-    {
+    static void TearDownTestSuite() {
         delete server;
         delete wrongNameServer;
         delete folder;
         kav::http::testing::setCertificateAuthorityFile("");
     }
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_GT(server->port, 0);
         ASSERT_GT(wrongNameServer->port, 0);
         trust("loopback");
     }
-    static void trust(const std::string& name)
-    {
+    static void trust(const std::string& name) {
         kav::http::testing::setCertificateAuthorityFile((folder->path / (name + ".pem")).string());
     }
 
@@ -126,14 +112,13 @@ TemporaryFolder* HttpTest::folder = nullptr;
 Server* HttpTest::server = nullptr;
 Server* HttpTest::wrongNameServer = nullptr;
 
-TEST(HttpUrlTest, JoinsWithoutEncoding)
-{
-    EXPECT_EQ(kav::http::URLStringFrom("h.example", "/track", "data=a%20b"), "https://h.example/track?data=a%20b");
+TEST(HttpUrlTest, JoinsWithoutEncoding) {
+    EXPECT_EQ(kav::http::URLStringFrom("h.example", "/track", "data=a%20b"),
+              "https://h.example/track?data=a%20b");
     EXPECT_EQ(kav::http::URLStringFrom("h.example", "/track", ""), "https://h.example/track?");
 }
 
-TEST_F(HttpTest, GetReturnsTheBodyAndStatus)
-{
+TEST_F(HttpTest, GetReturnsTheBodyAndStatus) {
     std::string response = "unchanged";
     long status = -1;
     EXPECT_TRUE(kav::http::Get(server->host(), "/ok", "a=1", {}, response, &status));
@@ -144,19 +129,16 @@ TEST_F(HttpTest, GetReturnsTheBodyAndStatus)
     std::vector<std::uint8_t> bytes;
     EXPECT_TRUE(kav::http::Get(server->host(), "/bytes", "", {}, bytes));
     ASSERT_EQ(bytes.size(), 256u);
-    for (int i = 0; i < 256; ++i)
-        EXPECT_EQ(bytes[static_cast<std::size_t>(i)], i);
+    for (int i = 0; i < 256; ++i) EXPECT_EQ(bytes[static_cast<std::size_t>(i)], i);
 }
 
-TEST_F(HttpTest, FollowsRedirectsOnHttps)
-{
+TEST_F(HttpTest, FollowsRedirectsOnHttps) {
     std::string response;
     EXPECT_TRUE(kav::http::Get(server->host(), "/redirect", "", {}, response));
     EXPECT_EQ(response, "hello ünïcode query=from=redirect");
 }
 
-TEST_F(HttpTest, StatusOutsideSuccessIsAFailure)
-{
+TEST_F(HttpTest, StatusOutsideSuccessIsAFailure) {
     struct Case {
         const char* path;
         long status;
@@ -170,17 +152,16 @@ TEST_F(HttpTest, StatusOutsideSuccessIsAFailure)
     }
 }
 
-TEST_F(HttpTest, BodyThatIsNotUtf8LeavesTheTextUnchanged)
-{
+TEST_F(HttpTest, BodyThatIsNotUtf8LeavesTheTextUnchanged) {
     std::string response = "unchanged";
     EXPECT_TRUE(kav::http::Get(server->host(), "/latin1", "", {}, response));
     EXPECT_EQ(response, "unchanged");
 }
 
-TEST_F(HttpTest, HeadersAreSentInNameOrder)
-{
+TEST_F(HttpTest, HeadersAreSentInNameOrder) {
     std::string response;
-    ASSERT_TRUE(kav::http::Get(server->host(), "/headers", "", {{"X-B", "2"}, {"X-A", "1"}}, response));
+    ASSERT_TRUE(
+        kav::http::Get(server->host(), "/headers", "", {{"X-B", "2"}, {"X-A", "1"}}, response));
     const auto a = response.find("[\"X-A\", \"1\"]");
     const auto b = response.find("[\"X-B\", \"2\"]");
     ASSERT_NE(a, std::string::npos) << response;
@@ -189,30 +170,29 @@ TEST_F(HttpTest, HeadersAreSentInNameOrder)
     EXPECT_EQ(response.find("Cookie"), std::string::npos);
 }
 
-TEST_F(HttpTest, PostSendsTheBodyWithTheCallersContentType)
-{
+TEST_F(HttpTest, PostSendsTheBodyWithTheCallersContentType) {
     std::string response;
     ASSERT_TRUE(kav::http::Post("https://" + server->host() + "/echo", "<soap/>",
                                 {{"Content-Type", "text/xml; charset=utf-8"}}, response));
     EXPECT_NE(response.find("\"body\": \"<soap/>\""), std::string::npos) << response;
-    EXPECT_NE(response.find("\"contentType\": \"text/xml; charset=utf-8\""), std::string::npos) << response;
+    EXPECT_NE(response.find("\"contentType\": \"text/xml; charset=utf-8\""), std::string::npos)
+        << response;
 
     ASSERT_TRUE(kav::http::Post(server->host(), "/echo", "", "", {}, response));
     EXPECT_NE(response.find("\"body\": \"\""), std::string::npos) << response;
     EXPECT_NE(response.find("\"contentLength\": \"0\""), std::string::npos) << response;
 }
 
-TEST_F(HttpTest, UnreachablePortIsAFailure)
-{
+TEST_F(HttpTest, UnreachablePortIsAFailure) {
     std::string response = "unchanged";
     long status = -1;
-    EXPECT_FALSE(kav::http::Get("127.0.0.1:" + std::to_string(closedPort()), "/ok", "", {}, response, &status));
+    EXPECT_FALSE(kav::http::Get("127.0.0.1:" + std::to_string(closedPort()), "/ok", "", {},
+                                response, &status));
     EXPECT_EQ(status, 0);
     EXPECT_EQ(response, "unchanged");
 }
 
-TEST_F(HttpTest, CertificateErrorsAreFailures)
-{
+TEST_F(HttpTest, CertificateErrorsAreFailures) {
     std::string response = "unchanged";
     // A certificate from an authority that is not trusted.
     trust("other");
@@ -226,4 +206,4 @@ TEST_F(HttpTest, CertificateErrorsAreFailures)
     EXPECT_EQ(response, "unchanged");
 }
 
-} // namespace
+}  // namespace

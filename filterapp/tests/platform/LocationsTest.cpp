@@ -1,12 +1,11 @@
 // Folder locations follow the environment, never the real home folder.
 
-#include "TemporaryFolder.h"
-
-#include "platform/Locations.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+
+#include "TemporaryFolder.h"
+#include "platform/Locations.h"
 
 namespace fs = boost::filesystem;
 
@@ -14,18 +13,16 @@ namespace {
 
 class LocationsTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         setenv("HOME", (home.path / "home").c_str(), 1);
-        for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CONFIG_DIRS", "XDG_DATA_DIRS",
-                                 "KAV_BUNDLE_DIR"})
+        for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CONFIG_DIRS",
+                                 "XDG_DATA_DIRS", "KAV_BUNDLE_DIR"})
             unsetenv(name);
     }
     TemporaryFolder home;
 };
 
-TEST_F(LocationsTest, DefaultsLieBelowHome)
-{
+TEST_F(LocationsTest, DefaultsLieBelowHome) {
     const fs::path h = home.path / "home";
     EXPECT_EQ(dav::getHomeDir(), h.string());
     EXPECT_EQ(dav::getProgramDataLocation(), h / ".config");
@@ -36,8 +33,7 @@ TEST_F(LocationsTest, DefaultsLieBelowHome)
     EXPECT_FALSE(dav::isSandboxed());
 }
 
-TEST_F(LocationsTest, EnvironmentOverridesEveryFolder)
-{
+TEST_F(LocationsTest, EnvironmentOverridesEveryFolder) {
     setenv("XDG_CONFIG_HOME", "/cfg", 1);
     setenv("XDG_DATA_HOME", "/data", 1);
     setenv("XDG_DATA_DIRS", "/machine/share:/other", 1);
@@ -51,26 +47,25 @@ TEST_F(LocationsTest, EnvironmentOverridesEveryFolder)
         {dav::getUserPresetsLocation("Quillon Pro 3"), "/cfg/Qel/Quillon Pro 3/UserPresets"},
         {dav::getImportedPresetsLocation("Palvex 3"), "/cfg/Qel/Palvex 3/ImportedPresets"},
         {dav::getConfigPresetsLocation("Palvex 3"), "/cfg/Qel/Kav Collection/Palvex 3/UserPresets"},
-        {dav::getFavoriteConfigFilePath("Quillon Pro", 3), "/cfg/Qel/Quillon Pro 3/Favorites/Favorites_Styles.xml"},
-        {dav::getRecentConfigFilePath("Quillon Pro", 2), "/cfg/Qel/Quillon Pro 2/Favorites/RecentlyUsed_Styles.xml"},
+        {dav::getFavoriteConfigFilePath("Quillon Pro", 3),
+         "/cfg/Qel/Quillon Pro 3/Favorites/Favorites_Styles.xml"},
+        {dav::getRecentConfigFilePath("Quillon Pro", 2),
+         "/cfg/Qel/Quillon Pro 2/Favorites/RecentlyUsed_Styles.xml"},
         {dav::getQelFrameworksPath(), "/machine/share/Qel/Frameworks"},
         {dav::getBundlePath(), home.path / "bundle"},
         {dav::getBundleResourceDir(), home.path / "bundle"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(c.actual, c.expected);
+    for (const Case& c : cases) EXPECT_EQ(c.actual, c.expected);
     // Resources installed under ../share take precedence over the program folder.
     fs::create_directories(home.path / "share" / "Kav Collection");
     EXPECT_EQ(dav::getBundleResourceDir(), home.path / "share" / "Kav Collection");
 }
 
-TEST_F(LocationsTest, BundleDefaultsToTheProgramFolder)
-{
+TEST_F(LocationsTest, BundleDefaultsToTheProgramFolder) {
     EXPECT_TRUE(fs::exists(dav::getBundlePath() / "platform_files_test"));
 }
 
-TEST_F(LocationsTest, MachineWideConfigurationIsTakenOverOnce)
-{
+TEST_F(LocationsTest, MachineWideConfigurationIsTakenOverOnce) {
     const fs::path machine = home.path / "etc";
     setenv("XDG_CONFIG_DIRS", (machine.string() + ":/nowhere").c_str(), 1);
     writeFileDirectly(machine / "Qel/Kav Collection/KavCollection.cfg", "<configuration/>");
@@ -79,11 +74,11 @@ TEST_F(LocationsTest, MachineWideConfigurationIsTakenOverOnce)
     EXPECT_EQ(readFile(user), "<configuration/>");
     // The user's own file is never replaced.
     writeFileDirectly(user, "<configuration><group name=\"Mine\"/></configuration>");
-    EXPECT_EQ(readFile(dav::getKavConfigurationPath()), "<configuration><group name=\"Mine\"/></configuration>");
+    EXPECT_EQ(readFile(dav::getKavConfigurationPath()),
+              "<configuration><group name=\"Mine\"/></configuration>");
 }
 
-TEST_F(LocationsTest, LegacyListsAreCopiedOnce)
-{
+TEST_F(LocationsTest, LegacyListsAreCopiedOnce) {
     writeFileDirectly(dav::getFavoriteConfigFilePath("Quillon Pro", 2), "favourites");
     writeFileDirectly(dav::getRecentConfigFilePath("Quillon Pro", 2), "recent");
     dav::updateConfigFilesFromLegacy("Quillon Pro", 3);
@@ -94,8 +89,7 @@ TEST_F(LocationsTest, LegacyListsAreCopiedOnce)
     EXPECT_EQ(readFile(dav::getFavoriteConfigFilePath("Quillon Pro", 3)), "favourites");
 }
 
-TEST_F(LocationsTest, LegacyCopyFailsWithoutThePreviousVersion)
-{
+TEST_F(LocationsTest, LegacyCopyFailsWithoutThePreviousVersion) {
     EXPECT_THROW(dav::updateConfigFilesFromLegacy("Palvex", 3), fs::filesystem_error);
     writeFileDirectly(dav::getFavoriteConfigFilePath("Palvex", 2), "favourites");
     // The favourites copy made before the failing recent-list copy stays.
@@ -103,4 +97,4 @@ TEST_F(LocationsTest, LegacyCopyFailsWithoutThePreviousVersion)
     EXPECT_TRUE(fs::exists(dav::getFavoriteConfigFilePath("Palvex", 3)));
 }
 
-} // namespace
+}  // namespace

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <boost/filesystem.hpp>
-
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -11,8 +10,7 @@ class TemporaryFolder {
 public:
     TemporaryFolder()
         : path(boost::filesystem::temp_directory_path() /
-               boost::filesystem::unique_path("kav-platform-%%%%-%%%%-%%%%"))
-    {
+               boost::filesystem::unique_path("kav-platform-%%%%-%%%%-%%%%")) {
         boost::filesystem::create_directories(path);
     }
     ~TemporaryFolder() { boost::filesystem::remove_all(path); }
@@ -22,14 +20,12 @@ public:
     const boost::filesystem::path path;
 };
 
-inline std::string readFile(const boost::filesystem::path& file)
-{
+inline std::string readFile(const boost::filesystem::path& file) {
     std::ifstream in(file.string(), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-inline void writeFileDirectly(const boost::filesystem::path& file, const std::string& content)
-{
+inline void writeFileDirectly(const boost::filesystem::path& file, const std::string& content) {
     boost::filesystem::create_directories(file.parent_path());
     std::ofstream(file.string(), std::ios::binary) << content;
 }

@@ -1,15 +1,14 @@
 // Preference controllers: the three values (default, confirmed, current) through edit, save,
 // cancel and reset, the signals they send, and the row model QML shows.
 
-#include "settings/ConfigBoolPropertyController.h"
-#include "settings/SettingsPropertyController.h"
-#include "settings/SettingsPropertyModel.h"
-
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
-
 #include <memory>
+
+#include "settings/ConfigBoolPropertyController.h"
+#include "settings/SettingsPropertyController.h"
+#include "settings/SettingsPropertyModel.h"
 
 using ui::settings::ConfigBoolPropertyController;
 using ui::settings::SettingsPropertyController;
@@ -20,15 +19,15 @@ namespace {
 const QString kKey = QStringLiteral("previewModeSetting");
 
 // Three colour rows and "Use last setting".
-SettingsPropertyModel* makeModel()
-{
+SettingsPropertyModel* makeModel() {
     auto* model = new SettingsPropertyModel();
-    model->appendValues({{QStringLiteral("One"), 10}, {QStringLiteral("Two"), 20}, {QStringLiteral("Three"), 30}});
+    model->appendValues(
+        {{QStringLiteral("One"), 10}, {QStringLiteral("Two"), 20}, {QStringLiteral("Three"), 30}});
     model->appendLastUsedValue();
     return model;
 }
 
-} // namespace
+}  // namespace
 
 class PropertyControllerTest : public QObject {
     Q_OBJECT
@@ -36,20 +35,20 @@ private:
     QTemporaryDir folder;
     std::unique_ptr<QSettings> store;
 
-    std::unique_ptr<SettingsPropertyController> makeController(bool resettable = true, int defaultRow = 3)
-    {
-        return std::make_unique<SettingsPropertyController>(*store, makeModel(), defaultRow, kKey, resettable);
+    std::unique_ptr<SettingsPropertyController> makeController(bool resettable = true,
+                                                               int defaultRow = 3) {
+        return std::make_unique<SettingsPropertyController>(*store, makeModel(), defaultRow, kKey,
+                                                            resettable);
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        store = std::make_unique<QSettings>(folder.filePath(QStringLiteral("store.ini")), QSettings::IniFormat);
+    void init() {
+        store = std::make_unique<QSettings>(folder.filePath(QStringLiteral("store.ini")),
+                                            QSettings::IniFormat);
         store->clear();
     }
 
-    void modelRolesAndRows()
-    {
+    void modelRolesAndRows() {
         std::unique_ptr<SettingsPropertyModel> model(makeModel());
         QCOMPARE(model->rowCount(), 4);
         const QHash<int, QByteArray> roles = model->roleNames();
@@ -69,8 +68,7 @@ private Q_SLOTS:
         QCOMPARE(inserted[0][2].toInt(), 5);
     }
 
-    void restoreTakesOnlyExistingRows_data()
-    {
+    void restoreTakesOnlyExistingRows_data() {
         QTest::addColumn<QVariant>("stored");
         QTest::addColumn<int>("expected");
         QTest::addColumn<bool>("signalled");
@@ -79,16 +77,15 @@ private Q_SLOTS:
         QTest::newRow("last row") << QVariant(3) << 3 << true;
         QTest::newRow("row count") << QVariant(4) << 3 << false;
         QTest::newRow("negative") << QVariant(-2) << 3 << false;
-        QTest::newRow("not a number reads as row 0") << QVariant(QStringLiteral("abc")) << 0 << true;
+        QTest::newRow("not a number reads as row 0")
+            << QVariant(QStringLiteral("abc")) << 0 << true;
     }
 
-    void restoreTakesOnlyExistingRows()
-    {
+    void restoreTakesOnlyExistingRows() {
         QFETCH(QVariant, stored);
         QFETCH(int, expected);
         QFETCH(bool, signalled);
-        if (stored.isValid())
-            store->setValue(kKey, stored);
+        if (stored.isValid()) store->setValue(kKey, stored);
         auto controller = makeController();
         QSignalSpy changed(controller.get(), &SettingsPropertyController::currentIndexChanged);
         QSignalSpy confirmed(controller.get(), &SettingsPropertyController::currentIndexConfirmed);
@@ -106,8 +103,7 @@ private Q_SLOTS:
         QCOMPARE(changed.count(), signalled ? 1 : 0);
     }
 
-    void editSaveCancelReset()
-    {
+    void editSaveCancelReset() {
         auto controller = makeController();
         QSignalSpy changed(controller.get(), &SettingsPropertyController::currentIndexChanged);
         QSignalSpy confirmed(controller.get(), &SettingsPropertyController::currentIndexConfirmed);
@@ -135,7 +131,8 @@ private Q_SLOTS:
         QCOMPARE(confirmed[0][1], QVariant(30));
         QCOMPARE(store->value(kKey).toInt(), 2);
 
-        // Reset shows the default without saving or confirming; cancel brings the confirmed row back.
+        // Reset shows the default without saving or confirming; cancel brings the confirmed row
+        // back.
         controller->reset();
         QCOMPARE(controller->currentIndex(), 3);
         QCOMPARE(store->value(kKey).toInt(), 2);
@@ -149,8 +146,7 @@ private Q_SLOTS:
         QVERIFY(!confirmed[1][1].isValid());
     }
 
-    void resetOnDefaultOrUnresettableDoesNothing()
-    {
+    void resetOnDefaultOrUnresettableDoesNothing() {
         auto fixed = makeController(false);
         fixed->setCurrentIndex(1);
         QSignalSpy changed(fixed.get(), &SettingsPropertyController::currentIndexChanged);
@@ -159,13 +155,13 @@ private Q_SLOTS:
         QCOMPARE(changed.count(), 0);
 
         auto resettable = makeController(true);
-        QSignalSpy resettableChanged(resettable.get(), &SettingsPropertyController::currentIndexChanged);
+        QSignalSpy resettableChanged(resettable.get(),
+                                     &SettingsPropertyController::currentIndexChanged);
         resettable->reset();
         QCOMPARE(resettableChanged.count(), 0);
     }
 
-    void boolControllerStates()
-    {
+    void boolControllerStates() {
         store->setValue(QStringLiteral("enableGPU"), false);
         ConfigBoolPropertyController gpu(*store, QStringLiteral("enableGPU"), true, true);
         QCOMPARE(gpu.currentValue(), false);
@@ -208,8 +204,7 @@ private Q_SLOTS:
         QCOMPARE(fixed.currentValue(), true);
     }
 
-    void boolControllerFallsBackToDefault()
-    {
+    void boolControllerFallsBackToDefault() {
         ConfigBoolPropertyController absent(*store, QStringLiteral("missing"), true, true);
         QCOMPARE(absent.currentValue(), true);
         absent.restore();

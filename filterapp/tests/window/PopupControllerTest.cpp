@@ -1,14 +1,13 @@
 // The popup queue: order, one popup at a time, the "Do not show again" keys, the callback's
 // thread, and escaping of outside text.
 
-#include "window/PopupController.h"
-
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
-
 #include <memory>
+
+#include "window/PopupController.h"
 
 using ui::window::PopupContent;
 using ui::window::PopupController;
@@ -23,19 +22,20 @@ struct Calls {
 };
 
 PopupContent popup(const QString& title, Calls& calls, const QString& key = QString(),
-                   PopupContent::PopupType type = PopupContent::SHOW_AGAIN_POPUP, bool saveOnCancel = false)
-{
-    return PopupContent(type, title, QStringLiteral("text of ") + title, key,
-                        {QStringLiteral("OK"), QStringLiteral("Cancel")},
-                        [&calls, title](const PopupInfo& info) {
-                            calls.names << title;
-                            calls.threads << QThread::currentThread();
-                            calls.infos << info;
-                        },
-                        QString(), saveOnCancel);
+                   PopupContent::PopupType type = PopupContent::SHOW_AGAIN_POPUP,
+                   bool saveOnCancel = false) {
+    return PopupContent(
+        type, title, QStringLiteral("text of ") + title, key,
+        {QStringLiteral("OK"), QStringLiteral("Cancel")},
+        [&calls, title](const PopupInfo& info) {
+            calls.names << title;
+            calls.threads << QThread::currentThread();
+            calls.infos << info;
+        },
+        QString(), saveOnCancel);
 }
 
-} // namespace
+}  // namespace
 
 class PopupControllerTest : public QObject {
     Q_OBJECT
@@ -45,16 +45,15 @@ private:
     std::unique_ptr<PopupController> controller;
 
 private Q_SLOTS:
-    void init()
-    {
-        store = std::make_unique<QSettings>(folder.filePath(QStringLiteral("store.ini")), QSettings::IniFormat);
+    void init() {
+        store = std::make_unique<QSettings>(folder.filePath(QStringLiteral("store.ini")),
+                                            QSettings::IniFormat);
         store->clear();
         controller = std::make_unique<PopupController>();
         controller->setStorage(*store);
     }
 
-    void queueShowsOneAtATimeInOrder()
-    {
+    void queueShowsOneAtATimeInOrder() {
         Calls calls;
         QSignalSpy visible(controller.get(), &PopupController::visibleChanged);
         QSignalSpy content(controller.get(), &PopupController::contentChanged);
@@ -79,8 +78,7 @@ private Q_SLOTS:
         QCOMPARE(visible.count(), 4);
     }
 
-    void typeSetsTheFlagsWhenShown_data()
-    {
+    void typeSetsTheFlagsWhenShown_data() {
         QTest::addColumn<int>("type");
         QTest::addColumn<bool>("showAgain");
         QTest::addColumn<bool>("inputText");
@@ -89,54 +87,56 @@ private Q_SLOTS:
         QTest::newRow("message") << int(PopupContent::MESSAGE_POPUP) << false << false;
     }
 
-    void typeSetsTheFlagsWhenShown()
-    {
+    void typeSetsTheFlagsWhenShown() {
         QFETCH(int, type);
         QFETCH(bool, showAgain);
         QFETCH(bool, inputText);
         Calls calls;
-        controller->displayPopup(popup(QStringLiteral("p"), calls, QString(), PopupContent::PopupType(type)));
+        controller->displayPopup(
+            popup(QStringLiteral("p"), calls, QString(), PopupContent::PopupType(type)));
         const PopupContent shown = controller->getContent();
         QCOMPARE(shown.showAgain, showAgain);
         QCOMPARE(shown.inputText, inputText);
     }
 
     // Which button stores the "Do not show again" choice and which calls the callback.
-    void buttonsAndShowAgainKeys_data()
-    {
+    void buttonsAndShowAgainKeys_data() {
         QTest::addColumn<int>("button");
         QTest::addColumn<bool>("saveOnCancel");
         QTest::addColumn<bool>("called");
         QTest::addColumn<QVariant>("stored");
-        QTest::newRow("ok, ticked") << int(PopupController::DEFAULT_OK_BUTTON) << false << true << QVariant(false);
-        QTest::newRow("cancel") << int(PopupController::CANCEL_BUTTON) << false << false << QVariant();
-        QTest::newRow("cancel, saved on cancel") << int(PopupController::CANCEL_BUTTON) << true << false << QVariant(false);
+        QTest::newRow("ok, ticked")
+            << int(PopupController::DEFAULT_OK_BUTTON) << false << true << QVariant(false);
+        QTest::newRow("cancel") << int(PopupController::CANCEL_BUTTON) << false << false
+                                << QVariant();
+        QTest::newRow("cancel, saved on cancel")
+            << int(PopupController::CANCEL_BUTTON) << true << false << QVariant(false);
         QTest::newRow("third button, saved on cancel") << 2 << true << false << QVariant(false);
         QTest::newRow("close") << int(PopupController::CLOSE_BUTTON) << true << false << QVariant();
     }
 
-    void buttonsAndShowAgainKeys()
-    {
+    void buttonsAndShowAgainKeys() {
         QFETCH(int, button);
         QFETCH(bool, saveOnCancel);
         QFETCH(bool, called);
         QFETCH(QVariant, stored);
         Calls calls;
         const QString key = QStringLiteral("showSmartLayerPopup");
-        controller->displayPopup(popup(QStringLiteral("p"), calls, key, PopupContent::SHOW_AGAIN_POPUP, saveOnCancel));
+        controller->displayPopup(
+            popup(QStringLiteral("p"), calls, key, PopupContent::SHOW_AGAIN_POPUP, saveOnCancel));
         controller->close(true, PopupController::PopupButtonRoles(button));
         QCOMPARE(calls.names.size(), called ? 1 : 0);
         QCOMPARE(store->value(key), stored);
     }
 
-    void silencedPopupConfirmsAtOnce()
-    {
+    void silencedPopupConfirmsAtOnce() {
         Calls calls;
         const QString key = QStringLiteral("dontShowAgainKey");
         store->setValue(key, false);
         QSignalSpy visible(controller.get(), &PopupController::visibleChanged);
         PopupContent content = popup(QStringLiteral("silenced"), calls, key);
-        content.info = PopupInfo(QStringLiteral("Export control points"), true, QStringLiteral("typed"));
+        content.info =
+            PopupInfo(QStringLiteral("Export control points"), true, QStringLiteral("typed"));
         controller->displayPopup(content);
         QCOMPARE(calls.names, QStringList{QStringLiteral("silenced")});
         QCOMPARE(calls.infos[0], content.info);
@@ -144,51 +144,53 @@ private Q_SLOTS:
         QVERIFY(controller->isQueueEmpty());
     }
 
-    void popupWithoutKeyNeverTouchesTheStore()
-    {
+    void popupWithoutKeyNeverTouchesTheStore() {
         Calls calls;
         controller->displayPopup(popup(QStringLiteral("p"), calls));
         controller->close(true, PopupController::DEFAULT_OK_BUTTON);
         QVERIFY(store->allKeys().isEmpty());
     }
 
-    void inputTextAndCheckBoxReachTheCallback()
-    {
+    void inputTextAndCheckBoxReachTheCallback() {
         Calls calls;
         controller->setInfoText(QStringLiteral("ignored: nothing queued"));
-        PopupContent content = popup(QStringLiteral("name"), calls, QString(), PopupContent::INPUT_TEXT_POPUP);
+        PopupContent content =
+            popup(QStringLiteral("name"), calls, QString(), PopupContent::INPUT_TEXT_POPUP);
         content.info = PopupInfo(QStringLiteral("Include control points"), false);
         controller->displayPopup(content);
         controller->setInfoText(QStringLiteral("My preset"));
         controller->setCheckboxState(true);
         controller->close(false, PopupController::DEFAULT_OK_BUTTON);
         QCOMPARE(calls.infos.size(), 1);
-        QCOMPARE(calls.infos[0], PopupInfo(QStringLiteral("Include control points"), true, QStringLiteral("My preset")));
+        QCOMPARE(calls.infos[0], PopupInfo(QStringLiteral("Include control points"), true,
+                                           QStringLiteral("My preset")));
     }
 
-    void callbackMayQueueAnotherPopup()
-    {
+    void callbackMayQueueAnotherPopup() {
         Calls calls;
-        PopupContent first(PopupContent::MESSAGE_POPUP, QStringLiteral("first"), QString(), QString(), {QStringLiteral("OK")},
-                           [this, &calls](const PopupInfo&) { controller->displayPopup(popup(QStringLiteral("follow-up"), calls)); },
-                           QString(), false);
+        PopupContent first(
+            PopupContent::MESSAGE_POPUP, QStringLiteral("first"), QString(), QString(),
+            {QStringLiteral("OK")},
+            [this, &calls](const PopupInfo&) {
+                controller->displayPopup(popup(QStringLiteral("follow-up"), calls));
+            },
+            QString(), false);
         controller->displayPopup(first);
         controller->close(false, PopupController::DEFAULT_OK_BUTTON);
         QVERIFY(controller->isVisible());
         QCOMPARE(controller->getContent().title, QStringLiteral("follow-up"));
     }
 
-    void simpleMessageConfirmsHarmlessly()
-    {
-        PopupContent message(QStringLiteral("Title"), QStringLiteral("Text"), {QStringLiteral("OK")});
+    void simpleMessageConfirmsHarmlessly() {
+        PopupContent message(QStringLiteral("Title"), QStringLiteral("Text"),
+                             {QStringLiteral("OK")});
         QCOMPARE(message.type, PopupContent::MESSAGE_POPUP);
         controller->displayPopup(message);
         controller->close(false, PopupController::DEFAULT_OK_BUTTON);
         QVERIFY(controller->isQueueEmpty());
     }
 
-    void emptyQueueOperations()
-    {
+    void emptyQueueOperations() {
         const PopupContent none = controller->getContent();
         QCOMPARE(none.title, QString());
         controller->close(true, PopupController::DEFAULT_OK_BUTTON);
@@ -198,8 +200,7 @@ private Q_SLOTS:
 
     // With popups off the callback runs at once on the calling thread; a popup shown to the user
     // calls back on the thread that closes it (the GUI thread).
-    void callbackThreads()
-    {
+    void callbackThreads() {
         Calls calls;
         QThread* worker = QThread::create([&] {
             controller->enablePopup(false);
@@ -219,17 +220,17 @@ private Q_SLOTS:
     }
 
     // Popups queued from several threads at once are all shown, one after the other.
-    void concurrentProducers()
-    {
+    void concurrentProducers() {
         Calls calls;
         std::atomic<int> confirmed{0};
         QList<QThread*> workers;
         for (int t = 0; t < 4; ++t) {
             workers << QThread::create([&, t] {
                 for (int i = 0; i < 25; ++i)
-                    controller->displayPopup(PopupContent(PopupContent::MESSAGE_POPUP, QString::number(t), QString(),
-                                                          QString(), {QStringLiteral("OK")},
-                                                          [&](const PopupInfo&) { ++confirmed; }, QString(), false));
+                    controller->displayPopup(PopupContent(
+                        PopupContent::MESSAGE_POPUP, QString::number(t), QString(), QString(),
+                        {QStringLiteral("OK")}, [&](const PopupInfo&) { ++confirmed; }, QString(),
+                        false));
             });
             workers.last()->start();
         }
@@ -251,25 +252,27 @@ private Q_SLOTS:
         QVERIFY(!controller->isVisible());
     }
 
-    void outsideTextIsEscaped_data()
-    {
+    void outsideTextIsEscaped_data() {
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QStringList>("outside");
         QTest::addColumn<QString>("expected");
         QTest::newRow("file name with markup")
-            << QStringLiteral("Cannot open <b>%1</b>.") << QStringList{QStringLiteral("<img src=x>&.jpg")}
+            << QStringLiteral("Cannot open <b>%1</b>.")
+            << QStringList{QStringLiteral("<img src=x>&.jpg")}
             << QStringLiteral("Cannot open <b>&lt;img src=x&gt;&amp;.jpg</b>.");
         QTest::newRow("placeholder inside an outside text stays")
-            << QStringLiteral("%1 and %2") << QStringList{QStringLiteral("a%2"), QStringLiteral("b")}
+            << QStringLiteral("%1 and %2")
+            << QStringList{QStringLiteral("a%2"), QStringLiteral("b")}
             << QStringLiteral("a%2 and b");
-        QTest::newRow("quotes") << QStringLiteral("<a href=\"x\">%1</a>") << QStringList{QStringLiteral("\"q\"")}
+        QTest::newRow("quotes") << QStringLiteral("<a href=\"x\">%1</a>")
+                                << QStringList{QStringLiteral("\"q\"")}
                                 << QStringLiteral("<a href=\"x\">&quot;q&quot;</a>");
-        QTest::newRow("unused placeholder kept") << QStringLiteral("%1 %3") << QStringList{QStringLiteral("x")}
-                                                 << QStringLiteral("x %3");
+        QTest::newRow("unused placeholder kept")
+            << QStringLiteral("%1 %3") << QStringList{QStringLiteral("x")}
+            << QStringLiteral("x %3");
     }
 
-    void outsideTextIsEscaped()
-    {
+    void outsideTextIsEscaped() {
         QFETCH(QString, pattern);
         QFETCH(QStringList, outside);
         QFETCH(QString, expected);

@@ -1,17 +1,16 @@
 // The progress popup's state and signals, and the progress adapters that a waiting thread
 // follows.
 
-#include "window/ProgressBarPopupController.h"
-#include "window/UIProgress.h"
-#include "window/WaitingProgress.h"
-
 #include <QSignalSpy>
 #include <QThread>
 #include <QTranslator>
 #include <QtTest>
-
 #include <future>
 #include <memory>
+
+#include "window/ProgressBarPopupController.h"
+#include "window/UIProgress.h"
+#include "window/WaitingProgress.h"
 
 using ui::UIProgress;
 using ui::WaitingProgress;
@@ -22,21 +21,19 @@ namespace {
 // A translator that knows one step name in the context "QObject".
 class StepTranslator : public QTranslator {
 public:
-    QString translate(const char* context, const char* source, const char*, int) const override
-    {
+    QString translate(const char* context, const char* source, const char*, int) const override {
         if (QByteArray(context) == "QObject" && QByteArray(source) == "Rendering")
             return QStringLiteral("Berechnung");
         return QString();
     }
 };
 
-} // namespace
+}  // namespace
 
 class ProgressTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void displayResetsAndSignalsOnlyChanges()
-    {
+    void displayResetsAndSignalsOnlyChanges() {
         ProgressBarPopupController popup;
         QSignalSpy visible(&popup, &ProgressBarPopupController::visibleChanged);
         QSignalSpy text(&popup, &ProgressBarPopupController::textChanged);
@@ -54,7 +51,7 @@ private Q_SLOTS:
         popup.setProgress(0.5f);
         QCOMPARE(progress.count(), 1);
         popup.setProgress(1.0f);
-        QVERIFY(popup.visible()); // no auto-hide
+        QVERIFY(popup.visible());  // no auto-hide
         popup.displayProgressBar(QStringLiteral("Saving"), true);
         QCOMPARE(progress.count(), 3);
         QCOMPARE(progress.last()[0].toFloat(), 0.0f);
@@ -63,8 +60,7 @@ private Q_SLOTS:
         QCOMPARE(visible.count(), 2);
     }
 
-    void autoHideAtCompletion_data()
-    {
+    void autoHideAtCompletion_data() {
         QTest::addColumn<float>("value");
         QTest::addColumn<bool>("hidden");
         QTest::newRow("1.0") << 1.0f << true;
@@ -73,8 +69,7 @@ private Q_SLOTS:
         QTest::newRow("half") << 0.5f << false;
     }
 
-    void autoHideAtCompletion()
-    {
+    void autoHideAtCompletion() {
         QFETCH(float, value);
         QFETCH(bool, hidden);
         ProgressBarPopupController popup;
@@ -85,14 +80,12 @@ private Q_SLOTS:
         QCOMPARE(visible.count(), hidden ? 1 : 0);
     }
 
-    void waitingProgressReleasesWaitersAtCompletion()
-    {
+    void waitingProgressReleasesWaitersAtCompletion() {
         auto progress = std::make_shared<WaitingProgress>();
         auto first = std::async(std::launch::async, [progress] { return progress->wait(); });
         auto second = std::async(std::launch::async, [progress] { return progress->wait(); });
         QThread* worker = QThread::create([progress] {
-            for (int i = 0; i < 10; ++i)
-                progress->AddCurrentProgress(0.1);
+            for (int i = 0; i < 10; ++i) progress->AddCurrentProgress(0.1);
         });
         worker->start();
         // A guard against a hang, not a speed requirement.
@@ -106,8 +99,7 @@ private Q_SLOTS:
         QCOMPARE(progress->wait(), WaitingProgress::Outcome::Completed);
     }
 
-    void waitingProgressBelowCompletionKeepsWaiting()
-    {
+    void waitingProgressBelowCompletionKeepsWaiting() {
         WaitingProgress progress;
         progress.AddCurrentProgress(0.5);
         progress.AddCurrentProgress(0.49);
@@ -118,8 +110,7 @@ private Q_SLOTS:
     }
 
     // Work that is abandoned cancels its progress: the waiter is released and told so.
-    void cancellationReleasesTheWaiter()
-    {
+    void cancellationReleasesTheWaiter() {
         auto progress = std::make_shared<WaitingProgress>();
         auto waiter = std::async(std::launch::async, [progress] { return progress->wait(); });
         progress->AddCurrentProgress(0.3);
@@ -134,8 +125,7 @@ private Q_SLOTS:
         QCOMPARE(progress->wait(), WaitingProgress::Outcome::Cancelled);
     }
 
-    void uiProgressMirrorsIntoThePopup()
-    {
+    void uiProgressMirrorsIntoThePopup() {
         StepTranslator translator;
         QCoreApplication::installTranslator(&translator);
         auto popup = std::make_shared<ProgressBarPopupController>();
@@ -163,14 +153,12 @@ private Q_SLOTS:
     }
 
     // Reports from a worker thread while the GUI thread reads the popup.
-    void uiProgressFromAWorker()
-    {
+    void uiProgressFromAWorker() {
         auto popup = std::make_shared<ProgressBarPopupController>();
         popup->displayProgressBar(QStringLiteral("Loading"), false);
         auto progress = std::make_shared<UIProgress>(QStringLiteral("Loading"), popup);
         QThread* worker = QThread::create([progress] {
-            for (int i = 0; i < 100; ++i)
-                progress->AddCurrentProgress(0.01);
+            for (int i = 0; i < 100; ++i) progress->AddCurrentProgress(0.01);
         });
         worker->start();
         float last = 0.0f;

@@ -1,14 +1,14 @@
 // Screen scaling: the factor from the screen's resolutions with its cap, change signals only on
 // real changes, and the watcher that follows the main window's screen.
 
-#include "window/ScalingProvider.h"
-#include "window/ScreenChangedWatcher.h"
-
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QWindow>
 #include <QtTest>
+
+#include "window/ScalingProvider.h"
+#include "window/ScreenChangedWatcher.h"
 
 using ui::window::ScalingProvider;
 using ui::window::ScreenChangedWatcher;
@@ -16,38 +16,36 @@ using ui::window::ScreenChangedWatcher;
 class ScalingTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void candidateTable_data()
-    {
+    void candidateTable_data() {
         QTest::addColumn<double>("logical");
         QTest::addColumn<double>("physical");
         QTest::addColumn<double>("expected");
         QTest::newRow("96 dpi, low density") << 96.0 << 211.455 << 1.5;
         QTest::newRow("72 dpi, low density") << 72.0 << 100.0 << 1.125;
-        QTest::newRow("144 dpi on 300 dpi") << 144.0 << 300.0 << 144.0 / 96.0 * (300.0 / 25.4 / 5.55);
+        QTest::newRow("144 dpi on 300 dpi")
+            << 144.0 << 300.0 << 144.0 / 96.0 * (300.0 / 25.4 / 5.55);
     }
 
-    void candidateTable()
-    {
+    void candidateTable() {
         QFETCH(double, logical);
         QFETCH(double, physical);
         QFETCH(double, expected);
         QVERIFY(qFuzzyCompare(ScalingProvider::candidateScaling(logical, physical), expected));
     }
 
-    void capAndChangeSignals()
-    {
+    void capAndChangeSignals() {
         ScalingProvider provider(3.0, 1.0);
         QSignalSpy changed(&provider, &ScalingProvider::scalingChanged);
         provider.setScaling(1.0);
         QCOMPARE(changed.count(), 0);
-        provider.setScaling(1.0 + 1e-14); // within the relative tolerance
+        provider.setScaling(1.0 + 1e-14);  // within the relative tolerance
         QCOMPARE(changed.count(), 0);
         provider.setScaling(2.0);
         QCOMPARE(changed.count(), 1);
-        provider.setScaling(144.0 / 96.0 * (300.0 / 25.4 / 5.55)); // about 3.19
+        provider.setScaling(144.0 / 96.0 * (300.0 / 25.4 / 5.55));  // about 3.19
         QCOMPARE(provider.scaling(), 3.0);
         QCOMPARE(changed.count(), 2);
-        provider.setScaling(5.0); // capped to the same 3.0
+        provider.setScaling(5.0);  // capped to the same 3.0
         QCOMPARE(changed.count(), 2);
 
         QSignalSpy header(&provider, &ScalingProvider::systemHeaderHeightChanged);
@@ -58,8 +56,7 @@ private Q_SLOTS:
         QCOMPARE(provider.getWindowHeaderHeight(), 0u);
     }
 
-    void followsTheScreen()
-    {
+    void followsTheScreen() {
         QScreen* screen = QGuiApplication::primaryScreen();
         QVERIFY(screen);
         ScalingProvider provider(3.0, 1.0);
@@ -67,11 +64,13 @@ private Q_SLOTS:
         QSignalSpy scaling(&provider, &ScalingProvider::scalingChanged);
         provider.setSystemHeaderHeight(20);
         provider.screenChanged(screen);
-        QCOMPARE(provider.currentScreenAvailableHeigh(), unsigned(screen->availableGeometry().height()));
+        QCOMPARE(provider.currentScreenAvailableHeigh(),
+                 unsigned(screen->availableGeometry().height()));
         QCOMPARE(height.count(), 1);
         QCOMPARE(provider.systemHeaderHeight(), 0u);
-        const double expected = std::min(
-            3.0, ScalingProvider::candidateScaling(screen->logicalDotsPerInch(), screen->physicalDotsPerInch()));
+        const double expected =
+            std::min(3.0, ScalingProvider::candidateScaling(screen->logicalDotsPerInch(),
+                                                            screen->physicalDotsPerInch()));
         QVERIFY(qFuzzyCompare(provider.scaling(), expected));
         QCOMPARE(scaling.count(), qFuzzyCompare(expected, 1.0) ? 0 : 1);
 
@@ -85,8 +84,7 @@ private Q_SLOTS:
         QVERIFY(qFuzzyCompare(provider.scaling(), std::min(3.0, 2.0 * expected)));
     }
 
-    void watcherFindsTheWindowByName()
-    {
+    void watcherFindsTheWindowByName() {
         ScreenChangedWatcher watcher;
         QSignalSpy changed(&watcher, &ScreenChangedWatcher::screenChanged);
         QVERIFY(!watcher.startMonitoring(QStringLiteral("ApplicationWindow")));
@@ -103,10 +101,12 @@ private Q_SLOTS:
 
         // Connected to the provider as the application does.
         ScalingProvider provider(3.0, 1.0);
-        QObject::connect(&watcher, &ScreenChangedWatcher::screenChanged, &provider, &ScalingProvider::screenChanged);
+        QObject::connect(&watcher, &ScreenChangedWatcher::screenChanged, &provider,
+                         &ScalingProvider::screenChanged);
         Q_EMIT window.screenChanged(window.screen());
         QCOMPARE(changed.count(), 2);
-        QCOMPARE(provider.currentScreenAvailableHeigh(), unsigned(window.screen()->availableGeometry().height()));
+        QCOMPARE(provider.currentScreenAvailableHeigh(),
+                 unsigned(window.screen()->availableGeometry().height()));
     }
 };
 

@@ -8,35 +8,38 @@ namespace Qel::Engine::Internal {
 namespace {
 
 std::string bytesOf(const ColorSpace* space) {
-  if (!space) return {};
-  const ByteArray icc = space->GetICCData();
-  return icc.Count() ? std::string(reinterpret_cast<const char*>(icc.Bytes()), icc.Count()) : std::string();
+    if (!space) return {};
+    const ByteArray icc = space->GetICCData();
+    return icc.Count() ? std::string(reinterpret_cast<const char*>(icc.Bytes()), icc.Count())
+                       : std::string();
 }
 
 SourceView viewOf(const Image& image) {
-  const PixelData& pixels = *image.GetPixelData();
-  return {static_cast<const uint8_t*>(pixels.Buffer(0)), {pixels.Width(), pixels.Height()},
-          pixels.RowBytes(0), pixels.GetSampleType() == kSample16};
+    const PixelData& pixels = *image.GetPixelData();
+    return {static_cast<const uint8_t*>(pixels.Buffer(0)),
+            {pixels.Width(), pixels.Height()},
+            pixels.RowBytes(0),
+            pixels.GetSampleType() == kSample16};
 }
 
 // The image's own space; else the profile its EXIF carries (images handed over by a host
 // come with that only); else none, which renders as sRGB.
 std::string sourceProfileOf(const Image& image) {
-  std::string icc = bytesOf(image.GetColorSpace());
-  if (icc.empty()) {
-    if (ColorSpace* fromExif = image.GetExif().GetICCProfileCopy()) {
-      icc = bytesOf(fromExif);
-      fromExif->Release();
+    std::string icc = bytesOf(image.GetColorSpace());
+    if (icc.empty()) {
+        if (ColorSpace* fromExif = image.GetExif().GetICCProfileCopy()) {
+            icc = bytesOf(fromExif);
+            fromExif->Release();
+        }
     }
-  }
-  return icc == srgbProfileBytes() ? std::string() : icc;
+    return icc == srgbProfileBytes() ? std::string() : icc;
 }
 
 }  // namespace
 
 const std::string& srgbProfileBytes() {
-  static const std::string bytes = bytesOf(ColorSpace::sRGBColorSpace());
-  return bytes;
+    static const std::string bytes = bytesOf(ColorSpace::sRGBColorSpace());
+    return bytes;
 }
 
 AgentSource::AgentSource(Image* sourceImage)
@@ -44,7 +47,7 @@ AgentSource::AgentSource(Image* sourceImage)
       inputSize{sourceImage->Width(), sourceImage->Height()},
       pyramid(viewOf(*sourceImage)),
       profile(sourceProfileOf(*sourceImage)) {
-  image->Retain();
+    image->Retain();
 }
 
 AgentSource::~AgentSource() { image->Release(); }

@@ -14,17 +14,17 @@ namespace Qel::Engine::Internal {
 // The image of an agent and what every target of the agent shares: the pyramid of scaled copies
 // and the source's colour profile. Targets hold it, so it outlives the agent while a render runs.
 struct AgentSource {
-  explicit AgentSource(Image* image);  // retains the image, which must hold pixels
-  ~AgentSource();
-  AgentSource(const AgentSource&) = delete;
-  AgentSource& operator=(const AgentSource&) = delete;
+    explicit AgentSource(Image* image);  // retains the image, which must hold pixels
+    ~AgentSource();
+    AgentSource(const AgentSource&) = delete;
+    AgentSource& operator=(const AgentSource&) = delete;
 
-  Image* image;
-  Extent inputSize;
-  SourcePyramid pyramid;
-  // ICC bytes of the source's profile: the image's own, else the one its EXIF names; empty
-  // for sRGB (also when the image has no profile at all).
-  std::string profile;
+    Image* image;
+    Extent inputSize;
+    SourcePyramid pyramid;
+    // ICC bytes of the source's profile: the image's own, else the one its EXIF names; empty
+    // for sRGB (also when the image has no profile at all).
+    std::string profile;
 };
 
 // The ICC bytes of the built-in sRGB space, to tell it apart from other profiles.

@@ -15,11 +15,12 @@
 namespace Qel::Engine::Internal {
 
 struct FilterContext {
-  Extent inputSize;
-  int displayRotation = 0;  // quarter turns that show the input upright (from its EXIF orientation)
-  PreparedStatistics stats;
-  std::vector<ControlPoint> points;  // the points that take effect
-  SourceToneCurve tone;
+    Extent inputSize;
+    int displayRotation =
+        0;  // quarter turns that show the input upright (from its EXIF orientation)
+    PreparedStatistics stats;
+    std::vector<ControlPoint> points;  // the points that take effect
+    SourceToneCurve tone;
 };
 
 // The program's rotation for an EXIF orientation: 2, 6 right; 3, 7 reverse; 4, 8 left; else none.
@@ -31,27 +32,28 @@ Extent displayExtent(int rotation, Extent input);
 
 // Position of a band pixel in full-resolution input pixels (its centre).
 inline float fullX(const WorkingBand& band, int32_t i) {
-  return (static_cast<float>(band.region.x + i) + 0.5f) * static_cast<float>(1u << band.scale);
+    return (static_cast<float>(band.region.x + i) + 0.5f) * static_cast<float>(1u << band.scale);
 }
 inline float fullY(const WorkingBand& band, int32_t j) {
-  return (static_cast<float>(band.region.y + j) + 0.5f) * static_cast<float>(1u << band.scale);
+    return (static_cast<float>(band.region.y + j) + 0.5f) * static_cast<float>(1u << band.scale);
 }
 
 // The per-pixel local values of a set of sliders inside one band:
 // value(x) = sum_i w_i(x) v_i / max(1, sum_i w_i(x)) over the points that reach the band.
 // The weights are taken from the band's pixels as they are when the field is built.
 class LocalField {
- public:
-  LocalField(const FilterContext& context, const WorkingBand& band, const std::vector<std::string>& sliders);
-  bool empty() const { return m_values.empty(); }
-  // Writes one value per slider for pixel `index` (row-major within the band).
-  void at(std::size_t index, float* out) const;
+public:
+    LocalField(const FilterContext& context, const WorkingBand& band,
+               const std::vector<std::string>& sliders);
+    bool empty() const { return m_values.empty(); }
+    // Writes one value per slider for pixel `index` (row-major within the band).
+    void at(std::size_t index, float* out) const;
 
- private:
-  std::size_t m_sliders = 0;
-  std::size_t m_points = 0;
-  std::vector<float> m_values;   // point-major, one row of slider values per point
-  std::vector<float> m_weights;  // pixel-major, one weight per point
+private:
+    std::size_t m_sliders = 0;
+    std::size_t m_points = 0;
+    std::vector<float> m_values;   // point-major, one row of slider values per point
+    std::vector<float> m_weights;  // pixel-major, one weight per point
 };
 
 }  // namespace Qel::Engine::Internal

@@ -7,15 +7,15 @@ namespace Qel::Engine::Internal {
 // Plain sizes and rectangles in pixels; kept free of framework types so that the geometry can
 // be tested on its own.
 struct Extent {
-  int32_t width = 0;
-  int32_t height = 0;
-  bool operator==(const Extent&) const = default;
+    int32_t width = 0;
+    int32_t height = 0;
+    bool operator==(const Extent&) const = default;
 };
 
 struct Box {
-  int32_t x = 0, y = 0, w = 0, h = 0;
-  bool empty() const { return w <= 0 || h <= 0; }
-  bool operator==(const Box&) const = default;
+    int32_t x = 0, y = 0, w = 0, h = 0;
+    bool empty() const { return w <= 0 || h <= 0; }
+    bool operator==(const Box&) const = default;
 };
 
 // The largest scale exponent accepted; 2^30 already shrinks any image to one pixel.
@@ -46,12 +46,24 @@ Box outputBoxToInput(const Box& out, int rotation, Extent input);
 // Where input pixel (x, y) lands in the output, for an input of size `input`.
 inline void inputPixelToOutput(int rotation, Extent input, int32_t x, int32_t y, int32_t& ox,
                                int32_t& oy) {
-  switch (rotation) {
-    case 1: ox = input.height - 1 - y; oy = x; break;
-    case 2: ox = input.width - 1 - x; oy = input.height - 1 - y; break;
-    case 3: ox = y; oy = input.width - 1 - x; break;
-    default: ox = x; oy = y; break;
-  }
+    switch (rotation) {
+        case 1:
+            ox = input.height - 1 - y;
+            oy = x;
+            break;
+        case 2:
+            ox = input.width - 1 - x;
+            oy = input.height - 1 - y;
+            break;
+        case 3:
+            ox = y;
+            oy = input.width - 1 - x;
+            break;
+        default:
+            ox = x;
+            oy = y;
+            break;
+    }
 }
 
 // Normalised output coordinates (u', v') to normalised input coordinates, and back.

@@ -9,10 +9,11 @@
 namespace Qel::Engine::Internal {
 
 struct GrainProfile {
-  const char* name;
-  float cellFactor;   // multiplies "GrainSize"
-  float fineWeight;   // share of the half-size octave
-  float toneResponse; // exponent on 4Y(1 - Y); smaller spreads the grain into shadows and highlights
+    const char* name;
+    float cellFactor;    // multiplies "GrainSize"
+    float fineWeight;    // share of the half-size octave
+    float toneResponse;  // exponent on 4Y(1 - Y); smaller spreads the grain into shadows and
+                         // highlights
 };
 
 const std::vector<GrainProfile>& grainProfiles();

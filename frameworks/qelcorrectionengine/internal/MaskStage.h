@@ -11,14 +11,15 @@
 namespace Qel::Engine::Internal {
 
 class MaskStage : public WorkingStage {
- public:
-  // `context->points` are the points to show.
-  explicit MaskStage(std::shared_ptr<const FilterContext> context) : m_context(std::move(context)) {}
-  int apron(unsigned) const override { return 0; }
-  void process(WorkingBand& band) const override;
+public:
+    // `context->points` are the points to show.
+    explicit MaskStage(std::shared_ptr<const FilterContext> context)
+        : m_context(std::move(context)) {}
+    int apron(unsigned) const override { return 0; }
+    void process(WorkingBand& band) const override;
 
- private:
-  std::shared_ptr<const FilterContext> m_context;
+private:
+    std::shared_ptr<const FilterContext> m_context;
 };
 
 }  // namespace Qel::Engine::Internal

@@ -14,9 +14,21 @@ namespace Qel::Engine::Internal {
 // The sliders a control point can carry, in this order. Values are the slider values
 // (-100..100, hue in degrees).
 enum PalvexSlider {
-  kPalvexBrightness, kPalvexContrast, kPalvexSaturation, kPalvexStructure, kPalvexShadow,
-  kPalvexWarmth, kPalvexHue, kPalvexRed, kPalvexGreen, kPalvexBlue,
-  kPalvexHighlights, kPalvexMidTones, kPalvexShadows, kPalvexBlackPoint, kPalvexSliderCount
+    kPalvexBrightness,
+    kPalvexContrast,
+    kPalvexSaturation,
+    kPalvexStructure,
+    kPalvexShadow,
+    kPalvexWarmth,
+    kPalvexHue,
+    kPalvexRed,
+    kPalvexGreen,
+    kPalvexBlue,
+    kPalvexHighlights,
+    kPalvexMidTones,
+    kPalvexShadows,
+    kPalvexBlackPoint,
+    kPalvexSliderCount
 };
 using PalvexValues = std::array<float, kPalvexSliderCount>;
 const std::vector<std::string>& palvexSliderNames();

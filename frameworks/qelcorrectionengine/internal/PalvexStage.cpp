@@ -17,135 +17,152 @@ constexpr float kStructureSigma = 0.004f;  // fraction of the input diagonal
 
 // Approximate colour of a black body at `kelvin` (sRGB-encoded, 0..1), after Tanner Helland.
 void blackBody(float kelvin, float* rgb) {
-  const double t = std::clamp(static_cast<double>(kelvin), 1000.0, 40000.0) / 100.0;
-  const double r = t <= 66 ? 255.0 : 329.698727446 * std::pow(t - 60, -0.1332047592);
-  const double g = t <= 66 ? 99.4708025861 * std::log(t) - 161.1195681661 : 288.1221695283 * std::pow(t - 60, -0.0755148492);
-  const double b = t >= 66 ? 255.0 : (t <= 19 ? 0.0 : 138.5177312231 * std::log(t - 10) - 305.0447927307);
-  rgb[0] = static_cast<float>(std::clamp(r, 1.0, 255.0) / 255.0);
-  rgb[1] = static_cast<float>(std::clamp(g, 1.0, 255.0) / 255.0);
-  rgb[2] = static_cast<float>(std::clamp(b, 1.0, 255.0) / 255.0);
+    const double t = std::clamp(static_cast<double>(kelvin), 1000.0, 40000.0) / 100.0;
+    const double r = t <= 66 ? 255.0 : 329.698727446 * std::pow(t - 60, -0.1332047592);
+    const double g = t <= 66 ? 99.4708025861 * std::log(t) - 161.1195681661
+                             : 288.1221695283 * std::pow(t - 60, -0.0755148492);
+    const double b =
+        t >= 66 ? 255.0 : (t <= 19 ? 0.0 : 138.5177312231 * std::log(t - 10) - 305.0447927307);
+    rgb[0] = static_cast<float>(std::clamp(r, 1.0, 255.0) / 255.0);
+    rgb[1] = static_cast<float>(std::clamp(g, 1.0, 255.0) / 255.0);
+    rgb[2] = static_cast<float>(std::clamp(b, 1.0, 255.0) / 255.0);
 }
 
-float srgbToLinear(float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); }
+float srgbToLinear(float v) {
+    return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+}
 
 }  // namespace
 
 PalvexStage::PalvexStage(const Dictionary& tree, std::shared_ptr<const FilterContext> context)
     : m_context(std::move(context)) {
-  const auto& names = palvexSliderNames();
-  for (std::size_t k = 0; k < names.size(); ++k) m_global[k] = static_cast<float>(numberAt(tree, names[k], 0.0));
-  m_selectiveTones = switchAt(tree, "SelectiveTonalControlActive", false);
-  m_structureUsed = m_global[kPalvexStructure] != 0.0f;
-  for (const ControlPoint& p : m_context->points) {
-    const auto found = p.values.find("PalvexStructure");
-    if (found != p.values.end() && found->second != 0.0f) m_structureUsed = true;
-  }
-
-  m_whiteBalance = switchAt(tree, "WhiteBalanceRGBActive", false);
-  if (m_whiteBalance) {
-    const SourceToneCurve& tone = m_context->tone;
-    bool ok = false;
-    const ValueArray picked = tree.GetValueForKey("WhiteBalanceRGBColor", Value::InvalidValue()).AsValueArray(&ok);
-    if (ok && picked.Count() == 3) {
-      float lin[3];
-      for (int c = 0; c < 3; ++c)
-        lin[c] = std::max(1e-4f, tone.toLinear(clamp01(static_cast<float>(picked.GetValueAtIndex(static_cast<size_t>(c)).AsDouble()))));
-      for (int c = 0; c < 3; ++c) m_gains[c] = 1.0f / lin[c];
+    const auto& names = palvexSliderNames();
+    for (std::size_t k = 0; k < names.size(); ++k)
+        m_global[k] = static_cast<float>(numberAt(tree, names[k], 0.0));
+    m_selectiveTones = switchAt(tree, "SelectiveTonalControlActive", false);
+    m_structureUsed = m_global[kPalvexStructure] != 0.0f;
+    for (const ControlPoint& p : m_context->points) {
+        const auto found = p.values.find("PalvexStructure");
+        if (found != p.values.end() && found->second != 0.0f) m_structureUsed = true;
     }
-    const auto kelvin = static_cast<float>(std::clamp(numberAt(tree, "WhiteBalanceRGBTemperature", 5200.0), 2000.0, 10000.0));
-    float reference[3], wanted[3];
-    blackBody(5200.0f, reference);
-    blackBody(kelvin, wanted);
-    for (int c = 0; c < 3; ++c) m_gains[c] *= srgbToLinear(reference[c]) / srgbToLinear(wanted[c]);
-    const float norm = kLumaR * m_gains[0] + kLumaG * m_gains[1] + kLumaB * m_gains[2];
-    for (float& g : m_gains) g /= norm;
-  }
 
-  const PalvexValues global = m_global;
-  const float pivot = m_context->stats.medianLuma;
-  const bool selective = m_selectiveTones;
-  m_toneLut = Lut1D([&](float y) {
-    float grey[3] = {y, y, y};
-    palvexTone(grey, global, pivot, selective);
-    return grey[0];
-  });
-  m_curveRGB = curveFromTree(dictionaryAt(tree, {"PalvexLACPoints_RGB"}));
-  m_curves[0] = curveFromTree(dictionaryAt(tree, {"PalvexLACPoints_Red"}));
-  m_curves[1] = curveFromTree(dictionaryAt(tree, {"PalvexLACPoints_Green"}));
-  m_curves[2] = curveFromTree(dictionaryAt(tree, {"PalvexLACPoints_Blue"}));
+    m_whiteBalance = switchAt(tree, "WhiteBalanceRGBActive", false);
+    if (m_whiteBalance) {
+        const SourceToneCurve& tone = m_context->tone;
+        bool ok = false;
+        const ValueArray picked =
+            tree.GetValueForKey("WhiteBalanceRGBColor", Value::InvalidValue()).AsValueArray(&ok);
+        if (ok && picked.Count() == 3) {
+            float lin[3];
+            for (int c = 0; c < 3; ++c)
+                lin[c] = std::max(1e-4f,
+                                  tone.toLinear(clamp01(static_cast<float>(
+                                      picked.GetValueAtIndex(static_cast<size_t>(c)).AsDouble()))));
+            for (int c = 0; c < 3; ++c) m_gains[c] = 1.0f / lin[c];
+        }
+        const auto kelvin = static_cast<float>(
+            std::clamp(numberAt(tree, "WhiteBalanceRGBTemperature", 5200.0), 2000.0, 10000.0));
+        float reference[3], wanted[3];
+        blackBody(5200.0f, reference);
+        blackBody(kelvin, wanted);
+        for (int c = 0; c < 3; ++c)
+            m_gains[c] *= srgbToLinear(reference[c]) / srgbToLinear(wanted[c]);
+        const float norm = kLumaR * m_gains[0] + kLumaG * m_gains[1] + kLumaB * m_gains[2];
+        for (float& g : m_gains) g /= norm;
+    }
+
+    const PalvexValues global = m_global;
+    const float pivot = m_context->stats.medianLuma;
+    const bool selective = m_selectiveTones;
+    m_toneLut = Lut1D([&](float y) {
+        float grey[3] = {y, y, y};
+        palvexTone(grey, global, pivot, selective);
+        return grey[0];
+    });
+    m_curveRGB = curveFromTree(dictionaryAt(tree, {"PalvexLACPoints_RGB"}));
+    m_curves[0] = curveFromTree(dictionaryAt(tree, {"PalvexLACPoints_Red"}));
+    m_curves[1] = curveFromTree(dictionaryAt(tree, {"PalvexLACPoints_Green"}));
+    m_curves[2] = curveFromTree(dictionaryAt(tree, {"PalvexLACPoints_Blue"}));
 }
 
 float PalvexStage::structureSigma(unsigned scale) const {
-  const Extent in = m_context->inputSize;
-  return kStructureSigma * std::hypot(static_cast<float>(in.width), static_cast<float>(in.height)) /
-         static_cast<float>(1u << scale);
+    const Extent in = m_context->inputSize;
+    return kStructureSigma *
+           std::hypot(static_cast<float>(in.width), static_cast<float>(in.height)) /
+           static_cast<float>(1u << scale);
 }
 
-int PalvexStage::apron(unsigned scale) const { return m_structureUsed ? blurReach(structureSigma(scale)) + 1 : 0; }
+int PalvexStage::apron(unsigned scale) const {
+    return m_structureUsed ? blurReach(structureSigma(scale)) + 1 : 0;
+}
 
 void PalvexStage::whiteBalance(float* rgb) const {
-  const SourceToneCurve& tone = m_context->tone;
-  for (int c = 0; c < 3; ++c) rgb[c] = tone.toEncoded(tone.toLinear(rgb[c]) * m_gains[c]);
+    const SourceToneCurve& tone = m_context->tone;
+    for (int c = 0; c < 3; ++c) rgb[c] = tone.toEncoded(tone.toLinear(rgb[c]) * m_gains[c]);
 }
 
 void PalvexStage::process(WorkingBand& band) const {
-  const int32_t w = band.region.w, h = band.region.h;
-  const LocalField local(*m_context, band, palvexSliderNames());
-  const float pivot = m_context->stats.medianLuma;
-  std::vector<float> structure;  // per-pixel structure amount when control points vary it
-  if (m_structureUsed && !local.empty()) structure.resize(static_cast<std::size_t>(w) * h);
+    const int32_t w = band.region.w, h = band.region.h;
+    const LocalField local(*m_context, band, palvexSliderNames());
+    const float pivot = m_context->stats.medianLuma;
+    std::vector<float> structure;  // per-pixel structure amount when control points vary it
+    if (m_structureUsed && !local.empty()) structure.resize(static_cast<std::size_t>(w) * h);
 
-  PalvexValues values = m_global;
-  for (int32_t j = 0; j < h; ++j) {
-    float* row = band.pixels + static_cast<std::size_t>(j) * band.stride;
-    for (int32_t i = 0; i < w; ++i) {
-      float* c = row + 3 * i;
-      if (m_whiteBalance) whiteBalance(c);
-      if (local.empty()) {
-        const float y = luma(c);
-        const float y2 = m_toneLut(y);
-        if (y2 != y) setLuma(c, y2);
-        continue;
-      }
-      const std::size_t index = static_cast<std::size_t>(j) * w + i;
-      local.at(index, values.data());
-      for (std::size_t k = 0; k < values.size(); ++k) values[k] += m_global[k];
-      palvexTone(c, values, pivot, m_selectiveTones);
-      if (!structure.empty()) structure[index] = values[kPalvexStructure];
+    PalvexValues values = m_global;
+    for (int32_t j = 0; j < h; ++j) {
+        float* row = band.pixels + static_cast<std::size_t>(j) * band.stride;
+        for (int32_t i = 0; i < w; ++i) {
+            float* c = row + 3 * i;
+            if (m_whiteBalance) whiteBalance(c);
+            if (local.empty()) {
+                const float y = luma(c);
+                const float y2 = m_toneLut(y);
+                if (y2 != y) setLuma(c, y2);
+                continue;
+            }
+            const std::size_t index = static_cast<std::size_t>(j) * w + i;
+            local.at(index, values.data());
+            for (std::size_t k = 0; k < values.size(); ++k) values[k] += m_global[k];
+            palvexTone(c, values, pivot, m_selectiveTones);
+            if (!structure.empty()) structure[index] = values[kPalvexStructure];
+        }
     }
-  }
 
-  if (m_structureUsed) {
-    std::vector<float> base(static_cast<std::size_t>(w) * h), blurred;
-    for (int32_t j = 0; j < h; ++j)
-      for (int32_t i = 0; i < w; ++i) base[static_cast<std::size_t>(j) * w + i] = luma(band.pixels + j * band.stride + 3 * i);
-    blurred = base;
-    gaussianBlur(blurred.data(), w, h, structureSigma(band.scale));
-    for (int32_t j = 0; j < h; ++j)
-      for (int32_t i = 0; i < w; ++i) {
-        const std::size_t index = static_cast<std::size_t>(j) * w + i;
-        const float t = (structure.empty() ? m_global[kPalvexStructure] : structure[index]) / 100.0f;
-        if (t == 0.0f) continue;
-        const float y = base[index];
-        setLuma(band.pixels + j * band.stride + 3 * i, y + 1.5f * t * (y - blurred[index]) * 4.0f * y * (1.0f - y));
-      }
-  }
-
-  for (int32_t j = 0; j < h; ++j) {
-    float* row = band.pixels + static_cast<std::size_t>(j) * band.stride;
-    for (int32_t i = 0; i < w; ++i) {
-      float* c = row + 3 * i;
-      if (!local.empty()) {
-        local.at(static_cast<std::size_t>(j) * w + i, values.data());
-        for (std::size_t k = 0; k < values.size(); ++k) values[k] += m_global[k];
-      }
-      palvexColour(c, local.empty() ? m_global : values, m_context->tone);
-      if (!m_curveRGB.empty())
-        for (int k = 0; k < 3; ++k) c[k] = m_curveRGB(c[k]);
-      for (int k = 0; k < 3; ++k)
-        if (!m_curves[k].empty()) c[k] = m_curves[k](c[k]);
+    if (m_structureUsed) {
+        std::vector<float> base(static_cast<std::size_t>(w) * h), blurred;
+        for (int32_t j = 0; j < h; ++j)
+            for (int32_t i = 0; i < w; ++i)
+                base[static_cast<std::size_t>(j) * w + i] =
+                    luma(band.pixels + j * band.stride + 3 * i);
+        blurred = base;
+        gaussianBlur(blurred.data(), w, h, structureSigma(band.scale));
+        for (int32_t j = 0; j < h; ++j)
+            for (int32_t i = 0; i < w; ++i) {
+                const std::size_t index = static_cast<std::size_t>(j) * w + i;
+                const float t =
+                    (structure.empty() ? m_global[kPalvexStructure] : structure[index]) / 100.0f;
+                if (t == 0.0f) continue;
+                const float y = base[index];
+                setLuma(band.pixels + j * band.stride + 3 * i,
+                        y + 1.5f * t * (y - blurred[index]) * 4.0f * y * (1.0f - y));
+            }
     }
-  }
+
+    for (int32_t j = 0; j < h; ++j) {
+        float* row = band.pixels + static_cast<std::size_t>(j) * band.stride;
+        for (int32_t i = 0; i < w; ++i) {
+            float* c = row + 3 * i;
+            if (!local.empty()) {
+                local.at(static_cast<std::size_t>(j) * w + i, values.data());
+                for (std::size_t k = 0; k < values.size(); ++k) values[k] += m_global[k];
+            }
+            palvexColour(c, local.empty() ? m_global : values, m_context->tone);
+            if (!m_curveRGB.empty())
+                for (int k = 0; k < 3; ++k) c[k] = m_curveRGB(c[k]);
+            for (int k = 0; k < 3; ++k)
+                if (!m_curves[k].empty()) c[k] = m_curves[k](c[k]);
+        }
+    }
 }
 
 }  // namespace Qel::Engine::Internal

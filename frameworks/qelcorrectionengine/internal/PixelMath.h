@@ -15,102 +15,105 @@ inline float clamp01(float v) { return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f; 
 inline float mix(float a, float b, float t) { return a + (b - a) * t; }
 
 inline float smoothstep(float e0, float e1, float x) {
-  const float t = clamp01((x - e0) / (e1 - e0));
-  return t * t * (3.0f - 2.0f * t);
+    const float t = clamp01((x - e0) / (e1 - e0));
+    return t * t * (3.0f - 2.0f * t);
 }
 
 // Gives the pixel the luma `target` keeping its hue: the luma difference is added to every
 // channel, and the chroma is pulled in towards grey until the colour fits in 0..1.
 inline void setLuma(float* c, float target) {
-  target = clamp01(target);
-  const float y = luma(c);
-  float r = c[0] - y, g = c[1] - y, b = c[2] - y;  // chroma offsets
-  float scale = 1.0f;
-  const float offsets[3] = {r, g, b};
-  for (float o : offsets) {
-    if (target + o * scale > 1.0f && o > 0.0f) scale = std::min(scale, (1.0f - target) / o);
-    if (target + o * scale < 0.0f && o < 0.0f) scale = std::min(scale, -target / o);
-  }
-  c[0] = clamp01(target + r * scale);
-  c[1] = clamp01(target + g * scale);
-  c[2] = clamp01(target + b * scale);
+    target = clamp01(target);
+    const float y = luma(c);
+    float r = c[0] - y, g = c[1] - y, b = c[2] - y;  // chroma offsets
+    float scale = 1.0f;
+    const float offsets[3] = {r, g, b};
+    for (float o : offsets) {
+        if (target + o * scale > 1.0f && o > 0.0f) scale = std::min(scale, (1.0f - target) / o);
+        if (target + o * scale < 0.0f && o < 0.0f) scale = std::min(scale, -target / o);
+    }
+    c[0] = clamp01(target + r * scale);
+    c[1] = clamp01(target + g * scale);
+    c[2] = clamp01(target + b * scale);
 }
 
 // Scales the chroma offsets from luma by `factor`, pulled in so that the colour stays in 0..1.
 inline void scaleChroma(float* c, float factor) {
-  const float y = luma(c);
-  for (int k = 0; k < 3; ++k) c[k] = y + (c[k] - y) * factor;
-  setLuma(c, y);
+    const float y = luma(c);
+    for (int k = 0; k < 3; ++k) c[k] = y + (c[k] - y) * factor;
+    setLuma(c, y);
 }
 
 // Normalised sigmoid of slope `slope` around `pivot`: maps 0 to 0 and 1 to 1, steepest at the
 // pivot.
 inline float sigmoid(float y, float pivot, float slope) {
-  auto s = [&](float v) { return 1.0f / (1.0f + std::exp(-slope * (v - pivot))); };
-  const float lo = s(0.0f), hi = s(1.0f);
-  return (s(y) - lo) / (hi - lo);
+    auto s = [&](float v) { return 1.0f / (1.0f + std::exp(-slope * (v - pivot))); };
+    const float lo = s(0.0f), hi = s(1.0f);
+    return (s(y) - lo) / (hi - lo);
 }
 
 // The inverse of `sigmoid` (same pivot and slope), so that a negative contrast flattens.
 inline float inverseSigmoid(float y, float pivot, float slope) {
-  auto s = [&](float v) { return 1.0f / (1.0f + std::exp(-slope * (v - pivot))); };
-  const float lo = s(0.0f), hi = s(1.0f);
-  const float p = std::clamp(lo + y * (hi - lo), 1e-7f, 1.0f - 1e-7f);
-  return clamp01(pivot - std::log(1.0f / p - 1.0f) / slope);
+    auto s = [&](float v) { return 1.0f / (1.0f + std::exp(-slope * (v - pivot))); };
+    const float lo = s(0.0f), hi = s(1.0f);
+    const float p = std::clamp(lo + y * (hi - lo), 1e-7f, 1.0f - 1e-7f);
+    return clamp01(pivot - std::log(1.0f / p - 1.0f) / slope);
 }
 
 // Contrast of strength t (-1..1) around `pivot` as a blend towards the sigmoid or its inverse.
 inline float contrastCurve(float y, float t, float pivot, float slope) {
-  if (t == 0.0f) return y;
-  const float f = t > 0.0f ? sigmoid(y, pivot, slope) : inverseSigmoid(y, pivot, slope);
-  return y + std::fabs(t) * (f - y);
+    if (t == 0.0f) return y;
+    const float f = t > 0.0f ? sigmoid(y, pivot, slope) : inverseSigmoid(y, pivot, slope);
+    return y + std::fabs(t) * (f - y);
 }
 
 inline float brightnessCurve(float y, float t) {
-  return t == 0.0f ? y : std::pow(clamp01(y), std::exp2(-0.8f * t));
+    return t == 0.0f ? y : std::pow(clamp01(y), std::exp2(-0.8f * t));
 }
 
 inline float shadowCurve(float y, float t) {
-  if (t == 0.0f) return y;
-  return y + 0.5f * t * (1.0f - smoothstep(0.0f, 0.6f, y)) * (t > 0.0f ? 1.0f - y : y);
+    if (t == 0.0f) return y;
+    return y + 0.5f * t * (1.0f - smoothstep(0.0f, 0.6f, y)) * (t > 0.0f ? 1.0f - y : y);
 }
 
 // The selective-tone zones: highlights, mid tones and shadows (each -1..1).
 inline float toneZones(float y, float th, float tm, float ts) {
-  const float push = 0.3f * (th * smoothstep(0.45f, 1.0f, y) + tm * 4.0f * y * (1.0f - y) +
-                             ts * (1.0f - smoothstep(0.0f, 0.55f, y)));
-  return y + push * (push > 0.0f ? 1.0f - y : y);
+    const float push = 0.3f * (th * smoothstep(0.45f, 1.0f, y) + tm * 4.0f * y * (1.0f - y) +
+                               ts * (1.0f - smoothstep(0.0f, 0.55f, y)));
+    return y + push * (push > 0.0f ? 1.0f - y : y);
 }
 
 // t is limited to -1..1: beyond it the black point would reach the white point.
 inline float blackPointCurve(float y, float t) {
-  if (t == 0.0f) return y;
-  t = std::clamp(t, -1.0f, 1.0f);
-  const float b = 0.15f * t;
-  if (t > 0.0f) return clamp01((y - b) / (1.0f - b));
-  return -b + (1.0f + b) * y;
+    if (t == 0.0f) return y;
+    t = std::clamp(t, -1.0f, 1.0f);
+    const float b = 0.15f * t;
+    if (t > 0.0f) return clamp01((y - b) / (1.0f - b));
+    return -b + (1.0f + b) * y;
 }
 
 // A fully saturated colour of hue `degrees` (0 red, 120 green, 240 blue).
 inline void hueRGB(float degrees, float* out) {
-  const float h = std::fmod(std::fmod(degrees, 360.0f) + 360.0f, 360.0f) / 60.0f;
-  static constexpr float kOffsets[3] = {5.0f, 3.0f, 1.0f};
-  for (int k = 0; k < 3; ++k) {
-    const float n = std::fmod(kOffsets[k] + h, 6.0f);
-    out[k] = 1.0f - std::clamp(std::min(n, 4.0f - n), 0.0f, 1.0f);
-  }
+    const float h = std::fmod(std::fmod(degrees, 360.0f) + 360.0f, 360.0f) / 60.0f;
+    static constexpr float kOffsets[3] = {5.0f, 3.0f, 1.0f};
+    for (int k = 0; k < 3; ++k) {
+        const float n = std::fmod(kOffsets[k] + h, 6.0f);
+        out[k] = 1.0f - std::clamp(std::min(n, 4.0f - n), 0.0f, 1.0f);
+    }
 }
 
 // Hue in degrees 0..360 of the chroma (Cb, Cr) = (B - Y, R - Y), measured like `hueRGB`.
 inline float hueOf(const float* c) {
-  const float mx = std::max({c[0], c[1], c[2]}), mn = std::min({c[0], c[1], c[2]});
-  const float d = mx - mn;
-  if (d <= 0.0f) return 0.0f;
-  float h;
-  if (mx == c[0]) h = std::fmod((c[1] - c[2]) / d + 6.0f, 6.0f);
-  else if (mx == c[1]) h = (c[2] - c[0]) / d + 2.0f;
-  else h = (c[0] - c[1]) / d + 4.0f;
-  return h * 60.0f;
+    const float mx = std::max({c[0], c[1], c[2]}), mn = std::min({c[0], c[1], c[2]});
+    const float d = mx - mn;
+    if (d <= 0.0f) return 0.0f;
+    float h;
+    if (mx == c[0])
+        h = std::fmod((c[1] - c[2]) / d + 6.0f, 6.0f);
+    else if (mx == c[1])
+        h = (c[2] - c[0]) / d + 2.0f;
+    else
+        h = (c[0] - c[1]) / d + 4.0f;
+    return h * 60.0f;
 }
 
 }  // namespace Qel::Engine::Internal

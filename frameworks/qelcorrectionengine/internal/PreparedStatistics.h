@@ -15,18 +15,18 @@ class SourcePyramid;
 class ThreadPool;
 
 struct HazeMap {
-  float airlight[3] = {1.0f, 1.0f, 1.0f};
-  Extent size;                   // of the transmission map
-  std::vector<float> transmission;  // smoothed, 0.1..1
-  // Bilinear sample at normalised input coordinates.
-  float at(float u, float v) const;
+    float airlight[3] = {1.0f, 1.0f, 1.0f};
+    Extent size;                      // of the transmission map
+    std::vector<float> transmission;  // smoothed, 0.1..1
+    // Bilinear sample at normalised input coordinates.
+    float at(float u, float v) const;
 };
 
 struct PreparedStatistics {
-  float medianLuma = 0.5f;
-  float lowLuma = 0.0f;   // 0.5 % percentile
-  float highLuma = 1.0f;  // 99.5 % percentile
-  HazeMap haze;           // empty transmission unless asked for
+    float medianLuma = 0.5f;
+    float lowLuma = 0.0f;   // 0.5 % percentile
+    float highLuma = 1.0f;  // 99.5 % percentile
+    HazeMap haze;           // empty transmission unless asked for
 };
 
 // Computes the statistics, the haze map only when `withHaze`, and fills in the reference colour

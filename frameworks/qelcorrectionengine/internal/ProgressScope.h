@@ -11,20 +11,20 @@ namespace Qel::Engine::Internal {
 // scope, whatever way, it adds what is left below 1.0, so that a waiter always wakes. A progress
 // that is already complete receives nothing.
 class ProgressScope {
- public:
-  explicit ProgressScope(Progress* progress);
-  ~ProgressScope();
-  ProgressScope(const ProgressScope&) = delete;
-  ProgressScope& operator=(const ProgressScope&) = delete;
+public:
+    explicit ProgressScope(Progress* progress);
+    ~ProgressScope();
+    ProgressScope(const ProgressScope&) = delete;
+    ProgressScope& operator=(const ProgressScope&) = delete;
 
-  // `fraction` of the work is done (0..1).
-  void advance(double fraction);
-  bool cancelled() const;
+    // `fraction` of the work is done (0..1).
+    void advance(double fraction);
+    bool cancelled() const;
 
- private:
-  Progress* m_progress;
-  double m_budget = 0.0;
-  double m_reported = 0.0;
+private:
+    Progress* m_progress;
+    double m_budget = 0.0;
+    double m_reported = 0.0;
 };
 
 }  // namespace Qel::Engine::Internal

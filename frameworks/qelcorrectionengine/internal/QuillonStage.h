@@ -15,47 +15,60 @@
 namespace Qel::Engine::Internal {
 
 class QuillonStage : public WorkingStage {
- public:
-  // The sliders that control points can carry, in this order.
-  enum Slider {
-    kBrightness, kContrast, kStructure, kAdaptiveWP, kAdaptiveBP, kFineStructure,
-    kSelectiveColorization, kHighlights, kMidTones, kShadows, kBlackPoint, kSliderCount
-  };
-  using Values = std::array<float, kSliderCount>;
-  static const std::vector<std::string>& sliderNames();
+public:
+    // The sliders that control points can carry, in this order.
+    enum Slider {
+        kBrightness,
+        kContrast,
+        kStructure,
+        kAdaptiveWP,
+        kAdaptiveBP,
+        kFineStructure,
+        kSelectiveColorization,
+        kHighlights,
+        kMidTones,
+        kShadows,
+        kBlackPoint,
+        kSliderCount
+    };
+    using Values = std::array<float, kSliderCount>;
+    static const std::vector<std::string>& sliderNames();
 
-  QuillonStage(const Dictionary& tree, std::shared_ptr<const FilterContext> context);
-  int apron(unsigned scale) const override;
-  void process(WorkingBand& band) const override;
+    QuillonStage(const Dictionary& tree, std::shared_ptr<const FilterContext> context);
+    int apron(unsigned scale) const override;
+    void process(WorkingBand& band) const override;
 
- private:
-  struct Side { float strength = 0, size = 0, transition = 0; };
-  float structureSigma(unsigned scale) const;
-  float toGrey(const float* c) const;
-  float tone(float y, const Values& v) const;
-  void finish(float* c, float grey, const float* colour, float colorization, float fx, float fy, unsigned scale) const;
-  float borderMask(float fx, float fy, unsigned scale) const;
+private:
+    struct Side {
+        float strength = 0, size = 0, transition = 0;
+    };
+    float structureSigma(unsigned scale) const;
+    float toGrey(const float* c) const;
+    float tone(float y, const Values& v) const;
+    void finish(float* c, float grey, const float* colour, float colorization, float fx, float fy,
+                unsigned scale) const;
+    float borderMask(float fx, float fy, unsigned scale) const;
 
-  std::shared_ptr<const FilterContext> m_context;
-  Values m_global{};
-  bool m_selectiveTones = true;
-  bool m_structureUsed = false, m_fineUsed = false;
-  float m_structureZones[3] = {0, 0, 0};  // highlights, mid tones, shadows
-  float m_dynamicBrightness = 0, m_softContrast = 0, m_amplifyWhites = 0, m_amplifyBlacks = 0;
-  float m_haze = 0;
-  float m_greyWeights[3] = {0.2126f, 0.7152f, 0.0722f};
-  float m_sensitivity[6] = {0, 0, 0, 0, 0, 0};
-  Lut1D m_filmCurve;
-  bool m_toning = false;
-  float m_toningStrength = 0, m_toneLow = 0, m_toneHigh = 0, m_toneBalance = 0;
-  float m_tintLow[3] = {0, 0, 0}, m_tintHigh[3] = {0, 0, 0};
-  float m_vigAmount = 0, m_vigSize = 0.5f, m_vigShape = 3.0f, m_vigX = 0.5f, m_vigY = 0.5f;
-  float m_filmGrain = 0, m_filmSoftness = 0.5f;
-  float m_realGrain = 0, m_realCell = 1.0f, m_realFine = 0.5f, m_realResponse = 1.0f;
-  std::array<Side, 4> m_sides{};  // display left, top, right, bottom
-  int m_borderType = 0;
-  uint32_t m_borderSeed = 0;
-  float m_borderSize = 0.25f, m_borderSpread = 0.5f, m_borderSoftness = 0.3f;
+    std::shared_ptr<const FilterContext> m_context;
+    Values m_global{};
+    bool m_selectiveTones = true;
+    bool m_structureUsed = false, m_fineUsed = false;
+    float m_structureZones[3] = {0, 0, 0};  // highlights, mid tones, shadows
+    float m_dynamicBrightness = 0, m_softContrast = 0, m_amplifyWhites = 0, m_amplifyBlacks = 0;
+    float m_haze = 0;
+    float m_greyWeights[3] = {0.2126f, 0.7152f, 0.0722f};
+    float m_sensitivity[6] = {0, 0, 0, 0, 0, 0};
+    Lut1D m_filmCurve;
+    bool m_toning = false;
+    float m_toningStrength = 0, m_toneLow = 0, m_toneHigh = 0, m_toneBalance = 0;
+    float m_tintLow[3] = {0, 0, 0}, m_tintHigh[3] = {0, 0, 0};
+    float m_vigAmount = 0, m_vigSize = 0.5f, m_vigShape = 3.0f, m_vigX = 0.5f, m_vigY = 0.5f;
+    float m_filmGrain = 0, m_filmSoftness = 0.5f;
+    float m_realGrain = 0, m_realCell = 1.0f, m_realFine = 0.5f, m_realResponse = 1.0f;
+    std::array<Side, 4> m_sides{};  // display left, top, right, bottom
+    int m_borderType = 0;
+    uint32_t m_borderSeed = 0;
+    float m_borderSize = 0.25f, m_borderSpread = 0.5f, m_borderSoftness = 0.3f;
 };
 
 }  // namespace Qel::Engine::Internal

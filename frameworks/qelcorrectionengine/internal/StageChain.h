@@ -15,7 +15,7 @@ namespace Qel::Engine::Internal {
 struct AgentSource;
 class ThreadPool;
 
-std::shared_ptr<const StageList> buildStageChain(const Dictionary& tree, CorrectionMode mode, AgentSource& source,
-                                                 ThreadPool* pool);
+std::shared_ptr<const StageList> buildStageChain(const Dictionary& tree, CorrectionMode mode,
+                                                 AgentSource& source, ThreadPool* pool);
 
 }  // namespace Qel::Engine::Internal

@@ -17,8 +17,8 @@ Lut1D curveFromTree(const Dictionary& channel);
 // Encoded source values to linear light and back, from the red tone curve of the source's ICC
 // profile (empty bytes: sRGB); a gamma of 2.2 when the profile has no usable curve.
 struct SourceToneCurve {
-  Lut1D toLinear;
-  Lut1D toEncoded;
+    Lut1D toLinear;
+    Lut1D toEncoded;
 };
 SourceToneCurve sourceToneCurve(const std::string& iccBytes);
 

@@ -10,10 +10,10 @@
 namespace Qel::detail {
 
 struct ExifBlockValues {
-  uint32_t orientation = 0;  // 0: absent
-  std::string make, model;
-  uint32_t isoSpeed = 0, pixelXDimension = 0, pixelYDimension = 0;  // 0: absent
-  bool sRGB = true;  // EXIF colour space 1 (sRGB), else 0xFFFF (uncalibrated)
+    uint32_t orientation = 0;  // 0: absent
+    std::string make, model;
+    uint32_t isoSpeed = 0, pixelXDimension = 0, pixelYDimension = 0;  // 0: absent
+    bool sRGB = true;  // EXIF colour space 1 (sRGB), else 0xFFFF (uncalibrated)
 };
 
 // Empty when there is nothing to write; otherwise the block also holds the

@@ -17,14 +17,14 @@ std::string errnoText() { return std::strerror(errno); }
 
 // Mode for a new file: what the process umask allows of 0666.
 mode_t newFileMode() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("Umask:", 0) == 0) {
-      return static_cast<mode_t>(0666 & ~std::stoul(line.substr(6), nullptr, 8));
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("Umask:", 0) == 0) {
+            return static_cast<mode_t>(0666 & ~std::stoul(line.substr(6), nullptr, 8));
+        }
     }
-  }
-  return 0644;
+    return 0644;
 }
 
 }  // namespace
@@ -32,67 +32,71 @@ mode_t newFileMode() {
 FileOutput::FileOutput(std::string path) : m_path(std::move(path)) {}
 
 FileOutput::~FileOutput() {
-  if (m_stream) std::fclose(m_stream);
-  else if (m_fd >= 0) ::close(m_fd);
-  if (!m_committed && !m_temporary.empty()) ::unlink(m_temporary.c_str());
+    if (m_stream)
+        std::fclose(m_stream);
+    else if (m_fd >= 0)
+        ::close(m_fd);
+    if (!m_committed && !m_temporary.empty()) ::unlink(m_temporary.c_str());
 }
 
 bool FileOutput::open(ImageStatus& status) {
-  const auto slash = m_path.find_last_of('/');
-  const std::string folder = slash == std::string::npos ? "." : m_path.substr(0, slash);
-  const std::string name = slash == std::string::npos ? m_path : m_path.substr(slash + 1);
-  if (name.empty()) {
-    status.Set(ImageStatusCode::InvalidArgument, "The path " + m_path + " names no file");
-    return false;
-  }
-  std::string pattern = folder + "/." + name + ".qel-XXXXXX";
-  std::vector<char> buffer(pattern.begin(), pattern.end());
-  buffer.push_back('\0');
-  m_fd = ::mkstemp(buffer.data());
-  if (m_fd < 0) {
-    status.Set(ImageStatusCode::WriteError, "Cannot create a file in " + folder + ": " + errnoText());
-    return false;
-  }
-  m_temporary = buffer.data();
-  struct stat existing {};
-  const mode_t mode = ::stat(m_path.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : newFileMode();
-  ::fchmod(m_fd, mode);
-  return true;
+    const auto slash = m_path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : m_path.substr(0, slash);
+    const std::string name = slash == std::string::npos ? m_path : m_path.substr(slash + 1);
+    if (name.empty()) {
+        status.Set(ImageStatusCode::InvalidArgument, "The path " + m_path + " names no file");
+        return false;
+    }
+    std::string pattern = folder + "/." + name + ".qel-XXXXXX";
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back('\0');
+    m_fd = ::mkstemp(buffer.data());
+    if (m_fd < 0) {
+        status.Set(ImageStatusCode::WriteError,
+                   "Cannot create a file in " + folder + ": " + errnoText());
+        return false;
+    }
+    m_temporary = buffer.data();
+    struct stat existing {};
+    const mode_t mode =
+        ::stat(m_path.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : newFileMode();
+    ::fchmod(m_fd, mode);
+    return true;
 }
 
 std::FILE* FileOutput::stream() {
-  if (!m_stream && m_fd >= 0) {
-    m_stream = ::fdopen(m_fd, "wb");
-    if (m_stream) m_fd = -1;
-  }
-  return m_stream;
+    if (!m_stream && m_fd >= 0) {
+        m_stream = ::fdopen(m_fd, "wb");
+        if (m_stream) m_fd = -1;
+    }
+    return m_stream;
 }
 
 void FileOutput::closeDescriptor() {
-  if (m_fd >= 0) ::close(m_fd);
-  m_fd = -1;
+    if (m_fd >= 0) ::close(m_fd);
+    m_fd = -1;
 }
 
 bool FileOutput::commit(ImageStatus& status) {
-  bool ok = true;
-  if (m_stream) {
-    ok = std::fflush(m_stream) == 0;
-    ok = (std::fclose(m_stream) == 0) && ok;
-    m_stream = nullptr;
-  } else if (m_fd >= 0) {
-    ok = ::close(m_fd) == 0;
-    m_fd = -1;
-  }
-  if (!ok) {
-    status.Set(ImageStatusCode::WriteError, "Cannot write " + m_path + ": " + errnoText());
-    return false;
-  }
-  if (::rename(m_temporary.c_str(), m_path.c_str()) != 0) {
-    status.Set(ImageStatusCode::WriteError, "Cannot replace " + m_path + ": " + errnoText());
-    return false;
-  }
-  m_committed = true;
-  return true;
+    bool ok = true;
+    if (m_stream) {
+        ok = std::fflush(m_stream) == 0;
+        ok = (std::fclose(m_stream) == 0) && ok;
+        m_stream = nullptr;
+    } else if (m_fd >= 0) {
+        ok = ::close(m_fd) == 0;
+        m_fd = -1;
+    }
+    if (!ok) {
+        status.Set(ImageStatusCode::WriteError, "Cannot write " + m_path + ": " + errnoText());
+        return false;
+    }
+    if (::rename(m_temporary.c_str(), m_path.c_str()) != 0) {
+        status.Set(ImageStatusCode::WriteError, "Cannot replace " + m_path + ": " + errnoText());
+        return false;
+    }
+    m_committed = true;
+    return true;
 }
 
 }  // namespace Qel::detail

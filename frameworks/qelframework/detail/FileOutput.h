@@ -11,28 +11,28 @@
 namespace Qel::detail {
 
 class FileOutput {
- public:
-  explicit FileOutput(std::string path);
-  ~FileOutput();  // removes the temporary file unless committed
-  FileOutput(const FileOutput&) = delete;
-  FileOutput& operator=(const FileOutput&) = delete;
+public:
+    explicit FileOutput(std::string path);
+    ~FileOutput();  // removes the temporary file unless committed
+    FileOutput(const FileOutput&) = delete;
+    FileOutput& operator=(const FileOutput&) = delete;
 
-  // Creates the temporary file; false with the status set.
-  bool open(ImageStatus& status);
-  // A stdio stream on the temporary file (opened on first use).
-  std::FILE* stream();
-  // For writers that open the temporary file by path themselves.
-  const std::string& temporaryPath() const { return m_temporary; }
-  void closeDescriptor();
-  // Flushes, closes and renames the temporary file over the destination.
-  bool commit(ImageStatus& status);
+    // Creates the temporary file; false with the status set.
+    bool open(ImageStatus& status);
+    // A stdio stream on the temporary file (opened on first use).
+    std::FILE* stream();
+    // For writers that open the temporary file by path themselves.
+    const std::string& temporaryPath() const { return m_temporary; }
+    void closeDescriptor();
+    // Flushes, closes and renames the temporary file over the destination.
+    bool commit(ImageStatus& status);
 
- private:
-  std::string m_path;
-  std::string m_temporary;
-  int m_fd = -1;
-  std::FILE* m_stream = nullptr;
-  bool m_committed = false;
+private:
+    std::string m_path;
+    std::string m_temporary;
+    int m_fd = -1;
+    std::FILE* m_stream = nullptr;
+    bool m_committed = false;
 };
 
 }  // namespace Qel::detail

@@ -20,21 +20,22 @@ constexpr uint64_t kMaxPixels = 500'000'000;
 bool checkDimensions(uint64_t width, uint64_t height, ImageStatus& status);
 
 struct DecodeRequest {
-  bool wantPixels = true;
-  Progress* progress = nullptr;
-  double progressShare = 0.0;  // part of the progress the decoder may add
-  uint16_t tiffDirectory = 0;
-  uint32_t settingsTag = 0;          // TIFF tag whose text to read (0: none)
-  std::string* settings = nullptr;   // receives that text
+    bool wantPixels = true;
+    Progress* progress = nullptr;
+    double progressShare = 0.0;  // part of the progress the decoder may add
+    uint16_t tiffDirectory = 0;
+    uint32_t settingsTag = 0;         // TIFF tag whose text to read (0: none)
+    std::string* settings = nullptr;  // receives that text
 };
 
 struct DecodedImage {
-  std::unique_ptr<PixelData> pixels;  // null when pixels were not asked for
-  int width = 0;
-  int height = 0;
-  int sampleType = kSample8;
-  std::vector<uint8_t> iccProfile;
-  std::vector<uint8_t> exifTiff;  // PNG eXIf chunk: a TIFF structure, when present before the pixels
+    std::unique_ptr<PixelData> pixels;  // null when pixels were not asked for
+    int width = 0;
+    int height = 0;
+    int sampleType = kSample8;
+    std::vector<uint8_t> iccProfile;
+    std::vector<uint8_t>
+        exifTiff;  // PNG eXIf chunk: a TIFF structure, when present before the pixels
 };
 
 bool decodeJpeg(const std::string& path, const DecodeRequest& request, DecodedImage& image,
@@ -45,26 +46,26 @@ bool decodePng(const std::string& path, const DecodeRequest& request, DecodedIma
                ImageStatus& status);
 
 struct JpegEncoding {
-  int quality = 90;
-  const std::vector<uint8_t>* iccProfile = nullptr;  // embedded when not null and not empty
-  const std::vector<uint8_t>* exifApp1 = nullptr;    // APP1 payload ("Exif\0\0"...)
+    int quality = 90;
+    const std::vector<uint8_t>* iccProfile = nullptr;  // embedded when not null and not empty
+    const std::vector<uint8_t>* exifApp1 = nullptr;    // APP1 payload ("Exif\0\0"...)
 };
 bool encodeJpeg(const std::string& path, const PixelData& pixels, const JpegEncoding& encoding,
                 Progress* progress, double progressShare, ImageStatus& status);
 
 struct TiffMetadata {
-  uint32_t orientation = 0;  // 0: not written
-  std::string make, model, software;
-  uint32_t isoSpeed = 0, pixelXDimension = 0, pixelYDimension = 0;  // 0: not written
-  bool sRGB = true;  // EXIF colour space: sRGB, else uncalibrated
+    uint32_t orientation = 0;  // 0: not written
+    std::string make, model, software;
+    uint32_t isoSpeed = 0, pixelXDimension = 0, pixelYDimension = 0;  // 0: not written
+    bool sRGB = true;  // EXIF colour space: sRGB, else uncalibrated
 };
 
 struct TiffPage {
-  const PixelData* pixels = nullptr;
-  const std::vector<uint8_t>* iccProfile = nullptr;
-  TiffMetadata metadata;
-  uint32_t settingsTag = 0;  // written with `settings` when not 0
-  std::string settings;
+    const PixelData* pixels = nullptr;
+    const std::vector<uint8_t>* iccProfile = nullptr;
+    TiffMetadata metadata;
+    uint32_t settingsTag = 0;  // written with `settings` when not 0
+    std::string settings;
 };
 bool encodeTiff(const std::string& path, const std::vector<TiffPage>& pages, bool compress,
                 Progress* progress, double progressShare, ImageStatus& status);

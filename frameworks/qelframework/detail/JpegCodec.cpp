@@ -12,8 +12,8 @@
 #include <vector>
 
 // jpeglib.h needs size_t and FILE declared first.
-#include <jpeglib.h>
 #include <jerror.h>
+#include <jpeglib.h>
 
 #include "qelframework/Logging.h"
 #include "qelframework/detail/FileOutput.h"
@@ -24,250 +24,259 @@ namespace Qel::detail {
 namespace {
 
 struct ErrorManager {
-  jpeg_error_mgr base;
-  std::jmp_buf jump;
-  char message[JMSG_LENGTH_MAX];
-  bool truncated;
+    jpeg_error_mgr base;
+    std::jmp_buf jump;
+    char message[JMSG_LENGTH_MAX];
+    bool truncated;
 };
 
 void onFatal(j_common_ptr cinfo) {
-  auto* err = reinterpret_cast<ErrorManager*>(cinfo->err);
-  (*cinfo->err->format_message)(cinfo, err->message);
-  std::longjmp(err->jump, 1);
+    auto* err = reinterpret_cast<ErrorManager*>(cinfo->err);
+    (*cinfo->err->format_message)(cinfo, err->message);
+    std::longjmp(err->jump, 1);
 }
 
 void onMessage(j_common_ptr cinfo, int level) {
-  auto* err = reinterpret_cast<ErrorManager*>(cinfo->err);
-  if (level < 0) {
-    // Premature end of data: libjpeg pads the rest grey; we report it.
-    if (cinfo->err->msg_code == JWRN_JPEG_EOF) err->truncated = true;
-    char text[JMSG_LENGTH_MAX];
-    (*cinfo->err->format_message)(cinfo, text);
-    Log("QelFramework", kLogDebug, "libjpeg warning: %s", text);
-  }
+    auto* err = reinterpret_cast<ErrorManager*>(cinfo->err);
+    if (level < 0) {
+        // Premature end of data: libjpeg pads the rest grey; we report it.
+        if (cinfo->err->msg_code == JWRN_JPEG_EOF) err->truncated = true;
+        char text[JMSG_LENGTH_MAX];
+        (*cinfo->err->format_message)(cinfo, text);
+        Log("QelFramework", kLogDebug, "libjpeg warning: %s", text);
+    }
 }
 
 void installErrors(jpeg_error_mgr& base) {
-  jpeg_std_error(&base);
-  base.error_exit = onFatal;
-  base.emit_message = onMessage;
+    jpeg_std_error(&base);
+    base.error_exit = onFatal;
+    base.emit_message = onMessage;
 }
 
 struct DecodeState {
-  jpeg_decompress_struct cinfo;
-  ErrorManager err;
-  std::FILE* file = nullptr;
+    jpeg_decompress_struct cinfo;
+    ErrorManager err;
+    std::FILE* file = nullptr;
 };
 
 // Reads the header and ICC profile. Returns false with the error text.
 bool readHeader(DecodeState& s, JOCTET** icc, unsigned* iccLength) {
-  if (setjmp(s.err.jump)) return false;
-  jpeg_stdio_src(&s.cinfo, s.file);
-  jpeg_save_markers(&s.cinfo, JPEG_APP0 + 2, 0xFFFF);
-  jpeg_read_header(&s.cinfo, TRUE);
-  if (!jpeg_read_icc_profile(&s.cinfo, icc, iccLength)) {
-    *icc = nullptr;
-    *iccLength = 0;
-  }
-  return true;
+    if (setjmp(s.err.jump)) return false;
+    jpeg_stdio_src(&s.cinfo, s.file);
+    jpeg_save_markers(&s.cinfo, JPEG_APP0 + 2, 0xFFFF);
+    jpeg_read_header(&s.cinfo, TRUE);
+    if (!jpeg_read_icc_profile(&s.cinfo, icc, iccLength)) {
+        *icc = nullptr;
+        *iccLength = 0;
+    }
+    return true;
 }
 
 // Decodes every row into `out` (rowBytes apart). Returns 1 on success, 0 on a
 // libjpeg error, -1 when cancelled.
 int readRows(DecodeState& s, uint8_t* out, size_t rowBytes, Progress* progress, double share) {
-  if (setjmp(s.err.jump)) return 0;
-  s.cinfo.out_color_space = JCS_RGB;
-  jpeg_start_decompress(&s.cinfo);
-  const JDIMENSION height = s.cinfo.output_height;
-  const JDIMENSION band = height / 32 + 1;
-  JDIMENSION reported = 0;
-  while (s.cinfo.output_scanline < height) {
-    JSAMPROW rows[8];
-    const JDIMENSION first = s.cinfo.output_scanline;
-    JDIMENSION n = std::min<JDIMENSION>(8, height - first);
-    for (JDIMENSION i = 0; i < n; ++i) rows[i] = out + rowBytes * (first + i);
-    jpeg_read_scanlines(&s.cinfo, rows, n);
-    if (s.cinfo.output_scanline - reported >= band || s.cinfo.output_scanline == height) {
-      if (progress) {
-        if (progress->TestCancel()) {
-          jpeg_abort_decompress(&s.cinfo);
-          return -1;
+    if (setjmp(s.err.jump)) return 0;
+    s.cinfo.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&s.cinfo);
+    const JDIMENSION height = s.cinfo.output_height;
+    const JDIMENSION band = height / 32 + 1;
+    JDIMENSION reported = 0;
+    while (s.cinfo.output_scanline < height) {
+        JSAMPROW rows[8];
+        const JDIMENSION first = s.cinfo.output_scanline;
+        JDIMENSION n = std::min<JDIMENSION>(8, height - first);
+        for (JDIMENSION i = 0; i < n; ++i) rows[i] = out + rowBytes * (first + i);
+        jpeg_read_scanlines(&s.cinfo, rows, n);
+        if (s.cinfo.output_scanline - reported >= band || s.cinfo.output_scanline == height) {
+            if (progress) {
+                if (progress->TestCancel()) {
+                    jpeg_abort_decompress(&s.cinfo);
+                    return -1;
+                }
+                if (share > 0.0)
+                    progress->AddCurrentProgress(share * (s.cinfo.output_scanline - reported) /
+                                                 height);
+            }
+            reported = s.cinfo.output_scanline;
         }
-        if (share > 0.0) progress->AddCurrentProgress(share * (s.cinfo.output_scanline - reported) / height);
-      }
-      reported = s.cinfo.output_scanline;
     }
-  }
-  jpeg_finish_decompress(&s.cinfo);
-  return 1;
+    jpeg_finish_decompress(&s.cinfo);
+    return 1;
 }
 
 }  // namespace
 
 bool decodeJpeg(const std::string& path, const DecodeRequest& request, DecodedImage& image,
                 ImageStatus& status) {
-  DecodeState s{};
-  s.file = std::fopen(path.c_str(), "rb");
-  if (!s.file) {
-    status.Set(ImageStatusCode::ReadError, "Cannot open the JPEG file " + path);
-    return false;
-  }
-  s.cinfo.err = &s.err.base;
-  installErrors(s.err.base);
-  jpeg_create_decompress(&s.cinfo);
+    DecodeState s{};
+    s.file = std::fopen(path.c_str(), "rb");
+    if (!s.file) {
+        status.Set(ImageStatusCode::ReadError, "Cannot open the JPEG file " + path);
+        return false;
+    }
+    s.cinfo.err = &s.err.base;
+    installErrors(s.err.base);
+    jpeg_create_decompress(&s.cinfo);
 
-  JOCTET* icc = nullptr;
-  unsigned iccLength = 0;
-  bool ok = readHeader(s, &icc, &iccLength);
-  if (!ok) {
-    status.Set(ImageStatusCode::ReadError,
-               std::string("The JPEG file ") + path + " cannot be read: " + s.err.message);
-  } else if (s.cinfo.jpeg_color_space == JCS_CMYK || s.cinfo.jpeg_color_space == JCS_YCCK ||
-             (s.cinfo.num_components != 3 && s.cinfo.num_components != 1)) {
-    status.Set(ImageStatusCode::UnsupportedFormat,
-               "The JPEG file " + path + " is not RGB or greyscale (CMYK is not supported)");
-    ok = false;
-  } else {
-    ok = checkDimensions(s.cinfo.image_width, s.cinfo.image_height, status);
-  }
-  if (ok) {
-    image.width = static_cast<int>(s.cinfo.image_width);
-    image.height = static_cast<int>(s.cinfo.image_height);
-    image.sampleType = kSample8;
-    if (icc) image.iccProfile.assign(icc, icc + iccLength);
-  }
-  std::free(icc);
-
-  if (ok && request.wantPixels) {
-    try {
-      image.pixels = std::make_unique<PixelData>(kSample8, kLayoutRGBInterleaved, image.width,
-                                                 image.height, path);
-    } catch (const std::bad_alloc&) {
-      status.Set(ImageStatusCode::ReadError, "Not enough memory to load " + path);
-      ok = false;
+    JOCTET* icc = nullptr;
+    unsigned iccLength = 0;
+    bool ok = readHeader(s, &icc, &iccLength);
+    if (!ok) {
+        status.Set(ImageStatusCode::ReadError,
+                   std::string("The JPEG file ") + path + " cannot be read: " + s.err.message);
+    } else if (s.cinfo.jpeg_color_space == JCS_CMYK || s.cinfo.jpeg_color_space == JCS_YCCK ||
+               (s.cinfo.num_components != 3 && s.cinfo.num_components != 1)) {
+        status.Set(ImageStatusCode::UnsupportedFormat,
+                   "The JPEG file " + path + " is not RGB or greyscale (CMYK is not supported)");
+        ok = false;
+    } else {
+        ok = checkDimensions(s.cinfo.image_width, s.cinfo.image_height, status);
     }
     if (ok) {
-      const int result = readRows(s, static_cast<uint8_t*>(image.pixels->Buffer(0)),
-                                  image.pixels->RowBytes(), request.progress, request.progressShare);
-      if (result == 0) {
-        status.Set(ImageStatusCode::ReadError,
-                   std::string("The JPEG file ") + path + " is damaged: " + s.err.message);
-        ok = false;
-      } else if (result < 0) {
-        status.Set(ImageStatusCode::Cancelled, "Loading " + path + " was cancelled");
-        ok = false;
-      } else if (s.err.truncated) {
-        status.Set(ImageStatusCode::ReadError, "The JPEG file " + path + " is truncated");
-        ok = false;
-      }
+        image.width = static_cast<int>(s.cinfo.image_width);
+        image.height = static_cast<int>(s.cinfo.image_height);
+        image.sampleType = kSample8;
+        if (icc) image.iccProfile.assign(icc, icc + iccLength);
     }
-    if (!ok) image.pixels.reset();
-  }
-  jpeg_destroy_decompress(&s.cinfo);
-  std::fclose(s.file);
-  return ok;
+    std::free(icc);
+
+    if (ok && request.wantPixels) {
+        try {
+            image.pixels = std::make_unique<PixelData>(kSample8, kLayoutRGBInterleaved, image.width,
+                                                       image.height, path);
+        } catch (const std::bad_alloc&) {
+            status.Set(ImageStatusCode::ReadError, "Not enough memory to load " + path);
+            ok = false;
+        }
+        if (ok) {
+            const int result =
+                readRows(s, static_cast<uint8_t*>(image.pixels->Buffer(0)),
+                         image.pixels->RowBytes(), request.progress, request.progressShare);
+            if (result == 0) {
+                status.Set(ImageStatusCode::ReadError,
+                           std::string("The JPEG file ") + path + " is damaged: " + s.err.message);
+                ok = false;
+            } else if (result < 0) {
+                status.Set(ImageStatusCode::Cancelled, "Loading " + path + " was cancelled");
+                ok = false;
+            } else if (s.err.truncated) {
+                status.Set(ImageStatusCode::ReadError, "The JPEG file " + path + " is truncated");
+                ok = false;
+            }
+        }
+        if (!ok) image.pixels.reset();
+    }
+    jpeg_destroy_decompress(&s.cinfo);
+    std::fclose(s.file);
+    return ok;
 }
 
 namespace {
 
 struct EncodeState {
-  jpeg_compress_struct cinfo;
-  ErrorManager err;
-  std::FILE* file = nullptr;
+    jpeg_compress_struct cinfo;
+    ErrorManager err;
+    std::FILE* file = nullptr;
 };
 
 // Returns 1 on success, 0 on a libjpeg error, -1 when cancelled.
 int writeJpeg(EncodeState& s, const PixelData& pixels, const JpegEncoding& encoding,
               uint8_t* rowBuffer, Progress* progress, double share) {
-  if (setjmp(s.err.jump)) return 0;
-  jpeg_stdio_dest(&s.cinfo, s.file);
-  s.cinfo.image_width = static_cast<JDIMENSION>(pixels.Width());
-  s.cinfo.image_height = static_cast<JDIMENSION>(pixels.Height());
-  s.cinfo.input_components = 3;
-  s.cinfo.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&s.cinfo);
-  const int quality = encoding.quality < 0 ? 0 : (encoding.quality > 100 ? 100 : encoding.quality);
-  jpeg_set_quality(&s.cinfo, quality, TRUE);
-  if (quality >= 90) {  // full-resolution chroma at high quality
-    s.cinfo.comp_info[0].h_samp_factor = 1;
-    s.cinfo.comp_info[0].v_samp_factor = 1;
-  }
-  jpeg_start_compress(&s.cinfo, TRUE);
-  if (encoding.exifApp1 && !encoding.exifApp1->empty()) {
-    if (encoding.exifApp1->size() <= 65533) {
-      jpeg_write_marker(&s.cinfo, JPEG_APP0 + 1, encoding.exifApp1->data(),
-                        static_cast<unsigned>(encoding.exifApp1->size()));
-    } else {
-      Log("QelFramework", kLogWarning, "EXIF block of %zu bytes is too large for JPEG; not written",
-          encoding.exifApp1->size());
+    if (setjmp(s.err.jump)) return 0;
+    jpeg_stdio_dest(&s.cinfo, s.file);
+    s.cinfo.image_width = static_cast<JDIMENSION>(pixels.Width());
+    s.cinfo.image_height = static_cast<JDIMENSION>(pixels.Height());
+    s.cinfo.input_components = 3;
+    s.cinfo.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&s.cinfo);
+    const int quality =
+        encoding.quality < 0 ? 0 : (encoding.quality > 100 ? 100 : encoding.quality);
+    jpeg_set_quality(&s.cinfo, quality, TRUE);
+    if (quality >= 90) {  // full-resolution chroma at high quality
+        s.cinfo.comp_info[0].h_samp_factor = 1;
+        s.cinfo.comp_info[0].v_samp_factor = 1;
     }
-  }
-  if (encoding.iccProfile && !encoding.iccProfile->empty()) {
-    jpeg_write_icc_profile(&s.cinfo, encoding.iccProfile->data(),
-                           static_cast<unsigned>(encoding.iccProfile->size()));
-  }
-  const JDIMENSION height = s.cinfo.image_height;
-  const JDIMENSION band = height / 32 + 1;
-  JDIMENSION reported = 0;
-  const bool sixteen = pixels.GetSampleType() == kSample16;
-  const size_t samples = static_cast<size_t>(pixels.Width()) * 3;
-  while (s.cinfo.next_scanline < height) {
-    const auto* src = static_cast<const uint8_t*>(pixels.Buffer(0)) + pixels.RowBytes() * s.cinfo.next_scanline;
-    JSAMPROW row;
-    if (sixteen) {
-      for (size_t i = 0; i < samples; ++i) {
-        uint16_t v;
-        std::memcpy(&v, src + i * 2, 2);
-        rowBuffer[i] = static_cast<uint8_t>((v * 255u + 32767u) / 65535u);
-      }
-      row = rowBuffer;
-    } else {
-      row = const_cast<JSAMPROW>(src);
-    }
-    jpeg_write_scanlines(&s.cinfo, &row, 1);
-    if (s.cinfo.next_scanline - reported >= band || s.cinfo.next_scanline == height) {
-      if (progress) {
-        if (progress->TestCancel()) {
-          jpeg_abort_compress(&s.cinfo);
-          return -1;
+    jpeg_start_compress(&s.cinfo, TRUE);
+    if (encoding.exifApp1 && !encoding.exifApp1->empty()) {
+        if (encoding.exifApp1->size() <= 65533) {
+            jpeg_write_marker(&s.cinfo, JPEG_APP0 + 1, encoding.exifApp1->data(),
+                              static_cast<unsigned>(encoding.exifApp1->size()));
+        } else {
+            Log("QelFramework", kLogWarning,
+                "EXIF block of %zu bytes is too large for JPEG; not written",
+                encoding.exifApp1->size());
         }
-        if (share > 0.0) progress->AddCurrentProgress(share * (s.cinfo.next_scanline - reported) / height);
-      }
-      reported = s.cinfo.next_scanline;
     }
-  }
-  jpeg_finish_compress(&s.cinfo);
-  return 1;
+    if (encoding.iccProfile && !encoding.iccProfile->empty()) {
+        jpeg_write_icc_profile(&s.cinfo, encoding.iccProfile->data(),
+                               static_cast<unsigned>(encoding.iccProfile->size()));
+    }
+    const JDIMENSION height = s.cinfo.image_height;
+    const JDIMENSION band = height / 32 + 1;
+    JDIMENSION reported = 0;
+    const bool sixteen = pixels.GetSampleType() == kSample16;
+    const size_t samples = static_cast<size_t>(pixels.Width()) * 3;
+    while (s.cinfo.next_scanline < height) {
+        const auto* src = static_cast<const uint8_t*>(pixels.Buffer(0)) +
+                          pixels.RowBytes() * s.cinfo.next_scanline;
+        JSAMPROW row;
+        if (sixteen) {
+            for (size_t i = 0; i < samples; ++i) {
+                uint16_t v;
+                std::memcpy(&v, src + i * 2, 2);
+                rowBuffer[i] = static_cast<uint8_t>((v * 255u + 32767u) / 65535u);
+            }
+            row = rowBuffer;
+        } else {
+            row = const_cast<JSAMPROW>(src);
+        }
+        jpeg_write_scanlines(&s.cinfo, &row, 1);
+        if (s.cinfo.next_scanline - reported >= band || s.cinfo.next_scanline == height) {
+            if (progress) {
+                if (progress->TestCancel()) {
+                    jpeg_abort_compress(&s.cinfo);
+                    return -1;
+                }
+                if (share > 0.0)
+                    progress->AddCurrentProgress(share * (s.cinfo.next_scanline - reported) /
+                                                 height);
+            }
+            reported = s.cinfo.next_scanline;
+        }
+    }
+    jpeg_finish_compress(&s.cinfo);
+    return 1;
 }
 
 }  // namespace
 
 bool encodeJpeg(const std::string& path, const PixelData& pixels, const JpegEncoding& encoding,
                 Progress* progress, double progressShare, ImageStatus& status) {
-  if (pixels.IsEmpty() || pixels.Width() > 65500 || pixels.Height() > 65500) {
-    status.Set(ImageStatusCode::InvalidArgument,
-               "JPEG files hold images of 1 to 65500 pixels per side; cannot write " + path);
-    return false;
-  }
-  FileOutput output(path);
-  if (!output.open(status)) return false;
-  EncodeState s{};
-  s.file = output.stream();
-  s.cinfo.err = &s.err.base;
-  installErrors(s.err.base);
-  jpeg_create_compress(&s.cinfo);
-  std::vector<uint8_t> rowBuffer(static_cast<size_t>(pixels.Width()) * 3);
-  const int result = writeJpeg(s, pixels, encoding, rowBuffer.data(), progress, progressShare);
-  jpeg_destroy_compress(&s.cinfo);
-  if (result == 0) {
-    status.Set(ImageStatusCode::WriteError, "Cannot write the JPEG file " + path + ": " + s.err.message);
-    return false;
-  }
-  if (result < 0) {
-    status.Set(ImageStatusCode::Cancelled, "Saving " + path + " was cancelled");
-    return false;
-  }
-  return output.commit(status);
+    if (pixels.IsEmpty() || pixels.Width() > 65500 || pixels.Height() > 65500) {
+        status.Set(ImageStatusCode::InvalidArgument,
+                   "JPEG files hold images of 1 to 65500 pixels per side; cannot write " + path);
+        return false;
+    }
+    FileOutput output(path);
+    if (!output.open(status)) return false;
+    EncodeState s{};
+    s.file = output.stream();
+    s.cinfo.err = &s.err.base;
+    installErrors(s.err.base);
+    jpeg_create_compress(&s.cinfo);
+    std::vector<uint8_t> rowBuffer(static_cast<size_t>(pixels.Width()) * 3);
+    const int result = writeJpeg(s, pixels, encoding, rowBuffer.data(), progress, progressShare);
+    jpeg_destroy_compress(&s.cinfo);
+    if (result == 0) {
+        status.Set(ImageStatusCode::WriteError,
+                   "Cannot write the JPEG file " + path + ": " + s.err.message);
+        return false;
+    }
+    if (result < 0) {
+        status.Set(ImageStatusCode::Cancelled, "Saving " + path + " was cancelled");
+        return false;
+    }
+    return output.commit(status);
 }
 
 }  // namespace Qel::detail

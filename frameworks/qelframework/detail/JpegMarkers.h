@@ -14,12 +14,12 @@
 namespace Qel::detail {
 
 struct JpegMarkers {
-  std::vector<uint8_t> exifApp1;  // the APP1 payload, starting with "Exif\0\0"
-  std::vector<uint8_t> iccProfile;
-  std::optional<std::array<uint16_t, 64>> lumaQuantZigzag;
-  uint32_t width = 0;
-  uint32_t height = 0;
-  uint32_t components = 0;
+    std::vector<uint8_t> exifApp1;  // the APP1 payload, starting with "Exif\0\0"
+    std::vector<uint8_t> iccProfile;
+    std::optional<std::array<uint16_t, 64>> lumaQuantZigzag;
+    uint32_t width = 0;
+    uint32_t height = 0;
+    uint32_t components = 0;
 };
 
 bool readJpegMarkers(const ByteSource& source, JpegMarkers& markers, std::string& error);

@@ -16,136 +16,140 @@ namespace Qel::detail {
 namespace {
 
 struct PngState {
-  png_structp png = nullptr;
-  png_infop info = nullptr;
-  std::FILE* file = nullptr;
-  char message[256] = {};
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    std::FILE* file = nullptr;
+    char message[256] = {};
 };
 
 void onError(png_structp png, png_const_charp text) {
-  auto* state = static_cast<PngState*>(png_get_error_ptr(png));
-  std::snprintf(state->message, sizeof state->message, "%s", text ? text : "");
-  png_longjmp(png, 1);
+    auto* state = static_cast<PngState*>(png_get_error_ptr(png));
+    std::snprintf(state->message, sizeof state->message, "%s", text ? text : "");
+    png_longjmp(png, 1);
 }
 
 void onWarning(png_structp, png_const_charp text) {
-  Log("QelFramework", kLogDebug, "libpng warning: %s", text ? text : "");
+    Log("QelFramework", kLogDebug, "libpng warning: %s", text ? text : "");
 }
 
 // Reads the header and sets the transforms that give 8 or 16-bit RGB.
-bool readHeader(PngState& s, png_uint_32* width, png_uint_32* height, int* bitDepth,
-                png_bytep* icc, png_uint_32* iccLength, png_bytep* exif, png_uint_32* exifLength,
-                int* passes) {
-  if (setjmp(png_jmpbuf(s.png))) return false;
-  png_init_io(s.png, s.file);
-  png_set_user_limits(s.png, kMaxSide, kMaxSide);
-  png_read_info(s.png, s.info);
-  int colorType = 0;
-  png_get_IHDR(s.png, s.info, width, height, bitDepth, &colorType, nullptr, nullptr, nullptr);
-  png_charp name = nullptr;
-  int compression = 0;
-  if (!png_get_iCCP(s.png, s.info, &name, &compression, icc, iccLength)) {
-    *icc = nullptr;
-    *iccLength = 0;
-  }
-  if (!png_get_eXIf_1(s.png, s.info, exifLength, exif)) {
-    *exif = nullptr;
-    *exifLength = 0;
-  }
-  if (colorType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(s.png);
-  if (*bitDepth < 8) png_set_expand(s.png);
-  if (colorType == PNG_COLOR_TYPE_GRAY || colorType == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(s.png);
-  if (colorType & PNG_COLOR_MASK_ALPHA) png_set_strip_alpha(s.png);
-  if (*bitDepth == 16) {
-    const uint16_t probe = 1;
-    uint8_t first;
-    std::memcpy(&first, &probe, 1);
-    if (first == 1) png_set_swap(s.png);  // PNG is big-endian; samples are kept in machine order
-  }
-  *passes = png_set_interlace_handling(s.png);
-  png_read_update_info(s.png, s.info);
-  if (*bitDepth < 8) *bitDepth = 8;
-  return true;
+bool readHeader(PngState& s, png_uint_32* width, png_uint_32* height, int* bitDepth, png_bytep* icc,
+                png_uint_32* iccLength, png_bytep* exif, png_uint_32* exifLength, int* passes) {
+    if (setjmp(png_jmpbuf(s.png))) return false;
+    png_init_io(s.png, s.file);
+    png_set_user_limits(s.png, kMaxSide, kMaxSide);
+    png_read_info(s.png, s.info);
+    int colorType = 0;
+    png_get_IHDR(s.png, s.info, width, height, bitDepth, &colorType, nullptr, nullptr, nullptr);
+    png_charp name = nullptr;
+    int compression = 0;
+    if (!png_get_iCCP(s.png, s.info, &name, &compression, icc, iccLength)) {
+        *icc = nullptr;
+        *iccLength = 0;
+    }
+    if (!png_get_eXIf_1(s.png, s.info, exifLength, exif)) {
+        *exif = nullptr;
+        *exifLength = 0;
+    }
+    if (colorType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(s.png);
+    if (*bitDepth < 8) png_set_expand(s.png);
+    if (colorType == PNG_COLOR_TYPE_GRAY || colorType == PNG_COLOR_TYPE_GRAY_ALPHA)
+        png_set_gray_to_rgb(s.png);
+    if (colorType & PNG_COLOR_MASK_ALPHA) png_set_strip_alpha(s.png);
+    if (*bitDepth == 16) {
+        const uint16_t probe = 1;
+        uint8_t first;
+        std::memcpy(&first, &probe, 1);
+        if (first == 1)
+            png_set_swap(s.png);  // PNG is big-endian; samples are kept in machine order
+    }
+    *passes = png_set_interlace_handling(s.png);
+    png_read_update_info(s.png, s.info);
+    if (*bitDepth < 8) *bitDepth = 8;
+    return true;
 }
 
 // 1 read, 0 error, -1 cancelled.
 int readRows(PngState& s, uint8_t* out, size_t rowBytes, png_uint_32 height, int passes,
              Progress* progress, double share) {
-  if (setjmp(png_jmpbuf(s.png))) return 0;
-  if (png_get_rowbytes(s.png, s.info) != rowBytes) {
-    std::snprintf(s.message, sizeof s.message, "unexpected row size");
-    return 0;
-  }
-  const png_uint_32 band = height / 32 + 1;
-  const double step = share / passes / height;
-  for (int pass = 0; pass < passes; ++pass) {
-    for (png_uint_32 y = 0; y < height; ++y) {
-      png_read_row(s.png, out + rowBytes * y, nullptr);
-      if (progress && ((y + 1) % band == 0 || y + 1 == height)) {
-        if (progress->TestCancel()) return -1;
-        if (step > 0.0) progress->AddCurrentProgress(step * ((y % band) + 1));
-      }
+    if (setjmp(png_jmpbuf(s.png))) return 0;
+    if (png_get_rowbytes(s.png, s.info) != rowBytes) {
+        std::snprintf(s.message, sizeof s.message, "unexpected row size");
+        return 0;
     }
-  }
-  png_read_end(s.png, nullptr);
-  return 1;
+    const png_uint_32 band = height / 32 + 1;
+    const double step = share / passes / height;
+    for (int pass = 0; pass < passes; ++pass) {
+        for (png_uint_32 y = 0; y < height; ++y) {
+            png_read_row(s.png, out + rowBytes * y, nullptr);
+            if (progress && ((y + 1) % band == 0 || y + 1 == height)) {
+                if (progress->TestCancel()) return -1;
+                if (step > 0.0) progress->AddCurrentProgress(step * ((y % band) + 1));
+            }
+        }
+    }
+    png_read_end(s.png, nullptr);
+    return 1;
 }
 
 }  // namespace
 
 bool decodePng(const std::string& path, const DecodeRequest& request, DecodedImage& image,
                ImageStatus& status) {
-  PngState s;
-  s.file = std::fopen(path.c_str(), "rb");
-  if (!s.file) {
-    status.Set(ImageStatusCode::ReadError, "Cannot open the PNG file " + path);
-    return false;
-  }
-  s.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &s, onError, onWarning);
-  if (s.png) s.info = png_create_info_struct(s.png);
-  bool ok = s.png && s.info;
-  if (!ok) status.Set(ImageStatusCode::ReadError, "Not enough memory to read " + path);
+    PngState s;
+    s.file = std::fopen(path.c_str(), "rb");
+    if (!s.file) {
+        status.Set(ImageStatusCode::ReadError, "Cannot open the PNG file " + path);
+        return false;
+    }
+    s.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &s, onError, onWarning);
+    if (s.png) s.info = png_create_info_struct(s.png);
+    bool ok = s.png && s.info;
+    if (!ok) status.Set(ImageStatusCode::ReadError, "Not enough memory to read " + path);
 
-  png_uint_32 width = 0, height = 0, iccLength = 0, exifLength = 0;
-  int bitDepth = 0, passes = 1;
-  png_bytep icc = nullptr, exif = nullptr;
-  if (ok && !readHeader(s, &width, &height, &bitDepth, &icc, &iccLength, &exif, &exifLength, &passes)) {
-    status.Set(ImageStatusCode::ReadError, std::string("The PNG file ") + path + " cannot be read: " + s.message);
-    ok = false;
-  }
-  if (ok) ok = checkDimensions(width, height, status);
-  if (ok) {
-    image.width = static_cast<int>(width);
-    image.height = static_cast<int>(height);
-    image.sampleType = bitDepth == 16 ? kSample16 : kSample8;
-    if (icc && iccLength) image.iccProfile.assign(icc, icc + iccLength);
-    if (exif && exifLength) image.exifTiff.assign(exif, exif + exifLength);
-  }
-  if (ok && request.wantPixels) {
-    try {
-      image.pixels = std::make_unique<PixelData>(image.sampleType, kLayoutRGBInterleaved,
-                                                 image.width, image.height, path);
-    } catch (const std::bad_alloc&) {
-      status.Set(ImageStatusCode::ReadError, "Not enough memory to load " + path);
-      ok = false;
+    png_uint_32 width = 0, height = 0, iccLength = 0, exifLength = 0;
+    int bitDepth = 0, passes = 1;
+    png_bytep icc = nullptr, exif = nullptr;
+    if (ok &&
+        !readHeader(s, &width, &height, &bitDepth, &icc, &iccLength, &exif, &exifLength, &passes)) {
+        status.Set(ImageStatusCode::ReadError,
+                   std::string("The PNG file ") + path + " cannot be read: " + s.message);
+        ok = false;
     }
+    if (ok) ok = checkDimensions(width, height, status);
     if (ok) {
-      const int result = readRows(s, static_cast<uint8_t*>(image.pixels->Buffer(0)),
-                                  image.pixels->RowBytes(), height, passes, request.progress,
-                                  request.progressShare);
-      if (result == 0) {
-        status.Set(ImageStatusCode::ReadError, std::string("The PNG file ") + path + " is damaged: " + s.message);
-        ok = false;
-      } else if (result < 0) {
-        status.Set(ImageStatusCode::Cancelled, "Loading " + path + " was cancelled");
-        ok = false;
-      }
+        image.width = static_cast<int>(width);
+        image.height = static_cast<int>(height);
+        image.sampleType = bitDepth == 16 ? kSample16 : kSample8;
+        if (icc && iccLength) image.iccProfile.assign(icc, icc + iccLength);
+        if (exif && exifLength) image.exifTiff.assign(exif, exif + exifLength);
     }
-    if (!ok) image.pixels.reset();
-  }
-  png_destroy_read_struct(s.png ? &s.png : nullptr, s.info ? &s.info : nullptr, nullptr);
-  std::fclose(s.file);
-  return ok;
+    if (ok && request.wantPixels) {
+        try {
+            image.pixels = std::make_unique<PixelData>(image.sampleType, kLayoutRGBInterleaved,
+                                                       image.width, image.height, path);
+        } catch (const std::bad_alloc&) {
+            status.Set(ImageStatusCode::ReadError, "Not enough memory to load " + path);
+            ok = false;
+        }
+        if (ok) {
+            const int result = readRows(s, static_cast<uint8_t*>(image.pixels->Buffer(0)),
+                                        image.pixels->RowBytes(), height, passes, request.progress,
+                                        request.progressShare);
+            if (result == 0) {
+                status.Set(ImageStatusCode::ReadError,
+                           std::string("The PNG file ") + path + " is damaged: " + s.message);
+                ok = false;
+            } else if (result < 0) {
+                status.Set(ImageStatusCode::Cancelled, "Loading " + path + " was cancelled");
+                ok = false;
+            }
+        }
+        if (!ok) image.pixels.reset();
+    }
+    png_destroy_read_struct(s.png ? &s.png : nullptr, s.info ? &s.info : nullptr, nullptr);
+    std::fclose(s.file);
+    return ok;
 }
 
 }  // namespace Qel::detail

@@ -15,226 +15,244 @@ namespace Qel::detail {
 namespace {
 
 struct TiffCloser {
-  TIFF* tif;
-  ~TiffCloser() {
-    if (tif) TIFFClose(tif);
-  }
+    TIFF* tif;
+    ~TiffCloser() {
+        if (tif) TIFFClose(tif);
+    }
 };
 
 // How source samples are stored.
 struct SourceFormat {
-  uint16_t bitsPerSample;
-  bool isFloat;
-  bool invert;  // white-is-zero greyscale
+    uint16_t bitsPerSample;
+    bool isFloat;
+    bool invert;  // white-is-zero greyscale
 };
 
 // One source sample as an output sample (8 bits for 8-bit sources, else 16).
 inline uint16_t readSample(const uint8_t* row, size_t index, const SourceFormat& f) {
-  switch (f.bitsPerSample) {
-    case 8: {
-      const uint8_t v = row[index];
-      return f.invert ? static_cast<uint16_t>(255 - v) : v;
+    switch (f.bitsPerSample) {
+        case 8: {
+            const uint8_t v = row[index];
+            return f.invert ? static_cast<uint16_t>(255 - v) : v;
+        }
+        case 16: {
+            uint16_t v;
+            std::memcpy(&v, row + index * 2, 2);
+            return f.invert ? static_cast<uint16_t>(65535 - v) : v;
+        }
+        default: {
+            float v;
+            std::memcpy(&v, row + index * 4, 4);
+            if (!(v > 0.0f)) v = 0.0f;  // also NaN
+            if (v > 1.0f) v = 1.0f;
+            if (f.invert) v = 1.0f - v;
+            return static_cast<uint16_t>(std::lround(v * 65535.0f));
+        }
     }
-    case 16: {
-      uint16_t v;
-      std::memcpy(&v, row + index * 2, 2);
-      return f.invert ? static_cast<uint16_t>(65535 - v) : v;
-    }
-    default: {
-      float v;
-      std::memcpy(&v, row + index * 4, 4);
-      if (!(v > 0.0f)) v = 0.0f;  // also NaN
-      if (v > 1.0f) v = 1.0f;
-      if (f.invert) v = 1.0f - v;
-      return static_cast<uint16_t>(std::lround(v * 65535.0f));
-    }
-  }
 }
 
 // Copies `count` source pixels (spp samples each, starting at sample
 // `firstSample`) into output channels; a single-channel source fills all three.
 void storePixels(const uint8_t* src, uint32_t count, uint32_t samplesPerPixel, bool grey,
                  int onlyChannel, const SourceFormat& f, uint8_t* out, bool out16) {
-  for (uint32_t p = 0; p < count; ++p) {
-    for (int c = 0; c < 3; ++c) {
-      if (onlyChannel >= 0 && c != onlyChannel) continue;
-      const size_t srcIndex = static_cast<size_t>(p) * samplesPerPixel + (grey || onlyChannel >= 0 ? 0 : c);
-      const uint16_t v = readSample(src, srcIndex, f);
-      if (out16) {
-        std::memcpy(out + (static_cast<size_t>(p) * 3 + c) * 2, &v, 2);
-      } else {
-        out[static_cast<size_t>(p) * 3 + c] = static_cast<uint8_t>(v);
-      }
+    for (uint32_t p = 0; p < count; ++p) {
+        for (int c = 0; c < 3; ++c) {
+            if (onlyChannel >= 0 && c != onlyChannel) continue;
+            const size_t srcIndex =
+                static_cast<size_t>(p) * samplesPerPixel + (grey || onlyChannel >= 0 ? 0 : c);
+            const uint16_t v = readSample(src, srcIndex, f);
+            if (out16) {
+                std::memcpy(out + (static_cast<size_t>(p) * 3 + c) * 2, &v, 2);
+            } else {
+                out[static_cast<size_t>(p) * 3 + c] = static_cast<uint8_t>(v);
+            }
+        }
     }
-  }
 }
 
 struct Layout {
-  uint32_t width = 0, height = 0;
-  uint16_t bps = 0, spp = 0, photometric = 0, planar = PLANARCONFIG_CONTIG, sampleFormat = SAMPLEFORMAT_UINT;
-  uint16_t compression = COMPRESSION_NONE;
+    uint32_t width = 0, height = 0;
+    uint16_t bps = 0, spp = 0, photometric = 0, planar = PLANARCONFIG_CONTIG,
+             sampleFormat = SAMPLEFORMAT_UINT;
+    uint16_t compression = COMPRESSION_NONE;
 };
 
 bool readLayout(TIFF* tif, const std::string& path, Layout& l, ImageStatus& status) {
-  TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &l.width);
-  TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &l.height);
-  TIFFGetFieldDefaulted(tif, TIFFTAG_BITSPERSAMPLE, &l.bps);
-  TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLESPERPIXEL, &l.spp);
-  TIFFGetFieldDefaulted(tif, TIFFTAG_PLANARCONFIG, &l.planar);
-  TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLEFORMAT, &l.sampleFormat);
-  TIFFGetFieldDefaulted(tif, TIFFTAG_COMPRESSION, &l.compression);
-  if (!TIFFGetField(tif, TIFFTAG_PHOTOMETRIC, &l.photometric)) {
-    status.Set(ImageStatusCode::UnsupportedFormat, "The TIFF file " + path + " has no colour interpretation");
-    return false;
-  }
-  const bool grey = l.photometric == PHOTOMETRIC_MINISBLACK || l.photometric == PHOTOMETRIC_MINISWHITE;
-  const bool rgb = l.photometric == PHOTOMETRIC_RGB;
-  const bool ycbcr = l.photometric == PHOTOMETRIC_YCBCR && l.compression == COMPRESSION_JPEG;
-  if (!(grey || rgb || ycbcr) || l.spp < 1 || (!grey && l.spp < 3)) {
-    status.Set(ImageStatusCode::UnsupportedFormat,
-               "The TIFF file " + path + " is not RGB or greyscale (CMYK, Lab and palette images are not supported)");
-    return false;
-  }
-  const bool intSamples = (l.bps == 8 || l.bps == 16) && l.sampleFormat == SAMPLEFORMAT_UINT;
-  const bool floatSamples = l.bps == 32 && l.sampleFormat == SAMPLEFORMAT_IEEEFP;
-  if (!intSamples && !floatSamples) {
-    status.Set(ImageStatusCode::UnsupportedFormat,
-               "The TIFF file " + path + " has " + std::to_string(l.bps) +
-                   "-bit samples; 8 and 16-bit integer and 32-bit float samples are supported");
-    return false;
-  }
-  if (ycbcr) {
-    // Let the codec hand out RGB.
-    TIFFSetField(tif, TIFFTAG_JPEGCOLORMODE, JPEGCOLORMODE_RGB);
-    l.photometric = PHOTOMETRIC_RGB;
-    l.planar = PLANARCONFIG_CONTIG;
-  }
-  return checkDimensions(l.width, l.height, status);
+    TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &l.width);
+    TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &l.height);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_BITSPERSAMPLE, &l.bps);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLESPERPIXEL, &l.spp);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_PLANARCONFIG, &l.planar);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLEFORMAT, &l.sampleFormat);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_COMPRESSION, &l.compression);
+    if (!TIFFGetField(tif, TIFFTAG_PHOTOMETRIC, &l.photometric)) {
+        status.Set(ImageStatusCode::UnsupportedFormat,
+                   "The TIFF file " + path + " has no colour interpretation");
+        return false;
+    }
+    const bool grey =
+        l.photometric == PHOTOMETRIC_MINISBLACK || l.photometric == PHOTOMETRIC_MINISWHITE;
+    const bool rgb = l.photometric == PHOTOMETRIC_RGB;
+    const bool ycbcr = l.photometric == PHOTOMETRIC_YCBCR && l.compression == COMPRESSION_JPEG;
+    if (!(grey || rgb || ycbcr) || l.spp < 1 || (!grey && l.spp < 3)) {
+        status.Set(ImageStatusCode::UnsupportedFormat,
+                   "The TIFF file " + path +
+                       " is not RGB or greyscale (CMYK, Lab and palette images are not supported)");
+        return false;
+    }
+    const bool intSamples = (l.bps == 8 || l.bps == 16) && l.sampleFormat == SAMPLEFORMAT_UINT;
+    const bool floatSamples = l.bps == 32 && l.sampleFormat == SAMPLEFORMAT_IEEEFP;
+    if (!intSamples && !floatSamples) {
+        status.Set(ImageStatusCode::UnsupportedFormat,
+                   "The TIFF file " + path + " has " + std::to_string(l.bps) +
+                       "-bit samples; 8 and 16-bit integer and 32-bit float samples are supported");
+        return false;
+    }
+    if (ycbcr) {
+        // Let the codec hand out RGB.
+        TIFFSetField(tif, TIFFTAG_JPEGCOLORMODE, JPEGCOLORMODE_RGB);
+        l.photometric = PHOTOMETRIC_RGB;
+        l.planar = PLANARCONFIG_CONTIG;
+    }
+    return checkDimensions(l.width, l.height, status);
 }
 
 class Reporter {
- public:
-  Reporter(Progress* progress, double share, uint64_t total) : m_progress(progress), m_share(share), m_total(total) {}
-  // Adds the work done; false when the progress was cancelled.
-  bool advance(uint64_t amount) {
-    if (!m_progress) return true;
-    if (m_progress->TestCancel()) return false;
-    if (m_total && m_share > 0.0) m_progress->AddCurrentProgress(m_share * static_cast<double>(amount) / static_cast<double>(m_total));
-    return true;
-  }
+public:
+    Reporter(Progress* progress, double share, uint64_t total)
+        : m_progress(progress), m_share(share), m_total(total) {}
+    // Adds the work done; false when the progress was cancelled.
+    bool advance(uint64_t amount) {
+        if (!m_progress) return true;
+        if (m_progress->TestCancel()) return false;
+        if (m_total && m_share > 0.0)
+            m_progress->AddCurrentProgress(m_share * static_cast<double>(amount) /
+                                           static_cast<double>(m_total));
+        return true;
+    }
 
- private:
-  Progress* m_progress;
-  double m_share;
-  uint64_t m_total;
+private:
+    Progress* m_progress;
+    double m_share;
+    uint64_t m_total;
 };
 
 // 1 read, 0 read error, -1 cancelled.
 int readStrips(TIFF* tif, const Layout& l, PixelData& out, Reporter& reporter) {
-  const bool grey = l.photometric != PHOTOMETRIC_RGB;
-  const SourceFormat f{l.bps, l.sampleFormat == SAMPLEFORMAT_IEEEFP, l.photometric == PHOTOMETRIC_MINISWHITE};
-  const bool out16 = out.GetSampleType() == kSample16;
-  const tmsize_t scanline = TIFFScanlineSize(tif);
-  if (scanline <= 0) return 0;
-  std::vector<uint8_t> row(static_cast<size_t>(scanline));
-  const bool separate = l.planar == PLANARCONFIG_SEPARATE;
-  const int planes = separate ? (grey ? 1 : 3) : 1;
-  const uint32_t band = l.height / 32 + 1;
-  for (int plane = 0; plane < planes; ++plane) {
-    for (uint32_t y = 0; y < l.height; ++y) {
-      if (TIFFReadScanline(tif, row.data(), y, static_cast<uint16_t>(plane)) < 0) return 0;
-      auto* dst = static_cast<uint8_t*>(out.Buffer(0)) + out.RowBytes() * y;
-      storePixels(row.data(), l.width, separate ? 1 : l.spp, grey, separate && !grey ? plane : -1, f, dst, out16);
-      if ((y + 1) % band == 0 || y + 1 == l.height) {
-        if (!reporter.advance((y % band) + 1)) return -1;
-      }
+    const bool grey = l.photometric != PHOTOMETRIC_RGB;
+    const SourceFormat f{l.bps, l.sampleFormat == SAMPLEFORMAT_IEEEFP,
+                         l.photometric == PHOTOMETRIC_MINISWHITE};
+    const bool out16 = out.GetSampleType() == kSample16;
+    const tmsize_t scanline = TIFFScanlineSize(tif);
+    if (scanline <= 0) return 0;
+    std::vector<uint8_t> row(static_cast<size_t>(scanline));
+    const bool separate = l.planar == PLANARCONFIG_SEPARATE;
+    const int planes = separate ? (grey ? 1 : 3) : 1;
+    const uint32_t band = l.height / 32 + 1;
+    for (int plane = 0; plane < planes; ++plane) {
+        for (uint32_t y = 0; y < l.height; ++y) {
+            if (TIFFReadScanline(tif, row.data(), y, static_cast<uint16_t>(plane)) < 0) return 0;
+            auto* dst = static_cast<uint8_t*>(out.Buffer(0)) + out.RowBytes() * y;
+            storePixels(row.data(), l.width, separate ? 1 : l.spp, grey,
+                        separate && !grey ? plane : -1, f, dst, out16);
+            if ((y + 1) % band == 0 || y + 1 == l.height) {
+                if (!reporter.advance((y % band) + 1)) return -1;
+            }
+        }
     }
-  }
-  return 1;
+    return 1;
 }
 
 int readTiles(TIFF* tif, const Layout& l, PixelData& out, Reporter& reporter) {
-  uint32_t tileWidth = 0, tileHeight = 0;
-  TIFFGetField(tif, TIFFTAG_TILEWIDTH, &tileWidth);
-  TIFFGetField(tif, TIFFTAG_TILELENGTH, &tileHeight);
-  const tmsize_t tileBytes = TIFFTileSize(tif);
-  if (tileWidth == 0 || tileHeight == 0 || tileBytes <= 0) return 0;
-  const bool grey = l.photometric != PHOTOMETRIC_RGB;
-  const SourceFormat f{l.bps, l.sampleFormat == SAMPLEFORMAT_IEEEFP, l.photometric == PHOTOMETRIC_MINISWHITE};
-  const bool out16 = out.GetSampleType() == kSample16;
-  const bool separate = l.planar == PLANARCONFIG_SEPARATE;
-  const int planes = separate ? (grey ? 1 : 3) : 1;
-  const tmsize_t tileRowBytes = TIFFTileRowSize(tif);
-  std::vector<uint8_t> tile(static_cast<size_t>(tileBytes));
-  for (int plane = 0; plane < planes; ++plane) {
-    for (uint32_t ty = 0; ty < l.height; ty += tileHeight) {
-      for (uint32_t tx = 0; tx < l.width; tx += tileWidth) {
-        if (TIFFReadTile(tif, tile.data(), tx, ty, 0, static_cast<uint16_t>(plane)) < 0) return 0;
-        const uint32_t w = std::min(tileWidth, l.width - tx);
-        const uint32_t h = std::min(tileHeight, l.height - ty);
-        const size_t pixelBytes = out16 ? 6 : 3;
-        for (uint32_t r = 0; r < h; ++r) {
-          auto* dst = static_cast<uint8_t*>(out.Buffer(0)) + out.RowBytes() * (ty + r) + tx * pixelBytes;
-          storePixels(tile.data() + static_cast<size_t>(tileRowBytes) * r, w, separate ? 1 : l.spp, grey,
-                      separate && !grey ? plane : -1, f, dst, out16);
+    uint32_t tileWidth = 0, tileHeight = 0;
+    TIFFGetField(tif, TIFFTAG_TILEWIDTH, &tileWidth);
+    TIFFGetField(tif, TIFFTAG_TILELENGTH, &tileHeight);
+    const tmsize_t tileBytes = TIFFTileSize(tif);
+    if (tileWidth == 0 || tileHeight == 0 || tileBytes <= 0) return 0;
+    const bool grey = l.photometric != PHOTOMETRIC_RGB;
+    const SourceFormat f{l.bps, l.sampleFormat == SAMPLEFORMAT_IEEEFP,
+                         l.photometric == PHOTOMETRIC_MINISWHITE};
+    const bool out16 = out.GetSampleType() == kSample16;
+    const bool separate = l.planar == PLANARCONFIG_SEPARATE;
+    const int planes = separate ? (grey ? 1 : 3) : 1;
+    const tmsize_t tileRowBytes = TIFFTileRowSize(tif);
+    std::vector<uint8_t> tile(static_cast<size_t>(tileBytes));
+    for (int plane = 0; plane < planes; ++plane) {
+        for (uint32_t ty = 0; ty < l.height; ty += tileHeight) {
+            for (uint32_t tx = 0; tx < l.width; tx += tileWidth) {
+                if (TIFFReadTile(tif, tile.data(), tx, ty, 0, static_cast<uint16_t>(plane)) < 0)
+                    return 0;
+                const uint32_t w = std::min(tileWidth, l.width - tx);
+                const uint32_t h = std::min(tileHeight, l.height - ty);
+                const size_t pixelBytes = out16 ? 6 : 3;
+                for (uint32_t r = 0; r < h; ++r) {
+                    auto* dst = static_cast<uint8_t*>(out.Buffer(0)) + out.RowBytes() * (ty + r) +
+                                tx * pixelBytes;
+                    storePixels(tile.data() + static_cast<size_t>(tileRowBytes) * r, w,
+                                separate ? 1 : l.spp, grey, separate && !grey ? plane : -1, f, dst,
+                                out16);
+                }
+            }
+            if (!reporter.advance(std::min(tileHeight, l.height - ty))) return -1;
         }
-      }
-      if (!reporter.advance(std::min(tileHeight, l.height - ty))) return -1;
     }
-  }
-  return 1;
+    return 1;
 }
 
 }  // namespace
 
 bool decodeTiff(const std::string& path, const DecodeRequest& request, DecodedImage& image,
                 ImageStatus& status) {
-  TiffErrorSink sink;
-  TiffCloser file{openTiff(path, "r", sink)};
-  if (!file.tif) {
-    status.Set(ImageStatusCode::ReadError, "The TIFF file " + path + " cannot be read: " + sink.lastError);
+    TiffErrorSink sink;
+    TiffCloser file{openTiff(path, "r", sink)};
+    if (!file.tif) {
+        status.Set(ImageStatusCode::ReadError,
+                   "The TIFF file " + path + " cannot be read: " + sink.lastError);
+        return false;
+    }
+    if (request.tiffDirectory > 0 && !TIFFSetDirectory(file.tif, request.tiffDirectory)) {
+        status.Set(ImageStatusCode::ReadError, "The TIFF file " + path +
+                                                   " has no image directory " +
+                                                   std::to_string(request.tiffDirectory));
+        return false;
+    }
+    if (request.settings && request.settingsTag) {
+        char* text = nullptr;
+        if (TIFFGetField(file.tif, request.settingsTag, &text) && text) *request.settings = text;
+    }
+    Layout l;
+    if (!readLayout(file.tif, path, l, status)) return false;
+    image.width = static_cast<int>(l.width);
+    image.height = static_cast<int>(l.height);
+    image.sampleType = l.bps == 8 ? kSample8 : kSample16;
+    uint32_t iccLength = 0;
+    void* icc = nullptr;
+    if (TIFFGetField(file.tif, TIFFTAG_ICCPROFILE, &iccLength, &icc) && icc && iccLength) {
+        const auto* bytes = static_cast<const uint8_t*>(icc);
+        image.iccProfile.assign(bytes, bytes + iccLength);
+    }
+    if (!request.wantPixels) return true;
+    try {
+        image.pixels = std::make_unique<PixelData>(image.sampleType, kLayoutRGBInterleaved,
+                                                   image.width, image.height, path);
+    } catch (const std::bad_alloc&) {
+        status.Set(ImageStatusCode::ReadError, "Not enough memory to load " + path);
+        return false;
+    }
+    const int planes =
+        l.planar == PLANARCONFIG_SEPARATE && l.photometric == PHOTOMETRIC_RGB ? 3 : 1;
+    Reporter reporter(request.progress, request.progressShare, uint64_t{l.height} * planes);
+    const int result = TIFFIsTiled(file.tif) ? readTiles(file.tif, l, *image.pixels, reporter)
+                                             : readStrips(file.tif, l, *image.pixels, reporter);
+    if (result == 1) return true;
+    image.pixels.reset();
+    if (result < 0) {
+        status.Set(ImageStatusCode::Cancelled, "Loading " + path + " was cancelled");
+    } else {
+        status.Set(ImageStatusCode::ReadError,
+                   "The TIFF file " + path + " is damaged: " + sink.lastError);
+    }
     return false;
-  }
-  if (request.tiffDirectory > 0 && !TIFFSetDirectory(file.tif, request.tiffDirectory)) {
-    status.Set(ImageStatusCode::ReadError,
-               "The TIFF file " + path + " has no image directory " + std::to_string(request.tiffDirectory));
-    return false;
-  }
-  if (request.settings && request.settingsTag) {
-    char* text = nullptr;
-    if (TIFFGetField(file.tif, request.settingsTag, &text) && text) *request.settings = text;
-  }
-  Layout l;
-  if (!readLayout(file.tif, path, l, status)) return false;
-  image.width = static_cast<int>(l.width);
-  image.height = static_cast<int>(l.height);
-  image.sampleType = l.bps == 8 ? kSample8 : kSample16;
-  uint32_t iccLength = 0;
-  void* icc = nullptr;
-  if (TIFFGetField(file.tif, TIFFTAG_ICCPROFILE, &iccLength, &icc) && icc && iccLength) {
-    const auto* bytes = static_cast<const uint8_t*>(icc);
-    image.iccProfile.assign(bytes, bytes + iccLength);
-  }
-  if (!request.wantPixels) return true;
-  try {
-    image.pixels = std::make_unique<PixelData>(image.sampleType, kLayoutRGBInterleaved, image.width,
-                                               image.height, path);
-  } catch (const std::bad_alloc&) {
-    status.Set(ImageStatusCode::ReadError, "Not enough memory to load " + path);
-    return false;
-  }
-  const int planes = l.planar == PLANARCONFIG_SEPARATE && l.photometric == PHOTOMETRIC_RGB ? 3 : 1;
-  Reporter reporter(request.progress, request.progressShare, uint64_t{l.height} * planes);
-  const int result = TIFFIsTiled(file.tif) ? readTiles(file.tif, l, *image.pixels, reporter)
-                                           : readStrips(file.tif, l, *image.pixels, reporter);
-  if (result == 1) return true;
-  image.pixels.reset();
-  if (result < 0) {
-    status.Set(ImageStatusCode::Cancelled, "Loading " + path + " was cancelled");
-  } else {
-    status.Set(ImageStatusCode::ReadError, "The TIFF file " + path + " is damaged: " + sink.lastError);
-  }
-  return false;
 }
 
 namespace {
@@ -242,113 +260,118 @@ namespace {
 // Writes the small EXIF sub-directory and returns its offset (0 when there
 // is nothing to write or it failed).
 uint64_t writeExifDirectory(TIFF* tif, const TiffMetadata& m) {
-  // Pixel dimensions are not written: in a TIFF they are the image size itself.
-  if (!m.isoSpeed) return 0;
-  if (TIFFCreateEXIFDirectory(tif) != 0) return 0;
-  // The tags every EXIF directory must carry.
-  TIFFSetField(tif, EXIFTAG_EXIFVERSION, "0231");
-  TIFFSetField(tif, EXIFTAG_FLASHPIXVERSION, "0100");
-  TIFFSetField(tif, EXIFTAG_COLORSPACE, static_cast<uint16_t>(m.sRGB ? 1 : 0xFFFF));
-  if (m.isoSpeed) {
-    const uint16_t iso = static_cast<uint16_t>(std::min<uint32_t>(m.isoSpeed, 65535));
-    TIFFSetField(tif, EXIFTAG_ISOSPEEDRATINGS, 1, &iso);
-  }
-  uint64_t offset = 0;
-  if (!TIFFWriteCustomDirectory(tif, &offset)) offset = 0;
-  // Back to an ordinary image directory for the page itself; the custom
-  // directory's values are released first (TIFFCreateDirectory keeps them).
-  TIFFFreeDirectory(tif);
-  TIFFCreateDirectory(tif);
-  return offset;
+    // Pixel dimensions are not written: in a TIFF they are the image size itself.
+    if (!m.isoSpeed) return 0;
+    if (TIFFCreateEXIFDirectory(tif) != 0) return 0;
+    // The tags every EXIF directory must carry.
+    TIFFSetField(tif, EXIFTAG_EXIFVERSION, "0231");
+    TIFFSetField(tif, EXIFTAG_FLASHPIXVERSION, "0100");
+    TIFFSetField(tif, EXIFTAG_COLORSPACE, static_cast<uint16_t>(m.sRGB ? 1 : 0xFFFF));
+    if (m.isoSpeed) {
+        const uint16_t iso = static_cast<uint16_t>(std::min<uint32_t>(m.isoSpeed, 65535));
+        TIFFSetField(tif, EXIFTAG_ISOSPEEDRATINGS, 1, &iso);
+    }
+    uint64_t offset = 0;
+    if (!TIFFWriteCustomDirectory(tif, &offset)) offset = 0;
+    // Back to an ordinary image directory for the page itself; the custom
+    // directory's values are released first (TIFFCreateDirectory keeps them).
+    TIFFFreeDirectory(tif);
+    TIFFCreateDirectory(tif);
+    return offset;
 }
 
 // 1 written, 0 error, -1 cancelled.
 int writePage(TIFF* tif, const TiffPage& page, bool compress, Reporter& reporter) {
-  const PixelData& pixels = *page.pixels;
-  const uint64_t exifOffset = writeExifDirectory(tif, page.metadata);
-  const uint16_t bps = pixels.GetSampleType() == kSample16 ? 16 : 8;
-  TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, static_cast<uint32_t>(pixels.Width()));
-  TIFFSetField(tif, TIFFTAG_IMAGELENGTH, static_cast<uint32_t>(pixels.Height()));
-  TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, bps);
-  TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, uint16_t{3});
-  TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
-  TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
-  TIFFSetField(tif, TIFFTAG_SAMPLEFORMAT, SAMPLEFORMAT_UINT);
-  TIFFSetField(tif, TIFFTAG_COMPRESSION, compress ? COMPRESSION_LZW : COMPRESSION_NONE);
-  if (compress) TIFFSetField(tif, TIFFTAG_PREDICTOR, PREDICTOR_HORIZONTAL);
-  TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, TIFFDefaultStripSize(tif, 0));
-  TIFFSetField(tif, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
-  TIFFSetField(tif, TIFFTAG_XRESOLUTION, 72.0f);
-  TIFFSetField(tif, TIFFTAG_YRESOLUTION, 72.0f);
-  const TiffMetadata& m = page.metadata;
-  if (m.orientation >= 1 && m.orientation <= 8) TIFFSetField(tif, TIFFTAG_ORIENTATION, static_cast<uint16_t>(m.orientation));
-  if (!m.make.empty()) TIFFSetField(tif, TIFFTAG_MAKE, m.make.c_str());
-  if (!m.model.empty()) TIFFSetField(tif, TIFFTAG_MODEL, m.model.c_str());
-  if (!m.software.empty()) TIFFSetField(tif, TIFFTAG_SOFTWARE, m.software.c_str());
-  if (page.iccProfile && !page.iccProfile->empty())
-    TIFFSetField(tif, TIFFTAG_ICCPROFILE, static_cast<uint32_t>(page.iccProfile->size()), page.iccProfile->data());
-  if (page.settingsTag) TIFFSetField(tif, page.settingsTag, page.settings.c_str());
-  if (exifOffset) TIFFSetField(tif, TIFFTAG_EXIFIFD, exifOffset);
+    const PixelData& pixels = *page.pixels;
+    const uint64_t exifOffset = writeExifDirectory(tif, page.metadata);
+    const uint16_t bps = pixels.GetSampleType() == kSample16 ? 16 : 8;
+    TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, static_cast<uint32_t>(pixels.Width()));
+    TIFFSetField(tif, TIFFTAG_IMAGELENGTH, static_cast<uint32_t>(pixels.Height()));
+    TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, bps);
+    TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, uint16_t{3});
+    TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+    TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    TIFFSetField(tif, TIFFTAG_SAMPLEFORMAT, SAMPLEFORMAT_UINT);
+    TIFFSetField(tif, TIFFTAG_COMPRESSION, compress ? COMPRESSION_LZW : COMPRESSION_NONE);
+    if (compress) TIFFSetField(tif, TIFFTAG_PREDICTOR, PREDICTOR_HORIZONTAL);
+    TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, TIFFDefaultStripSize(tif, 0));
+    TIFFSetField(tif, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
+    TIFFSetField(tif, TIFFTAG_XRESOLUTION, 72.0f);
+    TIFFSetField(tif, TIFFTAG_YRESOLUTION, 72.0f);
+    const TiffMetadata& m = page.metadata;
+    if (m.orientation >= 1 && m.orientation <= 8)
+        TIFFSetField(tif, TIFFTAG_ORIENTATION, static_cast<uint16_t>(m.orientation));
+    if (!m.make.empty()) TIFFSetField(tif, TIFFTAG_MAKE, m.make.c_str());
+    if (!m.model.empty()) TIFFSetField(tif, TIFFTAG_MODEL, m.model.c_str());
+    if (!m.software.empty()) TIFFSetField(tif, TIFFTAG_SOFTWARE, m.software.c_str());
+    if (page.iccProfile && !page.iccProfile->empty())
+        TIFFSetField(tif, TIFFTAG_ICCPROFILE, static_cast<uint32_t>(page.iccProfile->size()),
+                     page.iccProfile->data());
+    if (page.settingsTag) TIFFSetField(tif, page.settingsTag, page.settings.c_str());
+    if (exifOffset) TIFFSetField(tif, TIFFTAG_EXIFIFD, exifOffset);
 
-  const size_t rowBytes = pixels.RowBytes();
-  std::vector<uint8_t> row(rowBytes);  // libtiff may change the row it is given (predictor)
-  const uint32_t height = static_cast<uint32_t>(pixels.Height());
-  const uint32_t band = height / 32 + 1;
-  for (uint32_t y = 0; y < height; ++y) {
-    std::memcpy(row.data(), static_cast<const uint8_t*>(pixels.Buffer(0)) + rowBytes * y, rowBytes);
-    if (TIFFWriteScanline(tif, row.data(), y, 0) < 0) return 0;
-    if ((y + 1) % band == 0 || y + 1 == height) {
-      if (!reporter.advance((y % band) + 1)) return -1;
+    const size_t rowBytes = pixels.RowBytes();
+    std::vector<uint8_t> row(rowBytes);  // libtiff may change the row it is given (predictor)
+    const uint32_t height = static_cast<uint32_t>(pixels.Height());
+    const uint32_t band = height / 32 + 1;
+    for (uint32_t y = 0; y < height; ++y) {
+        std::memcpy(row.data(), static_cast<const uint8_t*>(pixels.Buffer(0)) + rowBytes * y,
+                    rowBytes);
+        if (TIFFWriteScanline(tif, row.data(), y, 0) < 0) return 0;
+        if ((y + 1) % band == 0 || y + 1 == height) {
+            if (!reporter.advance((y % band) + 1)) return -1;
+        }
     }
-  }
-  return TIFFWriteDirectory(tif) ? 1 : 0;
+    return TIFFWriteDirectory(tif) ? 1 : 0;
 }
 
 // Classic TIFF offsets are 32-bit; larger files are written as BigTIFF.
 bool pixelsNeedBigTiff(const std::vector<TiffPage>& pages) {
-  uint64_t bytes = 0;
-  for (const TiffPage& page : pages) bytes += page.pixels->ByteCount();
-  return bytes > (uint64_t{1} << 32) - (uint64_t{256} << 20);
+    uint64_t bytes = 0;
+    for (const TiffPage& page : pages) bytes += page.pixels->ByteCount();
+    return bytes > (uint64_t{1} << 32) - (uint64_t{256} << 20);
 }
 
 }  // namespace
 
 bool encodeTiff(const std::string& path, const std::vector<TiffPage>& pages, bool compress,
                 Progress* progress, double progressShare, ImageStatus& status) {
-  uint64_t totalRows = 0;
-  for (const TiffPage& page : pages) {
-    if (!page.pixels || page.pixels->IsEmpty()) {
-      status.Set(ImageStatusCode::InvalidArgument, "There are no pixels to write to " + path);
-      return false;
+    uint64_t totalRows = 0;
+    for (const TiffPage& page : pages) {
+        if (!page.pixels || page.pixels->IsEmpty()) {
+            status.Set(ImageStatusCode::InvalidArgument, "There are no pixels to write to " + path);
+            return false;
+        }
+        totalRows += static_cast<uint64_t>(page.pixels->Height());
     }
-    totalRows += static_cast<uint64_t>(page.pixels->Height());
-  }
-  FileOutput output(path);
-  if (!output.open(status)) return false;
-  output.closeDescriptor();
-  TiffErrorSink sink;
-  int result = 0;
-  {
-    TiffCloser file{openTiff(output.temporaryPath(), pixelsNeedBigTiff(pages) ? "w8" : "w", sink)};
-    if (file.tif) {
-      Reporter reporter(progress, progressShare, totalRows);
-      result = 1;
-      for (const TiffPage& page : pages) {
-        result = writePage(file.tif, page, compress, reporter);
-        if (result != 1) break;
-      }
-      if (result == 1 && !TIFFFlush(file.tif)) result = 0;
+    FileOutput output(path);
+    if (!output.open(status)) return false;
+    output.closeDescriptor();
+    TiffErrorSink sink;
+    int result = 0;
+    {
+        TiffCloser file{
+            openTiff(output.temporaryPath(), pixelsNeedBigTiff(pages) ? "w8" : "w", sink)};
+        if (file.tif) {
+            Reporter reporter(progress, progressShare, totalRows);
+            result = 1;
+            for (const TiffPage& page : pages) {
+                result = writePage(file.tif, page, compress, reporter);
+                if (result != 1) break;
+            }
+            if (result == 1 && !TIFFFlush(file.tif)) result = 0;
+        }
     }
-  }
-  if (result < 0) {
-    status.Set(ImageStatusCode::Cancelled, "Saving " + path + " was cancelled");
-    return false;
-  }
-  if (result == 0) {
-    status.Set(ImageStatusCode::WriteError, "Cannot write the TIFF file " + path + ": " + sink.lastError);
-    return false;
-  }
-  return output.commit(status);
+    if (result < 0) {
+        status.Set(ImageStatusCode::Cancelled, "Saving " + path + " was cancelled");
+        return false;
+    }
+    if (result == 0) {
+        status.Set(ImageStatusCode::WriteError,
+                   "Cannot write the TIFF file " + path + ": " + sink.lastError);
+        return false;
+    }
+    return output.commit(status);
 }
 
 }  // namespace Qel::detail

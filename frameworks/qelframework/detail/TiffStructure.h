@@ -14,20 +14,20 @@
 namespace Qel::detail {
 
 struct TiffFields {
-  std::optional<uint32_t> orientation;
-  std::optional<uint32_t> samplesPerPixel;
-  std::optional<uint32_t> compression;
-  std::optional<uint32_t> imageWidth;   // IFD0 of a TIFF file
-  std::optional<uint32_t> imageLength;
-  std::optional<uint32_t> pixelXDimension;
-  std::optional<uint32_t> pixelYDimension;
-  std::optional<uint32_t> isoSpeed;
-  std::optional<uint32_t> exifColorSpace;
-  std::optional<std::string> make;
-  std::optional<std::string> model;
-  std::optional<std::string> interopIndex;
-  std::vector<uint8_t> iccProfile;  // tag 34675
-  std::vector<uint8_t> makerNote;   // only when asked for
+    std::optional<uint32_t> orientation;
+    std::optional<uint32_t> samplesPerPixel;
+    std::optional<uint32_t> compression;
+    std::optional<uint32_t> imageWidth;  // IFD0 of a TIFF file
+    std::optional<uint32_t> imageLength;
+    std::optional<uint32_t> pixelXDimension;
+    std::optional<uint32_t> pixelYDimension;
+    std::optional<uint32_t> isoSpeed;
+    std::optional<uint32_t> exifColorSpace;
+    std::optional<std::string> make;
+    std::optional<std::string> model;
+    std::optional<std::string> interopIndex;
+    std::vector<uint8_t> iccProfile;  // tag 34675
+    std::vector<uint8_t> makerNote;   // only when asked for
 };
 
 // Reads the structure that starts at `base` in `source`. False (with a

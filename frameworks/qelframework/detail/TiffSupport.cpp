@@ -10,49 +10,49 @@ namespace Qel::detail {
 namespace {
 
 // Same field definition the imaging library uses, so that both agree.
-const TIFFFieldInfo kKavFieldInfo[] = {
-    {static_cast<ttag_t>(kKavParameterTag), TIFF_VARIABLE, TIFF_VARIABLE, TIFF_ASCII, FIELD_CUSTOM,
-     0, 0, const_cast<char*>("KavInfoParam")}};
+const TIFFFieldInfo kKavFieldInfo[] = {{static_cast<ttag_t>(kKavParameterTag), TIFF_VARIABLE,
+                                        TIFF_VARIABLE, TIFF_ASCII, FIELD_CUSTOM, 0, 0,
+                                        const_cast<char*>("KavInfoParam")}};
 
 TIFFExtendProc g_parentExtender = nullptr;
 
 void extendWithKavTag(TIFF* tif) {
-  TIFFMergeFieldInfo(tif, kKavFieldInfo, sizeof kKavFieldInfo / sizeof kKavFieldInfo[0]);
-  if (g_parentExtender) g_parentExtender(tif);
+    TIFFMergeFieldInfo(tif, kKavFieldInfo, sizeof kKavFieldInfo / sizeof kKavFieldInfo[0]);
+    if (g_parentExtender) g_parentExtender(tif);
 }
 
 int onError(TIFF*, void* user, const char* module, const char* format, va_list args) {
-  char text[512];
-  std::vsnprintf(text, sizeof text, format, args);
-  static_cast<TiffErrorSink*>(user)->lastError = text;
-  Log("QelFramework", kLogDebug, "libtiff error in %s: %s", module ? module : "", text);
-  return 1;
+    char text[512];
+    std::vsnprintf(text, sizeof text, format, args);
+    static_cast<TiffErrorSink*>(user)->lastError = text;
+    Log("QelFramework", kLogDebug, "libtiff error in %s: %s", module ? module : "", text);
+    return 1;
 }
 
 int onWarning(TIFF*, void*, const char* module, const char* format, va_list args) {
-  char text[512];
-  std::vsnprintf(text, sizeof text, format, args);
-  Log("QelFramework", kLogDebug, "libtiff warning in %s: %s", module ? module : "", text);
-  return 1;
+    char text[512];
+    std::vsnprintf(text, sizeof text, format, args);
+    Log("QelFramework", kLogDebug, "libtiff warning in %s: %s", module ? module : "", text);
+    return 1;
 }
 
 }  // namespace
 
 void registerKavTiffTag() {
-  static std::once_flag once;
-  std::call_once(once, [] { g_parentExtender = TIFFSetTagExtender(extendWithKavTag); });
+    static std::once_flag once;
+    std::call_once(once, [] { g_parentExtender = TIFFSetTagExtender(extendWithKavTag); });
 }
 
 TIFF* openTiff(const std::string& path, const char* mode, TiffErrorSink& sink) {
-  registerKavTiffTag();
-  TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
-  TIFFOpenOptionsSetErrorHandlerExtR(options, onError, &sink);
-  TIFFOpenOptionsSetWarningHandlerExtR(options, onWarning, &sink);
-  // Refuse single allocations a damaged header could ask for.
-  TIFFOpenOptionsSetMaxSingleMemAlloc(options, tmsize_t{2} * 1024 * 1024 * 1024);
-  TIFF* tif = TIFFOpenExt(path.c_str(), mode, options);
-  TIFFOpenOptionsFree(options);
-  return tif;
+    registerKavTiffTag();
+    TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
+    TIFFOpenOptionsSetErrorHandlerExtR(options, onError, &sink);
+    TIFFOpenOptionsSetWarningHandlerExtR(options, onWarning, &sink);
+    // Refuse single allocations a damaged header could ask for.
+    TIFFOpenOptionsSetMaxSingleMemAlloc(options, tmsize_t{2} * 1024 * 1024 * 1024);
+    TIFF* tif = TIFFOpenExt(path.c_str(), mode, options);
+    TIFFOpenOptionsFree(options);
+    return tif;
 }
 
 }  // namespace Qel::detail

@@ -19,7 +19,7 @@ void registerKavTiffTag();
 // Opens a TIFF (mode "r" or "w") with the tag known, messages logged, and
 // `lastError` receiving the last error text. Null on failure.
 struct TiffErrorSink {
-  std::string lastError;
+    std::string lastError;
 };
 TIFF* openTiff(const std::string& path, const char* mode, TiffErrorSink& sink);
 

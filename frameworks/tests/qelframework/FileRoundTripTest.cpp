@@ -1,11 +1,10 @@
 // Images written by the framework and read back by it and by independent tools.
 
 #include <gtest/gtest.h>
-
-#include <ostream>
 #include <tiffio.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <tuple>
 
@@ -14,9 +13,9 @@
 #include "qelframework/ImageOptions.h"
 #include "support/Commands.h"
 #include "support/FileBytes.h"
+#include "support/ImagePtr.h"
 #include "support/SyntheticPixels.h"
 #include "support/TempDir.h"
-#include "support/ImagePtr.h"
 
 namespace {
 
@@ -25,12 +24,12 @@ using qeltest::quote;
 using qeltest::ImagePtr;
 
 struct RoundTripCase {
-  const char* name;
-  const char* extension;
-  int sampleType;
-  bool compress;
-  int expectedSampleType;
-  bool exact;
+    const char* name;
+    const char* extension;
+    int sampleType;
+    bool compress;
+    int expectedSampleType;
+    bool exact;
 };
 
 void PrintTo(const RoundTripCase& c, std::ostream* os) { *os << c.name; }
@@ -38,48 +37,52 @@ void PrintTo(const RoundTripCase& c, std::ostream* os) { *os << c.name; }
 class FileRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
 
 TEST_P(FileRoundTrip, WrittenFileReadsBackWithItsPixels) {
-  const RoundTripCase c = GetParam();
-  qeltest::TempDir dir;
-  const std::string path = dir.file(std::string("out.") + c.extension);
-  ImagePtr source(qeltest::makeGradientImage(97, 61, c.sampleType));
-  Qel::ImageStatus status;
-  Qel::Progress progress;
-  const Qel::Dictionary options{{Qel::kImageSaveOptionTIFFCompression, Qel::Value(c.compress)},
-                                {Qel::kImageSaveOptionJPEGQuality, Qel::Value(95u)}};
-  ASSERT_EQ(source->Save(path, -1, options, status, progress), 0) << status.GetMessage();
-  EXPECT_TRUE(status.IsOK());
-  EXPECT_EQ(progress.ProgressValue(), 1.0);
+    const RoundTripCase c = GetParam();
+    qeltest::TempDir dir;
+    const std::string path = dir.file(std::string("out.") + c.extension);
+    ImagePtr source(qeltest::makeGradientImage(97, 61, c.sampleType));
+    Qel::ImageStatus status;
+    Qel::Progress progress;
+    const Qel::Dictionary options{{Qel::kImageSaveOptionTIFFCompression, Qel::Value(c.compress)},
+                                  {Qel::kImageSaveOptionJPEGQuality, Qel::Value(95u)}};
+    ASSERT_EQ(source->Save(path, -1, options, status, progress), 0) << status.GetMessage();
+    EXPECT_TRUE(status.IsOK());
+    EXPECT_EQ(progress.ProgressValue(), 1.0);
 
-  Qel::Progress loadProgress;
-  ImagePtr loaded(Qel::LoadFullImage(path, -1, Qel::Dictionary(), status, loadProgress));
-  ASSERT_NE(loaded, nullptr) << status.GetMessage();
-  EXPECT_EQ(loaded->Width(), 97);
-  EXPECT_EQ(loaded->Height(), 61);
-  EXPECT_EQ(loaded->GetSampleType(), c.expectedSampleType);
-  EXPECT_EQ(loaded->GetSampleLayout(), Qel::kLayoutRGBInterleaved);
-  if (c.exact) {
-    EXPECT_TRUE(qeltest::samePixels(*source->GetPixelData(), *loaded->GetPixelData()));
-  } else {
-    std::unique_ptr<Qel::PixelData> eightBit(qeltest::makeGradient(97, 61, Qel::kSample8));
-    EXPECT_GT(qeltest::psnr8(*eightBit, *loaded->GetPixelData()), 40.0);
-  }
+    Qel::Progress loadProgress;
+    ImagePtr loaded(Qel::LoadFullImage(path, -1, Qel::Dictionary(), status, loadProgress));
+    ASSERT_NE(loaded, nullptr) << status.GetMessage();
+    EXPECT_EQ(loaded->Width(), 97);
+    EXPECT_EQ(loaded->Height(), 61);
+    EXPECT_EQ(loaded->GetSampleType(), c.expectedSampleType);
+    EXPECT_EQ(loaded->GetSampleLayout(), Qel::kLayoutRGBInterleaved);
+    if (c.exact) {
+        EXPECT_TRUE(qeltest::samePixels(*source->GetPixelData(), *loaded->GetPixelData()));
+    } else {
+        std::unique_ptr<Qel::PixelData> eightBit(qeltest::makeGradient(97, 61, Qel::kSample8));
+        EXPECT_GT(qeltest::psnr8(*eightBit, *loaded->GetPixelData()), 40.0);
+    }
 
-  // Independent readers accept the file without complaint.
-  const auto identify = qeltest::run("identify -regard-warnings " + quote(path));
-  EXPECT_EQ(identify.exitCode, 0) << identify.output;
-  EXPECT_NE(identify.output.find("97x61"), std::string::npos) << identify.output;
-  const auto exiftool = qeltest::run("exiftool -validate -warning -a " + quote(path));
-  EXPECT_EQ(exiftool.exitCode, 0) << exiftool.output;
-  EXPECT_EQ(exiftool.output.find("Error"), std::string::npos) << exiftool.output;
-  if (std::string(c.extension) == "tif") {
-    const auto tiffinfo = qeltest::run("tiffinfo -D " + quote(path));
-    EXPECT_EQ(tiffinfo.exitCode, 0) << tiffinfo.output;
-    EXPECT_EQ(tiffinfo.output.find("Warning"), std::string::npos) << tiffinfo.output;
-    EXPECT_EQ(tiffinfo.output.find("Error"), std::string::npos) << tiffinfo.output;
-    const std::string bits = c.expectedSampleType == Qel::kSample16 ? "Bits/Sample: 16" : "Bits/Sample: 8";
-    EXPECT_NE(tiffinfo.output.find(bits), std::string::npos) << tiffinfo.output;
-    EXPECT_NE(tiffinfo.output.find(c.compress ? "Compression Scheme: LZW" : "Compression Scheme: None"), std::string::npos) << tiffinfo.output;
-  }
+    // Independent readers accept the file without complaint.
+    const auto identify = qeltest::run("identify -regard-warnings " + quote(path));
+    EXPECT_EQ(identify.exitCode, 0) << identify.output;
+    EXPECT_NE(identify.output.find("97x61"), std::string::npos) << identify.output;
+    const auto exiftool = qeltest::run("exiftool -validate -warning -a " + quote(path));
+    EXPECT_EQ(exiftool.exitCode, 0) << exiftool.output;
+    EXPECT_EQ(exiftool.output.find("Error"), std::string::npos) << exiftool.output;
+    if (std::string(c.extension) == "tif") {
+        const auto tiffinfo = qeltest::run("tiffinfo -D " + quote(path));
+        EXPECT_EQ(tiffinfo.exitCode, 0) << tiffinfo.output;
+        EXPECT_EQ(tiffinfo.output.find("Warning"), std::string::npos) << tiffinfo.output;
+        EXPECT_EQ(tiffinfo.output.find("Error"), std::string::npos) << tiffinfo.output;
+        const std::string bits =
+            c.expectedSampleType == Qel::kSample16 ? "Bits/Sample: 16" : "Bits/Sample: 8";
+        EXPECT_NE(tiffinfo.output.find(bits), std::string::npos) << tiffinfo.output;
+        EXPECT_NE(tiffinfo.output.find(c.compress ? "Compression Scheme: LZW"
+                                                  : "Compression Scheme: None"),
+                  std::string::npos)
+            << tiffinfo.output;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -93,228 +96,243 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FileRoundTrip, JpegDecodesLikeImageMagick) {
-  qeltest::TempDir dir;
-  const std::string path = dir.file("a.jpg");
-  ImagePtr source(qeltest::makeGradientImage(40, 30, Qel::kSample8));
-  Qel::ImageStatus status;
-  Qel::Progress progress;
-  ASSERT_EQ(source->Save(path, Qel::kFileFormatJPEG, {}, status, progress), 0);
-  // ImageMagick decodes the same file to raw RGB; both decoders must agree closely.
-  const std::string raw = dir.file("a.rgb");
-  ASSERT_EQ(qeltest::run("convert " + quote(path) + " -depth 8 rgb:" + quote(raw)).exitCode, 0);
-  const auto bytes = qeltest::readBytes(raw);
-  ASSERT_EQ(bytes.size(), 40u * 30u * 3u);
-  Qel::Progress loadProgress;
-  ImagePtr loaded(Qel::LoadFullImage(path, -1, {}, status, loadProgress));
-  ASSERT_NE(loaded, nullptr);
-  auto reference = Qel::PixelData::CreateNoOwnership(1, 9, 40, 30, 120, const_cast<uint8_t*>(bytes.data()), bytes.size());
-  EXPECT_GT(qeltest::psnr8(*reference, *loaded->GetPixelData()), 45.0);
+    qeltest::TempDir dir;
+    const std::string path = dir.file("a.jpg");
+    ImagePtr source(qeltest::makeGradientImage(40, 30, Qel::kSample8));
+    Qel::ImageStatus status;
+    Qel::Progress progress;
+    ASSERT_EQ(source->Save(path, Qel::kFileFormatJPEG, {}, status, progress), 0);
+    // ImageMagick decodes the same file to raw RGB; both decoders must agree closely.
+    const std::string raw = dir.file("a.rgb");
+    ASSERT_EQ(qeltest::run("convert " + quote(path) + " -depth 8 rgb:" + quote(raw)).exitCode, 0);
+    const auto bytes = qeltest::readBytes(raw);
+    ASSERT_EQ(bytes.size(), 40u * 30u * 3u);
+    Qel::Progress loadProgress;
+    ImagePtr loaded(Qel::LoadFullImage(path, -1, {}, status, loadProgress));
+    ASSERT_NE(loaded, nullptr);
+    auto reference = Qel::PixelData::CreateNoOwnership(
+        1, 9, 40, 30, 120, const_cast<uint8_t*>(bytes.data()), bytes.size());
+    EXPECT_GT(qeltest::psnr8(*reference, *loaded->GetPixelData()), 45.0);
 }
 
 TEST(FileRoundTrip, PngFromImageMagickLoadsAs8And16Bits) {
-  qeltest::TempDir dir;
-  const std::vector<std::pair<std::string, int>> cases = {{"PNG24:", Qel::kSample8}, {"PNG48:", Qel::kSample16}};
-  for (const auto& [prefix, sampleType] : cases) {
-    const std::string path = dir.file(std::string("g") + std::to_string(sampleType) + ".png");
-    ASSERT_EQ(qeltest::run("convert -size 20x10 gradient:red-blue " + prefix + quote(path)).exitCode, 0);
+    qeltest::TempDir dir;
+    const std::vector<std::pair<std::string, int>> cases = {{"PNG24:", Qel::kSample8},
+                                                            {"PNG48:", Qel::kSample16}};
+    for (const auto& [prefix, sampleType] : cases) {
+        const std::string path = dir.file(std::string("g") + std::to_string(sampleType) + ".png");
+        ASSERT_EQ(
+            qeltest::run("convert -size 20x10 gradient:red-blue " + prefix + quote(path)).exitCode,
+            0);
+        Qel::ImageStatus status;
+        Qel::Progress progress;
+        ImagePtr loaded(Qel::LoadFullImage(path, -1, {}, status, progress));
+        ASSERT_NE(loaded, nullptr) << status.GetMessage();
+        EXPECT_EQ(loaded->Width(), 20);
+        EXPECT_EQ(loaded->Height(), 10);
+        EXPECT_EQ(loaded->GetSampleType(), sampleType);
+        const uint32_t max = sampleType == Qel::kSample16 ? 65535 : 255;
+        // Top row red, bottom row blue (machine byte order for 16 bits).
+        EXPECT_EQ(qeltest::sampleAt(*loaded->GetPixelData(), 3, 0, 0), max);
+        EXPECT_EQ(qeltest::sampleAt(*loaded->GetPixelData(), 3, 9, 2), max);
+        EXPECT_EQ(progress.ProgressValue(), 1.0);
+    }
+}
+
+TEST(FileRoundTrip, GreyJpegAndGreyTiffExpandToRGB) {
+    qeltest::TempDir dir;
+    for (const std::string name : {"grey.jpg", "grey.tif"}) {
+        const std::string path = dir.file(name);
+        ASSERT_EQ(
+            qeltest::run("convert -size 8x4 xc:gray50 -colorspace Gray " + quote(path)).exitCode,
+            0);
+        Qel::ImageStatus status;
+        Qel::Progress progress;
+        ImagePtr loaded(Qel::LoadFullImage(path, -1, {}, status, progress));
+        ASSERT_NE(loaded, nullptr) << name << ": " << status.GetMessage();
+        const auto& p = *loaded->GetPixelData();
+        const double max = p.GetSampleType() == Qel::kSample16 ? 65535.0 : 255.0;
+        EXPECT_NEAR(qeltest::sampleAt(p, 2, 2, 0) / max, 0.5, 0.01) << name;
+        EXPECT_EQ(qeltest::sampleAt(p, 2, 2, 0), qeltest::sampleAt(p, 2, 2, 2)) << name;
+    }
+}
+
+TEST(FileRoundTrip, FloatTiffBecomes16Bits) {
+    qeltest::TempDir dir;
+    const std::string path = dir.file("float.tif");
+    // Written with plain libtiff: 6 x 3 pixels of (1.0, -0.5, 0.5019608) in 32-bit float.
+    TIFF* tif = TIFFOpen(path.c_str(), "w");
+    ASSERT_NE(tif, nullptr);
+    TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, 6u);
+    TIFFSetField(tif, TIFFTAG_IMAGELENGTH, 3u);
+    TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, 32);
+    TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, 3);
+    TIFFSetField(tif, TIFFTAG_SAMPLEFORMAT, SAMPLEFORMAT_IEEEFP);
+    TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+    TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    std::vector<float> row;
+    for (int x = 0; x < 6; ++x) row.insert(row.end(), {1.0f, -0.5f, 128.0f / 255.0f});
+    for (uint32_t y = 0; y < 3; ++y) ASSERT_EQ(TIFFWriteScanline(tif, row.data(), y, 0), 1);
+    TIFFClose(tif);
+
     Qel::ImageStatus status;
     Qel::Progress progress;
     ImagePtr loaded(Qel::LoadFullImage(path, -1, {}, status, progress));
     ASSERT_NE(loaded, nullptr) << status.GetMessage();
-    EXPECT_EQ(loaded->Width(), 20);
-    EXPECT_EQ(loaded->Height(), 10);
-    EXPECT_EQ(loaded->GetSampleType(), sampleType);
-    const uint32_t max = sampleType == Qel::kSample16 ? 65535 : 255;
-    // Top row red, bottom row blue (machine byte order for 16 bits).
-    EXPECT_EQ(qeltest::sampleAt(*loaded->GetPixelData(), 3, 0, 0), max);
-    EXPECT_EQ(qeltest::sampleAt(*loaded->GetPixelData(), 3, 9, 2), max);
-    EXPECT_EQ(progress.ProgressValue(), 1.0);
-  }
-}
-
-TEST(FileRoundTrip, GreyJpegAndGreyTiffExpandToRGB) {
-  qeltest::TempDir dir;
-  for (const std::string name : {"grey.jpg", "grey.tif"}) {
-    const std::string path = dir.file(name);
-    ASSERT_EQ(qeltest::run("convert -size 8x4 xc:gray50 -colorspace Gray " + quote(path)).exitCode, 0);
-    Qel::ImageStatus status;
-    Qel::Progress progress;
-    ImagePtr loaded(Qel::LoadFullImage(path, -1, {}, status, progress));
-    ASSERT_NE(loaded, nullptr) << name << ": " << status.GetMessage();
-    const auto& p = *loaded->GetPixelData();
-    const double max = p.GetSampleType() == Qel::kSample16 ? 65535.0 : 255.0;
-    EXPECT_NEAR(qeltest::sampleAt(p, 2, 2, 0) / max, 0.5, 0.01) << name;
-    EXPECT_EQ(qeltest::sampleAt(p, 2, 2, 0), qeltest::sampleAt(p, 2, 2, 2)) << name;
-  }
-}
-
-TEST(FileRoundTrip, FloatTiffBecomes16Bits) {
-  qeltest::TempDir dir;
-  const std::string path = dir.file("float.tif");
-  // Written with plain libtiff: 6 x 3 pixels of (1.0, -0.5, 0.5019608) in 32-bit float.
-  TIFF* tif = TIFFOpen(path.c_str(), "w");
-  ASSERT_NE(tif, nullptr);
-  TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, 6u);
-  TIFFSetField(tif, TIFFTAG_IMAGELENGTH, 3u);
-  TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, 32);
-  TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, 3);
-  TIFFSetField(tif, TIFFTAG_SAMPLEFORMAT, SAMPLEFORMAT_IEEEFP);
-  TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
-  TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
-  std::vector<float> row;
-  for (int x = 0; x < 6; ++x) row.insert(row.end(), {1.0f, -0.5f, 128.0f / 255.0f});
-  for (uint32_t y = 0; y < 3; ++y) ASSERT_EQ(TIFFWriteScanline(tif, row.data(), y, 0), 1);
-  TIFFClose(tif);
-
-  Qel::ImageStatus status;
-  Qel::Progress progress;
-  ImagePtr loaded(Qel::LoadFullImage(path, -1, {}, status, progress));
-  ASSERT_NE(loaded, nullptr) << status.GetMessage();
-  EXPECT_EQ(loaded->GetSampleType(), Qel::kSample16);
-  EXPECT_EQ(qeltest::sampleAt(*loaded->GetPixelData(), 1, 1, 0), 65535u);
-  EXPECT_EQ(qeltest::sampleAt(*loaded->GetPixelData(), 1, 1, 1), 0u);
-  EXPECT_EQ(qeltest::sampleAt(*loaded->GetPixelData(), 1, 1, 2), 32896u);
+    EXPECT_EQ(loaded->GetSampleType(), Qel::kSample16);
+    EXPECT_EQ(qeltest::sampleAt(*loaded->GetPixelData(), 1, 1, 0), 65535u);
+    EXPECT_EQ(qeltest::sampleAt(*loaded->GetPixelData(), 1, 1, 1), 0u);
+    EXPECT_EQ(qeltest::sampleAt(*loaded->GetPixelData(), 1, 1, 2), 32896u);
 }
 
 TEST(FileRoundTrip, TiledAndPlanarTiffsLoadLikeStrips) {
-  qeltest::TempDir dir;
-  ImagePtr source(qeltest::makeGradientImage(70, 45, Qel::kSample16));
-  const std::string plain = dir.file("plain.tif");
-  Qel::ImageStatus status;
-  Qel::Progress progress;
-  ASSERT_EQ(source->Save(plain, -1, {}, status, progress), 0);
-  const std::vector<std::string> variants = {"tiffcp -t -w 16 -l 16", "tiffcp -c zip",
-                                             "convert -interlace plane"};
-  for (const std::string& args : variants) {
-    const std::string path = dir.file("variant.tif");
-    ASSERT_EQ(qeltest::run(args + " " + quote(plain) + " " + quote(path)).exitCode, 0) << args;
-    Qel::Progress loadProgress;
-    ImagePtr loaded(Qel::LoadFullImage(path, -1, {}, status, loadProgress));
-    ASSERT_NE(loaded, nullptr) << args << ": " << status.GetMessage();
-    EXPECT_TRUE(qeltest::samePixels(*source->GetPixelData(), *loaded->GetPixelData())) << args;
-    EXPECT_EQ(loadProgress.ProgressValue(), 1.0) << args;
-  }
+    qeltest::TempDir dir;
+    ImagePtr source(qeltest::makeGradientImage(70, 45, Qel::kSample16));
+    const std::string plain = dir.file("plain.tif");
+    Qel::ImageStatus status;
+    Qel::Progress progress;
+    ASSERT_EQ(source->Save(plain, -1, {}, status, progress), 0);
+    const std::vector<std::string> variants = {"tiffcp -t -w 16 -l 16", "tiffcp -c zip",
+                                               "convert -interlace plane"};
+    for (const std::string& args : variants) {
+        const std::string path = dir.file("variant.tif");
+        ASSERT_EQ(qeltest::run(args + " " + quote(plain) + " " + quote(path)).exitCode, 0) << args;
+        Qel::Progress loadProgress;
+        ImagePtr loaded(Qel::LoadFullImage(path, -1, {}, status, loadProgress));
+        ASSERT_NE(loaded, nullptr) << args << ": " << status.GetMessage();
+        EXPECT_TRUE(qeltest::samePixels(*source->GetPixelData(), *loaded->GetPixelData())) << args;
+        EXPECT_EQ(loadProgress.ProgressValue(), 1.0) << args;
+    }
 }
 
 TEST(FileRoundTrip, YCbCrJpegTiffDecodesToRGBLikeImageMagick) {
-  qeltest::TempDir dir;
-  ImagePtr source(qeltest::makeGradientImage(64, 48, Qel::kSample8));
-  const std::string plain = dir.file("rgb.tif"), ycc = dir.file("ycc.tif"), raw = dir.file("ycc.rgb");
-  Qel::ImageStatus status;
-  Qel::Progress progress;
-  ASSERT_EQ(source->Save(plain, -1, {}, status, progress), 0);
-  ASSERT_EQ(qeltest::run("tiffcp -c jpeg -r 16 " + quote(plain) + " " + quote(ycc)).exitCode, 0);
-  ASSERT_NE(qeltest::run("tiffinfo " + quote(ycc)).output.find("YCbCr"), std::string::npos);
-  ASSERT_EQ(qeltest::run("convert " + quote(ycc) + " -depth 8 rgb:" + quote(raw)).exitCode, 0);
-  const auto bytes = qeltest::readBytes(raw);
-  ASSERT_EQ(bytes.size(), 64u * 48u * 3u);
-  Qel::Progress loadProgress;
-  ImagePtr loaded(Qel::LoadFullImage(ycc, -1, {}, status, loadProgress));
-  ASSERT_NE(loaded, nullptr) << status.GetMessage();
-  auto reference = Qel::PixelData::CreateNoOwnership(1, 9, 64, 48, 192, const_cast<uint8_t*>(bytes.data()), bytes.size());
-  EXPECT_GT(qeltest::psnr8(*reference, *loaded->GetPixelData()), 40.0);
-  EXPECT_GT(qeltest::psnr8(*source->GetPixelData(), *loaded->GetPixelData()), 30.0);
+    qeltest::TempDir dir;
+    ImagePtr source(qeltest::makeGradientImage(64, 48, Qel::kSample8));
+    const std::string plain = dir.file("rgb.tif"), ycc = dir.file("ycc.tif"),
+                      raw = dir.file("ycc.rgb");
+    Qel::ImageStatus status;
+    Qel::Progress progress;
+    ASSERT_EQ(source->Save(plain, -1, {}, status, progress), 0);
+    ASSERT_EQ(qeltest::run("tiffcp -c jpeg -r 16 " + quote(plain) + " " + quote(ycc)).exitCode, 0);
+    ASSERT_NE(qeltest::run("tiffinfo " + quote(ycc)).output.find("YCbCr"), std::string::npos);
+    ASSERT_EQ(qeltest::run("convert " + quote(ycc) + " -depth 8 rgb:" + quote(raw)).exitCode, 0);
+    const auto bytes = qeltest::readBytes(raw);
+    ASSERT_EQ(bytes.size(), 64u * 48u * 3u);
+    Qel::Progress loadProgress;
+    ImagePtr loaded(Qel::LoadFullImage(ycc, -1, {}, status, loadProgress));
+    ASSERT_NE(loaded, nullptr) << status.GetMessage();
+    auto reference = Qel::PixelData::CreateNoOwnership(
+        1, 9, 64, 48, 192, const_cast<uint8_t*>(bytes.data()), bytes.size());
+    EXPECT_GT(qeltest::psnr8(*reference, *loaded->GetPixelData()), 40.0);
+    EXPECT_GT(qeltest::psnr8(*source->GetPixelData(), *loaded->GetPixelData()), 30.0);
 }
 
 TEST(FileRoundTrip, EmbeddedProfileReadsBackByteIdentical) {
-  qeltest::TempDir dir;
-  Qel::ColorSpace* wide = Qel::ColorSpace::CreateWideGamutRGBColorSpace();
-  const Qel::ByteArray icc = wide->GetICCData();
-  for (const std::string name : {"p.jpg", "p.tif"}) {
-    const std::string path = dir.file(name);
-    ImagePtr source(qeltest::makeGradientImage(16, 16, Qel::kSample8));
-    source->SetColorSpace(wide);
-    Qel::ImageStatus status;
-    Qel::Progress progress;
-    ASSERT_EQ(source->Save(path, -1, {}, status, progress), 0);
+    qeltest::TempDir dir;
+    Qel::ColorSpace* wide = Qel::ColorSpace::CreateWideGamutRGBColorSpace();
+    const Qel::ByteArray icc = wide->GetICCData();
+    for (const std::string name : {"p.jpg", "p.tif"}) {
+        const std::string path = dir.file(name);
+        ImagePtr source(qeltest::makeGradientImage(16, 16, Qel::kSample8));
+        source->SetColorSpace(wide);
+        Qel::ImageStatus status;
+        Qel::Progress progress;
+        ASSERT_EQ(source->Save(path, -1, {}, status, progress), 0);
 
-    Qel::Exif exif;
-    Qel::ExifStatus exifStatus;
-    exif.Load(path, -1, {}, exifStatus, nullptr);
-    ASSERT_TRUE(exifStatus.IsOK()) << exifStatus.GetMessage();
-    Qel::ColorSpace* read = exif.GetICCProfileCopy();
-    ASSERT_NE(read, nullptr) << name;
-    EXPECT_EQ(read->GetICCData(), icc) << name;
-    read->Release();
+        Qel::Exif exif;
+        Qel::ExifStatus exifStatus;
+        exif.Load(path, -1, {}, exifStatus, nullptr);
+        ASSERT_TRUE(exifStatus.IsOK()) << exifStatus.GetMessage();
+        Qel::ColorSpace* read = exif.GetICCProfileCopy();
+        ASSERT_NE(read, nullptr) << name;
+        EXPECT_EQ(read->GetICCData(), icc) << name;
+        read->Release();
 
-    Qel::Progress loadProgress;
-    ImagePtr loaded(Qel::LoadFullImage(path, -1, {}, status, loadProgress));
-    ASSERT_NE(loaded, nullptr);
-    ASSERT_NE(loaded->GetColorSpace(), nullptr);
-    EXPECT_EQ(loaded->GetColorSpace()->GetICCData(), icc) << name;
+        Qel::Progress loadProgress;
+        ImagePtr loaded(Qel::LoadFullImage(path, -1, {}, status, loadProgress));
+        ASSERT_NE(loaded, nullptr);
+        ASSERT_NE(loaded->GetColorSpace(), nullptr);
+        EXPECT_EQ(loaded->GetColorSpace()->GetICCData(), icc) << name;
 
-    // Without the profile option nothing is embedded.
-    Qel::Progress again;
-    ASSERT_EQ(source->Save(path, -1, {{Qel::kImageSaveOptionOutputColorProfile, Qel::Value(false)}}, status, again), 0);
-    exif.Load(path, -1, {}, exifStatus, nullptr);
-    EXPECT_EQ(exif.GetICCProfileCopy(), nullptr) << name;
-  }
-  wide->Release();
+        // Without the profile option nothing is embedded.
+        Qel::Progress again;
+        ASSERT_EQ(
+            source->Save(path, -1, {{Qel::kImageSaveOptionOutputColorProfile, Qel::Value(false)}},
+                         status, again),
+            0);
+        exif.Load(path, -1, {}, exifStatus, nullptr);
+        EXPECT_EQ(exif.GetICCProfileCopy(), nullptr) << name;
+    }
+    wide->Release();
 }
 
 TEST(FileRoundTrip, JpegQualityAndSubsamplingFollowTheOption) {
-  qeltest::TempDir dir;
-  ImagePtr source(qeltest::makeGradientImage(64, 64, Qel::kSample8));
-  // The quality may arrive as any number kind (presets come through JSON); out-of-range values are clamped.
-  const std::vector<std::tuple<Qel::Value, uint32_t, std::string>> cases = {
-      {Qel::Value(95u), 95, "1x1,1x1,1x1"}, {Qel::Value(60), 60, "2x2,1x1,1x1"},
-      {Qel::Value(74.6), 75, "2x2,1x1,1x1"}, {Qel::Value(-5), 1, "2x2,1x1,1x1"},
-      {Qel::Value(250), 100, "1x1,1x1,1x1"}, {Qel::Value(), 90, "1x1,1x1,1x1"}};
-  for (const auto& [option, quality, sampling] : cases) {
-    const std::string path = dir.file(std::string("q") + std::to_string(quality) + ".jpg");
-    Qel::ImageStatus status;
-    Qel::Progress progress;
-    ASSERT_EQ(source->Save(path, -1, {{Qel::kImageSaveOptionJPEGQuality, option}}, status, progress), 0);
-    const auto identify = qeltest::run("identify -format '%Q %[jpeg:sampling-factor]' " + quote(path));
-    EXPECT_EQ(identify.output, std::to_string(quality) + " " + sampling);
-    // Our own estimate of the quality from the quantisation table agrees.
-    Qel::Exif exif;
-    Qel::ExifStatus exifStatus;
-    exif.Load(path, -1, {}, exifStatus, nullptr);
-    EXPECT_EQ(exif.GetValue(Qel::kImageSaveOptionJPEGQuality).AsUnsignedInt(), quality);
-  }
+    qeltest::TempDir dir;
+    ImagePtr source(qeltest::makeGradientImage(64, 64, Qel::kSample8));
+    // The quality may arrive as any number kind (presets come through JSON); out-of-range values
+    // are clamped.
+    const std::vector<std::tuple<Qel::Value, uint32_t, std::string>> cases = {
+        {Qel::Value(95u), 95, "1x1,1x1,1x1"},  {Qel::Value(60), 60, "2x2,1x1,1x1"},
+        {Qel::Value(74.6), 75, "2x2,1x1,1x1"}, {Qel::Value(-5), 1, "2x2,1x1,1x1"},
+        {Qel::Value(250), 100, "1x1,1x1,1x1"}, {Qel::Value(), 90, "1x1,1x1,1x1"}};
+    for (const auto& [option, quality, sampling] : cases) {
+        const std::string path = dir.file(std::string("q") + std::to_string(quality) + ".jpg");
+        Qel::ImageStatus status;
+        Qel::Progress progress;
+        ASSERT_EQ(
+            source->Save(path, -1, {{Qel::kImageSaveOptionJPEGQuality, option}}, status, progress),
+            0);
+        const auto identify =
+            qeltest::run("identify -format '%Q %[jpeg:sampling-factor]' " + quote(path));
+        EXPECT_EQ(identify.output, std::to_string(quality) + " " + sampling);
+        // Our own estimate of the quality from the quantisation table agrees.
+        Qel::Exif exif;
+        Qel::ExifStatus exifStatus;
+        exif.Load(path, -1, {}, exifStatus, nullptr);
+        EXPECT_EQ(exif.GetValue(Qel::kImageSaveOptionJPEGQuality).AsUnsignedInt(), quality);
+    }
 }
 
 TEST(FileRoundTrip, FailedSaveKeepsTheExistingFileAndLeavesNoTemporary) {
-  qeltest::TempDir dir;
-  const std::string path = dir.file("keep.tif");
-  qeltest::writeBytes(path, {1, 2, 3});
-  ImagePtr source(qeltest::makeGradientImage(300, 300, Qel::kSample8));
-  // Cancelled before it starts: the save stops at its first report.
-  Qel::Progress progress;
-  progress.Cancel();
-  Qel::ImageStatus status;
-  EXPECT_NE(source->Save(path, -1, {}, status, progress), 0);
-  EXPECT_EQ(status.GetCode(), Qel::ImageStatusCode::Cancelled);
-  EXPECT_EQ(qeltest::readBytes(path), (std::vector<uint8_t>{1, 2, 3}));
-  EXPECT_EQ(qeltest::run("ls -A " + quote(dir.path())).output, "keep.tif\n");
-  EXPECT_EQ(progress.ProgressValue(), 1.0);
+    qeltest::TempDir dir;
+    const std::string path = dir.file("keep.tif");
+    qeltest::writeBytes(path, {1, 2, 3});
+    ImagePtr source(qeltest::makeGradientImage(300, 300, Qel::kSample8));
+    // Cancelled before it starts: the save stops at its first report.
+    Qel::Progress progress;
+    progress.Cancel();
+    Qel::ImageStatus status;
+    EXPECT_NE(source->Save(path, -1, {}, status, progress), 0);
+    EXPECT_EQ(status.GetCode(), Qel::ImageStatusCode::Cancelled);
+    EXPECT_EQ(qeltest::readBytes(path), (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_EQ(qeltest::run("ls -A " + quote(dir.path())).output, "keep.tif\n");
+    EXPECT_EQ(progress.ProgressValue(), 1.0);
 
-  Qel::Progress other;
-  EXPECT_NE(source->Save(dir.file("missing/folder/x.jpg"), -1, {}, status, other), 0);
-  EXPECT_EQ(status.GetCode(), Qel::ImageStatusCode::WriteError);
-  EXPECT_FALSE(status.GetMessage().empty());
-  Qel::Progress png;
-  EXPECT_NE(source->Save(dir.file("x.png"), -1, {}, status, png), 0);
-  EXPECT_EQ(status.GetCode(), Qel::ImageStatusCode::UnsupportedFormat);
+    Qel::Progress other;
+    EXPECT_NE(source->Save(dir.file("missing/folder/x.jpg"), -1, {}, status, other), 0);
+    EXPECT_EQ(status.GetCode(), Qel::ImageStatusCode::WriteError);
+    EXPECT_FALSE(status.GetMessage().empty());
+    Qel::Progress png;
+    EXPECT_NE(source->Save(dir.file("x.png"), -1, {}, status, png), 0);
+    EXPECT_EQ(status.GetCode(), Qel::ImageStatusCode::UnsupportedFormat);
 }
 
 TEST(LoadInfoImage, GivesSizeWithoutPixels) {
-  qeltest::TempDir dir;
-  const std::string path = dir.file("info.tif");
-  ImagePtr source(qeltest::makeGradientImage(33, 22, Qel::kSample16));
-  Qel::ImageStatus status;
-  Qel::Progress progress;
-  ASSERT_EQ(source->Save(path, -1, {}, status, progress), 0);
-  ImagePtr info(Qel::LoadInfoImage(path, -1, {}));
-  ASSERT_NE(info, nullptr);
-  EXPECT_FALSE(info->HasPixels());
-  EXPECT_EQ(info->GetPixelData(), nullptr);
-  EXPECT_EQ(info->Width(), 33);
-  EXPECT_EQ(info->Height(), 22);
-  EXPECT_EQ(info->GetSampleType(), Qel::kSample16);
-  EXPECT_EQ(info->GetExif().GetValue(Qel::Exif::kMetaDataSamplePerPixelKey).AsUnsignedInt(), 3u);
-  EXPECT_EQ(Qel::LoadInfoImage(dir.file("nothing.tif"), -1, {}), nullptr);
+    qeltest::TempDir dir;
+    const std::string path = dir.file("info.tif");
+    ImagePtr source(qeltest::makeGradientImage(33, 22, Qel::kSample16));
+    Qel::ImageStatus status;
+    Qel::Progress progress;
+    ASSERT_EQ(source->Save(path, -1, {}, status, progress), 0);
+    ImagePtr info(Qel::LoadInfoImage(path, -1, {}));
+    ASSERT_NE(info, nullptr);
+    EXPECT_FALSE(info->HasPixels());
+    EXPECT_EQ(info->GetPixelData(), nullptr);
+    EXPECT_EQ(info->Width(), 33);
+    EXPECT_EQ(info->Height(), 22);
+    EXPECT_EQ(info->GetSampleType(), Qel::kSample16);
+    EXPECT_EQ(info->GetExif().GetValue(Qel::Exif::kMetaDataSamplePerPixelKey).AsUnsignedInt(), 3u);
+    EXPECT_EQ(Qel::LoadInfoImage(dir.file("nothing.tif"), -1, {}), nullptr);
 }
 
 }  // namespace
@@ -322,41 +340,46 @@ TEST(LoadInfoImage, GivesSizeWithoutPixels) {
 namespace {
 
 TEST(LoadFullImage, RefusesColourModelsOtherThanRGBAndGrey) {
-  qeltest::TempDir dir;
-  const std::vector<std::pair<std::string, std::string>> cases = {
-      {"cmyk.jpg", "-colorspace CMYK"}, {"cmyk.tif", "-colorspace CMYK"}, {"lab.tif", "-colorspace Lab"}};
-  for (const auto& [name, args] : cases) {
-    const std::string path = dir.file(name);
-    ASSERT_EQ(qeltest::run("convert -size 8x8 xc:orange " + args + " " + quote(path)).exitCode, 0) << name;
-    Qel::ImageStatus status;
-    Qel::Progress progress;
-    EXPECT_EQ(Qel::LoadFullImage(path, -1, {}, status, progress), nullptr) << name;
-    EXPECT_EQ(status.GetCode(), Qel::ImageStatusCode::UnsupportedFormat) << name;
-    EXPECT_NE(status.GetMessage().find("not supported"), std::string::npos) << status.GetMessage();
-    EXPECT_EQ(progress.ProgressValue(), 1.0);
-  }
+    qeltest::TempDir dir;
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"cmyk.jpg", "-colorspace CMYK"},
+        {"cmyk.tif", "-colorspace CMYK"},
+        {"lab.tif", "-colorspace Lab"}};
+    for (const auto& [name, args] : cases) {
+        const std::string path = dir.file(name);
+        ASSERT_EQ(qeltest::run("convert -size 8x8 xc:orange " + args + " " + quote(path)).exitCode,
+                  0)
+            << name;
+        Qel::ImageStatus status;
+        Qel::Progress progress;
+        EXPECT_EQ(Qel::LoadFullImage(path, -1, {}, status, progress), nullptr) << name;
+        EXPECT_EQ(status.GetCode(), Qel::ImageStatusCode::UnsupportedFormat) << name;
+        EXPECT_NE(status.GetMessage().find("not supported"), std::string::npos)
+            << status.GetMessage();
+        EXPECT_EQ(progress.ProgressValue(), 1.0);
+    }
 }
 
 TEST(Image, ColorAtPointIsExpressedInTheColoursSpace) {
-  // A wide-gamut image of pure green: that green lies outside the sRGB gamut
-  // and is clipped to it (red 0, green 1), never given as a negative component.
-  Qel::PixelData pixels(Qel::kSample8, Qel::kLayoutRGBInterleaved, 3, 3, "");
-  auto* p = static_cast<uint8_t*>(pixels.Buffer(0));
-  for (int i = 0; i < 9; ++i) p[i * 3 + 1] = 255;
-  ImagePtr image(Qel::CreateImageFromPixelData(pixels));
-  Qel::ColorSpace* wide = Qel::ColorSpace::CreateWideGamutRGBColorSpace();
-  image->SetColorSpace(wide);
-  Qel::Color inSRGB;
-  ASSERT_EQ(image->GetColorAtPoint({1.0f, 1.0f}, 1.0f, inSRGB), 5u);
-  EXPECT_EQ(inSRGB.GetComponent(0), 0.0f);
-  EXPECT_GT(inSRGB.GetComponent(1), 0.95f);
-  EXPECT_GE(inSRGB.GetComponent(2), 0.0f);
-  Qel::Color inWide(wide, 0.0f, 0.0f, 0.0f);
-  ASSERT_EQ(image->GetColorAtPoint({1.0f, 1.0f}, 1.0f, inWide), 5u);
-  EXPECT_NEAR(inWide.GetComponent(0), 0.0f, 1e-3);
-  EXPECT_NEAR(inWide.GetComponent(1), 1.0f, 1e-3);
-  EXPECT_EQ(inWide.GetColorSpace(), wide);
-  wide->Release();
+    // A wide-gamut image of pure green: that green lies outside the sRGB gamut
+    // and is clipped to it (red 0, green 1), never given as a negative component.
+    Qel::PixelData pixels(Qel::kSample8, Qel::kLayoutRGBInterleaved, 3, 3, "");
+    auto* p = static_cast<uint8_t*>(pixels.Buffer(0));
+    for (int i = 0; i < 9; ++i) p[i * 3 + 1] = 255;
+    ImagePtr image(Qel::CreateImageFromPixelData(pixels));
+    Qel::ColorSpace* wide = Qel::ColorSpace::CreateWideGamutRGBColorSpace();
+    image->SetColorSpace(wide);
+    Qel::Color inSRGB;
+    ASSERT_EQ(image->GetColorAtPoint({1.0f, 1.0f}, 1.0f, inSRGB), 5u);
+    EXPECT_EQ(inSRGB.GetComponent(0), 0.0f);
+    EXPECT_GT(inSRGB.GetComponent(1), 0.95f);
+    EXPECT_GE(inSRGB.GetComponent(2), 0.0f);
+    Qel::Color inWide(wide, 0.0f, 0.0f, 0.0f);
+    ASSERT_EQ(image->GetColorAtPoint({1.0f, 1.0f}, 1.0f, inWide), 5u);
+    EXPECT_NEAR(inWide.GetComponent(0), 0.0f, 1e-3);
+    EXPECT_NEAR(inWide.GetComponent(1), 1.0f, 1e-3);
+    EXPECT_EQ(inWide.GetColorSpace(), wide);
+    wide->Release();
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 namespace qeltest {
 
 struct CommandResult {
-  int exitCode = -1;
-  std::string output;  // standard output and standard error together
+    int exitCode = -1;
+    std::string output;  // standard output and standard error together
 };
 
 // Runs `command` through the shell. Arguments must be quoted by the caller

@@ -8,9 +8,9 @@
 namespace qeltest {
 
 struct ImageReleaser {
-  void operator()(Qel::Image* image) const {
-    if (image) image->Release();
-  }
+    void operator()(Qel::Image* image) const {
+        if (image) image->Release();
+    }
 };
 using ImagePtr = std::unique_ptr<Qel::Image, ImageReleaser>;
 

@@ -91,15 +91,16 @@ void BM_Memcpy(benchmark::State& state, Pair p) {
 }
 
 BENCHMARK_CAPTURE(BM_Kav, RGBA8u_to_RGBA16f, kRgba8ToHalf)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LcmsNullTransform, RGBA8u_to_RGBA16f, kRgba8ToHalf)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LcmsNullTransform, RGBA8u_to_RGBA16f, kRgba8ToHalf)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Memcpy, RGBA8u_to_RGBA16f, kRgba8ToHalf)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Kav, RGBA16f_to_RGBA8u, kHalfToRgba8)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LcmsNullTransform, RGBA16f_to_RGBA8u, kHalfToRgba8)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LcmsNullTransform, RGBA16f_to_RGBA8u, kHalfToRgba8)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Memcpy, RGBA16f_to_RGBA8u, kHalfToRgba8)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Kav, RGB16u_to_RGBA16f, kRgb16ToHalf)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LcmsNullTransform, RGB16u_to_RGBA16f, kRgb16ToHalf)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LcmsNullTransform, RGB16u_to_RGBA16f, kRgb16ToHalf)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Memcpy, RGB16u_to_RGBA16f, kRgb16ToHalf)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-

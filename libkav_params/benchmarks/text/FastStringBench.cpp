@@ -9,7 +9,9 @@
 
 namespace {
 
-std::string text(benchmark::State& state) { return std::string(static_cast<std::size_t>(state.range(0)), 'k'); }
+std::string text(benchmark::State& state) {
+    return std::string(static_cast<std::size_t>(state.range(0)), 'k');
+}
 
 void BM_FastStringCopy(benchmark::State& state) {
     const std::string t = text(state);

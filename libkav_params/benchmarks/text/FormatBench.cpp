@@ -15,7 +15,8 @@ void BM_FormatStream(benchmark::State& state) {
     int total = 7;
     const char* name = "portrait.tif";
     for (auto _ : state) {
-        auto text = (kav::text::FormatStream("Saving %* of %* to %*") % done % total % name).string();
+        auto text =
+            (kav::text::FormatStream("Saving %* of %* to %*") % done % total % name).string();
         benchmark::DoNotOptimize(text.data());
         benchmark::ClobberMemory();
         ++done;

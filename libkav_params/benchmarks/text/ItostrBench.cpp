@@ -14,7 +14,8 @@ namespace {
 std::vector<long long> sampleValues() {
     std::mt19937_64 random(3);
     std::vector<long long> values(1024);
-    for (auto& v : values) v = static_cast<long long>(random() >> (random() % 60)) * ((random() & 1) ? 1 : -1);
+    for (auto& v : values)
+        v = static_cast<long long>(random() >> (random() % 60)) * ((random() & 1) ? 1 : -1);
     return values;
 }
 
@@ -35,7 +36,8 @@ void BM_ToCharsIntoFastString(benchmark::State& state) {
     for (auto _ : state) {
         char buffer[24];
         auto end = std::to_chars(buffer, buffer + sizeof(buffer), values[i++ & 1023]).ptr;
-        auto text = kav::text::FastString<char>::copyOf(buffer, static_cast<std::uint64_t>(end - buffer));
+        auto text =
+            kav::text::FastString<char>::copyOf(buffer, static_cast<std::uint64_t>(end - buffer));
         benchmark::DoNotOptimize(text.data());
     }
 }

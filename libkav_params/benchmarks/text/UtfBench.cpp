@@ -13,8 +13,10 @@ namespace {
 // About 16 KiB of mixed text: ASCII, Latin, Cyrillic, CJK and emoji.
 std::string sampleUtf8() {
     const std::string piece =
-        "Kav parameters: cr\xC3\xA8me br\xC3\xBBl\xC3\xA9\x65, \xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82, "
-        "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E \xF0\x9F\x98\x80 and plain ASCII text for the rest of the line.\n";
+        "Kav parameters: cr\xC3\xA8me br\xC3\xBBl\xC3\xA9\x65, "
+        "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82, "
+        "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E \xF0\x9F\x98\x80 and plain ASCII text for the rest "
+        "of the line.\n";
     std::string text;
     while (text.size() < 16384) text += piece;
     return text;

@@ -19,8 +19,8 @@ void BM_DispatcherEmptyJobs(benchmark::State& state) {
     std::vector<int> ids(kBatch);
     for (auto _ : state) {
         for (int& id : ids) {
-            id = dispatcher->createJob(kav::util::Function0<void>(&emptyJob), kav::thread::TargetThreadPool,
-                                       kav::util::Function0<void>());
+            id = dispatcher->createJob(kav::util::Function0<void>(&emptyJob),
+                                       kav::thread::TargetThreadPool, kav::util::Function0<void>());
         }
         for (int id : ids) dispatcher->waitForJob(id);
     }
@@ -33,7 +33,8 @@ void BM_PoolEmptyTasks(benchmark::State& state) {
     std::vector<kav::thread::TaskPtr> tasks(kBatch);
     for (auto _ : state) {
         for (auto& task : tasks) {
-            task = pool->addTask(kav::util::Function0<void>(&emptyJob), kav::thread::Task::PriorityMax, false, nullptr);
+            task = pool->addTask(kav::util::Function0<void>(&emptyJob),
+                                 kav::thread::Task::PriorityMax, false, nullptr);
         }
         for (const auto& task : tasks) pool->waitTask(task, 0);
     }

@@ -4,7 +4,6 @@
 // keep busy. "busy" is the share of the cores' time spent inside jobs.
 
 #include <benchmark/benchmark.h>
-
 #include <oneapi/tbb/flow_graph.h>
 #include <oneapi/tbb/global_control.h>
 
@@ -35,8 +34,10 @@ std::vector<std::vector<int>> makeGraph() {
     for (int i = 1; i < kJobs; ++i) {
         const int count = std::uniform_int_distribution<int>(0, 3)(random);
         for (int d = 0; d < count; ++d) {
-            const int target = std::uniform_int_distribution<int>(std::max(0, i - 100), i - 1)(random);
-            if (std::find(deps[i].begin(), deps[i].end(), target) == deps[i].end()) deps[i].push_back(target);
+            const int target =
+                std::uniform_int_distribution<int>(std::max(0, i - 100), i - 1)(random);
+            if (std::find(deps[i].begin(), deps[i].end(), target) == deps[i].end())
+                deps[i].push_back(target);
         }
     }
     return deps;
@@ -55,7 +56,9 @@ public:
     }
     DependentJob* dup() const override { return new SpinJob(*this); }
     int precondition() override { return RunOnPool; }
-    kav::text::FastString<char> toString() const override { return kav::text::FastString<char>("spin"); }
+    kav::text::FastString<char> toString() const override {
+        return kav::text::FastString<char>("spin");
+    }
     bool performComputation() override {
         spinOneMillisecond();
         return true;
@@ -89,7 +92,8 @@ void BM_ExecutorGraph(benchmark::State& state) {
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         kav::thread::DependentJobExecutor executor;
-        executor.process(kav::util::SharedPtr<kav::thread::JobScoreFunction>(new kav::thread::DFSOrderScoreFunction),
+        executor.process(kav::util::SharedPtr<kav::thread::JobScoreFunction>(
+                             new kav::thread::DFSOrderScoreFunction),
                          set, kav::thread::DependentJobExecutor::Callback());
         total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (!executor.finished()) state.SkipWithError("graph did not finish");
@@ -99,7 +103,8 @@ void BM_ExecutorGraph(benchmark::State& state) {
 
 void BM_TbbFlowGraph(benchmark::State& state) {
     const int threads = workerCount();
-    tbb::global_control limit(tbb::global_control::max_allowed_parallelism, static_cast<std::size_t>(threads));
+    tbb::global_control limit(tbb::global_control::max_allowed_parallelism,
+                              static_cast<std::size_t>(threads));
     double total = 0;
     for (auto _ : state) {
         state.PauseTiming();

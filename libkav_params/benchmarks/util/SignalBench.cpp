@@ -41,7 +41,8 @@ BENCHMARK(BM_Signals2EmitThreeFunctionSlots);
 void BM_SignalEmitThreeMemberSlots(benchmark::State& state) {
     Receiver receivers[3];
     kav::util::Signal1<int> signal;
-    for (Receiver& r : receivers) signal.connect(kav::util::bind(&Receiver::onValue, &r, kav::util::arg<1>()));
+    for (Receiver& r : receivers)
+        signal.connect(kav::util::bind(&Receiver::onValue, &r, kav::util::arg<1>()));
     for (auto _ : state) signal.emit(1);
 }
 BENCHMARK(BM_SignalEmitThreeMemberSlots);

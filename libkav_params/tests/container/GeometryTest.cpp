@@ -49,8 +49,9 @@ TEST(GenRectTest, MeasuresAndContainment) {
 }
 
 TEST(GenRectTest, OrderIsLexicographic) {
-    const std::vector<Recti> sorted = {Recti(Vec2i(0, 0), Vec2i(1, 9)), Recti(Vec2i(0, 0), Vec2i(2, 0)),
-                                       Recti(Vec2i(0, 1), Vec2i(0, 0)), Recti(Vec2i(1, 0), Vec2i(0, 0))};
+    const std::vector<Recti> sorted = {
+        Recti(Vec2i(0, 0), Vec2i(1, 9)), Recti(Vec2i(0, 0), Vec2i(2, 0)),
+        Recti(Vec2i(0, 1), Vec2i(0, 0)), Recti(Vec2i(1, 0), Vec2i(0, 0))};
     for (std::size_t i = 0; i + 1 < sorted.size(); ++i) {
         EXPECT_TRUE(sorted[i] < sorted[i + 1]) << i;
         EXPECT_FALSE(sorted[i + 1] < sorted[i]) << i;

@@ -1,8 +1,4 @@
-#include "container/HashMap.h"
-
 #include <gtest/gtest.h>
-
-#include "support/AssertionCapture.h"
 
 #include <climits>
 #include <cstdint>
@@ -11,6 +7,9 @@
 #include <new>
 #include <set>
 #include <stdexcept>
+
+#include "container/HashMap.h"
+#include "support/AssertionCapture.h"
 
 namespace kav::container {
 namespace {
@@ -34,7 +33,8 @@ struct CountingAllocator : CustomAllocator {
 std::set<void*> CountingAllocator::live;
 std::uint64_t CountingAllocator::lastHeaderWord = 0;
 
-using PointerMap = HashMap<const void*, int, PointerHasher, DefaultValue<const void*>, CountingAllocator>;
+using PointerMap =
+    HashMap<const void*, int, PointerHasher, DefaultValue<const void*>, CountingAllocator>;
 
 const void* addressOf(int i) { return reinterpret_cast<const void*>(std::uintptr_t(i + 1) * 64); }
 
@@ -43,7 +43,8 @@ TEST(HashMapTest, CapacityGrowsAtThreeQuartersLoad) {
         int entries;
         unsigned capacity;
     };
-    const Step steps[] = {{1, 32}, {24, 32}, {25, 64}, {48, 64}, {49, 128}, {96, 128}, {97, 256}, {1000, 2048}};
+    const Step steps[] = {{1, 32},   {24, 32},  {25, 64},  {48, 64},
+                          {49, 128}, {96, 128}, {97, 256}, {1000, 2048}};
     CountingAllocator allocator;
     {
         PointerMap map(&allocator);
@@ -51,7 +52,8 @@ TEST(HashMapTest, CapacityGrowsAtThreeQuartersLoad) {
         EXPECT_EQ(map.begin(), map.end());
         int inserted = 0;
         for (const Step& s : steps) {
-            for (; inserted < s.entries; ++inserted) ASSERT_TRUE(map.insert(addressOf(inserted), inserted).second);
+            for (; inserted < s.entries; ++inserted)
+                ASSERT_TRUE(map.insert(addressOf(inserted), inserted).second);
             EXPECT_EQ(map.capacity(), s.capacity) << s.entries << " entries";
             EXPECT_EQ(map.size(), unsigned(s.entries));
         }
@@ -63,12 +65,14 @@ TEST(HashMapTest, CapacityGrowsAtThreeQuartersLoad) {
         }
     }
     EXPECT_TRUE(CountingAllocator::live.empty());
-    EXPECT_EQ(CountingAllocator::lastHeaderWord, 2048u) << "the header's first word holds the capacity";
+    EXPECT_EQ(CountingAllocator::lastHeaderWord, 2048u)
+        << "the header's first word holds the capacity";
 }
 
 TEST(HashMapTest, GrowingForAMillionEntriesTakesOneStep) {
     CountingAllocator allocator;
-    HashMap<std::uintptr_t, int, DefaultHasher, DefaultValue<std::uintptr_t>, CountingAllocator> map(&allocator);
+    HashMap<std::uintptr_t, int, DefaultHasher, DefaultValue<std::uintptr_t>, CountingAllocator>
+        map(&allocator);
     map.grow(0);
     EXPECT_EQ(map.capacity(), 0u) << "an empty map grown for nothing stays without a block";
     map.grow(1000000);
@@ -83,7 +87,8 @@ TEST(HashMapTest, InsertFindAndIterate) {
     std::map<const void*, int> expected;
     for (int i = 0; i < 100; ++i) {
         // Keys spaced like heap addresses, several sharing home slots.
-        const void* key = reinterpret_cast<const void*>(std::uintptr_t(i % 10 + 1) * 4096 + std::uintptr_t(i / 10) * 8);
+        const void* key = reinterpret_cast<const void*>(std::uintptr_t(i % 10 + 1) * 4096 +
+                                                        std::uintptr_t(i / 10) * 8);
         map.insert(key, i);
         expected.emplace(key, i);
     }

@@ -1,8 +1,4 @@
-#include "container/LRUCache.h"
-
 #include <gtest/gtest.h>
-
-#include "support/AssertionCapture.h"
 
 #include <algorithm>
 #include <memory>
@@ -10,6 +6,9 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "container/LRUCache.h"
+#include "support/AssertionCapture.h"
 
 namespace kav::container {
 namespace {
@@ -61,15 +60,30 @@ TEST(LRUCacheTest, EvictsLeastRecentlyUsedEntries) {
     };
     const Case cases[] = {
         {"oldest goes", {"add A 1", "add B 2", "add C 3", "add D 4"}, "B=2 C=3 D=4 ", "A=1 "},
-        {"get refreshes", {"add A 1", "add B 2", "add C 3", "get A", "add D 4"}, "C=3 A=1 D=4 ", "B=2 "},
-        {"touch refreshes", {"add A 1", "add B 2", "add C 3", "touch A", "add D 4"}, "C=3 A=1 D=4 ", "B=2 "},
-        {"update keeps age", {"add A 1", "add B 2", "add C 3", "update A 9", "add D 4"}, "B=2 C=3 D=4 ", "A=9 "},
-        {"replace reports old pair and renews", {"add A 1", "add B 2", "add A 5"}, "B=2 A=5 ", "A=1 "},
+        {"get refreshes",
+         {"add A 1", "add B 2", "add C 3", "get A", "add D 4"},
+         "C=3 A=1 D=4 ",
+         "B=2 "},
+        {"touch refreshes",
+         {"add A 1", "add B 2", "add C 3", "touch A", "add D 4"},
+         "C=3 A=1 D=4 ",
+         "B=2 "},
+        {"update keeps age",
+         {"add A 1", "add B 2", "add C 3", "update A 9", "add D 4"},
+         "B=2 C=3 D=4 ",
+         "A=9 "},
+        {"replace reports old pair and renews",
+         {"add A 1", "add B 2", "add A 5"},
+         "B=2 A=5 ",
+         "A=1 "},
         {"replace in a full cache",
          {"add A 1", "add B 2", "add C 3", "add B 7", "add D 4"},
          "C=3 B=7 D=4 ",
          "B=2 A=1 "},
-        {"remove makes room", {"add A 1", "add B 2", "add C 3", "remove A", "add D 4"}, "B=2 C=3 D=4 ", ""},
+        {"remove makes room",
+         {"add A 1", "add B 2", "add C 3", "remove A", "add D 4"},
+         "B=2 C=3 D=4 ",
+         ""},
         {"several evictions oldest first",
          {"add A 1", "add B 2", "add C 3", "add D 4", "add E 5", "add F 6"},
          "D=4 E=5 F=6 ",
@@ -129,7 +143,8 @@ struct ModelCache {
         return sum;
     }
     auto find(int key) {
-        return std::find_if(entries.begin(), entries.end(), [key](const auto& e) { return e.first == key; });
+        return std::find_if(entries.begin(), entries.end(),
+                            [key](const auto& e) { return e.first == key; });
     }
     void add(int key, int value, std::vector<std::pair<int, int>>& evicted) {
         if (auto it = find(key); it != entries.end()) {
@@ -198,7 +213,8 @@ TEST(LRUCacheTest, FilterRemovesMatchingKeysInKeyOrder) {
     EXPECT_EQ(describe(removed), "a=97 c=99 ");
     EXPECT_EQ(contents(cache), "d=100 b=98 ");
 
-    cache.filter(util::Function1<bool, const std::string>(), &removed);  // an empty predicate removes nothing
+    cache.filter(util::Function1<bool, const std::string>(),
+                 &removed);  // an empty predicate removes nothing
     EXPECT_EQ(cache.size(), 2u);
 
     removed.clear();

@@ -1,5 +1,3 @@
-#include "container/Vector.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -8,6 +6,7 @@
 #include <vector>
 
 #include "container/Array2D.h"
+#include "container/Vector.h"
 
 namespace kav::container {
 namespace {
@@ -18,7 +17,8 @@ TEST(VectorTest, CapacityGrowsByDoublingFromSixteen) {
         unsigned size;
         unsigned capacity;
     };
-    const Step steps[] = {{1, 1, 16}, {16, 16, 16}, {17, 17, 32}, {0, 0, 32}, {33, 33, 64}, {200, 200, 256}};
+    const Step steps[] = {{1, 1, 16}, {16, 16, 16}, {17, 17, 32},
+                          {0, 0, 32}, {33, 33, 64}, {200, 200, 256}};
     Vector<int> v;
     EXPECT_EQ(v.capacity(), 0u);
     for (const Step& s : steps) {

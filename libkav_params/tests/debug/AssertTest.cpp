@@ -1,5 +1,3 @@
-#include "Assert.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -9,8 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "support/RecordingWriter.h"
+#include "Assert.h"
 #include "support/AssertionCapture.h"
+#include "support/RecordingWriter.h"
 
 namespace kb = kav::base;
 namespace kd = kav::debug;
@@ -20,14 +19,15 @@ namespace {
 std::vector<std::string> g_events;
 
 void recordCallback(const char* message, kd::LogLevel level, void* user) {
-    g_events.push_back(std::string("callback ") + std::to_string(static_cast<int>(level)) + " " + message + " " +
-                       static_cast<const char*>(user));
+    g_events.push_back(std::string("callback ") + std::to_string(static_cast<int>(level)) + " " +
+                       message + " " + static_cast<const char*>(user));
 }
 
 class SequenceWriter : public kd::ILogWriter {
 public:
     void write(const char* file, int, kd::LogLevel level, const char* message) override {
-        g_events.push_back(std::string("writer ") + std::to_string(static_cast<int>(level)) + " " + message);
+        g_events.push_back(std::string("writer ") + std::to_string(static_cast<int>(level)) + " " +
+                           message);
         lastFile = file;
     }
     std::string lastFile;
@@ -79,7 +79,8 @@ TEST(AssertionDeathTest, FatalModeLogsTheHaltingMessageAndAborts) {
             KAV_ASSERT(sizeof(int) == 1);
             std::fprintf(stderr, "carried on\n");
         },
-        "\\[5\\] assertion failed .*\"sizeof\\(int\\) == 1\"\n\\[5\\] An assertion was hit and the application will "
+        "\\[5\\] assertion failed .*\"sizeof\\(int\\) == 1\"\n\\[5\\] An assertion was hit and the "
+        "application will "
         "now halt\\.\n$");
 }
 
@@ -109,7 +110,8 @@ namespace {
 // because the file is read only once per process.
 struct FileCase {
     const char* name;
-    std::string content;  // nullptr-like: "<unset>" leaves the variable unset, "<missing>" names no file
+    std::string
+        content;  // nullptr-like: "<unset>" leaves the variable unset, "<missing>" names no file
     struct Probe {
         std::string file;
         int line;
@@ -132,7 +134,8 @@ struct FileCase {
     for (const auto& p : c.probes) {
         bool enabled = kb::assertionEnabled(p.file.c_str(), p.line, p.expression.c_str());
         if (enabled != p.enabled) {
-            std::fprintf(stderr, "%s:%d \"%s\" enabled=%d\n", p.file.c_str(), p.line, p.expression.c_str(), enabled);
+            std::fprintf(stderr, "%s:%d \"%s\" enabled=%d\n", p.file.c_str(), p.line,
+                         p.expression.c_str(), enabled);
             ++failures;
         }
     }
@@ -162,15 +165,22 @@ TEST(AssertionDeathTest, DisabledAssertionsFile) {
         {"a line number made of letters stops the reading",
          "a.cpp\n1\nx\nb.cpp\nabc\ny\nc.cpp\n3\nz\n",
          {{"a.cpp", 1, "x", false}, {"b.cpp", 0, "y", true}, {"c.cpp", 3, "z", true}}},
-        {"an empty line number stops the reading", "a.cpp\n\nx\nb.cpp\n2\ny\n", {{"b.cpp", 2, "y", true}}},
-        {"blank, digits and letters read as the number", "a.cpp\n 42abc\nx\nb.cpp\n-7\ny\n",
+        {"an empty line number stops the reading",
+         "a.cpp\n\nx\nb.cpp\n2\ny\n",
+         {{"b.cpp", 2, "y", true}}},
+        {"blank, digits and letters read as the number",
+         "a.cpp\n 42abc\nx\nb.cpp\n-7\ny\n",
          {{"a.cpp", 42, "x", false}, {"b.cpp", -7, "y", false}}},
-        {"huge line numbers are clamped", "a.cpp\n99999999999999\nx\n", {{"a.cpp", 2147483647, "x", false}}},
-        {"carriage returns stay part of the fields", "a.cpp\r\n5\r\nx\r\n",
+        {"huge line numbers are clamped",
+         "a.cpp\n99999999999999\nx\n",
+         {{"a.cpp", 2147483647, "x", false}}},
+        {"carriage returns stay part of the fields",
+         "a.cpp\r\n5\r\nx\r\n",
          {{"a.cpp", 5, "x", true}, {"a.cpp\r", 5, "x\r", false}}},
         {"a line of 600 bytes is split at 511 bytes",
          longField + "\n9\nexpr\n",
-         {{longField.substr(0, 511), 0, "", true}, {longField.substr(0, 511), 0, longField.substr(511), true}}},
+         {{longField.substr(0, 511), 0, "", true},
+          {longField.substr(0, 511), 0, longField.substr(511), true}}},
         {"last record without a final line feed", "a.cpp\n1\nx", {{"a.cpp", 1, "x", false}}},
         {"duplicate records", "a.cpp\n1\nx\na.cpp\n1\nx\n", {{"a.cpp", 1, "x", false}}},
     };
@@ -189,7 +199,8 @@ TEST(Assertion, DisableAssertionPrintsItsRecordAndDisablesTheSite) {
     kb::disableAssertion("/src/kav/thing.cpp", 10, "count > 0");
     std::string printed = testing::internal::GetCapturedStderr();
     EXPECT_EQ(printed,
-              "To permanently disable this assertion, add the following to your KAV_DISABLED_ASSERTIONS file:\n"
+              "To permanently disable this assertion, add the following to your "
+              "KAV_DISABLED_ASSERTIONS file:\n"
               "/src/kav/thing.cpp\n10\ncount > 0\n");
     EXPECT_FALSE(kb::assertionEnabled("/src/kav/thing.cpp", 10, "count > 0"));
     EXPECT_TRUE(kb::assertionEnabled("/src/kav/thing.cpp", 11, "count > 0"));

@@ -1,10 +1,9 @@
-#include "Exception.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <thread>
 
+#include "Exception.h"
 #include "support/AssertionCapture.h"
 
 namespace {

@@ -1,5 +1,3 @@
-#include "debug/Log.h"
-
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -7,9 +5,10 @@
 #include <thread>
 #include <vector>
 
-#include "support/RecordingWriter.h"
 #include "Assert.h"
+#include "debug/Log.h"
 #include "support/AssertionCapture.h"
+#include "support/RecordingWriter.h"
 
 using kav::debug::LogLevel;
 namespace kd = kav::debug;
@@ -25,13 +24,15 @@ protected:
 
 TEST_F(Log, MessageIsRenderedAndDeliveredWithItsPosition) {
     RecordingWriter writer;
-    kd::logf("/home/dev/kav/src/imaging/Tile.cpp", 77, LogLevel::Warning, "Tile %* of %* (%*)") % 3 % 7 % "big";
+    kd::logf("/home/dev/kav/src/imaging/Tile.cpp", 77, LogLevel::Warning, "Tile %* of %* (%*)") %
+        3 % 7 % "big";
     auto messages = writer.messages();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].file, "src/imaging/Tile.cpp");
     EXPECT_EQ(messages[0].line, 77);
     EXPECT_EQ(messages[0].level, 3);
-    EXPECT_EQ(messages[0].message, "Tile 3 of 7 (big)");  // nothing added: no level, time or newline
+    EXPECT_EQ(messages[0].message,
+              "Tile 3 of 7 (big)");  // nothing added: no level, time or newline
 }
 
 TEST_F(Log, SourcePathIsCutAtItsFirstSrcInAnyCase) {
@@ -51,7 +52,8 @@ TEST_F(Log, SourcePathIsCutAtItsFirstSrcInAnyCase) {
     auto messages = writer.messages();
     ASSERT_EQ(messages.size(), std::size(cases));
     for (std::size_t i = 0; i < std::size(cases); ++i) {
-        EXPECT_EQ(messages[i].filePointer, cases[i].path + cases[i].cut) << cases[i].path;  // not a copy
+        EXPECT_EQ(messages[i].filePointer, cases[i].path + cases[i].cut)
+            << cases[i].path;  // not a copy
     }
 }
 
@@ -59,7 +61,8 @@ TEST_F(Log, MinimumLevelFiltersAfterRendering) {
     RecordingWriter writer;
     kd::setLogMinLevel(LogLevel::Warning);
     EXPECT_EQ(kd::getLogLevel(), LogLevel::Warning);
-    for (int level : {-1, 0, 1, 2, 3, 4, 5, 7}) kd::logf(__FILE__, __LINE__, static_cast<LogLevel>(level), "%*") % level;
+    for (int level : {-1, 0, 1, 2, 3, 4, 5, 7})
+        kd::logf(__FILE__, __LINE__, static_cast<LogLevel>(level), "%*") % level;
     EXPECT_EQ(writer.texts(), (std::vector<std::string>{"3", "4", "5", "7"}));
     kd::setLogMinLevel(static_cast<LogLevel>(8));
     kd::logf(__FILE__, __LINE__, static_cast<LogLevel>(7), "dropped");
@@ -186,7 +189,8 @@ TEST_F(Log, EightThreadsDeliverWholeMessagesOneAtATime) {
     for (int t = 0; t < kThreads; ++t) {
         threads.emplace_back([&, t] {
             for (int i = 0; i < kMessages; ++i) {
-                kd::logf(__FILE__, __LINE__, LogLevel::Info, "thread %* message %* %*") % t % i % payload.c_str();
+                kd::logf(__FILE__, __LINE__, LogLevel::Info, "thread %* message %* %*") % t % i %
+                    payload.c_str();
             }
         });
     }
@@ -202,7 +206,8 @@ TEST_F(Log, EightThreadsDeliverWholeMessagesOneAtATime) {
         ASSERT_EQ(std::sscanf(text.c_str(), "thread %d message %d %255s", &t, &i, rest), 3) << text;
         ASSERT_TRUE(t >= 0 && t < kThreads);
         EXPECT_EQ(i, next[t]++) << "messages of one thread arrive in order";
-        EXPECT_EQ(text, "thread " + std::to_string(t) + " message " + std::to_string(i) + " " + payload);
+        EXPECT_EQ(text,
+                  "thread " + std::to_string(t) + " message " + std::to_string(i) + " " + payload);
     }
 }
 

@@ -19,7 +19,8 @@ void check(bool condition) {
 
 template <typename T>
 bool same(const kt::FastString<T>& a, const kt::FastString<T>& b) {
-    return a.length() == b.length() && (a.length() == 0 || std::memcmp(a.data(), b.data(), a.length() * sizeof(T)) == 0);
+    return a.length() == b.length() &&
+           (a.length() == 0 || std::memcmp(a.data(), b.data(), a.length() * sizeof(T)) == 0);
 }
 
 void fuzzUtf8(const char* data, std::size_t size) {
@@ -48,8 +49,9 @@ void fuzzUtf8(const char* data, std::size_t size) {
     check(i == ucs4.length());
     kt::Utf8String upper = kt::upcase(text);
     check(kt::stricmp(text, text) == 0);
-    check(kt::stricmp(upper, clean) == 0 || kt::ucs4_len(upper.data(), static_cast<std::int64_t>(upper.length())) !=
-                                               static_cast<std::int64_t>(ucs4.length()));
+    check(kt::stricmp(upper, clean) == 0 ||
+          kt::ucs4_len(upper.data(), static_cast<std::int64_t>(upper.length())) !=
+              static_cast<std::int64_t>(ucs4.length()));
 }
 
 void fuzzUtf16(const std::uint8_t* data, std::size_t size) {
@@ -59,8 +61,10 @@ void fuzzUtf16(const std::uint8_t* data, std::size_t size) {
     kt::Utf16String text = count == 0 ? kt::Utf16String() : kt::Utf16String(units.data(), count);
     kt::Ucs4String ucs4 = kt::utf16_to_ucs4(text);
     kt::Utf8String utf8 = kt::utf16_to_utf8(text);
-    check(static_cast<std::int64_t>(ucs4.length()) == kt::ucs4_len(units.data(), static_cast<std::int64_t>(count)));
-    check(static_cast<std::int64_t>(utf8.length()) == kt::utf8_len(units.data(), static_cast<std::int64_t>(count)));
+    check(static_cast<std::int64_t>(ucs4.length()) ==
+          kt::ucs4_len(units.data(), static_cast<std::int64_t>(count)));
+    check(static_cast<std::int64_t>(utf8.length()) ==
+          kt::utf8_len(units.data(), static_cast<std::int64_t>(count)));
     check(same(kt::utf8_to_ucs4(utf8), ucs4));
 }
 

@@ -1,11 +1,10 @@
-#include "icc/ColorCube.h"
-
 #include <gtest/gtest.h>
 #include <lcms2.h>
 
 #include <memory>
 
 #include "LogCapture.h"
+#include "icc/ColorCube.h"
 #include "icc/ColorProfile.h"
 
 namespace {
@@ -58,7 +57,8 @@ TEST(ColorCubeTest, SrgbRedInProPhotoAgreesWithLittleCms) {
 
     cmsHPROFILE lcmsSrgb = cmsCreate_sRGBProfile();
     const cmsCIExyY d50 = {0.3457, 0.3585, 1.0};
-    const cmsCIExyYTRIPLE primaries = {{0.7347, 0.2653, 1}, {0.1596, 0.8404, 1}, {0.0366, 0.0001, 1}};
+    const cmsCIExyYTRIPLE primaries = {
+        {0.7347, 0.2653, 1}, {0.1596, 0.8404, 1}, {0.0366, 0.0001, 1}};
     const double params[5] = {1.8, 1, 0, 1.0 / 16, 1.0 / 512};
     cmsToneCurve* curve = cmsBuildParametricToneCurve(nullptr, 4, params);
     cmsToneCurve* curves[3] = {curve, curve, curve};
@@ -109,12 +109,17 @@ TEST(ColorCubeDeathTest, SizesOutsideTwoTo256EndTheProcess) {
         GenVec<int, 3> size;
         const char* message;
     };
-    const char* kSmall = "Given color cube size is too small\nFatal error in file .*, line [0-9]+: "
-                         "!\\(size\\[0\\] >= 2 && size\\[1\\] >= 2 && size\\[2\\] >= 2\\)";
-    const char* kBig = "Given color cube size is too big\nFatal error in file .*, line [0-9]+: "
-                       "!\\(size\\[0\\] <= 256 && size\\[1\\] <= 256 && size\\[2\\] <= 256\\)";
-    const Case cases[] = {{{1, 2, 2}, kSmall}, {{2, 2, 1}, kSmall}, {{257, 2, 2}, kBig},
-                          {{2, 2, 257}, kBig}, {{0, 300, 2}, kSmall}};
+    const char* kSmall =
+        "Given color cube size is too small\nFatal error in file .*, line [0-9]+: "
+        "!\\(size\\[0\\] >= 2 && size\\[1\\] >= 2 && size\\[2\\] >= 2\\)";
+    const char* kBig =
+        "Given color cube size is too big\nFatal error in file .*, line [0-9]+: "
+        "!\\(size\\[0\\] <= 256 && size\\[1\\] <= 256 && size\\[2\\] <= 256\\)";
+    const Case cases[] = {{{1, 2, 2}, kSmall},
+                          {{2, 2, 1}, kSmall},
+                          {{257, 2, 2}, kBig},
+                          {{2, 2, 257}, kBig},
+                          {{0, 300, 2}, kSmall}};
     for (const Case& c : cases) {
         EXPECT_DEATH(
             {

@@ -1,5 +1,3 @@
-#include "icc/ColorProfile.h"
-
 #include <gtest/gtest.h>
 #include <lcms2.h>
 
@@ -11,11 +9,12 @@
 #include <random>
 #include <string>
 
-#include "LogCapture.h"
 #include "Exception.h"
+#include "LogCapture.h"
 #include "filesystem/TempDir.h"
-#include "icc/ColorCube.h"
 #include "icc/BuiltinProfiles.h"
+#include "icc/ColorCube.h"
+#include "icc/ColorProfile.h"
 #include "support/Command.h"
 
 namespace {
@@ -35,13 +34,29 @@ struct Builtin {
 };
 
 const Builtin kBuiltins[] = {
-    {kav::icc::Srgb, kav::icc::kIccSrgb, kav::icc::kIccSrgbLength, 592, "sRGB built-in", 4,
-     {2.4, 1 / 1.055, 0.055 / 1.055, 1 / 12.92, 0.04045}, {0.64, 0.33, 0.30, 0.60, 0.15, 0.06}},
-    {kav::icc::AdobeRgb, kav::icc::kIccAdobeRGB, kav::icc::kIccAdobeRGBLength, 648,
-     "Compatible with the Adobe RGB (1998) ICC profile", 1, {563.0 / 256, 0, 0, 0, 0},
+    {kav::icc::Srgb,
+     kav::icc::kIccSrgb,
+     kav::icc::kIccSrgbLength,
+     592,
+     "sRGB built-in",
+     4,
+     {2.4, 1 / 1.055, 0.055 / 1.055, 1 / 12.92, 0.04045},
+     {0.64, 0.33, 0.30, 0.60, 0.15, 0.06}},
+    {kav::icc::AdobeRgb,
+     kav::icc::kIccAdobeRGB,
+     kav::icc::kIccAdobeRGBLength,
+     648,
+     "Compatible with the Adobe RGB (1998) ICC profile",
+     1,
+     {563.0 / 256, 0, 0, 0, 0},
      {0.64, 0.33, 0.21, 0.71, 0.15, 0.06}},
-    {kav::icc::ProPhotoRgb, kav::icc::kIccProPhoto, kav::icc::kIccProPhotoLength, 624,
-     "Compatible with ProPhoto RGB", 4, {1.8, 1, 0, 1.0 / 16, 1.0 / 512},
+    {kav::icc::ProPhotoRgb,
+     kav::icc::kIccProPhoto,
+     kav::icc::kIccProPhotoLength,
+     624,
+     "Compatible with ProPhoto RGB",
+     4,
+     {1.8, 1, 0, 1.0 / 16, 1.0 / 512},
      {0.7347, 0.2653, 0.1596, 0.8404, 0.0366, 0.0001}},
 };
 
@@ -79,11 +94,12 @@ TEST(ColorProfileTest, BuiltinProfilesReadBackThroughLittleCms) {
         EXPECT_EQ(created.tm_min, 47);
         EXPECT_EQ(created.tm_sec, 22);
 
-        const cmsTagSignature order[] = {
-            cmsSigProfileDescriptionTag, cmsSigCopyrightTag, cmsSigMediaWhitePointTag,
-            cmsSigChromaticAdaptationTag, cmsSigRedColorantTag, cmsSigBlueColorantTag,
-            cmsSigGreenColorantTag, cmsSigRedTRCTag, cmsSigGreenTRCTag, cmsSigBlueTRCTag,
-            cmsSigChromaticityTag};
+        const cmsTagSignature order[] = {cmsSigProfileDescriptionTag, cmsSigCopyrightTag,
+                                         cmsSigMediaWhitePointTag,    cmsSigChromaticAdaptationTag,
+                                         cmsSigRedColorantTag,        cmsSigBlueColorantTag,
+                                         cmsSigGreenColorantTag,      cmsSigRedTRCTag,
+                                         cmsSigGreenTRCTag,           cmsSigBlueTRCTag,
+                                         cmsSigChromaticityTag};
         ASSERT_EQ(cmsGetTagCount(h), 11);
         for (int i = 0; i < 11; ++i) EXPECT_EQ(cmsGetTagSignature(h, i), order[i]) << i;
 
@@ -127,12 +143,14 @@ TEST(ColorProfileTest, BuiltinProfilesReadBackThroughExiftool) {
         kav::test::writeFile(path, std::string(data.begin(), data.end()));
         const std::string command =
             "exiftool -s3 -ProfileDescription -ProfileVersion -ProfileClass -ColorSpaceData "
-            "-ProfileConnectionSpace -ProfileDateTime -ProfileCopyright " + path;
+            "-ProfileConnectionSpace -ProfileDateTime -ProfileCopyright " +
+            path;
         const kav::test::CommandResult result = kav::test::runCommand(command);
         ASSERT_EQ(result.exitCode, 0) << result.output;
-        EXPECT_EQ(result.output, std::string(b.description) +
-                              "\n4.3.0\nDisplay Device Profile\nRGB\nXYZ\n2015:03:03 15:47:22\n"
-                              "No copyright, use freely\n");
+        EXPECT_EQ(result.output,
+                  std::string(b.description) +
+                      "\n4.3.0\nDisplay Device Profile\nRGB\nXYZ\n2015:03:03 15:47:22\n"
+                      "No copyright, use freely\n");
     }
 }
 
@@ -140,7 +158,8 @@ TEST(ColorProfileTest, CreateFromStandardProfiles) {
     for (const Builtin& b : kBuiltins) {
         const auto profile = ColorProfile::Create(b.which);
         ASSERT_TRUE(profile);
-        EXPECT_EQ(profile->GetBinaryData(), std::vector<unsigned char>(b.bytes, b.bytes + b.length));
+        EXPECT_EQ(profile->GetBinaryData(),
+                  std::vector<unsigned char>(b.bytes, b.bytes + b.length));
         EXPECT_EQ(profile->GetDescription(), b.description);
         EXPECT_TRUE(profile->IsUsableAsOutput());
     }
@@ -179,7 +198,9 @@ TEST(ColorProfileTest, UnreadableFilesAreRefused) {
     const Case cases[] = {
         {empty, LogLevel::Error, "Could not read color profile file " + empty + "."},
         {missing, LogLevel::Error, "Could not open file " + missing + "."},
-        {huge, LogLevel::Error, "Color profile file " + huge + " is too large (67108865 bytes, at most 67108864 accepted)."},
+        {huge, LogLevel::Error,
+         "Color profile file " + huge +
+             " is too large (67108865 bytes, at most 67108864 accepted)."},
         {notAProfile, LogLevel::Error, "Could not read color profile."},
     };
     for (const Case& c : cases) {
@@ -192,7 +213,8 @@ TEST(ColorProfileTest, UnreadableFilesAreRefused) {
             ColorProfile::create(path);
             ADD_FAILURE() << "create did not throw";
         } catch (const kav::Exception& e) {
-            EXPECT_EQ(std::string(e.what()), "Could not open given color profile : '" + c.path + "'");
+            EXPECT_EQ(std::string(e.what()),
+                      "Could not open given color profile : '" + c.path + "'");
         }
     }
 }
@@ -204,7 +226,8 @@ TEST(ColorProfileTest, InvalidBytesAreRefused) {
         const unsigned char* bytes;
         std::uint64_t length;
     };
-    const Case cases[] = {{junk, sizeof(junk)}, {truncated.data(), truncated.size()}, {junk, 0}, {nullptr, 10}};
+    const Case cases[] = {
+        {junk, sizeof(junk)}, {truncated.data(), truncated.size()}, {junk, 0}, {nullptr, 10}};
     for (const Case& c : cases) {
         kav::test::LogCapture log;
         EXPECT_FALSE(ColorProfile::Create(c.bytes, c.length));
@@ -226,9 +249,11 @@ TEST(ColorProfileTest, DamagedProfilesAreRefusedOrUsable) {
     kav::test::LogCapture log;  // keeps Little CMS's complaints out of the output
     int accepted = 0;
     for (int trial = 0; trial < 400; ++trial) {
-        std::vector<unsigned char> bytes(kav::icc::kIccSrgb, kav::icc::kIccSrgb + kav::icc::kIccSrgbLength);
+        std::vector<unsigned char> bytes(kav::icc::kIccSrgb,
+                                         kav::icc::kIccSrgb + kav::icc::kIccSrgbLength);
         const int changes = 1 + static_cast<int>(random() % 8);
-        for (int c = 0; c < changes; ++c) bytes[random() % bytes.size()] = static_cast<unsigned char>(random());
+        for (int c = 0; c < changes; ++c)
+            bytes[random() % bytes.size()] = static_cast<unsigned char>(random());
         if (trial % 4 == 0) bytes.resize(128 + random() % (bytes.size() - 128));
         const auto profile = ColorProfile::Create(bytes.data(), bytes.size());
         if (!profile) continue;

@@ -44,11 +44,14 @@ const std::vector<FormatInfo>& referenceFormats() {
 
 int bytesPerSample(SampleType type) {
     switch (type) {
-    case SampleType::U8: return 1;
-    case SampleType::U16:
-    case SampleType::Half: return 2;
-    case SampleType::U32:
-    case SampleType::Float: return 4;
+        case SampleType::U8:
+            return 1;
+        case SampleType::U16:
+        case SampleType::Half:
+            return 2;
+        case SampleType::U32:
+        case SampleType::Float:
+            return 4;
     }
     return 0;
 }
@@ -61,19 +64,26 @@ bool isUnsigned(SampleType t) {
 
 double maxOf(SampleType t) {
     switch (t) {
-    case SampleType::U8: return 255.0;
-    case SampleType::U16: return 65535.0;
-    case SampleType::U32: return 4294967295.0;
-    default: return 1.0;
+        case SampleType::U8:
+            return 255.0;
+        case SampleType::U16:
+            return 65535.0;
+        case SampleType::U32:
+            return 4294967295.0;
+        default:
+            return 1.0;
     }
 }
 
 // Unsigned sample to float: F8, F16, F32 of the table.
 float unsignedToFloat(SampleType from, std::uint32_t v) {
     switch (from) {
-    case SampleType::U8: return static_cast<float>(v) / 255.0f;
-    case SampleType::U16: return static_cast<float>(v) / 65535.0f;
-    default: return static_cast<float>(v) * std::ldexp(1.0f, -32);
+        case SampleType::U8:
+            return static_cast<float>(v) / 255.0f;
+        case SampleType::U16:
+            return static_cast<float>(v) / 65535.0f;
+        default:
+            return static_cast<float>(v) * std::ldexp(1.0f, -32);
     }
 }
 
@@ -81,8 +91,10 @@ float unsignedToFloat(SampleType from, std::uint32_t v) {
 // NaN gives 0 and a 32-bit result of 2^32 or more is stored as 4294967295.
 std::uint32_t quantize(float x, SampleType to) {
     float c = x;
-    if (x < 0.0f) c = 0.0f;
-    else if (x > 1.0f) c = 1.0f;
+    if (x < 0.0f)
+        c = 0.0f;
+    else if (x > 1.0f)
+        c = 1.0f;
     if (std::isnan(c)) return 0;
     const float m = static_cast<float>(maxOf(to));
     const float r = c * m + 0.5f;
@@ -144,40 +156,65 @@ void referenceConvert(const FormatInfo& dst, std::uint8_t* dstData, std::uint64_
             // Logical R, G, B, A as source sample numbers (kNone: absent).
             int logical[4] = {kNone, kNone, kNone, kNone};
             switch (src.layout) {
-            case Layout::Luminance: logical[0] = logical[1] = logical[2] = 0; break;
-            case Layout::Single: logical[0] = 0; break;
-            case Layout::Rgb: logical[0] = 0; logical[1] = 1; logical[2] = 2; break;
-            case Layout::Rgba: logical[0] = 0; logical[1] = 1; logical[2] = 2; logical[3] = 3; break;
-            case Layout::Abgr: logical[0] = 2; logical[1] = 1; logical[2] = 0; logical[3] = 3; break;
+                case Layout::Luminance:
+                    logical[0] = logical[1] = logical[2] = 0;
+                    break;
+                case Layout::Single:
+                    logical[0] = 0;
+                    break;
+                case Layout::Rgb:
+                    logical[0] = 0;
+                    logical[1] = 1;
+                    logical[2] = 2;
+                    break;
+                case Layout::Rgba:
+                    logical[0] = 0;
+                    logical[1] = 1;
+                    logical[2] = 2;
+                    logical[3] = 3;
+                    break;
+                case Layout::Abgr:
+                    logical[0] = 2;
+                    logical[1] = 1;
+                    logical[2] = 0;
+                    logical[3] = 3;
+                    break;
             }
             auto value = [&](int channel, bool isAlpha) -> std::uint32_t {
                 const int s = logical[channel];
                 if (s == kNone) {
                     if (!isAlpha) return 0;  // zero in every sample type
                     switch (dst.sample) {
-                    case SampleType::Half: return 0x3C00;
-                    case SampleType::Float: return std::bit_cast<std::uint32_t>(1.0f);
-                    default: return static_cast<std::uint32_t>(maxOf(dst.sample));
+                        case SampleType::Half:
+                            return 0x3C00;
+                        case SampleType::Float:
+                            return std::bit_cast<std::uint32_t>(1.0f);
+                        default:
+                            return static_cast<std::uint32_t>(maxOf(dst.sample));
                     }
                 }
                 return referenceConvertSample(src.sample, dst.sample,
                                               readSample(sp + s * sb, src.sample));
             };
             switch (dst.layout) {
-            case Layout::Single:
-            case Layout::Luminance: writeSample(dp, dst.sample, value(0, false)); break;
-            case Layout::Rgb:
-                for (int c = 0; c < 3; ++c) writeSample(dp + c * db, dst.sample, value(c, false));
-                break;
-            case Layout::Rgba:
-                for (int c = 0; c < 4; ++c) writeSample(dp + c * db, dst.sample, value(c, c == 3));
-                break;
-            case Layout::Abgr:
-                writeSample(dp, dst.sample, value(2, false));
-                writeSample(dp + db, dst.sample, value(1, false));
-                writeSample(dp + 2 * db, dst.sample, value(0, false));
-                writeSample(dp + 3 * db, dst.sample, value(3, true));
-                break;
+                case Layout::Single:
+                case Layout::Luminance:
+                    writeSample(dp, dst.sample, value(0, false));
+                    break;
+                case Layout::Rgb:
+                    for (int c = 0; c < 3; ++c)
+                        writeSample(dp + c * db, dst.sample, value(c, false));
+                    break;
+                case Layout::Rgba:
+                    for (int c = 0; c < 4; ++c)
+                        writeSample(dp + c * db, dst.sample, value(c, c == 3));
+                    break;
+                case Layout::Abgr:
+                    writeSample(dp, dst.sample, value(2, false));
+                    writeSample(dp + db, dst.sample, value(1, false));
+                    writeSample(dp + 2 * db, dst.sample, value(0, false));
+                    writeSample(dp + 3 * db, dst.sample, value(3, true));
+                    break;
             }
         }
     }

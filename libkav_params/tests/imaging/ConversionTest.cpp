@@ -1,5 +1,3 @@
-#include "imaging/ImageDataConversion.h"
-
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -9,9 +7,10 @@
 #include <random>
 #include <vector>
 
-#include "support/AssertionCapture.h"
 #include "ConversionReference.h"
 #include "imaging/Half.h"
+#include "imaging/ImageDataConversion.h"
+#include "support/AssertionCapture.h"
 
 namespace {
 
@@ -29,26 +28,47 @@ std::uint32_t fbits(float f) { return std::bit_cast<std::uint32_t>(f); }
 const std::vector<std::uint32_t>& specialValues(SampleType type) {
     static const std::vector<std::uint32_t> u8 = {0, 1, 127, 128, 254, 255};
     static const std::vector<std::uint32_t> u16 = {0, 1, 255, 256, 257, 32767, 32768, 65534, 65535};
-    static const std::vector<std::uint32_t> u32 = {0, 1, 16843009, 2162721, 2147483647,
-                                                   2147483648u, 4294967167u, 4294967294u,
-                                                   4294967295u};
+    static const std::vector<std::uint32_t> u32 = {
+        0, 1, 16843009, 2162721, 2147483647, 2147483648u, 4294967167u, 4294967294u, 4294967295u};
     static const std::vector<std::uint32_t> half = {
         0x0000, 0x8000, 0x0001, 0x03FF, 0x0400, 0x3800, 0x3BFF, 0x3C00, 0x3C01, 0x4000,
         0x7BFF, 0x7C00, 0xFC00, 0x7E00, 0x7C01, 0xFE00, 0xBC00, 0x3555, 0x2E66};
     static const std::vector<std::uint32_t> floats = {
-        fbits(0.0f), fbits(-0.0f), fbits(1.0f), fbits(0.5f), fbits(-0.5f), fbits(2.0f),
-        fbits(0.999999f), fbits(1.0f + std::ldexp(1.0f, -11)), fbits(65504.0f), fbits(65519.0f),
-        fbits(65520.0f), fbits(std::ldexp(1.0f, -25)), fbits(std::ldexp(3.0f, -25)),
-        fbits(std::ldexp(1.0f, -24)), fbits(std::numeric_limits<float>::denorm_min()),
-        fbits(std::numeric_limits<float>::infinity()), fbits(-std::numeric_limits<float>::infinity()),
-        0x7FC00000u, 0x7F800001u, 0xFFC00001u, fbits(0.5f / 255.0f), fbits(127.5f / 255.0f),
-        fbits(32767.5f / 65535.0f), fbits(4294967296.0f)};
+        fbits(0.0f),
+        fbits(-0.0f),
+        fbits(1.0f),
+        fbits(0.5f),
+        fbits(-0.5f),
+        fbits(2.0f),
+        fbits(0.999999f),
+        fbits(1.0f + std::ldexp(1.0f, -11)),
+        fbits(65504.0f),
+        fbits(65519.0f),
+        fbits(65520.0f),
+        fbits(std::ldexp(1.0f, -25)),
+        fbits(std::ldexp(3.0f, -25)),
+        fbits(std::ldexp(1.0f, -24)),
+        fbits(std::numeric_limits<float>::denorm_min()),
+        fbits(std::numeric_limits<float>::infinity()),
+        fbits(-std::numeric_limits<float>::infinity()),
+        0x7FC00000u,
+        0x7F800001u,
+        0xFFC00001u,
+        fbits(0.5f / 255.0f),
+        fbits(127.5f / 255.0f),
+        fbits(32767.5f / 65535.0f),
+        fbits(4294967296.0f)};
     switch (type) {
-    case SampleType::U8: return u8;
-    case SampleType::U16: return u16;
-    case SampleType::U32: return u32;
-    case SampleType::Half: return half;
-    case SampleType::Float: return floats;
+        case SampleType::U8:
+            return u8;
+        case SampleType::U16:
+            return u16;
+        case SampleType::U32:
+            return u32;
+        case SampleType::Half:
+            return half;
+        case SampleType::Float:
+            return floats;
     }
     return u8;
 }
@@ -77,9 +97,9 @@ TEST(ConversionTest, EveryPairMatchesTheReferenceModel) {
                 const std::uint64_t width = random() % 41;
                 const std::uint64_t height = 1 + random() % 3;
                 const std::uint64_t srcStride = width * src.channels + random() % 6;
-                const std::uint64_t dstStride =
-                    (trial % 3 == 0 && dst.value == src.value) ? srcStride
-                                                               : width * dst.channels + random() % 6;
+                const std::uint64_t dstStride = (trial % 3 == 0 && dst.value == src.value)
+                                                    ? srcStride
+                                                    : width * dst.channels + random() % 6;
                 const int sb = kav::test::bytesPerSample(src.sample);
                 const int db = kav::test::bytesPerSample(dst.sample);
 
@@ -100,8 +120,8 @@ TEST(ConversionTest, EveryPairMatchesTheReferenceModel) {
                 if (actual != expected) {
                     for (std::size_t i = 0; i < actual.size(); ++i) {
                         ASSERT_EQ(int(actual[i]), int(expected[i]))
-                            << src.name << " -> " << dst.name << " byte " << i << " width "
-                            << width << " strides " << srcStride << "/" << dstStride;
+                            << src.name << " -> " << dst.name << " byte " << i << " width " << width
+                            << " strides " << srcStride << "/" << dstStride;
                     }
                 }
             }
@@ -130,19 +150,24 @@ TEST(ConversionTest, DocumentedExamples) {
     EXPECT_EQ((convertOne<std::uint32_t, std::uint16_t, 4>(PfRGBA32u, PfRGBA16f, halves)),
               (std::array<std::uint32_t, 4>{2147483648u, 4294967295u, 4294967295u, 0}));
 
-    EXPECT_EQ((convertOne<std::uint16_t, float, 1>(PfR16u, PfR32f, std::array<float, 1>{-0.5f}))[0], 0);
-    EXPECT_EQ((convertOne<std::uint8_t, float, 1>(PfR8u, PfR32f, std::array<float, 1>{0.999999f}))[0], 255);
+    EXPECT_EQ((convertOne<std::uint16_t, float, 1>(PfR16u, PfR32f, std::array<float, 1>{-0.5f}))[0],
+              0);
+    EXPECT_EQ(
+        (convertOne<std::uint8_t, float, 1>(PfR8u, PfR32f, std::array<float, 1>{0.999999f}))[0],
+        255);
     EXPECT_EQ((convertOne<std::uint32_t, float, 1>(PfR32u, PfR32f, std::array<float, 1>{1.0f}))[0],
               4294967295u);
     const float inf = std::numeric_limits<float>::infinity();
     EXPECT_EQ((convertOne<std::uint32_t, float, 1>(PfR32u, PfR32f, std::array<float, 1>{inf}))[0],
               4294967295u);
-    EXPECT_EQ((convertOne<std::uint32_t, float, 1>(PfR32u, PfR32f, std::array<float, 1>{4294967296.0f}))[0],
+    EXPECT_EQ((convertOne<std::uint32_t, float, 1>(PfR32u, PfR32f,
+                                                   std::array<float, 1>{4294967296.0f}))[0],
               4294967295u);
 
-    EXPECT_EQ((convertOne<std::uint16_t, std::uint8_t, 4>(PfRGBA16f, PfRGB8u,
-                                                          std::array<std::uint8_t, 3>{17, 34, 51})),
-              (std::array<std::uint16_t, 4>{h(17 / 255.0f), h(34 / 255.0f), h(51 / 255.0f), 0x3C00}));
+    EXPECT_EQ(
+        (convertOne<std::uint16_t, std::uint8_t, 4>(PfRGBA16f, PfRGB8u,
+                                                    std::array<std::uint8_t, 3>{17, 34, 51})),
+        (std::array<std::uint16_t, 4>{h(17 / 255.0f), h(34 / 255.0f), h(51 / 255.0f), 0x3C00}));
 
     const std::array<std::uint8_t, 4> bytes = {10, 20, 30, 40};
     EXPECT_EQ((convertOne<std::uint8_t, std::uint8_t, 4>(PfRGBA8u, PfABGR8u, bytes)),
@@ -159,26 +184,36 @@ TEST(ConversionTest, DocumentedExamples) {
     EXPECT_EQ((convertOne<std::uint16_t, std::uint16_t, 4>(PfRGBA16u, PfR16u,
                                                            std::array<std::uint16_t, 1>{4660})),
               (std::array<std::uint16_t, 4>{4660, 0, 0, 65535}));
-    EXPECT_EQ((convertOne<float, std::uint16_t, 4>(PfRGBA32f, PfRGB16f,
-                                                   std::array<std::uint16_t, 3>{h(0.25f), h(-1.0f), 0x7BFF})),
+    EXPECT_EQ((convertOne<float, std::uint16_t, 4>(
+                  PfRGBA32f, PfRGB16f, std::array<std::uint16_t, 3>{h(0.25f), h(-1.0f), 0x7BFF})),
               (std::array<float, 4>{0.25f, -1.0f, 65504.0f, 1.0f}));
 
-    EXPECT_EQ((convertOne<float, std::uint32_t, 1>(PfR32f, PfR32u, std::array<std::uint32_t, 1>{4294967295u}))[0],
+    EXPECT_EQ((convertOne<float, std::uint32_t, 1>(PfR32f, PfR32u,
+                                                   std::array<std::uint32_t, 1>{4294967295u}))[0],
               1.0f);
-    EXPECT_EQ((convertOne<std::uint16_t, std::uint32_t, 1>(PfR16f, PfR32u,
-                                                           std::array<std::uint32_t, 1>{4294967295u}))[0],
+    EXPECT_EQ((convertOne<std::uint16_t, std::uint32_t, 1>(
+                  PfR16f, PfR32u, std::array<std::uint32_t, 1>{4294967295u}))[0],
               0x3C00);
-    EXPECT_EQ((convertOne<std::uint16_t, std::uint32_t, 1>(PfR16u, PfR32u, std::array<std::uint32_t, 1>{2162721}))[0],
+    EXPECT_EQ((convertOne<std::uint16_t, std::uint32_t, 1>(
+                  PfR16u, PfR32u, std::array<std::uint32_t, 1>{2162721}))[0],
               32);
-    EXPECT_EQ((convertOne<std::uint8_t, std::uint16_t, 1>(PfR8u, PfR16u, std::array<std::uint16_t, 1>{257}))[0], 1);
-    EXPECT_EQ((convertOne<std::uint8_t, std::uint16_t, 1>(PfR8u, PfR16u, std::array<std::uint16_t, 1>{256}))[0], 0);
+    EXPECT_EQ((convertOne<std::uint8_t, std::uint16_t, 1>(PfR8u, PfR16u,
+                                                          std::array<std::uint16_t, 1>{257}))[0],
+              1);
+    EXPECT_EQ((convertOne<std::uint8_t, std::uint16_t, 1>(PfR8u, PfR16u,
+                                                          std::array<std::uint16_t, 1>{256}))[0],
+              0);
 
     // Single channels: only L is replicated; RGB into L takes R unweighted.
-    EXPECT_EQ((convertOne<std::uint8_t, std::uint8_t, 4>(PfRGBA8u, PfA8u, std::array<std::uint8_t, 1>{77})),
+    EXPECT_EQ((convertOne<std::uint8_t, std::uint8_t, 4>(PfRGBA8u, PfA8u,
+                                                         std::array<std::uint8_t, 1>{77})),
               (std::array<std::uint8_t, 4>{77, 0, 0, 255}));
-    EXPECT_EQ((convertOne<std::uint8_t, std::uint8_t, 3>(PfRGB8u, PfL8u, std::array<std::uint8_t, 1>{77})),
+    EXPECT_EQ((convertOne<std::uint8_t, std::uint8_t, 3>(PfRGB8u, PfL8u,
+                                                         std::array<std::uint8_t, 1>{77})),
               (std::array<std::uint8_t, 3>{77, 77, 77}));
-    EXPECT_EQ((convertOne<std::uint8_t, std::uint8_t, 1>(PfL8u, PfRGB8u, std::array<std::uint8_t, 3>{5, 200, 9}))[0], 5);
+    EXPECT_EQ((convertOne<std::uint8_t, std::uint8_t, 1>(
+                  PfL8u, PfRGB8u, std::array<std::uint8_t, 3>{5, 200, 9}))[0],
+              5);
     EXPECT_EQ((convertOne<std::uint8_t, std::uint8_t, 1>(PfA8u, PfRGBA8u, bytes))[0], 10);
 }
 
@@ -199,14 +234,37 @@ TEST(ConversionTest, RefusedCallsWriteNothing) {
         {"widths differ", {PfRGBA8u, 16, 4, 2}, {PfRGB8u, 12, 3, 2}, false, kSize},
         {"heights differ", {PfRGBA8u, 16, 4, 2}, {PfRGB8u, 12, 4, 1}, false, kSize},
         {"null source", {PfRGBA8u, 16, 4, 2}, {PfRGB8u, 12, 4, 2}, true, "dstData && srcData"},
-        {"unknown destination", {static_cast<RawPixelFormat>(0x7C082), 16, 4, 2}, {PfRGBA8u, 16, 4, 2}, false, kKnown},
-        {"unknown source", {PfRGBA8u, 16, 4, 2}, {static_cast<RawPixelFormat>(0x3B281), 12, 4, 2}, false, kKnown},
-        {"unknown equal formats", {static_cast<RawPixelFormat>(0x12345), 16, 4, 2},
-         {static_cast<RawPixelFormat>(0x12345), 16, 4, 2}, false, kKnown},
+        {"unknown destination",
+         {static_cast<RawPixelFormat>(0x7C082), 16, 4, 2},
+         {PfRGBA8u, 16, 4, 2},
+         false,
+         kKnown},
+        {"unknown source",
+         {PfRGBA8u, 16, 4, 2},
+         {static_cast<RawPixelFormat>(0x3B281), 12, 4, 2},
+         false,
+         kKnown},
+        {"unknown equal formats",
+         {static_cast<RawPixelFormat>(0x12345), 16, 4, 2},
+         {static_cast<RawPixelFormat>(0x12345), 16, 4, 2},
+         false,
+         kKnown},
         {"invalid formats", {PfInvalid, 16, 4, 2}, {PfInvalid, 16, 4, 2}, false, kKnown},
-        {"destination stride shorter than a row", {PfRGBA8u, 15, 4, 2}, {PfRGB8u, 12, 4, 2}, false, kStride},
-        {"source stride shorter than a row", {PfRGBA8u, 16, 4, 2}, {PfRGB8u, 11, 4, 2}, false, kStride},
-        {"equal formats, short source stride", {PfRGBA8u, 16, 4, 2}, {PfRGBA8u, 8, 4, 2}, false, kStride},
+        {"destination stride shorter than a row",
+         {PfRGBA8u, 15, 4, 2},
+         {PfRGB8u, 12, 4, 2},
+         false,
+         kStride},
+        {"source stride shorter than a row",
+         {PfRGBA8u, 16, 4, 2},
+         {PfRGB8u, 11, 4, 2},
+         false,
+         kStride},
+        {"equal formats, short source stride",
+         {PfRGBA8u, 16, 4, 2},
+         {PfRGBA8u, 8, 4, 2},
+         false,
+         kStride},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -217,7 +275,8 @@ TEST(ConversionTest, RefusedCallsWriteNothing) {
         EXPECT_EQ(dst, std::vector<std::uint8_t>(64, kSentinel));
     }
     kav::test::ExpectAssertion expected("dstData && srcData");
-    EXPECT_FALSE(ImageDataConversion::convert({PfRGBA8u, 16, 4, 2}, nullptr, {PfRGB8u, 12, 4, 2}, src.data()));
+    EXPECT_FALSE(ImageDataConversion::convert({PfRGBA8u, 16, 4, 2}, nullptr, {PfRGB8u, 12, 4, 2},
+                                              src.data()));
 }
 
 // A buffer converted onto itself between formats of the same pixel size: every pixel is
@@ -244,7 +303,8 @@ TEST(ConversionTest, EmptyRectanglesSucceedWithoutWriting) {
 TEST(ConversionTest, EqualFormatsWithEqualStridesCopyThePadding) {
     std::vector<std::uint16_t> src = {1, 2, 3, 900, 4, 5, 6, 901};  // RGB16u, stride 4
     std::vector<std::uint16_t> dst(8, 0);
-    ASSERT_TRUE(ImageDataConversion::convert({PfRGB16u, 4, 1, 2}, dst.data(), {PfRGB16u, 4, 1, 2}, src.data()));
+    ASSERT_TRUE(ImageDataConversion::convert({PfRGB16u, 4, 1, 2}, dst.data(), {PfRGB16u, 4, 1, 2},
+                                             src.data()));
     EXPECT_EQ(dst, src);
 }
 
@@ -252,12 +312,15 @@ TEST(ConversionTest, EqualFormatsWithDifferentStridesCopyEachRow) {
     // Source rows of 5 samples, destination rows of 3: a block copy would overrun.
     std::vector<std::uint8_t> src = {1, 2, 3, 90, 91, 4, 5, 6, 92, 93};
     std::vector<std::uint8_t> dst(6, 0);
-    ASSERT_TRUE(ImageDataConversion::convert({PfRGB8u, 3, 1, 2}, dst.data(), {PfRGB8u, 5, 1, 2}, src.data()));
+    ASSERT_TRUE(ImageDataConversion::convert({PfRGB8u, 3, 1, 2}, dst.data(), {PfRGB8u, 5, 1, 2},
+                                             src.data()));
     EXPECT_EQ(dst, (std::vector<std::uint8_t>{1, 2, 3, 4, 5, 6}));
 
     std::vector<std::uint8_t> wide(10, kSentinel);
-    ASSERT_TRUE(ImageDataConversion::convert({PfRGB8u, 5, 1, 2}, wide.data(), {PfRGB8u, 3, 1, 2}, dst.data()));
-    EXPECT_EQ(wide, (std::vector<std::uint8_t>{1, 2, 3, kSentinel, kSentinel, 4, 5, 6, kSentinel, kSentinel}));
+    ASSERT_TRUE(ImageDataConversion::convert({PfRGB8u, 5, 1, 2}, wide.data(), {PfRGB8u, 3, 1, 2},
+                                             dst.data()));
+    EXPECT_EQ(wide, (std::vector<std::uint8_t>{1, 2, 3, kSentinel, kSentinel, 4, 5, 6, kSentinel,
+                                               kSentinel}));
 }
 
 }  // namespace

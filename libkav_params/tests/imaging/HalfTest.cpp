@@ -1,9 +1,7 @@
-#include "imaging/Half.h"
-
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -12,6 +10,7 @@
 #include <vector>
 
 #include "HalfReference.h"
+#include "imaging/Half.h"
 
 namespace {
 
@@ -26,9 +25,13 @@ TEST(HalfTest, HalfToFloatExamples) {
         float expected;
     };
     const Case cases[] = {
-        {0x3C00, 1.0f},      {0xC000, -2.0f},         {0x7BFF, 65504.0f},
-        {0x0001, std::ldexp(1.0f, -24)},                {0x03FF, std::ldexp(1023.0f, -24)},
-        {0x0400, std::ldexp(1.0f, -14)},                {0x3800, 0.5f},
+        {0x3C00, 1.0f},
+        {0xC000, -2.0f},
+        {0x7BFF, 65504.0f},
+        {0x0001, std::ldexp(1.0f, -24)},
+        {0x03FF, std::ldexp(1023.0f, -24)},
+        {0x0400, std::ldexp(1.0f, -14)},
+        {0x3800, 0.5f},
         {0x7C00, std::numeric_limits<float>::infinity()},
         {0xFC00, -std::numeric_limits<float>::infinity()},
     };
@@ -67,10 +70,10 @@ TEST(HalfTest, FloatToHalfExamples) {
         {std::ldexp(1.0f, -25), 0x0001},         // smallest subnormal by rounding up
         {std::nextafter(std::ldexp(1.0f, -25), 0.0f), 0x0000},
         {-std::ldexp(1.0f, -26), 0x8000},
-        {std::ldexp(3.0f, -25), 0x0002},         // subnormal tie rounds up
+        {std::ldexp(3.0f, -25), 0x0002},  // subnormal tie rounds up
         {std::numeric_limits<float>::infinity(), 0x7C00},
         {-std::numeric_limits<float>::infinity(), 0xFC00},
-        {bitsToFloat(0x7F800001u), 0x7C01},      // payload below the kept bits: bit 0 set
+        {bitsToFloat(0x7F800001u), 0x7C01},  // payload below the kept bits: bit 0 set
         {bitsToFloat(0xFFC00000u), 0xFE00},
         {std::numeric_limits<float>::max(), 0x7C00},
         {std::numeric_limits<float>::denorm_min(), 0x0000},
@@ -151,7 +154,8 @@ TEST(HalfTest, BatchFloatToHalfMatchesGlm) {
     std::vector<float> floats(kChunk + 1);
     std::vector<Half> halves(kChunk + 1);
     for (std::uint64_t start = 0; start < total; start += kChunk) {
-        const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(kChunk, total - start));
+        const std::size_t n =
+            static_cast<std::size_t>(std::min<std::uint64_t>(kChunk, total - start));
         const std::size_t offset = (start / kChunk) % 2;  // shift blocks against the values
         for (std::size_t i = 0; i < n; ++i) {
             const std::uint64_t index = start + i;

@@ -1,5 +1,3 @@
-#include "imaging/PixelFormat.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,9 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "support/AssertionCapture.h"
 #include "ConversionReference.h"
 #include "imaging/ImageDataConversion.h"
+#include "imaging/PixelFormat.h"
+#include "support/AssertionCapture.h"
 
 namespace {
 
@@ -38,8 +37,8 @@ TEST(PixelFormatTest, NamesOfOtherValues) {
     const Case cases[] = {
         {0, "0?", 0},
         {0x17C081, "ABGR8u", 4},
-        {0x17C083, "ABGR8?", 4},          // kind 3
-        {0x7C100, "RGBA16?", 8},          // kind 0
+        {0x17C083, "ABGR8?", 4},  // kind 3
+        {0x7C100, "RGBA16?", 8},  // kind 0
         // Every channel bit, but a channel count of 0: the size reads only the count.
         {0x1F8101, "LABGR16u", 0},
         {0xF8101, "RGBAL16u", 0},
@@ -57,22 +56,22 @@ TEST(PixelFormatTest, LosslessConversionAnswers) {
         bool lossless;
     };
     const Case cases[] = {
-        {PfRGBA8u, PfRGB8u, false},   // a channel would be dropped
-        {PfRGB16u, PfRGB8u, false},   // fewer bits
+        {PfRGBA8u, PfRGB8u, false},  // a channel would be dropped
+        {PfRGB16u, PfRGB8u, false},  // fewer bits
         {PfRGB8u, PfRGBA16u, true},
         {PfR8u, PfL8u, true},
         {PfRGBA8u, PfABGR8u, true},
         {PfR8u, PfRGB8u, true},
         {PfRGBA16f, PfRGBA32f, true},
         {PfRGBA32f, PfRGBA16f, false},
-        {PfRGB8u, PfRGB16f, true},    // 8-bit values survive halves
+        {PfRGB8u, PfRGB16f, true},  // 8-bit values survive halves
         {PfRGB8u, PfRGB32f, true},
         {PfRGB16u, PfRGB32f, true},
         {PfRGB16u, PfRGB16f, false},  // halves cannot hold 65536 steps
         {PfRGB32u, PfRGB32f, false},
         {PfRGBA16f, PfRGBA16u, false},  // negative values, NaN and values above 1
         {PfR32f, PfR32u, false},
-        {PfR16u, PfR32u, false},      // the way back loses one step for some values
+        {PfR16u, PfR32u, false},  // the way back loses one step for some values
         {PfR8u, PfR32u, true},
     };
     for (const Case& c : cases) {
@@ -101,8 +100,8 @@ TEST(PixelFormatTest, LosslessPairsRoundTripEveryValue) {
         if (sampleBytes <= 2) {
             for (std::uint32_t v = 0; v < (1u << (8 * sampleBytes)); ++v) values.push_back(v);
         } else {
-            values = {0u, 1u, 0x7F800000u, 0xFF800000u, 0x7FC00000u, 0x80000000u, 0xFFFFFFFFu,
-                      0x3F800000u, 2162721u, 65537u};
+            values = {0u,          1u,          0x7F800000u, 0xFF800000u, 0x7FC00000u,
+                      0x80000000u, 0xFFFFFFFFu, 0x3F800000u, 2162721u,    65537u};
             for (int i = 0; i < 200000; ++i) values.push_back(random());
         }
         std::vector<std::uint8_t> original(values.size() * src.channels * sampleBytes);
@@ -114,12 +113,15 @@ TEST(PixelFormatTest, LosslessPairsRoundTripEveryValue) {
             const auto d = static_cast<RawPixelFormat>(dst.value);
             if (!losslessConversionPossible(s, d)) continue;
             const std::uint64_t width = values.size();
-            std::vector<std::uint8_t> there(width * dst.channels * kav::test::bytesPerSample(dst.sample));
+            std::vector<std::uint8_t> there(width * dst.channels *
+                                            kav::test::bytesPerSample(dst.sample));
             std::vector<std::uint8_t> back(original.size());
-            ASSERT_TRUE(ImageDataConversion::convert({d, width * dst.channels, width, 1}, there.data(),
-                                                     {s, width * src.channels, width, 1}, original.data()));
-            ASSERT_TRUE(ImageDataConversion::convert({s, width * src.channels, width, 1}, back.data(),
-                                                     {d, width * dst.channels, width, 1}, there.data()));
+            ASSERT_TRUE(
+                ImageDataConversion::convert({d, width * dst.channels, width, 1}, there.data(),
+                                             {s, width * src.channels, width, 1}, original.data()));
+            ASSERT_TRUE(
+                ImageDataConversion::convert({s, width * src.channels, width, 1}, back.data(),
+                                             {d, width * dst.channels, width, 1}, there.data()));
             ASSERT_TRUE(back == original) << src.name << " -> " << dst.name << " loses values";
         }
     }

@@ -1,9 +1,9 @@
-#include "imaging/WorkingFormatConvert.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
 #include <vector>
+
+#include "imaging/WorkingFormatConvert.h"
 
 namespace {
 
@@ -68,25 +68,28 @@ std::vector<std::uint16_t> toWorking(const std::vector<S>& src, std::size_t srcS
 }
 
 TEST(BufferConvertTest, DocumentedExamples) {
-    EXPECT_EQ((toWorking<PfABGR8u, true, false>(std::vector<std::uint8_t>{10, 20, 30, 40}, 4, 1, 1, 4)),
-              (std::vector<std::uint16_t>{bits(30 / 255.0f), bits(20 / 255.0f), bits(10 / 255.0f),
-                                          bits(40 / 255.0f)}));
+    EXPECT_EQ(
+        (toWorking<PfABGR8u, true, false>(std::vector<std::uint8_t>{10, 20, 30, 40}, 4, 1, 1, 4)),
+        (std::vector<std::uint16_t>{bits(30 / 255.0f), bits(20 / 255.0f), bits(10 / 255.0f),
+                                    bits(40 / 255.0f)}));
     EXPECT_EQ((toWorking<PfA8u, false, false>(std::vector<std::uint8_t>{255}, 1, 1, 1, 4)),
               (std::vector<std::uint16_t>{0x3C00, 0x0000, 0x0000, 0x3C00}));
     EXPECT_EQ((toWorking<PfL16u, false, true>(std::vector<std::uint16_t>{65535}, 1, 1, 1, 4)),
               (std::vector<std::uint16_t>{0x3C00, 0x3C00, 0x3C00, 0x3C00}));
-    EXPECT_EQ((toWorking<PfRGB32f, false, false>(std::vector<float>{0.5f, -2.0f, 70000.0f}, 3, 1, 1, 4)),
-              (std::vector<std::uint16_t>{0x3800, 0xC000, 0x7C00, 0x3C00}));
-    EXPECT_EQ((toWorking<PfR32u, false, false>(std::vector<std::uint32_t>{4294967295u}, 1, 1, 1, 4)),
-              (std::vector<std::uint16_t>{0x3C00, 0x0000, 0x0000, 0x3C00}));
+    EXPECT_EQ(
+        (toWorking<PfRGB32f, false, false>(std::vector<float>{0.5f, -2.0f, 70000.0f}, 3, 1, 1, 4)),
+        (std::vector<std::uint16_t>{0x3800, 0xC000, 0x7C00, 0x3C00}));
+    EXPECT_EQ(
+        (toWorking<PfR32u, false, false>(std::vector<std::uint32_t>{4294967295u}, 1, 1, 1, 4)),
+        (std::vector<std::uint16_t>{0x3C00, 0x0000, 0x0000, 0x3C00}));
 }
 
 TEST(BufferConvertTest, OnlyTheFirstWidthPixelsOfEachRowAreWritten) {
     // Two rows of one RGB8u pixel each in strides of 5 samples; destination stride 6 halves.
     const std::vector<std::uint8_t> src = {255, 0, 0, 9, 9, 0, 255, 0, 9, 9};
     const auto out = toWorking<PfRGB8u, false, false>(src, 5, 1, 2, 6);
-    EXPECT_EQ(out, (std::vector<std::uint16_t>{0x3C00, 0, 0, 0x3C00, 0xABCD, 0xABCD,
-                                               0, 0x3C00, 0, 0x3C00, 0xABCD, 0xABCD}));
+    EXPECT_EQ(out, (std::vector<std::uint16_t>{0x3C00, 0, 0, 0x3C00, 0xABCD, 0xABCD, 0, 0x3C00, 0,
+                                               0x3C00, 0xABCD, 0xABCD}));
 }
 
 }  // namespace

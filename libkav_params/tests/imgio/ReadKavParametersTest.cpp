@@ -228,10 +228,11 @@ TEST(ReadKavParameters, ReadsTheTagWrittenByExiftool) {
     const std::string path = dir.file("exif.tif");
     kav::test::writeTiff(path, {std::nullopt, std::nullopt});
     ASSERT_EQ(readKavParameters(path, 0), "");
-    kav::test::checkedCommandOutput("exiftool -config " + kav::test::quoted(config) +
-                          " -q -overwrite_original '-IFD0:KavInfoParam=written by exiftool'"
-                          " '-IFD1:KavInfoParam={\"LastProcessedIndex\":1}' " +
-                          kav::test::quoted(path));
+    kav::test::checkedCommandOutput(
+        "exiftool -config " + kav::test::quoted(config) +
+        " -q -overwrite_original '-IFD0:KavInfoParam=written by exiftool'"
+        " '-IFD1:KavInfoParam={\"LastProcessedIndex\":1}' " +
+        kav::test::quoted(path));
     expectReads({{path, 0, "written by exiftool"},
                  {path, 1, R"({"LastProcessedIndex":1})"},
                  {path, 2, ""}});

@@ -167,7 +167,8 @@ TEST(TiffHandler, WriteHandlerLeavesACompleteTiffWithTheTag) {
         ASSERT_EQ(TIFFWriteScanline(tif, row, 0, 0), 1);
         ASSERT_EQ(TIFFWriteScanline(tif, row, 1, 0), 1);
     }
-    const std::string info = kav::test::checkedCommandOutput("tiffinfo " + kav::test::quoted(path) + " 2>&1");
+    const std::string info =
+        kav::test::checkedCommandOutput("tiffinfo " + kav::test::quoted(path) + " 2>&1");
     EXPECT_THAT(info, HasSubstr("Image Width: 3 Image Length: 2"));
     EXPECT_LT(kav::test::readFile(path).size(), 1000u);
     const std::string dump = kav::test::checkedCommandOutput("tiffdump " + kav::test::quoted(path));

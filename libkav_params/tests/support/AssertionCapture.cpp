@@ -42,7 +42,8 @@ public:
 };
 
 // Registered during static initialisation of the test executable.
-[[maybe_unused]] auto* const s_environment = ::testing::AddGlobalTestEnvironment(new CaptureEnvironment);
+[[maybe_unused]] auto* const s_environment =
+    ::testing::AddGlobalTestEnvironment(new CaptureEnvironment);
 
 }  // namespace
 
@@ -62,7 +63,8 @@ ExpectAssertion::~ExpectAssertion() {
             s_expectations.erase(it);
         }
     }
-    EXPECT_GT(matched, 0) << "Expected a failed library assertion containing \"" << _substring << "\"";
+    EXPECT_GT(matched, 0) << "Expected a failed library assertion containing \"" << _substring
+                          << "\"";
 }
 
 int ExpectAssertion::count() const {

@@ -25,5 +25,6 @@ TEST(AssertionCapture, GuardSwallowsMatchingReportsAndCountsThem) {
 }
 
 TEST(AssertionCapture, GuardWithoutMatchingReportFailsTheTest) {
-    EXPECT_NONFATAL_FAILURE({ kav::test::ExpectAssertion unmet("never reported"); }, "never reported");
+    EXPECT_NONFATAL_FAILURE({ kav::test::ExpectAssertion unmet("never reported"); },
+                            "never reported");
 }

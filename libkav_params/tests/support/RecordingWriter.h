@@ -26,9 +26,11 @@ public:
     ~RecordingWriter() override {
         if (_registered) kav::debug::unregisterLogWriter(this);
     }
-    void write(const char* file, int line, kav::debug::LogLevel level, const char* message) override {
+    void write(const char* file, int line, kav::debug::LogLevel level,
+               const char* message) override {
         std::lock_guard<std::mutex> lock(_mutex);
-        _messages.push_back({file != nullptr ? file : "(null)", file, line, static_cast<int>(level), message});
+        _messages.push_back(
+            {file != nullptr ? file : "(null)", file, line, static_cast<int>(level), message});
     }
     std::vector<LoggedMessage> messages() const {
         std::lock_guard<std::mutex> lock(_mutex);

@@ -1,11 +1,11 @@
-#include "text/CString.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <string>
+
+#include "text/CString.h"
 
 namespace {
 
@@ -86,10 +86,12 @@ TEST(CString, HeapTextsAndCase) {
 
 TEST(CString, FormatMeasuresInsteadOfCutting) {
     std::string big(2000, 'q');
-    std::unique_ptr<char[], void (*)(char*)> text(str::format("[%s]", big.c_str()), str::freeString);
+    std::unique_ptr<char[], void (*)(char*)> text(str::format("[%s]", big.c_str()),
+                                                  str::freeString);
     EXPECT_EQ(std::strlen(text.get()), 2002u);
     EXPECT_EQ(std::string(text.get()), "[" + big + "]");
-    std::unique_ptr<char[], void (*)(char*)> small(str::format("%d-%s-%.2f", 7, "x", 1.5), str::freeString);
+    std::unique_ptr<char[], void (*)(char*)> small(str::format("%d-%s-%.2f", 7, "x", 1.5),
+                                                   str::freeString);
     EXPECT_STREQ(small.get(), "7-x-1.50");
     char eight[8];
     EXPECT_FALSE(str::sformat(eight, 8, "%s", "0123456789"));
@@ -113,7 +115,9 @@ TEST(CString, LineEndsAndReplacement) {
 }
 
 TEST(CString, WideConversionsAreInverses) {
-    const char* utf8 = "Stra\xC3\x9F" "e \xE2\x82\xAC \xF0\x9F\x98\x80";
+    const char* utf8 =
+        "Stra\xC3\x9F"
+        "e \xE2\x82\xAC \xF0\x9F\x98\x80";
     std::unique_ptr<wchar_t[], void (*)(wchar_t*)> wide(str::utf82wc(utf8), str::freeString);
     ASSERT_NE(wide, nullptr);
     EXPECT_EQ(std::wstring(wide.get()), L"Stra\u00DFe \u20AC \U0001F600");

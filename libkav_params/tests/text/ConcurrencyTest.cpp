@@ -43,7 +43,8 @@ private:
 
 TEST(TextConcurrency, CommaDecimalLocaleOnEightThreadsLeavesTheProcessLocaleAlone) {
     locale_t probe = newlocale(LC_ALL_MASK, "de_DE.UTF-8", static_cast<locale_t>(nullptr));
-    ASSERT_NE(probe, static_cast<locale_t>(nullptr)) << "the de_DE.UTF-8 locale is missing (install locales-all)";
+    ASSERT_NE(probe, static_cast<locale_t>(nullptr))
+        << "the de_DE.UTF-8 locale is missing (install locales-all)";
     freelocale(probe);
     CommaLocaleEnvironment environment;
     std::vector<std::thread> threads;
@@ -58,10 +59,12 @@ TEST(TextConcurrency, CommaDecimalLocaleOnEightThreadsLeavesTheProcessLocaleAlon
                 std::string expectedC = std::to_string(t) + ".5";
                 errors[t] += std::string(local.data(), local.length()) != expectedLocal;
                 errors[t] += std::string(c.data(), c.length()) != expectedC;
-                errors[t] += kt::strtod(S(expectedLocal.c_str()), kt::LocaleSetting::Environment) != value;
+                errors[t] +=
+                    kt::strtod(S(expectedLocal.c_str()), kt::LocaleSetting::Environment) != value;
                 errors[t] += kt::strtod(expectedC, kt::LocaleSetting::C) != value;
                 // The C setting reads only up to the comma.
-                errors[t] += kt::strtod(expectedLocal, kt::LocaleSetting::C) != static_cast<double>(t);
+                errors[t] +=
+                    kt::strtod(expectedLocal, kt::LocaleSetting::C) != static_cast<double>(t);
             }
         });
     }

@@ -1,5 +1,3 @@
-#include "text/Convert.h"
-
 #include <gtest/gtest.h>
 
 #include <charconv>
@@ -10,6 +8,7 @@
 #include <vector>
 
 #include "support/AssertionCapture.h"
+#include "text/Convert.h"
 
 namespace kt = kav::text;
 using S = kt::FastString<char>;
@@ -32,7 +31,8 @@ TEST(Convert, IntegersToTextAtTheExtremes) {
         {kt::itostr(INT_MAX, 10), "2147483647"},
         {kt::itostr(LONG_MIN, 10), "-9223372036854775808"},
         {kt::itostr(LLONG_MIN, 10), "-9223372036854775808"},
-        {kt::itostr(LLONG_MIN, 2), "-1000000000000000000000000000000000000000000000000000000000000000"},
+        {kt::itostr(LLONG_MIN, 2),
+         "-1000000000000000000000000000000000000000000000000000000000000000"},
         {kt::itostr(LLONG_MAX, 16), "7FFFFFFFFFFFFFFF"},
         {kt::itostr(UINT_MAX, 10), "4294967295"},
         {kt::itostr(ULONG_MAX, 16), "FFFFFFFFFFFFFFFF"},
@@ -51,7 +51,8 @@ TEST(Convert, ItostrAgreesWithToCharsOnRandomValues) {
         char buffer[80];
         auto end = std::to_chars(buffer, buffer + sizeof(buffer), value, radix).ptr;
         std::string expected(buffer, end);
-        for (auto& ch : expected) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        for (auto& ch : expected)
+            ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
         ASSERT_EQ(str(kt::itostr(value, radix)), expected) << value << " radix " << radix;
     }
 }
@@ -67,9 +68,10 @@ TEST(Convert, DoublesToTextInTheCLocale) {
         double value;
         const char* expected;
     };
-    const Case cases[] = {{0.1, "0.1"},   {1e20, "1e+20"},          {-2.5, "-2.5"},       {100000, "100000"},
-                          {1e6, "1e+06"}, {1.0 / 3, "0.333333"},    {0.0001, "0.0001"},   {0.00001, "1e-05"},
-                          {0, "0"},       {123456789, "1.23457e+08"}};
+    const Case cases[] = {
+        {0.1, "0.1"},   {1e20, "1e+20"},           {-2.5, "-2.5"},     {100000, "100000"},
+        {1e6, "1e+06"}, {1.0 / 3, "0.333333"},     {0.0001, "0.0001"}, {0.00001, "1e-05"},
+        {0, "0"},       {123456789, "1.23457e+08"}};
     for (const auto& c : cases) {
         EXPECT_EQ(str(kt::dtostr(c.value, kt::LocaleSetting::C)), c.expected);
         char printed[64];
@@ -83,16 +85,23 @@ TEST(Convert, StringToIntegerClampsAndReadsOnlyItsText) {
         const char* text;
         int expected;
     };
-    const Case cases[] = {{"42", 42},           {"  -17xyz", -17},          {"+8", 8},
-                          {"abc", 0},           {"", 0},                    {"2147483647", INT_MAX},
-                          {"2147483648", INT_MAX}, {"99999999999999999999999", INT_MAX},
-                          {"-2147483648", INT_MIN}, {"-99999999999999999999", INT_MIN}};
+    const Case cases[] = {{"42", 42},
+                          {"  -17xyz", -17},
+                          {"+8", 8},
+                          {"abc", 0},
+                          {"", 0},
+                          {"2147483647", INT_MAX},
+                          {"2147483648", INT_MAX},
+                          {"99999999999999999999999", INT_MAX},
+                          {"-2147483648", INT_MIN},
+                          {"-99999999999999999999", INT_MIN}};
     for (const auto& c : cases) {
         EXPECT_EQ(kt::strtoi(S(c.text)), c.expected) << c.text;
         EXPECT_EQ(kt::strtoi(std::string(c.text)), c.expected) << c.text;
     }
     S digits("123456");
-    EXPECT_EQ(kt::strtoi(S(digits, 1, 2)), 23);  // a substring is not terminated: only its characters count
+    EXPECT_EQ(kt::strtoi(S(digits, 1, 2)),
+              23);  // a substring is not terminated: only its characters count
     EXPECT_EQ(kt::strtoi("12345", 3), 123);
     EXPECT_EQ(kt::strtoi("12", 10), 12);
     EXPECT_EQ(kt::strtoi(static_cast<const char*>(nullptr), 50), -1);  // not read at all
@@ -178,7 +187,8 @@ TEST(Convert, SplitAndJoin) {
     }
     const unsigned int wide[] = {1, 0x2F, 2, 3, 0x2F, 0};
     const unsigned int slash[] = {0x2F, 0};
-    auto widePieces = kt::split(kt::FastString<unsigned int>(wide), kt::FastString<unsigned int>(slash));
+    auto widePieces =
+        kt::split(kt::FastString<unsigned int>(wide), kt::FastString<unsigned int>(slash));
     ASSERT_EQ(widePieces.size(), 3u);
     EXPECT_EQ(widePieces.back().length(), 0u);
     EXPECT_EQ(str(kt::splitStrRel2Sep(S("key=value=x"), S("="))), "key");
@@ -204,7 +214,8 @@ TEST(Convert, Base64EncodesAndAnswersSizeQueries) {
         const char* text;
         std::uint64_t size;
     };
-    const SizeCase sizes[] = {{"YWI=", 2}, {"YWI", 2}, {"YWJjZA", 4}, {"YQ==", 1}, {"", 0}, {"Y", 0}, {"YWJj", 3}};
+    const SizeCase sizes[] = {{"YWI=", 2}, {"YWI", 2}, {"YWJjZA", 4}, {"YQ==", 1},
+                              {"", 0},     {"Y", 0},   {"YWJj", 3}};
     for (const auto& c : sizes) {
         std::uint64_t size = 0;
         EXPECT_TRUE(kt::base64Decode(S(c.text), nullptr, &size));
@@ -255,8 +266,10 @@ TEST(Convert, Base64RejectsCharactersOutsideTheAlphabet) {
 
 TEST(Convert, Base64AgreesWithTheBase64Tool) {
     const std::string original = "Kav \x01\x02\xFF parameters";
-    S encoded = kt::base64Encode(reinterpret_cast<const unsigned char*>(original.data()), original.size());
-    std::string command = "printf '%s' '" + str(encoded) + "' | base64 -d | od -An -tx1 | tr -d ' \\n'";
+    S encoded =
+        kt::base64Encode(reinterpret_cast<const unsigned char*>(original.data()), original.size());
+    std::string command =
+        "printf '%s' '" + str(encoded) + "' | base64 -d | od -An -tx1 | tr -d ' \\n'";
     std::FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     char hex[256] = {};

@@ -1,5 +1,3 @@
-#include "text/FastString.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -8,6 +6,7 @@
 #include <string>
 
 #include "support/AssertionCapture.h"
+#include "text/FastString.h"
 
 using kav::text::FastString;
 using kav::text::MemoryReuseMode;
@@ -34,10 +33,31 @@ std::unique_ptr<char[]> terminatedCopy() {
 }
 
 const Form kForms[] = {
-    {"literal", [](std::unique_ptr<char[]>& b) { b = terminatedCopy(); return S(b.get(), MemoryReuseMode::Literal); }, 0},
-    {"borrowed", [](std::unique_ptr<char[]>& b) { b = terminatedCopy(); return S(b.get(), MemoryReuseMode::Borrow); }, 1},
-    {"adopted", [](std::unique_ptr<char[]>&) { char* p = new char[kLen + 1]; std::memcpy(p, kText, kLen + 1); return S(p, MemoryReuseMode::Adopt); }, 2},
-    {"copied", [](std::unique_ptr<char[]>& b) { b = terminatedCopy(); return S(b.get()); }, 2},
+    {"literal",
+     [](std::unique_ptr<char[]>& b) {
+         b = terminatedCopy();
+         return S(b.get(), MemoryReuseMode::Literal);
+     },
+     0},
+    {"borrowed",
+     [](std::unique_ptr<char[]>& b) {
+         b = terminatedCopy();
+         return S(b.get(), MemoryReuseMode::Borrow);
+     },
+     1},
+    {"adopted",
+     [](std::unique_ptr<char[]>&) {
+         char* p = new char[kLen + 1];
+         std::memcpy(p, kText, kLen + 1);
+         return S(p, MemoryReuseMode::Adopt);
+     },
+     2},
+    {"copied",
+     [](std::unique_ptr<char[]>& b) {
+         b = terminatedCopy();
+         return S(b.get());
+     },
+     2},
     {"unterminated view",
      [](std::unique_ptr<char[]>& b) {
          b.reset(new char[kLen]);  // no terminator: reading past kLen is a heap overflow
@@ -143,7 +163,11 @@ TEST(FastString, SeveralCStrCopiesInOneExpressionStayDistinct) {
 }
 
 TEST(FastString, EmptyResultsAreTheSharedEmptyString) {
-    const S empties[] = {S(), S(""), S("", MemoryReuseMode::Borrow), S("abc", std::uint64_t{0}), S(S("abc"), 3),
+    const S empties[] = {S(),
+                         S(""),
+                         S("", MemoryReuseMode::Borrow),
+                         S("abc", std::uint64_t{0}),
+                         S(S("abc"), 3),
                          S(S("abc"), 1, 0)};
     for (const auto& e : empties) {
         EXPECT_EQ(e.length(), 0u);
@@ -192,12 +216,9 @@ TEST(FastString, OrderingComparesSignedElements) {
         bool less;
     };
     const Case cases[] = {
-        {S("abc"), S("abd"), true},
-        {S("ab"), S("abc"), true},
-        {S("abc"), S("ab"), false},
+        {S("abc"), S("abd"), true},     {S("ab"), S("abc"), true}, {S("abc"), S("ab"), false},
         {S("\xE9t\xE9"), S("a"), true},  // char is signed: 0xE9 sorts before ASCII
-        {S("abc"), S("abc"), false},
-        {S(), S("a"), true},
+        {S("abc"), S("abc"), false},    {S(), S("a"), true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.a < c.b, c.less) << c.a.c_str() << " < " << c.b.c_str();

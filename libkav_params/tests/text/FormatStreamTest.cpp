@@ -1,5 +1,3 @@
-#include "text/FormatStream.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -8,6 +6,7 @@
 #include <vector>
 
 #include "support/AssertionCapture.h"
+#include "text/FormatStream.h"
 
 using kav::text::FastString;
 using kav::text::FormatStream;
@@ -41,7 +40,10 @@ const RuleCase kRules[] = {
     {"%%%*%%", {"5"}, "%5%"},
     // a percent sign without a selector
     {"100%", {}, "100(ERR ARG INDEX EXPECTED"},
-    {"%d", {"A"}, "(ERR ARG INDEX EXPECTED" "d"},
+    {"%d",
+     {"A"},
+     "(ERR ARG INDEX EXPECTED"
+     "d"},
     {"% x", {}, "(ERR ARG INDEX EXPECTED x"},
     // numbered placeholders move the running index past the larger index
     {"%2,%*", {"A", "B", "C"}, "B,C"},
@@ -56,13 +58,18 @@ const RuleCase kRules[] = {
     {"%(which one)2", {"A", "B"}, "B"},
     // the "%" after a comment starts a new placeholder, here one without selector
     {"%(c)%", {"A"}, "(ERR ARG INDEX EXPECTED(ERR ARG INDEX EXPECTED"},
-    {"%()x", {}, "(ERR ARG INDEX EXPECTED" "x"},
+    {"%()x",
+     {},
+     "(ERR ARG INDEX EXPECTED"
+     "x"},
     {"x%(count", {"A"}, "x(ERR CLAMP MISSING IN FORMAT)"},
     {"x%(count%*", {"A"}, "x(ERR CLAMP MISSING IN FORMAT)"},
     // digit runs that do not fit an int saturate instead of overflowing
     {"%99999999999999999999", {"A"}, "(ERR INVALID ARG INDEX)"},
     {"%2147483648%*", {"A"}, "(ERR INVALID ARG INDEX)(ERR INVALID ARG INDEX)"},
-    {"%2147483647%*%*", {"A"}, "(ERR INVALID ARG INDEX)(ERR INVALID ARG INDEX)(ERR INVALID ARG INDEX)"},
+    {"%2147483647%*%*",
+     {"A"},
+     "(ERR INVALID ARG INDEX)(ERR INVALID ARG INDEX)(ERR INVALID ARG INDEX)"},
     // arguments with embedded zero bytes are written whole
     {"[%*]", {""}, "[]"},
 };
@@ -100,7 +107,8 @@ TEST(FormatStream, ArgumentOperatorsConvertValues) {
         {(FormatStream("%*") % static_cast<const void*>(nullptr)).string(), "@0"},
         {(FormatStream("Saving %* of %*") % 3 % 7).string(), "Saving 3 of 7"},
     };
-    for (const auto& c : cases) EXPECT_EQ(std::string(c.rendered.data(), c.rendered.length()), c.expected);
+    for (const auto& c : cases)
+        EXPECT_EQ(std::string(c.rendered.data(), c.rendered.length()), c.expected);
 }
 
 TEST(FormatStream, NullCStringArgumentIsReportedAndEmpty) {
@@ -143,7 +151,9 @@ public:
         ++_finalized;
         StringTextFormat::finalize();
     }
-    void write(const FastString<char>& piece) override { _out.append(piece.data(), piece.length()); }
+    void write(const FastString<char>& piece) override {
+        _out.append(piece.data(), piece.length());
+    }
 
 private:
     std::string& _out;

@@ -1,5 +1,3 @@
-#include "text/Utf.h"
-
 #include <gtest/gtest.h>
 #include <iconv.h>
 
@@ -9,6 +7,7 @@
 #include <vector>
 
 #include "support/AssertionCapture.h"
+#include "text/Utf.h"
 
 namespace kt = kav::text;
 using kt::Ucs4String;
@@ -18,22 +17,29 @@ using kt::Utf8String;
 namespace {
 
 std::vector<unsigned int> values(const Ucs4String& s) { return {s.data(), s.data() + s.length()}; }
-std::vector<unsigned short> units(const Utf16String& s) { return {s.data(), s.data() + s.length()}; }
+std::vector<unsigned short> units(const Utf16String& s) {
+    return {s.data(), s.data() + s.length()};
+}
 std::string bytes(const Utf8String& s) { return {s.data(), s.length()}; }
 
 // Text in an exactly sized heap block without terminator, so ASan reports any
 // read past its end.
 template <typename T>
 struct Exact {
-    explicit Exact(const std::vector<T>& v) : data(new T[v.empty() ? 1 : v.size()]), size(v.size()) {
+    explicit Exact(const std::vector<T>& v)
+        : data(new T[v.empty() ? 1 : v.size()]), size(v.size()) {
         if (!v.empty()) std::memcpy(data.get(), v.data(), v.size() * sizeof(T));
     }
-    kt::FastString<T> view() const { return size == 0 ? kt::FastString<T>() : kt::FastString<T>(data.get(), size); }
+    kt::FastString<T> view() const {
+        return size == 0 ? kt::FastString<T>() : kt::FastString<T>(data.get(), size);
+    }
     std::unique_ptr<T[]> data;
     std::size_t size;
 };
 
-Exact<char> exactBytes(const std::string& s) { return Exact<char>(std::vector<char>(s.begin(), s.end())); }
+Exact<char> exactBytes(const std::string& s) {
+    return Exact<char>(std::vector<char>(s.begin(), s.end()));
+}
 
 std::string iconvConvert(const char* to, const char* from, const std::string& input) {
     iconv_t cd = iconv_open(to, from);
@@ -87,11 +93,17 @@ TEST(Utf, MalformedUtf8DecodesToReplacementCharactersWithinBounds) {
     };
     const Case cases[] = {
         {"two-byte lead at the end", "\xC3", {R}},
-        {"two-byte lead before ASCII", "\xC3" "A", {R, 'A'}},
+        {"two-byte lead before ASCII",
+         "\xC3"
+         "A",
+         {R, 'A'}},
         {"three-byte sequence cut short", "\xE2\x82", {R}},
         {"four-byte sequence cut short", "a\xF0\x9F\x98", {'a', R}},
         {"stray continuation byte", "\x80", {R}},
-        {"invalid lead byte", "\xFF" "b", {R, 'b'}},
+        {"invalid lead byte",
+         "\xFF"
+         "b",
+         {R, 'b'}},
         {"overlong NUL", "\xC0\x80", {R}},
         {"overlong three-byte form", "\xE0\x80\xAF", {R}},
         {"overlong four-byte form", "\xF0\x80\x80\x80", {R}},
@@ -149,9 +161,12 @@ TEST(Utf, BoundaryCodePoints) {
     Utf8String fourBytes("\xF1\x80\x80\x80");
     EXPECT_EQ(values(kt::utf8_to_ucs4(fourBytes)), std::vector<unsigned int>{0x40000});
     EXPECT_EQ(bytes(kt::ucs4_to_utf8(0x40000u)), "\xF1\x80\x80\x80");
-    EXPECT_EQ(units(kt::utf8_to_utf16(kt::ucs4_to_utf8(0xFFFFu))), std::vector<unsigned short>{0xFFFF});
-    EXPECT_EQ(units(kt::utf8_to_utf16(kt::ucs4_to_utf8(0x10000u))), (std::vector<unsigned short>{0xD800, 0xDC00}));
-    EXPECT_EQ(units(kt::utf8_to_utf16(kt::ucs4_to_utf8(0x10FFFFu))), (std::vector<unsigned short>{0xDBFF, 0xDFFF}));
+    EXPECT_EQ(units(kt::utf8_to_utf16(kt::ucs4_to_utf8(0xFFFFu))),
+              std::vector<unsigned short>{0xFFFF});
+    EXPECT_EQ(units(kt::utf8_to_utf16(kt::ucs4_to_utf8(0x10000u))),
+              (std::vector<unsigned short>{0xD800, 0xDC00}));
+    EXPECT_EQ(units(kt::utf8_to_utf16(kt::ucs4_to_utf8(0x10FFFFu))),
+              (std::vector<unsigned short>{0xDBFF, 0xDFFF}));
     const unsigned int max[] = {0x10FFFF};
     EXPECT_EQ(kt::utf16_len(max, 1), 2);
     EXPECT_EQ(kt::ucs4_len("\xF2\x80\x80\x80"), 1);
@@ -189,7 +204,8 @@ TEST(Utf, ByteOrderFlagReversesUnitsExactly) {
 
 TEST(Utf, ZeroTerminatedDecodingStopsAtTheTerminator) {
     unsigned int cp = 0;
-    auto buffer = exactBytes(std::string("\xE2\x82\0", 3));  // cut short right before the terminator
+    auto buffer =
+        exactBytes(std::string("\xE2\x82\0", 3));  // cut short right before the terminator
     {
         kav::test::ExpectAssertion reported("truncated or broken UTF-8 sequence");
         const char* next = kt::next_codepoint(buffer.data.get(), cp);
@@ -218,7 +234,8 @@ TEST(Utf, BoundedDecodingNeverPassesTheEnd) {
     EXPECT_EQ(cp, static_cast<unsigned int>('z'));
     {
         kav::test::ExpectAssertion reported("truncated or broken UTF-8 sequence");
-        EXPECT_EQ(kt::next_codepoint(text.data.get(), text.data.get() + 3, cp), text.data.get() + 3);
+        EXPECT_EQ(kt::next_codepoint(text.data.get(), text.data.get() + 3, cp),
+                  text.data.get() + 3);
         EXPECT_EQ(cp, kt::kReplacementCharacter);
     }
     {
@@ -228,7 +245,8 @@ TEST(Utf, BoundedDecodingNeverPassesTheEnd) {
     Exact<unsigned short> units(std::vector<unsigned short>{0xD83D});
     {
         kav::test::ExpectAssertion reported("lone UTF-16 surrogate");
-        EXPECT_EQ(kt::next_codepoint(units.data.get(), units.data.get() + 1, cp), units.data.get() + 1);
+        EXPECT_EQ(kt::next_codepoint(units.data.get(), units.data.get() + 1, cp),
+                  units.data.get() + 1);
         EXPECT_EQ(cp, kt::kReplacementCharacter);
     }
 }
@@ -239,13 +257,14 @@ TEST(Utf, UpperCaseTable) {
         unsigned int out;
     };
     const Case cases[] = {
-        {'a', 'A'},       {'z', 'Z'},       {'A', 'A'},       {'{', '{'},       {0xE0, 0xC0},     {0xF6, 0xD6},
-        {0xF7, 0xF7},     {0xFE, 0xDE},     {0xDF, 0xDF},     {0xFF, 0x178},    {0x131, 0x49},    {0x101, 0x100},
-        {0x100, 0x100},   {0x137, 0x136},   {0x14B, 0x14A},   {0x177, 0x176},   {0x13A, 0x139},   {0x148, 0x147},
-        {0x17A, 0x179},   {0x17E, 0x17D},   {0x17F, 0x53},    {0x201, 0x200},   {0x217, 0x216},   {0x430, 0x410},
-        {0x44F, 0x42F},   {0x451, 0x401},   {0x45C, 0x40C},   {0x45D, 0x45D},   {0x45E, 0x40E},   {0x45F, 0x40F},
-        {0x461, 0x460},   {0x47F, 0x47E},   {0x561, 0x531},   {0x586, 0x556},   {0xFF41, 0xFF21}, {0xFF5A, 0xFF3A},
-        {0x3B1, 0x3B1},   {0x1F600, 0x1F600},
+        {'a', 'A'},       {'z', 'Z'},     {'A', 'A'},         {'{', '{'},     {0xE0, 0xC0},
+        {0xF6, 0xD6},     {0xF7, 0xF7},   {0xFE, 0xDE},       {0xDF, 0xDF},   {0xFF, 0x178},
+        {0x131, 0x49},    {0x101, 0x100}, {0x100, 0x100},     {0x137, 0x136}, {0x14B, 0x14A},
+        {0x177, 0x176},   {0x13A, 0x139}, {0x148, 0x147},     {0x17A, 0x179}, {0x17E, 0x17D},
+        {0x17F, 0x53},    {0x201, 0x200}, {0x217, 0x216},     {0x430, 0x410}, {0x44F, 0x42F},
+        {0x451, 0x401},   {0x45C, 0x40C}, {0x45D, 0x45D},     {0x45E, 0x40E}, {0x45F, 0x40F},
+        {0x461, 0x460},   {0x47F, 0x47E}, {0x561, 0x531},     {0x586, 0x556}, {0xFF41, 0xFF21},
+        {0xFF5A, 0xFF3A}, {0x3B1, 0x3B1}, {0x1F600, 0x1F600},
     };
     for (const auto& c : cases) EXPECT_EQ(kt::toUniUpper(c.in), c.out) << std::hex << c.in;
     EXPECT_TRUE(kt::isUniUpper('Q'));
@@ -261,10 +280,13 @@ TEST(Utf, UpcaseTexts) {
         const char* out;
     };
     const Case cases[] = {
-        {"\xC3\xBF", "\xC5\xB8"},              // ÿ -> Ÿ
-        {"\xCE\xB1", "\xCE\xB1"},              // Greek alpha stays
-        {"\xC4\xB1", "I"},                     // dotless i
-        {"stra\xC3\x9F" "e", "STRA\xC3\x9F" "E"},  // ß stays
+        {"\xC3\xBF", "\xC5\xB8"},  // ÿ -> Ÿ
+        {"\xCE\xB1", "\xCE\xB1"},  // Greek alpha stays
+        {"\xC4\xB1", "I"},         // dotless i
+        {"stra\xC3\x9F"
+         "e",
+         "STRA\xC3\x9F"
+         "E"},  // ß stays
         {"tiff.tif", "TIFF.TIF"},
         {"", ""},
     };
@@ -280,13 +302,15 @@ TEST(Utf, CaseBlindComparison) {
         int expected;
     };
     const Case cases[] = {
-        {"Stra\xC3\x9F" "e", "STRASSE", 1},  // decided at ß against S
+        {"Stra\xC3\x9F"
+         "e",
+         "STRASSE", 1},  // decided at ß against S
         {"tiff", "TIFF", 0},
         {"abc", "abd", -1},
         {"abc", "ab", 1},
         {"", "a", -1},
         {"", "", 0},
-        {"\xC3\xBF", "\xC5\xB8", 0},              // ÿ and Ÿ
+        {"\xC3\xBF", "\xC5\xB8", 0},                   // ÿ and Ÿ
         {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x81", -1},  // four-byte characters
         {"x\xF0\x9F\x98\x80", "X\xF0\x9F\x98\x80", 0},
         {"\xC4\xB1", "Ix", -1},  // the shorter text is smaller whatever its byte length
@@ -308,9 +332,12 @@ TEST(Utf, CombiningCharacters) {
     for (unsigned int c : {0x300u, 0x36Fu, 0x1DC0u, 0x1DFFu, 0x20D0u, 0x20FFu, 0xFE20u, 0xFE2Fu}) {
         EXPECT_TRUE(kt::isUniCombiningChar(c)) << std::hex << c;
     }
-    for (unsigned int c : {0x2FFu, 0x370u, 0x1DBFu, 0xFE30u, 0x41u}) EXPECT_FALSE(kt::isUniCombiningChar(c));
-    for (unsigned int c : {0x34Fu, 0x35Cu, 0x362u, 0x1DCDu}) EXPECT_TRUE(kt::isUniDoubleCombiningChar(c));
-    for (unsigned int c : {0x34Eu, 0x35Bu, 0x363u, 0x1DCCu}) EXPECT_FALSE(kt::isUniDoubleCombiningChar(c));
+    for (unsigned int c : {0x2FFu, 0x370u, 0x1DBFu, 0xFE30u, 0x41u})
+        EXPECT_FALSE(kt::isUniCombiningChar(c));
+    for (unsigned int c : {0x34Fu, 0x35Cu, 0x362u, 0x1DCDu})
+        EXPECT_TRUE(kt::isUniDoubleCombiningChar(c));
+    for (unsigned int c : {0x34Eu, 0x35Bu, 0x363u, 0x1DCCu})
+        EXPECT_FALSE(kt::isUniDoubleCombiningChar(c));
 }
 
 TEST(Utf, TrimAndEllipsis) {
@@ -322,8 +349,12 @@ TEST(Utf, TrimAndEllipsis) {
     Utf8String trimmed = kt::trim(padded);
     EXPECT_EQ(trimmed.data(), padded.data() + 2);  // a substring, not a copy
     EXPECT_EQ(bytes(kt::ellipsis()), "\xE2\x80\xA6");
-    EXPECT_EQ(bytes(kt::normalizeEllipsis(Utf8String("a...b"))), "a\xE2\x80\xA6" "b");
-    EXPECT_EQ(bytes(kt::normalizeEllipsis(Utf8String("a......b"))), "a\xE2\x80\xA6\xE2\x80\xA6" "b");
+    EXPECT_EQ(bytes(kt::normalizeEllipsis(Utf8String("a...b"))),
+              "a\xE2\x80\xA6"
+              "b");
+    EXPECT_EQ(bytes(kt::normalizeEllipsis(Utf8String("a......b"))),
+              "a\xE2\x80\xA6\xE2\x80\xA6"
+              "b");
     EXPECT_EQ(bytes(kt::normalizeEllipsis(Utf8String("...."))), "\xE2\x80\xA6.");
     EXPECT_EQ(bytes(kt::normalizeEllipsis(Utf8String(".. ."))), ".. .");
 }

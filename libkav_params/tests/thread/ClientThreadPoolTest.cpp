@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "Gate.h"
 #include "Assert.h"
 #include "Exception.h"
+#include "Gate.h"
 #include "support/AssertionCapture.h"
 #include "support/RecordingWriter.h"
 #include "thread/ClientThreadPool.h"

@@ -35,14 +35,15 @@ struct CallbackLog {
     std::vector<std::thread::id> threads;
 
     DependentJobExecutor::Callback callback() {
-        return DependentJobExecutor::Callback([this](const DependentJob::Ptr& job, DependentJobExecutor* executor) {
-            keys.push_back(static_cast<TestJob&>(*job).key);
-            threads.push_back(std::this_thread::get_id());
-            // The callback may call back into the executor.
-            std::uint64_t total, executed, cancelled;
-            executor->progress(total, executed, cancelled);
-            EXPECT_LE(executed + cancelled, total);
-        });
+        return DependentJobExecutor::Callback(
+            [this](const DependentJob::Ptr& job, DependentJobExecutor* executor) {
+                keys.push_back(static_cast<TestJob&>(*job).key);
+                threads.push_back(std::this_thread::get_id());
+                // The callback may call back into the executor.
+                std::uint64_t total, executed, cancelled;
+                executor->progress(total, executed, cancelled);
+                EXPECT_LE(executed + cancelled, total);
+            });
     }
 };
 
@@ -124,7 +125,8 @@ TEST(DependentJobExecutor, ChainComputesInOrderOnThePoolAndTrivialJobsInline) {
         for (const auto& job : all) {
             EXPECT_EQ(job->computed.load(), 1);
             EXPECT_EQ(job->status(), Task::Finished);
-            EXPECT_EQ(job->computeThread == std::this_thread::get_id(), trivial) << "trivial " << trivial;
+            EXPECT_EQ(job->computeThread == std::this_thread::get_id(), trivial)
+                << "trivial " << trivial;
         }
     }
 }
@@ -207,11 +209,15 @@ TEST(DependentJobExecutor, FailedJobIsSeenAndItsDependantsFailWithoutRunning) {
         {"pool job throws non-std", DependentJob::RunOnPool, false, nullptr, throwInt,
          "JobDispatcher: Job threw an unknown exception", "\"false\""},
         {"trivial job throws", DependentJob::RunOnPool, true, nullptr, throwStd,
-         "DependentJobExecutor: trivial job threw an execption from performComputation: broken tile", "\"false\""},
+         "DependentJobExecutor: trivial job threw an execption from performComputation: broken "
+         "tile",
+         "\"false\""},
         {"trivial job throws non-std", DependentJob::RunOnPool, true, nullptr, throwInt,
-         "DependentJobExecutor: trivial job threw an unknown exception from performComputation", "\"false\""},
+         "DependentJobExecutor: trivial job threw an unknown exception from performComputation",
+         "\"false\""},
         {"precondition throws", DependentJob::RunOnPool, false, throwStd, nullptr,
-         "DependentJobExecutor: job threw an execption from precondition: broken tile", "\"false\""},
+         "DependentJobExecutor: job threw an execption from precondition: broken tile",
+         "\"false\""},
         {"precondition throws non-std", DependentJob::RunOnPool, false, throwInt, nullptr,
          "DependentJobExecutor: job threw an unknown exception from precondition", "\"false\""},
         {"precondition answers 0", 0, false, nullptr, nullptr, "", "\"0\""},
@@ -248,9 +254,11 @@ TEST(DependentJobExecutor, FailedJobIsSeenAndItsDependantsFailWithoutRunning) {
         EXPECT_EQ(expected.count(), 1);
         std::vector<std::string> errors;
         for (const auto& m : writer.messages()) {
-            if (m.level == static_cast<int>(kav::debug::LogLevel::Error)) errors.push_back(m.message);
+            if (m.level == static_cast<int>(kav::debug::LogLevel::Error))
+                errors.push_back(m.message);
         }
-        EXPECT_EQ(errors, c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message});
+        EXPECT_EQ(errors, c.message.empty() ? std::vector<std::string>{}
+                                            : std::vector<std::string>{c.message});
     }
 }
 

@@ -8,9 +8,9 @@
 #include "thread/DependentJob.h"
 #include "thread/Task.h"
 
+using kav::text::FastString;
 using kav::thread::DependentJob;
 using kav::thread::DependentJobMerger;
-using kav::text::FastString;
 
 namespace {
 
@@ -132,7 +132,9 @@ TEST(PrintJobGraph, SharedDependencyIsPrintedUnderEachParentAndCountedOnce) {
     // Roots come in address order.
     const std::string firstRoot = left.get() < right.get() ? "job 1" : "job 2";
     const std::string secondRoot = left.get() < right.get() ? "job 2" : "job 1";
-    const std::vector<std::string> expected = {firstRoot, "  job 0", secondRoot, "  DUP job 0", "3 unique jobs"};
+    const std::vector<std::string> expected = {firstRoot, "  job 0", secondRoot, "  DUP job 0",
+                                               "3 unique jobs"};
     EXPECT_EQ(writer.texts(), expected);
-    for (const auto& m : writer.messages()) EXPECT_EQ(m.level, static_cast<int>(kav::debug::LogLevel::Info));
+    for (const auto& m : writer.messages())
+        EXPECT_EQ(m.level, static_cast<int>(kav::debug::LogLevel::Info));
 }

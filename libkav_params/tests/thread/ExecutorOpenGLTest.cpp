@@ -32,7 +32,8 @@ TEST(DependentJobExecutorOpenGL, OpenGLJobsRunOnTheMarkedThreadThatCallsProcess)
         jobs.insert(all[i]);
     }
     DependentJobExecutor executor;
-    executor.process(SharedPtr<JobScoreFunction>(new DFSOrderScoreFunction), jobs, DependentJobExecutor::Callback());
+    executor.process(SharedPtr<JobScoreFunction>(new DFSOrderScoreFunction), jobs,
+                     DependentJobExecutor::Callback());
     EXPECT_TRUE(executor.finished());
     for (int i = 0; i < 10; ++i) {
         EXPECT_EQ(all[i]->computed.load(), 1);

@@ -39,7 +39,8 @@ struct Observed {
 // it depends on is done; `done` is set when its own work is over.
 class GraphJob : public TestJob {
 public:
-    GraphJob(int key, int precondition, Observed* observed) : TestJob(key, precondition), observed(observed) {}
+    GraphJob(int key, int precondition, Observed* observed)
+        : TestJob(key, precondition), observed(observed) {}
 
     int precondition() override {
         if (preconditionAnswer == NothingToCompute) {
@@ -58,7 +59,8 @@ public:
             }
         }
         if (spinMicros > 0) {
-            const auto end = std::chrono::steady_clock::now() + std::chrono::microseconds(spinMicros);
+            const auto end =
+                std::chrono::steady_clock::now() + std::chrono::microseconds(spinMicros);
             while (std::chrono::steady_clock::now() < end) {
             }
         }
@@ -82,7 +84,8 @@ public:
 unsigned seedCount() { return std::getenv("KAV_EXECUTOR_SEED") != nullptr ? 1u : 24u; }
 
 unsigned seedAt(unsigned i) {
-    if (const char* fixed = std::getenv("KAV_EXECUTOR_SEED")) return static_cast<unsigned>(std::strtoul(fixed, nullptr, 10));
+    if (const char* fixed = std::getenv("KAV_EXECUTOR_SEED"))
+        return static_cast<unsigned>(std::strtoul(fixed, nullptr, 10));
     return 1000u + i;
 }
 
@@ -103,14 +106,18 @@ TEST(DependentJobExecutorProperty, RandomGraphsRunInDependencyOrderWithinTheBoun
         std::vector<SharedPtr<GraphJob>> all;
         DependentJob::JobSet jobs;
         for (int k = 0; k < n; ++k) {
-            const int precondition = random() % 5 == 0 ? DependentJob::NothingToCompute : DependentJob::RunOnPool;
+            const int precondition =
+                random() % 5 == 0 ? DependentJob::NothingToCompute : DependentJob::RunOnPool;
             SharedPtr<GraphJob> job(new GraphJob(k, precondition, &observed));
             job->setTrivial(random() % 4 == 0);
             job->spinMicros = random() % 4 == 0 ? static_cast<int>(random() % 200) : 0;
-            const int deps = k == 0 ? 0 : std::uniform_int_distribution<int>(0, std::min(k, 3))(random);
+            const int deps =
+                k == 0 ? 0 : std::uniform_int_distribution<int>(0, std::min(k, 3))(random);
             for (int d = 0; d < deps; ++d) {
-                const int target = std::uniform_int_distribution<int>(std::max(0, k - 50), k - 1)(random);
-                if (job->dependencies.insert(all[target]).second) job->graphDependencies.push_back(all[target].get());
+                const int target =
+                    std::uniform_int_distribution<int>(std::max(0, k - 50), k - 1)(random);
+                if (job->dependencies.insert(all[target]).second)
+                    job->graphDependencies.push_back(all[target].get());
             }
             all.push_back(job);
             jobs.insert(job);
@@ -158,7 +165,8 @@ TEST(DependentJobExecutorProperty, RandomGraphsRunInDependencyOrderWithinTheBoun
             for (const auto& job : all) {
                 EXPECT_EQ(job->callbacks.load(), 1) << "job " << job->key;
                 EXPECT_EQ(job->status(), Task::Finished);
-                EXPECT_EQ(job->computed.load(), job->preconditionAnswer == DependentJob::RunOnPool ? 1 : 0);
+                EXPECT_EQ(job->computed.load(),
+                          job->preconditionAnswer == DependentJob::RunOnPool ? 1 : 0);
             }
         }
     }

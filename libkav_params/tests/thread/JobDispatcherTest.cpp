@@ -24,7 +24,9 @@ using kav::util::Function0;
 
 namespace {
 
-Function0<void> closure(std::function<void()> f) { return Function0<void>([f] { f(); }); }
+Function0<void> closure(std::function<void()> f) {
+    return Function0<void>([f] { f(); });
+}
 
 // Records every completion call: which job and how it ended.
 struct Completions {
@@ -46,7 +48,8 @@ struct Completions {
 std::vector<std::string> messagesAt(const RecordingWriter& writer, kav::debug::LogLevel level) {
     std::vector<std::string> out;
     for (const auto& m : writer.messages()) {
-        if (m.level == static_cast<int>(level) && m.message.rfind("assertion failed", 0) != 0) out.push_back(m.message);
+        if (m.level == static_cast<int>(level) && m.message.rfind("assertion failed", 0) != 0)
+            out.push_back(m.message);
     }
     return out;
 }
@@ -59,8 +62,14 @@ TEST(JobDispatcher, IdsCountFromOneSkipZeroAndWrapAround) {
         int last;
         int expected;
     };
-    const std::vector<Case> cases = {{0, 1}, {1, 2}, {2, 3}, {INT_MAX - 1, INT_MAX}, {INT_MAX, INT_MIN},
-                                     {INT_MIN, INT_MIN + 1}, {-2, -1}, {-1, 1}};
+    const std::vector<Case> cases = {{0, 1},
+                                     {1, 2},
+                                     {2, 3},
+                                     {INT_MAX - 1, INT_MAX},
+                                     {INT_MAX, INT_MIN},
+                                     {INT_MIN, INT_MIN + 1},
+                                     {-2, -1},
+                                     {-1, 1}};
     for (const Case& c : cases) {
         dispatcher.setLastJobId(c.last);
         const int id = dispatcher.createJob(Function0<void>(), TargetThreadPool, Function0<void>());
@@ -73,8 +82,10 @@ TEST(JobDispatcher, FreshDispatcherStartsAtOneAndJobsArePendingUntilCompleted) {
     JobDispatcher dispatcher;
     Gate release;
     Completions completions;
-    const int first = dispatcher.createJob(closure([&] { release.wait(); }), TargetThreadPool, completions.forJob(1));
-    const int second = dispatcher.createJob(Function0<void>(), TargetThreadPool, completions.forJob(2));
+    const int first = dispatcher.createJob(closure([&] { release.wait(); }), TargetThreadPool,
+                                           completions.forJob(1));
+    const int second =
+        dispatcher.createJob(Function0<void>(), TargetThreadPool, completions.forJob(2));
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 2);
     EXPECT_TRUE(dispatcher.isRunning(first));  // blocked in its function
@@ -85,7 +96,8 @@ TEST(JobDispatcher, FreshDispatcherStartsAtOneAndJobsArePendingUntilCompleted) {
     EXPECT_FALSE(dispatcher.isRunning(second));
     auto calls = completions.snapshot();
     std::sort(calls.begin(), calls.end());
-    const std::vector<std::pair<int, JobOutcome>> expected = {{1, JobOutcome::Succeeded}, {2, JobOutcome::Succeeded}};
+    const std::vector<std::pair<int, JobOutcome>> expected = {{1, JobOutcome::Succeeded},
+                                                              {2, JobOutcome::Succeeded}};
     EXPECT_EQ(calls, expected);
     // Unknown and finished ids return at once.
     dispatcher.waitForJob(12345);
@@ -99,8 +111,9 @@ TEST(JobDispatcher, CompletionRunsExactlyOnceForManyConcurrentJobs) {
     std::vector<std::atomic<int>> ran(kJobs);
     std::vector<int> ids;
     for (int i = 0; i < kJobs; ++i) {
-        ids.push_back(dispatcher.createJob(closure([&ran, i] { ran[i].fetch_add(1); }), TargetThreadPool,
-                                           closure([&completed, i] { completed[i].fetch_add(1); })));
+        ids.push_back(
+            dispatcher.createJob(closure([&ran, i] { ran[i].fetch_add(1); }), TargetThreadPool,
+                                 closure([&completed, i] { completed[i].fetch_add(1); })));
     }
     for (int id : ids) dispatcher.waitForJob(id);
     for (int i = 0; i < kJobs; ++i) {
@@ -115,7 +128,8 @@ TEST(JobDispatcher, ThrowingJobIsLoggedFailsAndStillCompletes) {
         std::string message;
     };
     const std::vector<Case> cases = {
-        {[] { throw kav::Exception("tile lost"); }, "JobDispatcher: Job trew an exeption: tile lost"},
+        {[] { throw kav::Exception("tile lost"); },
+         "JobDispatcher: Job trew an exeption: tile lost"},
         {[] { throw std::runtime_error("std"); }, "JobDispatcher: Job trew an exeption: std"},
         {[] { throw 42; }, "JobDispatcher: Job threw an unknown exception"},
     };
@@ -129,13 +143,15 @@ TEST(JobDispatcher, ThrowingJobIsLoggedFailsAndStillCompletes) {
             EXPECT_EQ(target, TargetThreadPool);
             finishedSignals.fetch_add(1);
         });
-        const int id = dispatcher.createJob(closure(c.body), TargetThreadPool, completions.forJob(0));
+        const int id =
+            dispatcher.createJob(closure(c.body), TargetThreadPool, completions.forJob(0));
         dispatcher.waitForJob(id);
         EXPECT_FALSE(dispatcher.isRunning(id));
         const std::vector<std::pair<int, JobOutcome>> outcome = {{0, JobOutcome::Failed}};
         EXPECT_EQ(completions.snapshot(), outcome);
         EXPECT_EQ(finishedSignals.load(), 1);
-        EXPECT_EQ(messagesAt(writer, kav::debug::LogLevel::Error), std::vector<std::string>{c.message});
+        EXPECT_EQ(messagesAt(writer, kav::debug::LogLevel::Error),
+                  std::vector<std::string>{c.message});
         EXPECT_EQ(expected.count(), 1);
     }
 }
@@ -156,15 +172,16 @@ TEST(JobDispatcher, CancelJobsDropsOnlyJobsThatHaveNotStarted) {
     std::vector<int> waiting;
     for (int i = 1; i <= 3; ++i) {
         // OpenGL jobs with no thread marked: they cannot start before the cancel.
-        waiting.push_back(dispatcher.createJob(closure([&] { ranAfter.fetch_add(1); }), TargetOpenGL,
-                                               completions.forJob(i)));
+        waiting.push_back(dispatcher.createJob(closure([&] { ranAfter.fetch_add(1); }),
+                                               TargetOpenGL, completions.forJob(i)));
     }
     std::set<int> offered;
-    dispatcher.cancelJobs(JobDispatcher::Chooser([&](const std::set<int>* ids, std::vector<int>* chosen) {
-        offered = *ids;
-        chosen->push_back(waiting[0]);
-        chosen->push_back(waiting[2]);
-    }));
+    dispatcher.cancelJobs(
+        JobDispatcher::Chooser([&](const std::set<int>* ids, std::vector<int>* chosen) {
+            offered = *ids;
+            chosen->push_back(waiting[0]);
+            chosen->push_back(waiting[2]);
+        }));
     const std::set<int> expectedOffer(waiting.begin(), waiting.end());
     EXPECT_EQ(offered, expectedOffer);  // the running job is not offered
     EXPECT_FALSE(dispatcher.isRunning(waiting[0]));
@@ -172,14 +189,17 @@ TEST(JobDispatcher, CancelJobsDropsOnlyJobsThatHaveNotStarted) {
     EXPECT_FALSE(dispatcher.isRunning(waiting[2]));
     EXPECT_TRUE(dispatcher.isRunning(running));
     {
-        const std::vector<std::pair<int, JobOutcome>> dropped = {{1, JobOutcome::Dropped}, {3, JobOutcome::Dropped}};
+        const std::vector<std::pair<int, JobOutcome>> dropped = {{1, JobOutcome::Dropped},
+                                                                 {3, JobOutcome::Dropped}};
         EXPECT_EQ(completions.snapshot(), dropped);  // on this thread, at once
     }
     release.open();
     dispatcher.waitForJob(running);
     // The remaining OpenGL job is dropped too, so the dispatcher can go away cleanly.
-    dispatcher.cancelJobs(JobDispatcher::Chooser(
-        [&](const std::set<int>* ids, std::vector<int>* chosen) { chosen->assign(ids->begin(), ids->end()); }));
+    dispatcher.cancelJobs(
+        JobDispatcher::Chooser([&](const std::set<int>* ids, std::vector<int>* chosen) {
+            chosen->assign(ids->begin(), ids->end());
+        }));
     EXPECT_EQ(ranAfter.load(), 0);
     EXPECT_EQ(completions.snapshot().size(), 4u);
 }
@@ -193,15 +213,17 @@ TEST(JobDispatcher, DroppedPoolJobNeverRuns) {
     for (int i = 0; i < 200; ++i) {
         ids.push_back(dispatcher.createJob(closure([&] {
                                                ran.fetch_add(1);
-                                               std::this_thread::sleep_for(std::chrono::microseconds(200));
+                                               std::this_thread::sleep_for(
+                                                   std::chrono::microseconds(200));
                                            }),
                                            TargetThreadPool, completions.forJob(i)));
     }
     std::atomic<int> droppedCount{0};
-    dispatcher.cancelJobs(JobDispatcher::Chooser([&](const std::set<int>* offered, std::vector<int>* chosen) {
-        chosen->assign(offered->begin(), offered->end());
-        droppedCount = static_cast<int>(offered->size());
-    }));
+    dispatcher.cancelJobs(
+        JobDispatcher::Chooser([&](const std::set<int>* offered, std::vector<int>* chosen) {
+            chosen->assign(offered->begin(), offered->end());
+            droppedCount = static_cast<int>(offered->size());
+        }));
     for (int id : ids) dispatcher.waitForJob(id);
     const auto calls = completions.snapshot();
     int dropped = 0;
@@ -225,7 +247,8 @@ TEST(JobDispatcher, WaitForAnyJobReturnsAtOnceWhenIdleAndAfterAboutTwentyMsOther
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(15));
 
     Gate release;
-    const int id = dispatcher.createJob(closure([&] { release.wait(); }), TargetThreadPool, Function0<void>());
+    const int id =
+        dispatcher.createJob(closure([&] { release.wait(); }), TargetThreadPool, Function0<void>());
     start = std::chrono::steady_clock::now();
     dispatcher.waitForAnyJob();
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(19));
@@ -239,14 +262,16 @@ TEST(JobDispatcher, InvalidTargetIsReportedAndQueuedForOpenGL) {
     for (int target : {0, 3}) {
         kav::test::ExpectAssertion expected("target == TargetOpenGL");
         std::atomic<int> ran{0};
-        const int id =
-            dispatcher.createJob(closure([&] { ran.fetch_add(1); }), static_cast<JobTarget>(target), Function0<void>());
+        const int id = dispatcher.createJob(closure([&] { ran.fetch_add(1); }),
+                                            static_cast<JobTarget>(target), Function0<void>());
         EXPECT_EQ(expected.count(), 1);
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
         EXPECT_TRUE(dispatcher.isRunning(id));  // waits for an OpenGL thread
         EXPECT_EQ(ran.load(), 0);
-        dispatcher.cancelJobs(JobDispatcher::Chooser(
-            [](const std::set<int>* ids, std::vector<int>* chosen) { chosen->assign(ids->begin(), ids->end()); }));
+        dispatcher.cancelJobs(
+            JobDispatcher::Chooser([](const std::set<int>* ids, std::vector<int>* chosen) {
+                chosen->assign(ids->begin(), ids->end());
+            }));
     }
 }
 
@@ -258,15 +283,18 @@ TEST(JobDispatcher, WithoutMarkedThreadProcessGLJobsRefusesAndJobStaysPending) {
     EXPECT_EQ(requests.load(), 1);
     EXPECT_FALSE(dispatcher.isGLThread());
     {
-        kav::test::ExpectAssertion expected("Calling processGLJobs from a thread not marked as the GL thread.");
+        kav::test::ExpectAssertion expected(
+            "Calling processGLJobs from a thread not marked as the GL thread.");
         dispatcher.processGLJobs(0);
         EXPECT_EQ(expected.count(), 1);
     }
     EXPECT_TRUE(dispatcher.isRunning(id));
     dispatcher.waitForAnyJob();  // no further request while the first is unserved
     EXPECT_EQ(requests.load(), 1);
-    dispatcher.cancelJobs(JobDispatcher::Chooser(
-        [](const std::set<int>* ids, std::vector<int>* chosen) { chosen->assign(ids->begin(), ids->end()); }));
+    dispatcher.cancelJobs(
+        JobDispatcher::Chooser([](const std::set<int>* ids, std::vector<int>* chosen) {
+            chosen->assign(ids->begin(), ids->end());
+        }));
 }
 
 TEST(JobDispatcher, MarkedThreadRunsOpenGLJobsInOrderAndASecondMarkIsRefused) {
@@ -332,12 +360,15 @@ TEST(JobDispatcher, ThrowingOpenGLJobCompletesAsFailed) {
     RecordingWriter writer;
     Completions completions;
     kav::test::ExpectAssertion expected("\"false\"");
-    const int failing = dispatcher.createJob(closure([] { throw std::runtime_error("no context"); }), TargetOpenGL,
-                                             completions.forJob(1));
-    const int odd = dispatcher.createJob(closure([] { throw 3; }), TargetOpenGL, completions.forJob(2));
+    const int failing =
+        dispatcher.createJob(closure([] { throw std::runtime_error("no context"); }), TargetOpenGL,
+                             completions.forJob(1));
+    const int odd =
+        dispatcher.createJob(closure([] { throw 3; }), TargetOpenGL, completions.forJob(2));
     dispatcher.waitForJob(failing);  // on the marked thread: pumps the queue first
     dispatcher.waitForJob(odd);
-    const std::vector<std::pair<int, JobOutcome>> outcomes = {{1, JobOutcome::Failed}, {2, JobOutcome::Failed}};
+    const std::vector<std::pair<int, JobOutcome>> outcomes = {{1, JobOutcome::Failed},
+                                                              {2, JobOutcome::Failed}};
     EXPECT_EQ(completions.snapshot(), outcomes);
     EXPECT_EQ(messagesAt(writer, kav::debug::LogLevel::Error),
               (std::vector<std::string>{"JobDispatcher: OpenGL-Job trew an exeption: no context",
@@ -368,9 +399,11 @@ TEST(JobDispatcher, DestroyingDropsQueuedOpenGLJobsWithoutCompletingThem) {
     {
         JobDispatcher dispatcher;
         for (int i = 0; i < 3; ++i) {
-            dispatcher.createJob(closure([&] { ran.fetch_add(1); }), TargetOpenGL, completions.forJob(i));
+            dispatcher.createJob(closure([&] { ran.fetch_add(1); }), TargetOpenGL,
+                                 completions.forJob(i));
         }
-        const int pool = dispatcher.createJob(closure([&] { ran.fetch_add(1); }), TargetThreadPool, completions.forJob(9));
+        const int pool = dispatcher.createJob(closure([&] { ran.fetch_add(1); }), TargetThreadPool,
+                                              completions.forJob(9));
         dispatcher.waitForJob(pool);
     }
     EXPECT_EQ(ran.load(), 1);

@@ -61,11 +61,14 @@ TEST(JobScoreFunction, ChainScoresPerFunction) {
         Scores expected;
     };
     const std::vector<Case> cases = {
-        {"DFS", SharedPtr<JobScoreFunction>(new DFSOrderScoreFunction),
+        {"DFS",
+         SharedPtr<JobScoreFunction>(new DFSOrderScoreFunction),
          {{0, INT_MAX - 3}, {1, INT_MAX - 2}, {2, INT_MAX - 1}}},
-        {"LevelCount", SharedPtr<JobScoreFunction>(new LevelCountScoreFunction),
+        {"LevelCount",
+         SharedPtr<JobScoreFunction>(new LevelCountScoreFunction),
          {{0, 0}, {1, INT_MAX - 1}, {2, 0}}},
-        {"DependantCount", SharedPtr<JobScoreFunction>(new DependantCountScoreFunction),
+        {"DependantCount",
+         SharedPtr<JobScoreFunction>(new DependantCountScoreFunction),
          {{0, INT_MAX - 1}, {1, INT_MAX - 1}, {2, INT_MAX}}},
     };
     for (const Case& c : cases) {
@@ -95,7 +98,8 @@ TEST(JobScoreFunction, DiamondScoresTheSharedJobOnceAndFirst) {
     // Breadth-first functions also score D once; D has no unfinished dependency.
     JobScoreFunction::ScoreQueue counted;
     DependantCountScoreFunction().scoreJobs({jobs[0]}, counted);
-    EXPECT_EQ(drain(counted).second, (Scores{{0, INT_MAX - 2}, {1, INT_MAX - 1}, {2, INT_MAX - 1}, {3, INT_MAX}}));
+    EXPECT_EQ(drain(counted).second,
+              (Scores{{0, INT_MAX - 2}, {1, INT_MAX - 1}, {2, INT_MAX - 1}, {3, INT_MAX}}));
     JobScoreFunction::ScoreQueue levels;
     LevelCountScoreFunction().scoreJobs({jobs[0]}, levels);
     EXPECT_EQ(drain(levels).second, (Scores{{0, 0}, {1, INT_MAX - 1}, {2, INT_MAX - 1}, {3, 0}}));
@@ -152,9 +156,11 @@ TEST(JobScoreFunction, DepthFirstScoresAreATopologicalOrderOnRandomGraphs) {
         std::vector<SharedPtr<TestJob>> jobs;
         for (int i = 0; i < n; ++i) {
             jobs.push_back(makeJob(i));
-            const int deps = i == 0 ? 0 : std::uniform_int_distribution<int>(0, std::min(i, 4))(random);
+            const int deps =
+                i == 0 ? 0 : std::uniform_int_distribution<int>(0, std::min(i, 4))(random);
             for (int d = 0; d < deps; ++d) {
-                jobs[i]->dependencies.insert(jobs[std::uniform_int_distribution<int>(0, i - 1)(random)]);
+                jobs[i]->dependencies.insert(
+                    jobs[std::uniform_int_distribution<int>(0, i - 1)(random)]);
             }
         }
         // Start from a random subset; everything reachable is scored exactly once.

@@ -53,8 +53,8 @@ TEST(Mutex, ScopedLockReportsMisuseAndKeepsItsState) {
         lock.lock();
         {
             kav::test::ExpectAssertion expected("\"!_locked\"");
-            lock.lock();                     // reported and ignored instead of deadlocking
-            EXPECT_TRUE(lock.try_lock());    // reported; still held
+            lock.lock();                   // reported and ignored instead of deadlocking
+            EXPECT_TRUE(lock.try_lock());  // reported; still held
         }
         EXPECT_TRUE(lock.locked());
         EXPECT_FALSE(m.try_lock());

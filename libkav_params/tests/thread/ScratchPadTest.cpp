@@ -43,7 +43,8 @@ TEST(ScratchPad, ShutdownFreesTheSlotForTheNextThread) {
     std::thread([&] {
         firstNumber = kav::thread::getThreadId();
         firstSmall = pad.getBuffer(8);
-        std::memset(pad.getBuffer(4096), 'z', 4096);  // a large buffer, freed at shutdown (ASan leak check)
+        std::memset(pad.getBuffer(4096), 'z',
+                    4096);  // a large buffer, freed at shutdown (ASan leak check)
     }).join();
 
     pad.notifyThreadShutdown(-12345);  // owns nothing: no change

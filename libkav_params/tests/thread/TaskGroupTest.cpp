@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "Gate.h"
 #include "Exception.h"
+#include "Gate.h"
 #include "support/AssertionCapture.h"
 #include "support/RecordingWriter.h"
 #include "thread/ClientThreadPool.h"

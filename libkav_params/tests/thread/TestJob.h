@@ -13,9 +13,13 @@
 
 class TestJob : public kav::thread::DependentJob {
 public:
-    explicit TestJob(int key = 0, int precondition = RunOnPool) : key(key), preconditionAnswer(precondition) {}
+    explicit TestJob(int key = 0, int precondition = RunOnPool)
+        : key(key), preconditionAnswer(precondition) {}
     TestJob(const TestJob& other)
-        : DependentJob(other), key(other.key), preconditionAnswer(other.preconditionAnswer), work(other.work) {}
+        : DependentJob(other),
+          key(other.key),
+          preconditionAnswer(other.preconditionAnswer),
+          work(other.work) {}
 
     int compare(const DependentJob& other) const override {
         const int otherKey = static_cast<const TestJob&>(other).key;
@@ -45,6 +49,7 @@ public:
     std::thread::id computeThread;
 };
 
-inline kav::util::SharedPtr<TestJob> makeJob(int key, int precondition = kav::thread::DependentJob::RunOnPool) {
+inline kav::util::SharedPtr<TestJob> makeJob(
+    int key, int precondition = kav::thread::DependentJob::RunOnPool) {
     return kav::util::SharedPtr<TestJob>(new TestJob(key, precondition));
 }

@@ -90,7 +90,8 @@ TEST(ThreadUtil, TimeStampIsWallClockSeconds) {
 }
 
 TEST(ThreadUtil, PriorityKeepsTimeSharingPolicy) {
-    for (auto priority : {kt::ThreadPriority::Normal, kt::ThreadPriority::High, kt::ThreadPriority::Highest}) {
+    for (auto priority :
+         {kt::ThreadPriority::Normal, kt::ThreadPriority::High, kt::ThreadPriority::Highest}) {
         std::thread([priority] {
             kt::setCurrentThreadPriority(priority);
             int policy = -1;

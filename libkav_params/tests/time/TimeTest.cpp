@@ -52,16 +52,22 @@ TEST(Timestamp, MetaStringsAndTheirWarnings) {
         {"2013-05-07T10:20:3", 0, nullptr},  // 18 bytes
         {"", 0, nullptr},
         {"2013-13-07T10:20:30", 0,
-         "Failed to convert meta date/time string: '2013-13-07T10:20:30': Month number is out of range 1..12"},
+         "Failed to convert meta date/time string: '2013-13-07T10:20:30': Month number is out of "
+         "range 1..12"},
         {"2013-02-29T00:00:00", 0,
-         "Failed to convert meta date/time string: '2013-02-29T00:00:00': Day of month is not valid for year"},
+         "Failed to convert meta date/time string: '2013-02-29T00:00:00': Day of month is not "
+         "valid for year"},
         {"2013-04-32T00:00:00", 0,
-         "Failed to convert meta date/time string: '2013-04-32T00:00:00': Day of month value is out of range 1..31"},
+         "Failed to convert meta date/time string: '2013-04-32T00:00:00': Day of month value is "
+         "out of range 1..31"},
         {"0999-01-01T00:00:00", 0,
-         "Failed to convert meta date/time string: '0999-01-01T00:00:00': Year is out of valid range: 1400..9999"},
+         "Failed to convert meta date/time string: '0999-01-01T00:00:00': Year is out of valid "
+         "range: 1400..9999"},
         {"abcd-ef-ghTij:kl:mn", 0,
-         "Failed to convert meta date/time string: 'abcd-ef-ghTij:kl:mn': Year is out of valid range: 1400..9999"},
-        {"2012-02-29T24:00:00", timegmOf(2012, 3, 1, 0, 0, 0) * 1000, nullptr},  // hours carry into the next day
+         "Failed to convert meta date/time string: 'abcd-ef-ghTij:kl:mn': Year is out of valid "
+         "range: 1400..9999"},
+        {"2012-02-29T24:00:00", timegmOf(2012, 3, 1, 0, 0, 0) * 1000,
+         nullptr},  // hours carry into the next day
     };
     for (const auto& c : cases) {
         RecordingWriter writer;
@@ -81,16 +87,19 @@ TEST(Timestamp, DatesAgreeWithTheCLibraryCalendar) {
     struct Case {
         int year, month, day, hour, minute, second;
     };
-    const Case cases[] = {{1970, 1, 1, 0, 0, 0},    {1969, 12, 31, 23, 59, 59}, {2000, 2, 29, 12, 0, 0},
-                          {1400, 1, 1, 0, 0, 0},    {9999, 12, 31, 23, 59, 59}, {1900, 3, 1, 1, 2, 3},
-                          {2038, 1, 19, 3, 14, 8},  {2013, 5, 7, 10, 20, 30}};
+    const Case cases[] = {{1970, 1, 1, 0, 0, 0},      {1969, 12, 31, 23, 59, 59},
+                          {2000, 2, 29, 12, 0, 0},    {1400, 1, 1, 0, 0, 0},
+                          {9999, 12, 31, 23, 59, 59}, {1900, 3, 1, 1, 2, 3},
+                          {2038, 1, 19, 3, 14, 8},    {2013, 5, 7, 10, 20, 30}};
     for (const auto& c : cases) {
         Timestamp t = Timestamp::fromDate(c.year, c.month, c.day, c.hour, c.minute, c.second);
-        EXPECT_EQ(t.unitsFromRefTime(), timegmOf(c.year, c.month, c.day, c.hour, c.minute, c.second) * 1000)
+        EXPECT_EQ(t.unitsFromRefTime(),
+                  timegmOf(c.year, c.month, c.day, c.hour, c.minute, c.second) * 1000)
             << c.year << "-" << c.month << "-" << c.day;
     }
     // Large time fields carry over without overflowing.
-    EXPECT_EQ(Timestamp::fromDate(1970, 1, 1, 4000000000u, 0, 0).unitsFromRefTime(), 4000000000LL * 3600000);
+    EXPECT_EQ(Timestamp::fromDate(1970, 1, 1, 4000000000u, 0, 0).unitsFromRefTime(),
+              4000000000LL * 3600000);
 }
 
 TEST(Timestamp, DatesOutsideTheCalendarThrowWithTheirMessage) {

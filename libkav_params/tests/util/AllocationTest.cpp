@@ -8,8 +8,8 @@
 #include <new>
 
 #include "CountedObject.h"
-#include "util/Signal.h"
 #include "util/SharedPtr.h"
+#include "util/Signal.h"
 
 namespace {
 
@@ -120,7 +120,8 @@ TEST(FunctionAllocationTest, SmallCallablesAreKeptWithoutAllocation) {
     const Case cases[] = {
         {"function pointer", Function0<void>(&noop), 0},
         {"member binder", Function0<void>(bind(&Listener::hear, &listener)), 0},
-        {"member binder with a value", Function0<void>(bind(&Listener::hearValue, &listener, 3)), 0},
+        {"member binder with a value", Function0<void>(bind(&Listener::hearValue, &listener, 3)),
+         0},
         {"small closure", Function0<void>([&listener] { listener.hear(); }), 0},
         {"large closure", Function0<void>([big] { (void)big; }), 1},
     };
@@ -133,7 +134,9 @@ TEST(FunctionAllocationTest, SmallCallablesAreKeptWithoutAllocation) {
                   c.copyAllocations)
             << c.what;
     }
-    EXPECT_EQ(allocationsDuring([&] { Function2<int, int, int> f(bind(&Listener::add, &listener, arg<1>(), arg<2>())); }),
+    EXPECT_EQ(allocationsDuring([&] {
+                  Function2<int, int, int> f(bind(&Listener::add, &listener, arg<1>(), arg<2>()));
+              }),
               0);
 }
 

@@ -1,5 +1,3 @@
-#include "util/Function.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +6,7 @@
 
 #include "CountedObject.h"
 #include "util/Bind.h"
+#include "util/Function.h"
 #include "util/SharedPtr.h"
 
 namespace kav::util {
@@ -32,7 +31,9 @@ struct Calculator {
     virtual int add(int a) { return base + a; }
     int add2(int a, int b) { return base + a + b; }
     int add3(int a, int b, int c) { return base + a + b + c; }
-    int add7(int a, int b, int c, int d, int e, int f, int g) { return base + a + b + c + d + e + f + g; }
+    int add7(int a, int b, int c, int d, int e, int f, int g) {
+        return base + a + b + c + d + e + f + g;
+    }
 };
 
 struct Doubler : Calculator {
@@ -143,7 +144,9 @@ template <std::size_t Size>
 struct SizedCallable {
     SizedCallable(int value, int* alive) : value(value), alive(alive) { ++*alive; }
     SizedCallable(const SizedCallable& other) : value(other.value), alive(other.alive) { ++*alive; }
-    SizedCallable(SizedCallable&& other) noexcept : value(other.value), alive(other.alive) { ++*alive; }
+    SizedCallable(SizedCallable&& other) noexcept : value(other.value), alive(other.alive) {
+        ++*alive;
+    }
     ~SizedCallable() { --*alive; }
     SizedCallable& operator=(const SizedCallable&) = delete;
     int operator()() const { return value; }
@@ -196,7 +199,8 @@ TEST(FunctionTest, StorageKindsSurviveCopyMoveSwapAndAssignment) {
 // A function may be moved or assigned to itself without losing its callable.
 TEST(FunctionTest, SelfAssignmentAndSelfSwapKeepTheCallable) {
     int alive = 0;
-    for (Function0<int> f : {Function0<int>(SmallCallable(7, &alive)), Function0<int>(LargeCallable(8, &alive))}) {
+    for (Function0<int> f :
+         {Function0<int>(SmallCallable(7, &alive)), Function0<int>(LargeCallable(8, &alive))}) {
         const int expected = f();
         Function0<int>& same = f;
         f = same;
@@ -266,9 +270,9 @@ TEST(FunctionTest, MemberBinderOnSharedPointerKeepsObjectAlive) {
 TEST(FunctionTest, BoundWeakPointerKeepsNothingAlive) {
     test::Counters c;
     SharedPtr<test::PlainBase> object(new test::PlainBase(c));
-    Function0<bool> stillThere =
-        bind(+[](const WeakSharedPtr<test::PlainBase>& w) { return static_cast<bool>(w.lock()); },
-             WeakSharedPtr<test::PlainBase>(object));
+    Function0<bool> stillThere = bind(
+        +[](const WeakSharedPtr<test::PlainBase>& w) { return static_cast<bool>(w.lock()); },
+        WeakSharedPtr<test::PlainBase>(object));
     EXPECT_TRUE(stillThere());
     object.reset();
     EXPECT_EQ(c.destroyed, 1);

@@ -1,14 +1,13 @@
-#include "util/SharedPtr.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 #include <stdexcept>
 #include <vector>
 
-#include "util/ScopedPtr.h"
-#include "support/AssertionCapture.h"
 #include "CountedObject.h"
+#include "support/AssertionCapture.h"
+#include "util/ScopedPtr.h"
+#include "util/SharedPtr.h"
 
 namespace kav::util {
 namespace {

@@ -1,15 +1,13 @@
-#include "util/Signal.h"
-
 #include <gtest/gtest.h>
-
-#include "support/AssertionCapture.h"
 
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "support/AssertionCapture.h"
 #include "util/Bind.h"
+#include "util/Signal.h"
 
 namespace kav::util {
 namespace {
@@ -132,7 +130,7 @@ TEST(SignalTest, SlotDisconnectedDuringEmissionStillRunsInThatEmission) {
     Signal0 signal;
     Recorder recorder;
     Connection later = connectNamed(signal, recorder, "later");  // runs second
-    signal.connect([&] {                                          // runs first
+    signal.connect([&] {                                         // runs first
         if (later.connected()) later.disconnect();
     });
     signal.emit();
@@ -200,7 +198,8 @@ TEST(AutoConnectionTest, ExpiredTrackerLeavesTheSlotAlone) {
     SharedPtr<unsigned long> tracked(new unsigned long(1));
     {
         AutoConnection connection;
-        connection.setupConn(connectNamed(signal, recorder, "tracked"), WeakSharedPtr<unsigned long>(tracked));
+        connection.setupConn(connectNamed(signal, recorder, "tracked"),
+                             WeakSharedPtr<unsigned long>(tracked));
         tracked.reset();
     }
     signal.emit();
@@ -213,7 +212,8 @@ TEST(AutoConnectionTest, LiveTrackerDisconnects) {
     SharedPtr<unsigned long> tracked(new unsigned long(1));
     {
         AutoConnection connection;
-        connection.setupConn(connectNamed(signal, recorder, "tracked"), WeakSharedPtr<unsigned long>(tracked));
+        connection.setupConn(connectNamed(signal, recorder, "tracked"),
+                             WeakSharedPtr<unsigned long>(tracked));
     }
     EXPECT_TRUE(signal.empty());
 }
