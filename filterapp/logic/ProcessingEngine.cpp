@@ -140,7 +140,7 @@ void ProcessingEngine::prepareResultImage(const std::shared_ptr<Qel::Progress>& 
 
 void ProcessingEngine::requestThumbnailImageProcessing(const std::string& presetId,
                                                        const Qel::Dictionary& parameters) {
-    if (!m_imageContainer.getPixelData(ImageType::Input)) {
+    if (!holdsPixels(m_imageContainer.getPixelData(ImageType::Input))) {
         return;
     }
     RequestParams request;

@@ -1,0 +1,184 @@
+#include "image/LuminanceDrawer.h"
+
+#include <spdlog/spdlog.h>
+
+#include <QImage>
+#include <cstdint>
+
+#include "image/LuminanceModel.h"
+
+namespace ui::image {
+
+namespace {
+
+constexpr int kMaximumLuminance = 1020;
+constexpr int kLatticeSpacing = 8;
+// Band n holds the luminances L with kBandLimits[n] < L <= kBandLimits[n + 1].
+constexpr std::array<int, LuminanceDrawer::kBandCount + 1> kBandLimits = {
+    -1, 24, 80, 204, 324, 448, 572, 692, 816, 940, 996, 1020};
+
+constexpr std::array<int, kMaximumLuminance + 1> makeBandOfLuminance() {
+    std::array<int, kMaximumLuminance + 1> bandOf{};
+    int band = 0;
+    for (int luminance = 0; luminance <= kMaximumLuminance; ++luminance) {
+        while (luminance > kBandLimits[static_cast<std::size_t>(band) + 1]) {
+            ++band;
+        }
+        bandOf[static_cast<std::size_t>(luminance)] = band;
+    }
+    return bandOf;
+}
+constexpr std::array<int, kMaximumLuminance + 1> kBandOfLuminance = makeBandOfLuminance();
+
+// For each luminance, the colour a pixel of that luminance on one lattice takes; 0 (never an
+// opaque colour) where it keeps its own.
+using PaintTable = std::array<QRgb, kMaximumLuminance + 1>;
+
+struct Rgb32Pixel {
+    static constexpr int kBytes = 4;
+    static int luminance(const uchar* pixel) {
+        const QRgb value = *reinterpret_cast<const QRgb*>(pixel);
+        return qRed(value) + 2 * qGreen(value) + qBlue(value);
+    }
+    static void paint(uchar* pixel, QRgb color) { *reinterpret_cast<QRgb*>(pixel) = color; }
+};
+
+struct Rgb888Pixel {
+    static constexpr int kBytes = 3;
+    static int luminance(const uchar* pixel) { return pixel[0] + 2 * pixel[1] + pixel[2]; }
+    static void paint(uchar* pixel, QRgb color) {
+        pixel[0] = static_cast<uchar>(qRed(color));
+        pixel[1] = static_cast<uchar>(qGreen(color));
+        pixel[2] = static_cast<uchar>(qBlue(color));
+    }
+};
+
+template <class Pixel>
+void paintLattice(uchar* line, int width, int firstColumn, const PaintTable& table) {
+    for (int x = firstColumn; x < width; x += kLatticeSpacing) {
+        uchar* pixel = line + static_cast<std::ptrdiff_t>(x) * Pixel::kBytes;
+        const QRgb color = table[static_cast<std::size_t>(Pixel::luminance(pixel))];
+        if (color != 0) {
+            Pixel::paint(pixel, color);
+        }
+    }
+}
+
+// The first lattice holds (x + y) mod 8 = 0 and the even bands; the second x = y mod 8 and the odd
+// bands. Where the two meet (rows with y mod 4 = 0) a pixel belongs to the first.
+template <class Pixel>
+void paintImage(QImage& image, const PaintTable& risingLines, const PaintTable& fallingLines) {
+    const int width = image.width();
+    for (int y = 0; y < image.height(); ++y) {
+        uchar* line = image.scanLine(y);
+        const int phase = y % kLatticeSpacing;
+        paintLattice<Pixel>(line, width, (kLatticeSpacing - phase) % kLatticeSpacing, risingLines);
+        if (y % (kLatticeSpacing / 2) != 0) {
+            paintLattice<Pixel>(line, width, phase, fallingLines);
+        }
+    }
+}
+
+// Any other format, one pixel at a time through QColor.
+void paintAnyImage(QImage& image, const PaintTable& risingLines, const PaintTable& fallingLines) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const bool rising = (x + y) % kLatticeSpacing == 0;
+            if (!rising && (x - y) % kLatticeSpacing != 0) {
+                continue;
+            }
+            const QColor color = image.pixelColor(x, y);
+            const int luminance = color.red() + 2 * color.green() + color.blue();
+            const QRgb paint =
+                (rising ? risingLines : fallingLines)[static_cast<std::size_t>(luminance)];
+            if (paint != 0) {
+                image.setPixelColor(x, y, QColor::fromRgb(paint));
+            }
+        }
+    }
+}
+
+}  // namespace
+
+LuminanceDrawer::LuminanceDrawer(const ui::luminance::LuminanceModel& model) {
+    if (model.rowCount() != kBandCount) {
+        spdlog::debug(
+            "LuminanceDrawer requires input parameter lumModel with exactly 11 values. Otherwise "
+            "it is initialized by empty colors");
+        return;
+    }
+    for (int band = 0; band < kBandCount; ++band) {
+        bands[static_cast<std::size_t>(band)].overlayColor = QColor(
+            model.data(model.index(band), ui::luminance::LuminanceModel::UiBorderColor).toString());
+    }
+}
+
+void LuminanceDrawer::setEnableLuminance(bool enable) {
+    if (enable == enabled) {
+        return;
+    }
+    enabled = enable;
+    overlayChanged();
+}
+
+void LuminanceDrawer::activateLuminance(int index, bool active) {
+    if (index < 0 || index >= kBandCount) {
+        spdlog::error("activateLuminance called to wrong index: {}", index);
+        return;
+    }
+    Band& band = bands[static_cast<std::size_t>(index)];
+    if (band.active == active) {
+        return;
+    }
+    band.active = active;
+    if (enabled) {
+        overlayChanged();
+    }
+}
+
+void LuminanceDrawer::reset() {
+    if (!enabled) {
+        enabled = true;
+        overlayChanged();
+    }
+    for (Band& band : bands) {
+        band.active = false;
+    }
+}
+
+void LuminanceDrawer::overlayLuminance(QImage& image) const {
+    if (!enabled || image.height() <= 0) {
+        return;
+    }
+    PaintTable risingLines{};
+    PaintTable fallingLines{};
+    bool anyPaint = false;
+    for (int luminance = 0; luminance <= kMaximumLuminance; ++luminance) {
+        const int index = kBandOfLuminance[static_cast<std::size_t>(luminance)];
+        const Band& band = bands[static_cast<std::size_t>(index)];
+        if (!band.active || !band.overlayColor.isValid()) {
+            continue;
+        }
+        PaintTable& table = index % 2 == 0 ? risingLines : fallingLines;
+        table[static_cast<std::size_t>(luminance)] = band.overlayColor.rgb();
+        anyPaint = true;
+    }
+    if (!anyPaint) {
+        return;
+    }
+    switch (image.format()) {
+        case QImage::Format_RGB32:
+        case QImage::Format_ARGB32:
+        case QImage::Format_ARGB32_Premultiplied:
+            paintImage<Rgb32Pixel>(image, risingLines, fallingLines);
+            break;
+        case QImage::Format_RGB888:
+            paintImage<Rgb888Pixel>(image, risingLines, fallingLines);
+            break;
+        default:
+            paintAnyImage(image, risingLines, fallingLines);
+            break;
+    }
+}
+
+}  // namespace ui::image
