@@ -68,10 +68,13 @@ function(kav_add_qttest name)
     add_dependencies(kav_tsan_tests ${name})
   endif()
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-  # Full stacks on allocation let the leak suppressions recognise Qt's own objects.
+  # Full stacks on allocation let the leak suppressions recognise Qt's own objects. Qt is not
+  # built for ThreadSanitizer: the sanitizer cannot see its locks, so what Qt itself allocates,
+  # frees and waits on is left out of the race checks (the tests' own code stays in).
   set_tests_properties(${name} PROPERTIES
     LABELS "${labels}" TIMEOUT 300 ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-    ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::fast_unwind_on_malloc=0")
+    ENVIRONMENT_MODIFICATION
+      "ASAN_OPTIONS=string_append::fast_unwind_on_malloc=0;TSAN_OPTIONS=string_append::ignore_noninstrumented_modules=1")
 endfunction()
 
 # kav_add_present_subdirectories(folders...)

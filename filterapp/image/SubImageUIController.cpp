@@ -39,10 +39,14 @@ int loupeEdge(int center, int loupe, int image, bool imageSizeKnown) {
 SubImageUIController::SubImageUIController(
     std::shared_ptr<kav::plugin::logic::ISubImageController> logic, ZoomUIController& zoom,
     QObject* parent)
-    : QObject(parent), subImageLogic(std::move(logic)), zoomController(zoom) {
-    requestTimer.setSingleShot(true);
-    requestTimer.setInterval(kRequestIntervalMs);
-    connect(&requestTimer, &QTimer::timeout, this, [this] { requestRect(pendingPosition); });
+    : QObject(parent),
+      subImageLogic(std::move(logic)),
+      zoomController(zoom),
+      requestTimer(new QTimer(this)) {
+    requestTimer->setObjectName(QStringLiteral("loupeRequestTimer"));
+    requestTimer->setSingleShot(true);
+    requestTimer->setInterval(kRequestIntervalMs);
+    connect(requestTimer, &QTimer::timeout, this, [this] { requestRect(pendingPosition); });
 }
 
 SubImageUIController::~SubImageUIController() { popPinCursor(); }
@@ -60,8 +64,8 @@ void SubImageUIController::setLoupeShown(bool value) {
     shown = value;
     if (shown) {
         pendingPosition = QPoint(0, 0);
-        if (!requestTimer.isActive()) {
-            requestTimer.start();
+        if (!requestTimer->isActive()) {
+            requestTimer->start();
         }
     }
     Q_EMIT loupeShownChanged();
@@ -116,8 +120,8 @@ void SubImageUIController::updateLoupeSize(const QSize& size) { loupeSize = size
 
 void SubImageUIController::loadRect(const QPoint& cursorPos) {
     pendingPosition = cursorPos;
-    if (!requestTimer.isActive()) {
-        requestTimer.start();
+    if (!requestTimer->isActive()) {
+        requestTimer->start();
     }
 }
 

@@ -62,7 +62,7 @@ private:
     bool pinCursorPushed = false;
     QSize loupeSize{-1, -1};
     QPoint pendingPosition{0, 0};
-    QTimer requestTimer;
+    QTimer* requestTimer;
 };
 
 }  // namespace ui::image
