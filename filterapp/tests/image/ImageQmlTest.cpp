@@ -206,7 +206,9 @@ private:
         }));
         loader->start();
         // The load calls onto this thread, which must serve it meanwhile.
-        QTest::qWaitFor([&] { return loader->isFinished(); }, 120000);
+        if (!QTest::qWaitFor([&] { return loader->isFinished(); }, 120000)) {
+            qFatal("The photograph did not load");
+        }
         loader->wait();
     }
 

@@ -8,18 +8,20 @@ Row {
     ToolButton {
         objectName: "shadowsButton"
         text: qsTr("Shadows")
+        checkable: true
         checked: ClippingColorsController.showShadows
         ToolTip.visible: hovered
         ToolTip.text: qsTr("Show/hide clipped shadows")
-        onClicked: ClippingColorsController.showShadows = !ClippingColorsController.showShadows
+        onToggled: ClippingColorsController.showShadows = checked
     }
 
     ToolButton {
         objectName: "highlightsButton"
         text: qsTr("Highlights")
+        checkable: true
         checked: ClippingColorsController.showHighlights
         ToolTip.visible: hovered
         ToolTip.text: qsTr("Show/hide clipped highlights")
-        onClicked: ClippingColorsController.showHighlights = !ClippingColorsController.showHighlights
+        onToggled: ClippingColorsController.showHighlights = checked
     }
 }

@@ -36,7 +36,7 @@ RowLayout {
     Button {
         objectName: "splitButton"
         text: qsTr("Split")
-        checked: root.isSplit()
+        highlighted: root.isSplit()
         onClicked: {
             if (!root.isSplit()) {
                 PreviewZoneController.mode = PreviewZoneMode.SPLIT_VERTICAL
@@ -47,7 +47,7 @@ RowLayout {
     Button {
         objectName: "sideBySideButton"
         text: qsTr("Side by side")
-        checked: root.isSideBySide()
+        highlighted: root.isSideBySide()
         onClicked: {
             if (root.isSideBySide()) {
                 return

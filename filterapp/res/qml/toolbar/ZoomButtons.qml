@@ -38,7 +38,7 @@ RowLayout {
     Button {
         objectName: "fitButton"
         text: qsTr("Fit")
-        checked: ZoomController.zoomLevel === root.levelForMode(ZoomLevel.FIT, ZoomLevel.FIT_V_HALF,
+        highlighted: ZoomController.zoomLevel === root.levelForMode(ZoomLevel.FIT, ZoomLevel.FIT_V_HALF,
                                                                 ZoomLevel.FIT_H_HALF)
         onClicked: ZoomController.zoom(root.levelForMode(ZoomLevel.FIT, ZoomLevel.FIT_V_HALF,
                                                          ZoomLevel.FIT_H_HALF))
@@ -47,7 +47,7 @@ RowLayout {
     Button {
         objectName: "fillButton"
         text: qsTr("Fill")
-        checked: ZoomController.zoomLevel === root.levelForMode(ZoomLevel.FILL, ZoomLevel.FILL_V_HALF,
+        highlighted: ZoomController.zoomLevel === root.levelForMode(ZoomLevel.FILL, ZoomLevel.FILL_V_HALF,
                                                                 ZoomLevel.FILL_H_HALF)
         onClicked: ZoomController.zoom(root.levelForMode(ZoomLevel.FILL, ZoomLevel.FILL_V_HALF,
                                                          ZoomLevel.FILL_H_HALF))
@@ -56,7 +56,7 @@ RowLayout {
     Button {
         objectName: "originalButton"
         text: qsTr("1:1")
-        checked: ZoomController.zoomLevel === ZoomLevel.ORIGINAL
+        highlighted: ZoomController.zoomLevel === ZoomLevel.ORIGINAL
         onClicked: ZoomController.zoom(ZoomLevel.ORIGINAL)
     }
 
@@ -65,7 +65,7 @@ RowLayout {
         model: root.ratios
         textRole: "text"
         valueRole: "level"
-        currentIndex: indexOfValue(ZoomController.zoomLevel)
+        currentIndex: count > 0 ? indexOfValue(ZoomController.zoomLevel) : -1
         displayText: currentIndex < 0 ? qsTr("Ratio") : currentText
         onActivated: ZoomController.zoom(currentValue)
     }

@@ -7,6 +7,7 @@ TestCase {
     id: testCase
     name: "ClippingButtons"
     when: windowShown
+    visible: true
     width: 300
     height: 100
 

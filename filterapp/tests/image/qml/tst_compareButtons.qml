@@ -8,6 +8,7 @@ TestCase {
     id: testCase
     name: "CompareButtons"
     when: windowShown
+    visible: true
     width: 600
     height: 200
 
@@ -34,7 +35,7 @@ TestCase {
     function test_leavingTheButtonShowsTheEditedImage() {
         var row = createTemporaryObject(compareButtons, testCase)
         var button = findChild(row, "originalImageButton")
-        mouseMove(button)
+        mouseMove(button, button.width / 2, button.height / 2)
         tryCompare(button, "hovered", true)
         PreviewZoneController.mode = PreviewZoneMode.INPUT
         mouseMove(testCase, testCase.width - 1, testCase.height - 1)
@@ -59,7 +60,7 @@ TestCase {
         var button = findChild(row, "splitButton")
         mouseClick(button)
         compare(PreviewZoneController.mode, data.expected)
-        verify(button.checked)
+        verify(button.highlighted)
     }
 
     function test_sideBySide_data() {
@@ -84,6 +85,6 @@ TestCase {
         mouseClick(button)
         compare(PreviewZoneController.mode, data.expectedMode)
         compare(ZoomController.zoomLevel, data.expectedLevel)
-        verify(button.checked)
+        verify(button.highlighted)
     }
 }

@@ -7,6 +7,7 @@ TestCase {
     id: testCase
     name: "LoupePanel"
     when: windowShown
+    visible: true
     width: 400
     height: 300
 

@@ -6,6 +6,7 @@ TestCase {
     id: testCase
     name: "PresetThumbnail"
     when: windowShown
+    visible: true
     width: 300
     height: 200
 

@@ -8,6 +8,7 @@ TestCase {
     id: testCase
     name: "ZoomButtons"
     when: windowShown
+    visible: true
     width: 600
     height: 100
 
@@ -43,10 +44,10 @@ TestCase {
         var row = createTemporaryObject(zoomButtons, testCase)
         PreviewZoneController.mode = data.mode
         var button = findChild(row, data.button)
-        verify(!button.checked)
+        verify(!button.highlighted)
         mouseClick(button)
         compare(ZoomController.zoomLevel, data.level)
-        verify(button.checked)
+        verify(button.highlighted)
     }
 
     function test_ratioList() {
