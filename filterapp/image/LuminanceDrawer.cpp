@@ -40,12 +40,14 @@ struct Rgb32Pixel {
         const QRgb value = *reinterpret_cast<const QRgb*>(pixel);
         return qRed(value) + 2 * qGreen(value) + qBlue(value);
     }
+    static QRgb value(const uchar* pixel) { return *reinterpret_cast<const QRgb*>(pixel); }
     static void paint(uchar* pixel, QRgb color) { *reinterpret_cast<QRgb*>(pixel) = color; }
 };
 
 struct Rgb888Pixel {
     static constexpr int kBytes = 3;
     static int luminance(const uchar* pixel) { return pixel[0] + 2 * pixel[1] + pixel[2]; }
+    static QRgb value(const uchar* pixel) { return qRgb(pixel[0], pixel[1], pixel[2]); }
     static void paint(uchar* pixel, QRgb color) {
         pixel[0] = static_cast<uchar>(qRed(color));
         pixel[1] = static_cast<uchar>(qGreen(color));
@@ -54,28 +56,39 @@ struct Rgb888Pixel {
 };
 
 template <class Pixel>
-void paintLattice(uchar* line, int width, int firstColumn, const PaintTable& table) {
-    for (int x = firstColumn; x < width; x += kLatticeSpacing) {
-        uchar* pixel = line + static_cast<std::ptrdiff_t>(x) * Pixel::kBytes;
-        const QRgb color = table[static_cast<std::size_t>(Pixel::luminance(pixel))];
-        if (color != 0) {
-            Pixel::paint(pixel, color);
-        }
-    }
+void paintPixel(uchar* line, int x, const PaintTable& table) {
+    uchar* pixel = line + static_cast<std::ptrdiff_t>(x) * Pixel::kBytes;
+    const QRgb color = table[static_cast<std::size_t>(Pixel::luminance(pixel))];
+    // Whether a pixel is painted follows no pattern a branch predictor could learn, so there is no
+    // branch: the pixel is written either way, with its own value where it is not painted.
+    const QRgb keep = QRgb(0) - QRgb(color == 0);
+    Pixel::paint(pixel, (Pixel::value(pixel) & keep) | color);
 }
 
 // The first lattice holds (x + y) mod 8 = 0 and the even bands; the second x = y mod 8 and the odd
-// bands. Where the two meet (rows with y mod 4 = 0) a pixel belongs to the first.
+// bands. Where the two meet (rows with y mod 4 = 0) a pixel belongs to the first. Each block of
+// eight pixels of a row holds one pixel of each lattice.
 template <class Pixel>
 void paintImage(QImage& image, const PaintTable& risingLines, const PaintTable& fallingLines) {
     const int width = image.width();
     for (int y = 0; y < image.height(); ++y) {
         uchar* line = image.scanLine(y);
         const int phase = y % kLatticeSpacing;
-        paintLattice<Pixel>(line, width, (kLatticeSpacing - phase) % kLatticeSpacing, risingLines);
-        if (y % (kLatticeSpacing / 2) != 0) {
-            paintLattice<Pixel>(line, width, phase, fallingLines);
+        const int rising = (kLatticeSpacing - phase) % kLatticeSpacing;
+        if (y % (kLatticeSpacing / 2) == 0) {
+            for (int x = rising; x < width; x += kLatticeSpacing) {
+                paintPixel<Pixel>(line, x, risingLines);
+            }
+            continue;
         }
+        const int falling = phase;
+        int block = 0;
+        for (; block + kLatticeSpacing <= width; block += kLatticeSpacing) {
+            paintPixel<Pixel>(line, block + rising, risingLines);
+            paintPixel<Pixel>(line, block + falling, fallingLines);
+        }
+        if (block + rising < width) paintPixel<Pixel>(line, block + rising, risingLines);
+        if (block + falling < width) paintPixel<Pixel>(line, block + falling, fallingLines);
     }
 }
 

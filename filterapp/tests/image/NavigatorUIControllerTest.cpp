@@ -8,6 +8,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "ZoomFixture.h"
 #include "image/ImagePreviewZoneController.h"
 #include "image/NavigatorUIController.h"
 #include "image/ZoomUIController.h"
@@ -22,21 +23,15 @@ namespace {
 
 // A 1500 × 1000 image (thumbnail 150 × 100, ten image pixels per thumbnail pixel) in a preview of
 // 200 × 150. At 1:2 the cursor is 40 × 30, at 1:1 20 × 15.
-struct Fixture {
-    QTemporaryDir folder;
-    QSettings settings{folder.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat};
+struct Fixture : ZoomFixture {
     std::shared_ptr<kav::plugin::logic::NavigatorController> logic =
         std::make_shared<kav::plugin::logic::NavigatorController>();
-    std::shared_ptr<kav::plugin::logic::ZoomController> zoomLogic =
-        std::make_shared<kav::plugin::logic::ZoomController>();
-    ZoomUIController zoom{settings, zoomLogic, nullptr, [] { return 2880.0; }};
     ui::image::ImagePreviewZoneController modes{settings};
     NavigatorUIController navigator{logic, zoom, modes};
 
-    void showImage(Level level) {
+    void showImageAt(Level level) {
         logic->setPreviewZoneSize(Qel::Size{200, 150});
-        zoom.setOriginalImageSize(QSize(1500, 1000));
-        zoom.zoom(level, false);
+        showImage(QSize(1500, 1000), level);
     }
 
     QPoint cursor() const {
@@ -72,7 +67,7 @@ private Q_SLOTS:
         QFETCH(Level, to);
         QFETCH(QPoint, expected);
         Fixture fixture;
-        fixture.showImage(from);
+        fixture.showImageAt(from);
         fixture.navigator.moveCursorTo(start);
         QCOMPARE(fixture.cursor(), start);
         QSignalSpy corrections(&fixture.navigator,
@@ -88,7 +83,7 @@ private Q_SLOTS:
 
     void aLoadedImageCentresTheCursor() {
         Fixture fixture;
-        fixture.showImage(Level::HALF);
+        fixture.showImageAt(Level::HALF);
         QVERIFY(fixture.navigator.enabled());
         QCOMPARE(fixture.navigator.cursorSize(), QSize(40, 30));
         QCOMPARE(fixture.navigator.backgroundImageSize(), QSize(150, 100));
@@ -97,7 +92,7 @@ private Q_SLOTS:
 
     void conversionsWhileTheNavigatorIsEnabled() {
         Fixture fixture;
-        fixture.showImage(Level::HALF);
+        fixture.showImageAt(Level::HALF);
         fixture.navigator.moveCursorTo(QPoint(10, 10));
         // The shown part: 400 × 300 image pixels at (100, 100), shown at f = 0.5.
         QCOMPARE(fixture.navigator.currentImageRect(), QRect(100, 100, 400, 300));
@@ -120,7 +115,7 @@ private Q_SLOTS:
 
     void aDisabledNavigatorShowsTheWholeImage() {
         Fixture fixture;
-        fixture.showImage(Level::HALF);
+        fixture.showImageAt(Level::HALF);
         fixture.navigator.moveCursorTo(QPoint(10, 10));
         std::vector<QString> order;
         connect(&fixture.navigator, &NavigatorUIController::positionCorrectionNeeded, this,
@@ -140,7 +135,7 @@ private Q_SLOTS:
 
     void movesAndPansAskForTheShownPart() {
         Fixture fixture;
-        fixture.showImage(Level::HALF);
+        fixture.showImageAt(Level::HALF);
         int shownPartRequests = 0;
         fixture.logic->selectedImageRequest.connect(
             [&](const std::shared_ptr<Qel::Progress>& progress) {
@@ -172,7 +167,7 @@ private Q_SLOTS:
         fixture.navigator.loadBackgroundImage();
         QCOMPARE(thumbnailRequests, 0);
 
-        fixture.showImage(Level::HALF);
+        fixture.showImageAt(Level::HALF);
         fixture.navigator.loadBackgroundImage();
         QCOMPARE(thumbnailRequests, 1);
 
@@ -185,7 +180,7 @@ private Q_SLOTS:
 
     void resetEmptiesTheGeometryBeforeTheNextImage() {
         Fixture fixture;
-        fixture.showImage(Level::HALF);
+        fixture.showImageAt(Level::HALF);
         fixture.navigator.moveCursorTo(QPoint(10, 10));
         QSignalSpy enabledChanges(&fixture.navigator, &NavigatorUIController::enabledChanged);
         fixture.navigator.reset();

@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "ZoomFixture.h"
 #include "image/SubImageUIController.h"
 #include "image/ZoomUIController.h"
 #include "logic/SubImageController.h"
@@ -24,12 +25,7 @@ using PinState = SubImageUIController::PinState;
 
 namespace {
 
-struct Fixture {
-    QTemporaryDir folder;
-    QSettings settings{folder.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat};
-    std::shared_ptr<kav::plugin::logic::ZoomController> zoomLogic =
-        std::make_shared<kav::plugin::logic::ZoomController>();
-    ZoomUIController zoom{settings, zoomLogic, nullptr, [] { return 2880.0; }};
+struct Fixture : ZoomFixture {
     std::shared_ptr<kav::plugin::logic::SubImageController> logic =
         std::make_shared<kav::plugin::logic::SubImageController>();
     std::optional<SubImageUIController> loupe;
@@ -45,9 +41,10 @@ struct Fixture {
         });
     }
 
-    void showImage(const QSize& image, Level level) {
-        zoom.setOriginalImageSize(image);
-        zoom.zoom(level, false);
+    // A 1000 × 800 image at 1:2 in a loupe of 200 × 150.
+    void showLoupeOverImage() {
+        showImage(QSize(1000, 800), Level::HALF);
+        loupe->updateLoupeSize(QSize(200, 150));
     }
 
     // Runs the event loop until the request timer has fired once more.
@@ -120,8 +117,7 @@ private Q_SLOTS:
 
     void aBurstOfPositionsGivesOneRequestForTheLatest() {
         Fixture fixture;
-        fixture.showImage(QSize(1000, 800), Level::HALF);
-        fixture.loupe->updateLoupeSize(QSize(200, 150));
+        fixture.showLoupeOverImage();
         fixture.loupe->loadRect(QPoint(10, 10));
         fixture.loupe->loadRect(QPoint(20, 20));
         fixture.loupe->loadRect(QPoint(250, 200));
@@ -135,8 +131,7 @@ private Q_SLOTS:
 
     void aPinnedLoupeKeepsItsRectangleButIsRenderedAgain() {
         Fixture fixture;
-        fixture.showImage(QSize(1000, 800), Level::HALF);
-        fixture.loupe->updateLoupeSize(QSize(200, 150));
+        fixture.showLoupeOverImage();
         fixture.loupe->loadRect(QPoint(250, 200));
         QVERIFY(fixture.waitForRequestTimer());
         fixture.loupe->setPinState(PinState::Pinned);
@@ -151,8 +146,7 @@ private Q_SLOTS:
 
     void showingTheLoupeAsksForTheTopLeftCorner() {
         Fixture fixture;
-        fixture.showImage(QSize(1000, 800), Level::HALF);
-        fixture.loupe->updateLoupeSize(QSize(200, 150));
+        fixture.showLoupeOverImage();
         QSignalSpy shown(&*fixture.loupe, &SubImageUIController::loupeShownChanged);
         fixture.loupe->setLoupeShown(true);
         QCOMPARE(shown.count(), 0);

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "LogCapture.h"
+#include "ZoomFixture.h"
 #include "image/ZoomUIController.h"
 #include "logic/ZoomController.h"
 #include "qelframework/Progress.h"
@@ -19,8 +20,6 @@ using ui::image::ZoomUIController;
 using Level = ZoomUIController::ZoomLevel;
 
 namespace {
-
-constexpr double kScreenExtent = 2880.0;
 
 const QByteArray kScene = R"(
 import QtQuick 2.15
@@ -31,17 +30,12 @@ Item {
     }
 })";
 
-// A zoom controller over the real zoom logic on a screen 2880 pixels wide, with a settings store
-// of its own and, once `loadScene` ran, a 1000 × 700 preview section.
-struct Fixture {
-    QTemporaryDir folder;
-    QSettings settings{folder.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat};
-    std::shared_ptr<kav::plugin::logic::ZoomController> logic =
-        std::make_shared<kav::plugin::logic::ZoomController>();
-    ZoomUIController controller{settings, logic, nullptr, [] { return kScreenExtent; }};
+// The zoom controller published to a QML engine; once `loadScene` ran, the scene holds a
+// 1000 × 700 preview section.
+struct Fixture : ZoomFixture {
     QQmlApplicationEngine engine;
 
-    Fixture() { controller.registerProperties(engine, QStringLiteral("ZoomController")); }
+    Fixture() { zoom.registerProperties(engine, QStringLiteral("ZoomController")); }
 
     QQuickItem* loadScene() {
         engine.loadData(kScene);
@@ -120,49 +114,49 @@ private Q_SLOTS:
         QQuickItem* item = fixture.loadScene();
         QVERIFY(item != nullptr);
         item->setSize(section);
-        fixture.controller.setOriginalImageSize(image);
-        fixture.controller.zoom(level, false);
+        fixture.zoom.setOriginalImageSize(image);
+        fixture.zoom.zoom(level, false);
 
-        QCOMPARE(int(fixture.logic->getCurrentZoomLevel()), engineLevel);
-        QVERIFY2(qAbs(fixture.controller.scaleCorrection() - correction) < 1e-4,
-                 qPrintable(QString::number(fixture.controller.scaleCorrection())));
+        QCOMPARE(int(fixture.zoomLogic->getCurrentZoomLevel()), engineLevel);
+        QVERIFY2(qAbs(fixture.zoom.scaleCorrection() - correction) < 1e-4,
+                 qPrintable(QString::number(fixture.zoom.scaleCorrection())));
         const double expectedFactor = correction / double(1 << engineLevel);
-        QVERIFY(qAbs(fixture.controller.zoomFactor() - expectedFactor) < 1e-4);
-        QCOMPARE(fixture.controller.zoomedImageSize(), zoomed);
-        QCOMPARE(fixture.controller.imageCenter(), QPoint(zoomed.width() / 2, zoomed.height() / 2));
-        QCOMPARE(fixture.controller.zoomLevel(), level);
+        QVERIFY(qAbs(fixture.zoom.zoomFactor() - expectedFactor) < 1e-4);
+        QCOMPARE(fixture.zoom.zoomedImageSize(), zoomed);
+        QCOMPARE(fixture.zoom.imageCenter(), QPoint(zoomed.width() / 2, zoomed.height() / 2));
+        QCOMPARE(fixture.zoom.zoomLevel(), level);
     }
 
     void withoutPreviewSectionTheSizeDependentLevelsKeepTheImageSize() {
         Fixture fixture;
-        fixture.controller.setOriginalImageSize(QSize(6000, 4000));
-        fixture.controller.zoom(Level::FIT, false);
+        fixture.zoom.setOriginalImageSize(QSize(6000, 4000));
+        fixture.zoom.zoom(Level::FIT, false);
         // The degenerate target (-1, -1) enlarges nothing and reduces nothing.
-        QCOMPARE(int(fixture.logic->getCurrentZoomLevel()), 0);
-        QCOMPARE(fixture.controller.zoomedImageSize(), QSize(6000, 4000));
+        QCOMPARE(int(fixture.zoomLogic->getCurrentZoomLevel()), 0);
+        QCOMPARE(fixture.zoom.zoomedImageSize(), QSize(6000, 4000));
     }
 
     void recalculateWorksOnceTheSceneHasItsSection() {
         Fixture fixture;
-        QSignalSpy updates(&fixture.controller, &ZoomUIController::zoomLevelUpdated);
-        fixture.controller.setOriginalImageSize(QSize(6000, 4000));
-        fixture.controller.recalculate();
+        QSignalSpy updates(&fixture.zoom, &ZoomUIController::zoomLevelUpdated);
+        fixture.zoom.setOriginalImageSize(QSize(6000, 4000));
+        fixture.zoom.recalculate();
         QCOMPARE(updates.count(), 0);
 
         QQuickItem* section = fixture.loadScene();
-        fixture.controller.recalculate();
+        fixture.zoom.recalculate();
         QCOMPARE(updates.count(), 1);
-        QCOMPARE(fixture.controller.zoomedImageSize(), QSize(980, 653));
+        QCOMPARE(fixture.zoom.zoomedImageSize(), QSize(980, 653));
 
         section->setSize(QSizeF(500, 350));
-        fixture.controller.recalculate();
+        fixture.zoom.recalculate();
         QCOMPARE(updates.count(), 2);
-        QCOMPARE(fixture.controller.zoomedImageSize(), QSize(490, 326));
+        QCOMPARE(fixture.zoom.zoomedImageSize(), QSize(490, 326));
 
         // A fixed level does not depend on the section.
-        fixture.controller.zoom(Level::HALF, false);
+        fixture.zoom.zoom(Level::HALF, false);
         section->setSize(QSizeF(800, 600));
-        fixture.controller.recalculate();
+        fixture.zoom.recalculate();
         QCOMPARE(updates.count(), 3);
     }
 
@@ -170,47 +164,47 @@ private Q_SLOTS:
         Fixture fixture;
         fixture.loadScene();
         fixture.engine.loadData("import QtQuick 2.15\nItem {}");
-        fixture.controller.setOriginalImageSize(QSize(6000, 4000));
-        QSignalSpy updates(&fixture.controller, &ZoomUIController::zoomLevelUpdated);
-        fixture.controller.recalculate();
+        fixture.zoom.setOriginalImageSize(QSize(6000, 4000));
+        QSignalSpy updates(&fixture.zoom, &ZoomUIController::zoomLevelUpdated);
+        fixture.zoom.recalculate();
         QCOMPARE(updates.count(), 0);
     }
 
     void onlyTheCorrectionChangingReportsCompleteProgressOnce() {
         Fixture fixture;
-        fixture.controller.setOriginalImageSize(QSize(6000, 4000));
-        fixture.controller.zoom(Level::HALF, false);
+        fixture.zoom.setOriginalImageSize(QSize(6000, 4000));
+        fixture.zoom.zoom(Level::HALF, false);
         int renders = 0;
-        fixture.logic->zoomChanged.connect(
+        fixture.zoomLogic->zoomChanged.connect(
             [&](kav::plugin::logic::ZoomLevel, const std::shared_ptr<Qel::Progress>&) {
                 ++renders;
             });
-        QSignalSpy progress(&fixture.controller, &ZoomUIController::progressChanged);
+        QSignalSpy progress(&fixture.zoom, &ZoomUIController::progressChanged);
 
-        fixture.controller.zoom(Level::ONE_THIRD, true);
+        fixture.zoom.zoom(Level::ONE_THIRD, true);
         QCOMPARE(renders, 0);
-        QCOMPARE(int(fixture.logic->getCurrentZoomLevel()), 1);
-        QVERIFY(qAbs(fixture.controller.zoomFactor() - 0.33F) < 1e-6);
+        QCOMPARE(int(fixture.zoomLogic->getCurrentZoomLevel()), 1);
+        QVERIFY(qAbs(fixture.zoom.zoomFactor() - 0.33F) < 1e-6);
         QCOMPARE(progress.count(), 1);
         QCOMPARE(progress.at(0).at(0).toFloat(), 1.0F);
 
         // Neither level nor correction changes: nothing to report.
-        fixture.controller.zoom(Level::ONE_THIRD, true);
+        fixture.zoom.zoom(Level::ONE_THIRD, true);
         QCOMPARE(progress.count(), 1);
     }
 
     void aRenderReportsItsProgressUntilComplete() {
         Fixture fixture;
-        fixture.controller.setOriginalImageSize(QSize(6000, 4000));
-        fixture.controller.zoom(Level::ORIGINAL, false);
+        fixture.zoom.setOriginalImageSize(QSize(6000, 4000));
+        fixture.zoom.zoom(Level::ORIGINAL, false);
         std::shared_ptr<Qel::Progress> render;
-        fixture.logic->zoomChanged.connect(
+        fixture.zoomLogic->zoomChanged.connect(
             [&](kav::plugin::logic::ZoomLevel, const std::shared_ptr<Qel::Progress>& progress) {
                 render = progress;
             });
-        QSignalSpy progress(&fixture.controller, &ZoomUIController::progressChanged);
+        QSignalSpy progress(&fixture.zoom, &ZoomUIController::progressChanged);
 
-        fixture.controller.zoom(Level::ONE_QUARTER, true);
+        fixture.zoom.zoom(Level::ONE_QUARTER, true);
         QVERIFY(render);
         render->AddCurrentProgress(0.5);
         render->AddCurrentProgress(0.5);
@@ -219,7 +213,7 @@ private Q_SLOTS:
         QCOMPARE(progress.at(1).at(0).toFloat(), 1.0F);
         // Reports after completion, and from a render asked without notification, stay quiet.
         render->AddCurrentProgress(0.1);
-        fixture.controller.zoom(Level::ONE_EIGHTH, false);
+        fixture.zoom.zoom(Level::ONE_EIGHTH, false);
         render->AddCurrentProgress(0.5);
         QCOMPARE(progress.count(), 2);
     }
@@ -228,11 +222,11 @@ private Q_SLOTS:
         std::shared_ptr<Qel::Progress> render;
         {
             Fixture fixture;
-            fixture.logic->zoomChanged.connect(
+            fixture.zoomLogic->zoomChanged.connect(
                 [&](kav::plugin::logic::ZoomLevel, const std::shared_ptr<Qel::Progress>& progress) {
                     render = progress;
                 });
-            fixture.controller.zoom(Level::ONE_QUARTER, true);
+            fixture.zoom.zoom(Level::ONE_QUARTER, true);
         }
         QVERIFY(render);
         render->AddCurrentProgress(1.0);
@@ -242,13 +236,13 @@ private Q_SLOTS:
     void onlyPreviewSizeDependentLevelsFireTheLogicUpdate() {
         Fixture fixture;
         fixture.loadScene();
-        fixture.controller.setOriginalImageSize(QSize(6000, 4000));
+        fixture.zoom.setOriginalImageSize(QSize(6000, 4000));
         int updates = 0;
-        fixture.logic->zoomUpdate.connect([&] { ++updates; });
-        QSignalSpy levels(&fixture.controller, &ZoomUIController::zoomLevelUpdated);
+        fixture.zoomLogic->zoomUpdate.connect([&] { ++updates; });
+        QSignalSpy levels(&fixture.zoom, &ZoomUIController::zoomLevelUpdated);
         for (int level = 0; level <= 12; ++level) {
             const int before = updates;
-            fixture.controller.zoom(Level(level), false);
+            fixture.zoom.zoom(Level(level), false);
             QCOMPARE(updates - before, level >= 7 ? 1 : 0);
             QCOMPARE(levels.count(), level + 1);
             QCOMPARE(levels.last().at(0).value<Level>(), Level(level));
@@ -257,41 +251,41 @@ private Q_SLOTS:
 
     void switchBetweenFitAndCurrentReturnsToThePreviousLevel() {
         Fixture fixture;
-        fixture.controller.setOriginalImageSize(QSize(6000, 4000));
-        fixture.controller.zoom(Level::HALF, false);
-        fixture.controller.zoom(Level::FIT, false);
+        fixture.zoom.setOriginalImageSize(QSize(6000, 4000));
+        fixture.zoom.zoom(Level::HALF, false);
+        fixture.zoom.zoom(Level::FIT, false);
         // The same level twice leaves the previous one alone.
-        fixture.controller.zoom(Level::FIT, false);
-        fixture.controller.switchBetweenFitAndCurrent();
-        QCOMPARE(fixture.controller.zoomLevel(), Level::HALF);
-        fixture.controller.switchBetweenFitAndCurrent();
-        QCOMPARE(fixture.controller.zoomLevel(), Level::FIT);
-        fixture.controller.switchBetweenFitAndCurrent();
-        QCOMPARE(fixture.controller.zoomLevel(), Level::HALF);
+        fixture.zoom.zoom(Level::FIT, false);
+        fixture.zoom.switchBetweenFitAndCurrent();
+        QCOMPARE(fixture.zoom.zoomLevel(), Level::HALF);
+        fixture.zoom.switchBetweenFitAndCurrent();
+        QCOMPARE(fixture.zoom.zoomLevel(), Level::FIT);
+        fixture.zoom.switchBetweenFitAndCurrent();
+        QCOMPARE(fixture.zoom.zoomLevel(), Level::HALF);
 
         // From a half level the way leads to the whole preview, not back.
-        fixture.controller.zoom(Level::FIT_H_HALF, false);
-        fixture.controller.switchBetweenFitAndCurrent();
-        QCOMPARE(fixture.controller.zoomLevel(), Level::FIT);
-        fixture.controller.switchBetweenFitAndCurrent();
-        QCOMPARE(fixture.controller.zoomLevel(), Level::FIT_H_HALF);
+        fixture.zoom.zoom(Level::FIT_H_HALF, false);
+        fixture.zoom.switchBetweenFitAndCurrent();
+        QCOMPARE(fixture.zoom.zoomLevel(), Level::FIT);
+        fixture.zoom.switchBetweenFitAndCurrent();
+        QCOMPARE(fixture.zoom.zoomLevel(), Level::FIT_H_HALF);
     }
 
     void levelsOutsideTheEnumerationAreIgnored() {
         Fixture fixture;
-        fixture.controller.setOriginalImageSize(QSize(6000, 4000));
-        fixture.controller.zoom(Level::ONE_QUARTER, false);
-        QSignalSpy updates(&fixture.controller, &ZoomUIController::zoomLevelUpdated);
+        fixture.zoom.setOriginalImageSize(QSize(6000, 4000));
+        fixture.zoom.zoom(Level::ONE_QUARTER, false);
+        QSignalSpy updates(&fixture.zoom, &ZoomUIController::zoomLevelUpdated);
         LogCapture log;
         for (int stored : {13, -1, 1000}) {
             // As a stored setting or QML hands it over: a plain number.
             QVERIFY(QMetaObject::invokeMethod(
-                &fixture.controller, "zoom",
+                &fixture.zoom, "zoom",
                 Q_ARG(ui::image::ZoomUIController::ZoomLevel, Level(stored))));
         }
         QCOMPARE(updates.count(), 0);
-        QCOMPARE(fixture.controller.zoomLevel(), Level::ONE_QUARTER);
-        QCOMPARE(int(fixture.logic->getCurrentZoomLevel()), 2);
+        QCOMPARE(fixture.zoom.zoomLevel(), Level::ONE_QUARTER);
+        QCOMPARE(int(fixture.zoomLogic->getCurrentZoomLevel()), 2);
         QCOMPARE(log.count("Ignoring unknown zoom level"), 3);
     }
 
@@ -312,25 +306,25 @@ private Q_SLOTS:
         QFETCH(int, row);
         QFETCH(Level, level);
         Fixture fixture;
-        fixture.controller.setOriginalImageSize(QSize(6000, 4000));
-        fixture.controller.zoom(Level::HALF, false);
-        auto* settingsController = fixture.controller.getController();
+        fixture.zoom.setOriginalImageSize(QSize(6000, 4000));
+        fixture.zoom.zoom(Level::HALF, false);
+        auto* settingsController = fixture.zoom.getController();
         QCOMPARE(settingsController->getModel()->rowCount(), 10);
 
         settingsController->setCurrentIndex(row);
         settingsController->confirm();
-        QCOMPARE(fixture.controller.zoomLevel(), level);
+        QCOMPARE(fixture.zoom.zoomLevel(), level);
 
         // A stored row applies the same way when the settings are restored.
-        fixture.controller.zoom(Level::HALF, false);
+        fixture.zoom.zoom(Level::HALF, false);
         fixture.settings.setValue(QStringLiteral("zoomLevel"), row);
         settingsController->restore();
-        QCOMPARE(fixture.controller.zoomLevel(), level);
+        QCOMPARE(fixture.zoom.zoomLevel(), level);
     }
 
     void theSettingDefaultsToUseLastSetting() {
         Fixture fixture;
-        auto* settingsController = fixture.controller.getController();
+        auto* settingsController = fixture.zoom.getController();
         QCOMPARE(settingsController->currentIndex(), 9);
         settingsController->setCurrentIndex(2);
         settingsController->reset();
