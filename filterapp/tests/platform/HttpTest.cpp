@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <string>
 
-#include "TemporaryFolder.h"
+#include "TempDir.h"
 #include "platform/Http.h"
 #include "platform/HttpTesting.h"
 
@@ -81,7 +81,7 @@ int closedPort() {
 class HttpTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        folder = new TemporaryFolder();
+        folder = new TempDir();
         makeCertificate(folder->path, "loopback", "IP:127.0.0.1");
         makeCertificate(folder->path, "other", "IP:127.0.0.1");
         makeCertificate(folder->path, "wrongname", "DNS:kav.invalid");
@@ -103,12 +103,12 @@ protected:
         kav::http::testing::setCertificateAuthorityFile((folder->path / (name + ".pem")).string());
     }
 
-    static TemporaryFolder* folder;
+    static TempDir* folder;
     static Server* server;
     static Server* wrongNameServer;
 };
 
-TemporaryFolder* HttpTest::folder = nullptr;
+TempDir* HttpTest::folder = nullptr;
 Server* HttpTest::server = nullptr;
 Server* HttpTest::wrongNameServer = nullptr;
 
