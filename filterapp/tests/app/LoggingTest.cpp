@@ -19,6 +19,8 @@
 #include "app/QelLogger.h"
 #include "app/QtLogger.h"
 #include "app/TimestampFileSink.h"
+#include "debug/Log.h"
+#include "imgio/kav_param_extractor.h"
 
 using ui::logging::LogInitializer;
 
@@ -158,6 +160,50 @@ private Q_SLOTS:
         spdlog::info("after the end");
         qWarning("Qt after the end");
         Qel::Log("engine", 3, "framework after the end");
+    }
+
+    // The library's own lines (a warning, and libtiff's error on a broken file read through the
+    // library) reach the log file through "app", at their levels; nothing after the end.
+    void libraryLinesReachTheLogFile() {
+        QSettings settings(data.filePath(QStringLiteral("default-levels.ini")),
+                           QSettings::IniFormat);
+        const std::string base = LogInitializer::prepareLogFileName("/opt/kav/bin/filterapp");
+        const QString broken = data.filePath(QStringLiteral("broken.tif"));
+        {
+            QFile file(broken);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray("II*\0\xff\xff\xff\x7f", 8));  // header only
+        }
+        const int line = __LINE__ + 3;
+        {
+            auto logging = LogInitializer::init(base, settings);
+            kav::debug::logf(__FILE__, line, kav::debug::LogLevel::Warning, "library warning %*") %
+                7;
+            kav::debug::logf(__FILE__, line, kav::debug::LogLevel::Debug, "below the app level");
+            QCOMPARE(kav::readKavParameters(broken.toStdString(), 0), std::string());
+            spdlog::get("app")->flush();
+        }
+        kav::debug::logf(__FILE__, line, kav::debug::LogLevel::Warning, "library after the end");
+        const QStringList files = logFiles(logFolder());
+        QCOMPARE(files.size(), 1);
+        const QString log = readAll(QDir(logFolder()).filePath(files[0]));
+        const QString stamp =
+            QStringLiteral("^\\[\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}\\.\\d{3}\\] ");
+        const QStringList expectedLines = {
+            QStringLiteral("[app] [warning] <%1:%2> library warning 7")
+                .arg(QString::fromUtf8(__FILE__))
+                .arg(line),
+            QStringLiteral("[app] [error] <imgio/tiff_helper:"),
+        };
+        for (const QString& expected : expectedLines) {
+            const QRegularExpression pattern(stamp + QRegularExpression::escape(expected),
+                                             QRegularExpression::MultilineOption);
+            QVERIFY2(pattern.match(log).hasMatch(),
+                     qPrintable(QStringLiteral("missing: %1\n%2").arg(expected, log)));
+        }
+        QVERIFY2(log.contains(QStringLiteral("> libtiff error: ")), qPrintable(log));
+        QVERIFY(!log.contains(QStringLiteral("below the app level")));
+        QVERIFY(!log.contains(QStringLiteral("after the end")));
     }
 
     void qtMessageFormat_data() {
