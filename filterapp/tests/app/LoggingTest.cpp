@@ -31,6 +31,19 @@ QString readAll(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
+// The first of `lines` that no line of the log holds after its time stamp; empty when all are
+// there.
+QString missingLine(const QString& log, const QStringList& lines) {
+    const QString stamp =
+        QStringLiteral("^\\[\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}\\.\\d{3}\\] ");
+    for (const QString& line : lines) {
+        const QRegularExpression pattern(stamp + QRegularExpression::escape(line),
+                                         QRegularExpression::MultilineOption);
+        if (!pattern.match(log).hasMatch()) return line;
+    }
+    return {};
+}
+
 QStringList logFiles(const QString& folder) {
     return QDir(folder).entryList({QStringLiteral("*.log")}, QDir::Files, QDir::Name);
 }
@@ -134,8 +147,6 @@ private Q_SLOTS:
                      .hasMatch(),
                  qPrintable(files[0]));
         const QString log = readAll(QDir(logFolder()).filePath(files[0]));
-        const QString stamp =
-            QStringLiteral("^\\[\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}\\.\\d{3}\\] ");
         const QStringList expectedLines = {
             QStringLiteral("[app] [error] Cannot set log level for logger 'qt' from settings: "
                            "Cannot parse loglevel name 'Debug'"),
@@ -143,12 +154,9 @@ private Q_SLOTS:
             QStringLiteral("[qt] [warning] <"),
             QStringLiteral("[Qel] [warning] <engine> value 5"),
         };
-        for (const QString& line : expectedLines) {
-            const QRegularExpression pattern(stamp + QRegularExpression::escape(line),
-                                             QRegularExpression::MultilineOption);
-            QVERIFY2(pattern.match(log).hasMatch(),
-                     qPrintable(QStringLiteral("missing: %1\n%2").arg(line, log)));
-        }
+        const QString missing = missingLine(log, expectedLines);
+        QVERIFY2(missing.isEmpty(),
+                 qPrintable(QStringLiteral("missing: %1\n%2").arg(missing, log)));
         QVERIFY(log.contains(QStringLiteral("> a warning from Qt")));
         for (const char* absent :
              {"below the qt level", "below the Qel level", "level zero", "level five"})
@@ -187,20 +195,15 @@ private Q_SLOTS:
         const QStringList files = logFiles(logFolder());
         QCOMPARE(files.size(), 1);
         const QString log = readAll(QDir(logFolder()).filePath(files[0]));
-        const QString stamp =
-            QStringLiteral("^\\[\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}\\.\\d{3}\\] ");
         const QStringList expectedLines = {
             QStringLiteral("[app] [warning] <%1:%2> library warning 7")
                 .arg(QString::fromUtf8(__FILE__))
                 .arg(line),
             QStringLiteral("[app] [error] <imgio/tiff_helper:"),
         };
-        for (const QString& expected : expectedLines) {
-            const QRegularExpression pattern(stamp + QRegularExpression::escape(expected),
-                                             QRegularExpression::MultilineOption);
-            QVERIFY2(pattern.match(log).hasMatch(),
-                     qPrintable(QStringLiteral("missing: %1\n%2").arg(expected, log)));
-        }
+        const QString missing = missingLine(log, expectedLines);
+        QVERIFY2(missing.isEmpty(),
+                 qPrintable(QStringLiteral("missing: %1\n%2").arg(missing, log)));
         QVERIFY2(log.contains(QStringLiteral("> libtiff error: ")), qPrintable(log));
         QVERIFY(!log.contains(QStringLiteral("below the app level")));
         QVERIFY(!log.contains(QStringLiteral("after the end")));
