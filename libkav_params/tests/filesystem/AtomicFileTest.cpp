@@ -145,21 +145,21 @@ TEST_F(AtomicFileTest, WhatCannotBeReplacedIsReportedWithItsPath) {
 }
 
 // A rename in a writable folder would replace a write-protected file; the user's protection is
-// honoured instead. Run without root, for which permission bits mean nothing.
+// honoured instead. Run without root, for which permission bits mean nothing, in the test folder.
 TEST_F(AtomicFileTest, AFileTheUserCannotWriteIsRefused) {
     ASSERT_EQ(::chmod(dir.path().c_str(), 0777), 0);
     writeFile(at("protected.xml"), "original");
     ASSERT_EQ(::chmod(at("protected.xml").c_str(), 0444), 0);
 
-    const std::string problems = kav::test::inUnprivilegedChild([&]() -> std::string {
+    const std::string problems = kav::test::inUnprivilegedChild(dir.path(), []() -> std::string {
         bool called = false;
         const std::string message = failure([&] {
-            replaceFile(at("protected.xml"), [&](const std::string&) { return called = true; });
+            replaceFile("protected.xml", [&](const std::string&) { return called = true; });
         });
-        const std::string expected =
-            "Cannot replace \"" + at("protected.xml") + "\": Permission denied";
         std::string wrong;
-        if (message != expected) wrong += "message: " + message + "\n";
+        if (message != "Cannot replace \"protected.xml\": Permission denied") {
+            wrong += "message: " + message + "\n";
+        }
         if (called) wrong += "the writer ran\n";
         return wrong;
     });

@@ -10,8 +10,10 @@ namespace kav::test {
 // Runs `checks` in a forked child and returns what the child reported as wrong: the text
 // `checks` returned, plus a note when the child did not end normally. Empty when all held.
 // With `dropRoot` the child gives up root first, since permission bits mean nothing to root.
+// A non-empty `folder` becomes the child's working folder before that, so that it reaches the
+// files there by relative names even below a temporary folder that only root may enter.
 template <typename Checks>
-std::string inChild(Checks checks, bool dropRoot = false) {
+std::string inChild(Checks checks, bool dropRoot = false, const std::string& folder = {}) {
     int channel[2];
     if (pipe(channel) != 0) {
         return "pipe failed";
@@ -20,7 +22,9 @@ std::string inChild(Checks checks, bool dropRoot = false) {
     if (child == 0) {
         close(channel[0]);
         std::string problems;
-        if (dropRoot && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
+        if (!folder.empty() && chdir(folder.c_str()) != 0) {
+            problems = "cannot enter " + folder;
+        } else if (dropRoot && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
             problems = "cannot drop root privileges";
         } else if (dropRoot && geteuid() == 0) {
             problems = "still root";
@@ -48,9 +52,10 @@ std::string inChild(Checks checks, bool dropRoot = false) {
     return problems;
 }
 
+// In `folder`, without root.
 template <typename Checks>
-std::string inUnprivilegedChild(Checks checks) {
-    return inChild(checks, true);
+std::string inUnprivilegedChild(const std::string& folder, Checks checks) {
+    return inChild(checks, true, folder);
 }
 
 }  // namespace kav::test

@@ -249,7 +249,9 @@ TEST_F(FileOperationsTest, PermissionsAsSeenByAnUnprivilegedUser) {
     // case holds whether or not the test itself runs as root.
     ASSERT_EQ(chmod(at("closed").c_str(), 0000), 0);
 
-    const std::string problems = inUnprivilegedChild([&]() -> std::string {
+    const std::string problems = inUnprivilegedChild(dir.path(), [&]() -> std::string {
+        // Names relative to the test folder, the child's working folder.
+        const auto at = [](const std::string& name) { return name; };
         std::string wrong;
         auto check = [&wrong](bool ok, const std::string& what) {
             if (!ok) {
