@@ -1,0 +1,59 @@
+#include "HistoryTestSupport.h"
+
+#include "common/ApplicationConfiguration.h"
+
+namespace historytest {
+
+Qel::Dictionary state(int step) { return Qel::Dictionary{{"step", Qel::Value(step)}}; }
+
+int stepOf(const Qel::Dictionary& tree) {
+    bool ok = false;
+    const int step = tree.GetValueForKey("step").AsInt(&ok);
+    return ok ? step : -1;
+}
+
+QJsonDocument shippedCategories() {
+    return ui::common::ApplicationConfiguration::readJsonDocument(
+        QStringLiteral(":/res/history/quillon/HistoryCategories.json"));
+}
+
+void RecordingFilterController::applyCorrections(const Qel::Dictionary& corrections,
+                                                 const std::shared_ptr<Qel::Progress>& progress,
+                                                 bool updateEngine) {
+    applied.push_back(corrections);
+    withEngineUpdate.push_back(updateEngine && progress != nullptr);
+    current = corrections;
+}
+
+Qel::Dictionary RecordingFilterController::getCorrections(bool) const { return current; }
+
+QVariant RecordingFilterController::getParameterFieldById(const QString& modelName, unsigned row,
+                                                          int role) const {
+    const auto text = [&](const std::map<std::tuple<QString, unsigned>, QString>& table) {
+        const auto found = table.find({modelName, row});
+        return found == table.end() ? QVariant() : QVariant(found->second);
+    };
+    switch (role) {
+        case 257:
+            return QString::number(current.GetValueForKey(modelName.toStdString()).AsDouble());
+        case 260:
+            return text(uiNames);
+        case 264:
+            return text(units);
+        default:
+            return QVariant();
+    }
+}
+
+std::vector<int> RecordingFilterController::appliedSteps() const {
+    std::vector<int> steps;
+    for (const Qel::Dictionary& tree : applied) steps.push_back(stepOf(tree));
+    return steps;
+}
+
+void RecordingEngine::requestInputImageUpdate(Qel::Dictionary parameters,
+                                              const std::shared_ptr<Qel::Progress>&) {
+    inputUpdates.push_back(std::move(parameters));
+}
+
+}  // namespace historytest
