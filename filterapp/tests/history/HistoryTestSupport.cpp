@@ -1,5 +1,7 @@
 #include "HistoryTestSupport.h"
 
+#include <spdlog/sinks/ostream_sink.h>
+
 #include "common/ApplicationConfiguration.h"
 
 namespace historytest {
@@ -16,6 +18,18 @@ QJsonDocument shippedCategories() {
     return ui::common::ApplicationConfiguration::readJsonDocument(
         QStringLiteral(":/res/history/quillon/HistoryCategories.json"));
 }
+
+LogCapture::LogCapture() : previous(spdlog::default_logger()) {
+    auto sink = std::make_shared<spdlog::sinks::ostream_sink_mt>(log);
+    sink->set_pattern("[%l] %v");
+    auto logger = std::make_shared<spdlog::logger>("capture", sink);
+    logger->set_level(spdlog::level::info);
+    spdlog::set_default_logger(logger);
+}
+
+LogCapture::~LogCapture() { spdlog::set_default_logger(previous); }
+
+std::string LogCapture::text() const { return log.str(); }
 
 void RecordingFilterController::applyCorrections(const Qel::Dictionary& corrections,
                                                  const std::shared_ptr<Qel::Progress>& progress,

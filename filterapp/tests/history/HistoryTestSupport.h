@@ -3,11 +3,15 @@
 // Stand-ins for the history's two neighbours: a filter controller that records every tree it is
 // asked to apply, and a processing engine that records the comparison renders it is asked for.
 
+#include <spdlog/spdlog.h>
+
 #include <QJsonDocument>
 #include <QString>
 #include <QVariant>
 #include <map>
 #include <memory>
+#include <sstream>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -22,6 +26,21 @@ Qel::Dictionary state(int step);
 int stepOf(const Qel::Dictionary& tree);
 // The compiled-in history-categories document.
 QJsonDocument shippedCategories();
+
+// Routes the default logger into a text for as long as it lives.
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+    // Everything logged so far, one "[level] message" a line.
+    std::string text() const;
+
+private:
+    std::shared_ptr<spdlog::logger> previous;
+    std::ostringstream log;
+};
 
 class RecordingFilterController : public ui::history::ICorrectionController {
 public:
