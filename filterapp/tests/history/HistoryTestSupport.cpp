@@ -34,7 +34,7 @@ std::string LogCapture::text() const { return log.str(); }
 void RecordingFilterController::applyCorrections(const Qel::Dictionary& corrections,
                                                  const std::shared_ptr<Qel::Progress>& progress,
                                                  bool updateEngine) {
-    applied.push_back(corrections);
+    journal->push_back(stepOf(corrections));
     withEngineUpdate.push_back(updateEngine && progress != nullptr);
     current = corrections;
 }
@@ -59,11 +59,7 @@ QVariant RecordingFilterController::getParameterFieldById(const QString& modelNa
     }
 }
 
-std::vector<int> RecordingFilterController::appliedSteps() const {
-    std::vector<int> steps;
-    for (const Qel::Dictionary& tree : applied) steps.push_back(stepOf(tree));
-    return steps;
-}
+std::vector<int> RecordingFilterController::appliedSteps() const { return *journal; }
 
 void RecordingEngine::requestInputImageUpdate(Qel::Dictionary parameters,
                                               const std::shared_ptr<Qel::Progress>&) {

@@ -55,7 +55,8 @@ public:
     // The steps of the trees applied, in order (-1 for a tree that stands for no step).
     std::vector<int> appliedSteps() const;
 
-    std::vector<Qel::Dictionary> applied;
+    // The steps applied; shared, so that it can be read after the controller is gone.
+    std::shared_ptr<std::vector<int>> journal = std::make_shared<std::vector<int>>();
     // Per applied tree: it came with a progress and the engine update switched on.
     std::vector<bool> withEngineUpdate;
     Qel::Dictionary current;
