@@ -1,0 +1,131 @@
+// Readers on other threads (image loading, usage events) read the history while the GUI thread
+// pushes, undoes and switches files. Run under ThreadSanitizer as well.
+
+#include <QtTest>
+#include <atomic>
+#include <thread>
+
+#include "HistoryTestSupport.h"
+#include "history/FilterResetCommand.h"
+#include "history/HistoryCommandController.h"
+#include "history/InitialStateCommand.h"
+#include "history/OriginalImageCommand.h"
+#include "history/PresetCommand.h"
+
+using historytest::state;
+using historytest::stepOf;
+using ui::history::HistoryCommandController;
+
+namespace {
+
+// What a reader saw that does not fit together; empty when every read was whole.
+struct ReaderReport {
+    long reads = 0;
+    long presetReads = 0;
+    QStringList faults;
+};
+
+ReaderReport readUntil(const HistoryCommandController& history, const std::atomic<bool>& stop) {
+    ReaderReport report;
+    while (!stop.load() || report.reads == 0) {
+        const int comparison = stepOf(history.getComparisonCommand());
+        const ui::history::HistorySnapshot snapshot = history.getSnapshot();
+        ++report.reads;
+        if (comparison < -1 || stepOf(snapshot.comparisonState) < -1)
+            report.faults << QStringLiteral("comparison tree of no edit");
+        if (!snapshot.preset) continue;
+        ++report.presetReads;
+        // A preset entry "Preset n" of category "Category n" applies the state n: the three
+        // parts of one snapshot come from one moment.
+        const int step = stepOf(snapshot.currentState);
+        if (snapshot.preset->name != QStringLiteral("Preset %1").arg(step) ||
+            snapshot.preset->category != QStringLiteral("Category %1").arg(step))
+            report.faults << snapshot.preset->name + QLatin1Char('/') + snapshot.preset->category +
+                                 QStringLiteral(" with state %1").arg(step);
+    }
+    return report;
+}
+
+}  // namespace
+
+class HistorySnapshotTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void snapshotOnTheGuiThread() {
+        auto filter = std::make_shared<historytest::RecordingFilterController>();
+        HistoryCommandController history(nullptr, historytest::shippedCategories());
+        QVERIFY(!history.getSnapshot().preset);
+        history.addHistoryCommand(new ui::history::OriginalImageCommand(filter, history));
+        history.addHistoryCommand(new ui::history::InitialStateCommand(filter, state(0), history));
+        history.addHistoryCommand(
+            new ui::history::PresetCommand(QStringLiteral("Preset 5"), QStringLiteral("Category 5"),
+                                           state(5), state(0), filter, history));
+        ui::history::HistorySnapshot snapshot = history.getSnapshot();
+        QCOMPARE(stepOf(snapshot.comparisonState), 0);
+        QCOMPARE(stepOf(snapshot.currentState), 5);
+        QVERIFY(snapshot.preset);
+        QCOMPARE(snapshot.preset->name, QStringLiteral("Preset 5"));
+        QCOMPARE(snapshot.preset->category, QStringLiteral("Category 5"));
+
+        // One more edit: the current row no longer applies a preset.
+        history.addHistoryCommand(
+            new ui::history::FilterResetCommand(state(6), state(5), filter, history));
+        snapshot = history.getSnapshot();
+        QCOMPARE(stepOf(snapshot.currentState), 6);
+        QVERIFY(!snapshot.preset);
+        history.undo();
+        QVERIFY(history.getSnapshot().preset);
+        history.setComparisonIndex(2);
+        QCOMPARE(stepOf(history.getComparisonCommand()), 5);
+        // While a load runs the shell blocks the controller's signals; the snapshot still moves.
+        history.blockSignals(true);
+        history.createStacks(2);
+        QCOMPARE(history.getSnapshot().currentState, Qel::Dictionary());
+        history.addHistoryCommand(new ui::history::OriginalImageCommand(filter, history));
+        history.addHistoryCommand(new ui::history::InitialStateCommand(filter, state(7), history));
+        QCOMPARE(stepOf(history.getComparisonCommand()), 7);
+    }
+
+    void readersWhileTheGuiThreadEdits() {
+        auto filter = std::make_shared<historytest::RecordingFilterController>();
+        HistoryCommandController history(nullptr, historytest::shippedCategories());
+        history.createStacks(3);
+        std::atomic<bool> stop{false};
+        ReaderReport report;
+        std::thread reader([&] { report = readUntil(history, stop); });
+
+        int step = 0;
+        for (int round = 0; round < 30; ++round) {
+            const unsigned stack = unsigned(round % 3);
+            history.setActiveStack(stack);
+            if (history.isActiveStackEmpty()) {
+                history.addHistoryCommand(new ui::history::OriginalImageCommand(filter, history));
+                history.addHistoryCommand(
+                    new ui::history::InitialStateCommand(filter, state(++step), history));
+            }
+            for (int edit = 0; edit < 10; ++edit) {
+                ++step;
+                if (edit % 3 == 0)
+                    history.addHistoryCommand(new ui::history::PresetCommand(
+                        QStringLiteral("Preset %1").arg(step),
+                        QStringLiteral("Category %1").arg(step), state(step), filter->current,
+                        filter, history));
+                else
+                    history.addHistoryCommand(new ui::history::FilterResetCommand(
+                        state(step), filter->current, filter, history));
+            }
+            history.undoGroup(history.currentIndex() - 4);
+            history.setComparisonIndex(unsigned(round % 5));
+            history.redo();
+            if (round % 10 == 9) history.clearHistory(false);
+        }
+        history.createStacks(1);
+        stop = true;
+        reader.join();
+        QCOMPARE(report.faults, QStringList());
+        QVERIFY(report.reads > 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(HistorySnapshotTest)
+#include "HistorySnapshotTest.moc"
