@@ -11,7 +11,6 @@ HistoryCommandBase::HistoryCommandBase(int id, const HistoryCommandController& h
                                        const Qel::Dictionary& afterState,
                                        const Qel::Dictionary& beforeState)
     : commandId(id),
-      history(history),
       after(std::make_shared<const Qel::Dictionary>(afterState)),
       before(std::make_shared<const Qel::Dictionary>(beforeState)),
       filterController(std::move(filterController)) {
@@ -52,8 +51,6 @@ void HistoryCommandBase::shareBeforeStateWith(const HistoryCommandBase& predeces
 }
 
 void HistoryCommandBase::setName(const QString& text) { nameText = text; }
-
-const HistoryCommandController& HistoryCommandBase::historyController() const { return history; }
 
 std::shared_ptr<ICorrectionController> HistoryCommandBase::lockFilterController() const {
     return filterController.lock();

@@ -44,7 +44,6 @@ public:
 
 protected:
     void setName(const QString& text);
-    const HistoryCommandController& historyController() const;
     std::shared_ptr<ICorrectionController> lockFilterController() const;
 
 private:
@@ -53,7 +52,6 @@ private:
     int commandId;
     QString categoryText;
     QString nameText;
-    const HistoryCommandController& history;
     State after;
     State before;
     std::weak_ptr<ICorrectionController> filterController;

@@ -1,33 +1,34 @@
 #include "history/LACHistoryCommand.h"
 
 #include <QCoreApplication>
+#include <cstddef>
 
 namespace ui::history {
 namespace {
 
-QString channelName(ui::common::UICommon::ColorChannel channel) {
-    using ui::common::UICommon;
-    const char* name = nullptr;
-    switch (channel) {
-        case UICommon::R:
-            name = QT_TRANSLATE_NOOP("ui::common::UICommon", "red");
-            break;
-        case UICommon::G:
-            name = QT_TRANSLATE_NOOP("ui::common::UICommon", "green");
-            break;
-        case UICommon::B:
-            name = QT_TRANSLATE_NOOP("ui::common::UICommon", "blue");
-            break;
-        case UICommon::RGB:
-            name = QT_TRANSLATE_NOOP("ui::common::UICommon", "RGB");
-            break;
-        case UICommon::L:
-            name = QT_TRANSLATE_NOOP("ui::common::UICommon", "luminance");
-            break;
-        default:
-            return QString();
-    }
-    return QCoreApplication::translate("ui::common::UICommon", name);
+// Texts by operation value, translated in the context "LACHistoryCommand".
+const char* const kOperationTexts[] = {
+    QT_TRANSLATE_NOOP("LACHistoryCommand", "Adjust curve add point"),
+    QT_TRANSLATE_NOOP("LACHistoryCommand", "Adjust curve move point"),
+    QT_TRANSLATE_NOOP("LACHistoryCommand", "Adjust curve delete point"),
+    QT_TRANSLATE_NOOP("LACHistoryCommand", "Adjust curve highlights and shadows"),
+    QT_TRANSLATE_NOOP("LACHistoryCommand", "Reset curve(s) all"),
+    QT_TRANSLATE_NOOP("LACHistoryCommand", "Reset curve"),
+};
+
+// Channel names by ColorChannel value (R to L), translated in the context "ui::common::UICommon".
+const char* const kChannelNames[] = {
+    QT_TRANSLATE_NOOP("ui::common::UICommon", "red"),
+    QT_TRANSLATE_NOOP("ui::common::UICommon", "green"),
+    QT_TRANSLATE_NOOP("ui::common::UICommon", "blue"),
+    QT_TRANSLATE_NOOP("ui::common::UICommon", "RGB"),
+    QT_TRANSLATE_NOOP("ui::common::UICommon", "luminance"),
+};
+
+template <std::size_t N>
+QString translatedEntry(const char* context, const char* const (&texts)[N], int value) {
+    if (value < 0 || static_cast<std::size_t>(value) >= N) return QString();
+    return QCoreApplication::translate(context, texts[value]);
 }
 
 }  // namespace
@@ -41,36 +42,13 @@ LACHistoryCommand::LACHistoryCommand(int id, LACHistoryOperationType operation,
     : HistoryCommandBase(id, history, std::move(filterController), afterState, beforeState) {
     QString text = name() + operationToText(operation);
     if (operation != RESET_ALL_CURVES)
-        text += QLatin1Char(' ') + channelName(channel) +
+        text += QLatin1Char(' ') + translatedEntry("ui::common::UICommon", kChannelNames, channel) +
                 QCoreApplication::translate("LACHistoryCommand", " channel");
     setName(text);
 }
 
 QString LACHistoryCommand::operationToText(LACHistoryOperationType operation) {
-    const char* text = nullptr;
-    switch (operation) {
-        case ADD_POINT:
-            text = QT_TRANSLATE_NOOP("LACHistoryCommand", "Adjust curve add point");
-            break;
-        case MOVE_POINT:
-            text = QT_TRANSLATE_NOOP("LACHistoryCommand", "Adjust curve move point");
-            break;
-        case DELETE_POINT:
-            text = QT_TRANSLATE_NOOP("LACHistoryCommand", "Adjust curve delete point");
-            break;
-        case HIGHLIGHTS_AND_SHADOWS:
-            text = QT_TRANSLATE_NOOP("LACHistoryCommand", "Adjust curve highlights and shadows");
-            break;
-        case RESET_ALL_CURVES:
-            text = QT_TRANSLATE_NOOP("LACHistoryCommand", "Reset curve(s) all");
-            break;
-        case RESET_CURVE:
-            text = QT_TRANSLATE_NOOP("LACHistoryCommand", "Reset curve");
-            break;
-        default:
-            return QString();
-    }
-    return QCoreApplication::translate("LACHistoryCommand", text);
+    return translatedEntry("LACHistoryCommand", kOperationTexts, operation);
 }
 
 }  // namespace ui::history

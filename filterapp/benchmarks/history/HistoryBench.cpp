@@ -72,13 +72,14 @@ Qel::Dictionary curves(const QJsonObject& model) {
     for (const QJsonValue& row : model.value(QStringLiteral("parameters")).toArray()) {
         Qel::ValueArray points;
         for (int i = 0; i < 4; ++i) points.Append(Qel::Value(numbers({i * 64.0, i * 60.0})));
-        channels.SetValueForKey(row.toObject().value(QStringLiteral("group")).toString().toStdString(),
-                                Qel::Value(Qel::Dictionary{{"lowNodeX", Qel::Value(0.0)},
-                                                           {"lowNodeY", Qel::Value(0.0)},
-                                                           {"highNodeX", Qel::Value(255.0)},
-                                                           {"highNodeY", Qel::Value(255.0)},
-                                                           {"points", Qel::Value(points)},
-                                                           {"gamma", Qel::Value(1.0)}}));
+        channels.SetValueForKey(
+            row.toObject().value(QStringLiteral("group")).toString().toStdString(),
+            Qel::Value(Qel::Dictionary{{"lowNodeX", Qel::Value(0.0)},
+                                       {"lowNodeY", Qel::Value(0.0)},
+                                       {"highNodeX", Qel::Value(255.0)},
+                                       {"highNodeY", Qel::Value(255.0)},
+                                       {"points", Qel::Value(points)},
+                                       {"gamma", Qel::Value(1.0)}}));
     }
     return channels;
 }
@@ -92,8 +93,8 @@ Qel::Dictionary container(const QJsonObject& object, const std::string& edited, 
         const QJsonObject model = member.value().toObject();
         const std::string key = member.key().toStdString();
         if (!model.value(QStringLiteral("internalModel")).toBool()) {
-            dictionary.SetValueForKey(key, Qel::Value(container(model, edited, value,
-                                                                localParameters)));
+            dictionary.SetValueForKey(key,
+                                      Qel::Value(container(model, edited, value, localParameters)));
             continue;
         }
         if (key == "LAC_channels") {
@@ -113,7 +114,8 @@ Qel::Dictionary container(const QJsonObject& object, const std::string& edited, 
             dictionary.SetValueForKey(name, Qel::Value(name == edited ? value : defaultValue));
         }
         const QString enableKey = model.value(QStringLiteral("EnablePallete")).toString();
-        if (!enableKey.isEmpty()) dictionary.SetValueForKey(enableKey.toStdString(), Qel::Value(true));
+        if (!enableKey.isEmpty())
+            dictionary.SetValueForKey(enableKey.toStdString(), Qel::Value(true));
         const QJsonObject presets = model.value(QStringLiteral("presetModel")).toObject();
         if (!presets.isEmpty())
             dictionary.SetValueForKey(
@@ -126,37 +128,34 @@ Qel::Dictionary container(const QJsonObject& object, const std::string& edited, 
 Qel::Dictionary controlPoint(int id, const std::vector<std::string>& parameters) {
     Qel::Dictionary values;
     for (const std::string& name : parameters) values.SetValueForKey(name, Qel::Value(id * 1.5));
-    return Qel::Dictionary{{"Id", Qel::Value(id)},
-                           {"Active", Qel::Value(true)},
-                           {"Inking", Qel::Value(false)},
-                           {"Center", Qel::Value(numbers({0.01 * id, 0.02 * id}))},
-                           {"Radius", Qel::Value(0.15)},
-                           {"Parameters", Qel::Value(values)}};
+    return Qel::Dictionary{
+        {"Id", Qel::Value(id)},        {"Active", Qel::Value(true)},
+        {"Inking", Qel::Value(false)}, {"Center", Qel::Value(numbers({0.01 * id, 0.02 * id}))},
+        {"Radius", Qel::Value(0.15)},  {"Parameters", Qel::Value(values)}};
 }
 
 // A tree as the filter controller's getCorrections gives it, built afresh.
 Qel::Dictionary fullTree(const QJsonObject& model, const Filter& filter, double editedValue) {
     std::vector<std::string> localParameters;
-    Qel::Dictionary tree =
-        container(model.value(QStringLiteral("Corrections")).toObject(), filter.editedParameter,
-                  editedValue, localParameters);
+    Qel::Dictionary tree = container(model.value(QStringLiteral("Corrections")).toObject(),
+                                     filter.editedParameter, editedValue, localParameters);
     for (const QJsonValue& key : model.value(QStringLiteral("activateKey")).toArray())
         tree.SetValueForKey(key.toString().toStdString(), Qel::Value(true));
     Qel::ValueArray points;
     Qel::ValueArray pointsInfo;
     for (int id = 0; id < filter.controlPoints; ++id) {
         points.Append(Qel::Value(controlPoint(id, localParameters)));
-        pointsInfo.Append(Qel::Value(Qel::Dictionary{
-            {"id", Qel::Value(id)},
-            {"name", Qel::Value("Control point " + std::to_string(id))},
-            {"inking", Qel::Value(false)}}));
+        pointsInfo.Append(
+            Qel::Value(Qel::Dictionary{{"id", Qel::Value(id)},
+                                       {"name", Qel::Value("Control point " + std::to_string(id))},
+                                       {"inking", Qel::Value(false)}}));
     }
     tree.SetValueForKey("LocalParametersActive", Qel::Value(true));
     tree.SetValueForKey("LocalParameters", Qel::Value(points));
-    tree.SetValueForKey("UIParams",
-                        Qel::Value(Qel::Dictionary{{"CPsInfo", Qel::Value(pointsInfo)},
-                                                   {"SelectedCPs", Qel::Value(Qel::ValueArray())},
-                                                   {"NextCPIndex", Qel::Value(filter.controlPoints)}}));
+    tree.SetValueForKey(
+        "UIParams", Qel::Value(Qel::Dictionary{{"CPsInfo", Qel::Value(pointsInfo)},
+                                               {"SelectedCPs", Qel::Value(Qel::ValueArray())},
+                                               {"NextCPIndex", Qel::Value(filter.controlPoints)}}));
     return tree;
 }
 
@@ -174,8 +173,8 @@ public:
     ui::history::FilterParameterCommand* next() {
         ++step;
         return new ui::history::FilterParameterCommand(
-            QStringLiteral("Model"), fullTree(model, filter, step), fullTree(model, filter, step - 1),
-            0, controller, history);
+            QStringLiteral("Model"), fullTree(model, filter, step),
+            fullTree(model, filter, step - 1), 0, controller, history);
     }
     void pushMany(int count) {
         for (int i = 0; i < count; ++i) history.addHistoryCommand(next());
