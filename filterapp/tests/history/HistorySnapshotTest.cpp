@@ -1,7 +1,10 @@
 // Readers on other threads (image loading, usage events) read the history while the GUI thread
-// pushes, undoes and switches files. Run under ThreadSanitizer as well.
+// pushes, undoes and switches files. Run under ThreadSanitizer as well (a GoogleTest, so that no
+// thread of the Qt test library, which ThreadSanitizer cannot see into, runs beside it).
 
-#include <QtTest>
+#include <gtest/gtest.h>
+
+#include <QStringList>
 #include <atomic>
 #include <thread>
 
@@ -48,84 +51,76 @@ ReaderReport readUntil(const HistoryCommandController& history, const std::atomi
 
 }  // namespace
 
-class HistorySnapshotTest : public QObject {
-    Q_OBJECT
-private Q_SLOTS:
-    void snapshotOnTheGuiThread() {
-        auto filter = std::make_shared<historytest::RecordingFilterController>();
-        HistoryCommandController history(nullptr, historytest::shippedCategories());
-        QVERIFY(!history.getSnapshot().preset);
-        history.addHistoryCommand(new ui::history::OriginalImageCommand(filter, history));
-        history.addHistoryCommand(new ui::history::InitialStateCommand(filter, state(0), history));
-        history.addHistoryCommand(
-            new ui::history::PresetCommand(QStringLiteral("Preset 5"), QStringLiteral("Category 5"),
-                                           state(5), state(0), filter, history));
-        ui::history::HistorySnapshot snapshot = history.getSnapshot();
-        QCOMPARE(stepOf(snapshot.comparisonState), 0);
-        QCOMPARE(stepOf(snapshot.currentState), 5);
-        QVERIFY(snapshot.preset);
-        QCOMPARE(snapshot.preset->name, QStringLiteral("Preset 5"));
-        QCOMPARE(snapshot.preset->category, QStringLiteral("Category 5"));
+TEST(HistorySnapshotTest, FollowsEveryChangeOnTheGuiThread) {
+    auto filter = std::make_shared<historytest::RecordingFilterController>();
+    HistoryCommandController history(nullptr, historytest::shippedCategories());
+    EXPECT_FALSE(history.getSnapshot().preset.has_value());
+    history.addHistoryCommand(new ui::history::OriginalImageCommand(filter, history));
+    history.addHistoryCommand(new ui::history::InitialStateCommand(filter, state(0), history));
+    history.addHistoryCommand(new ui::history::PresetCommand(QStringLiteral("Preset 5"),
+                                                             QStringLiteral("Category 5"), state(5),
+                                                             state(0), filter, history));
+    ui::history::HistorySnapshot snapshot = history.getSnapshot();
+    EXPECT_EQ(stepOf(snapshot.comparisonState), 0);
+    EXPECT_EQ(stepOf(snapshot.currentState), 5);
+    ASSERT_TRUE(snapshot.preset.has_value());
+    EXPECT_EQ(snapshot.preset->name.toStdString(), "Preset 5");
+    EXPECT_EQ(snapshot.preset->category.toStdString(), "Category 5");
 
-        // One more edit: the current row no longer applies a preset.
-        history.addHistoryCommand(
-            new ui::history::FilterResetCommand(state(6), state(5), filter, history));
-        snapshot = history.getSnapshot();
-        QCOMPARE(stepOf(snapshot.currentState), 6);
-        QVERIFY(!snapshot.preset);
-        history.undo();
-        QVERIFY(history.getSnapshot().preset);
-        history.setComparisonIndex(2);
-        QCOMPARE(stepOf(history.getComparisonCommand()), 5);
-        // While a load runs the shell blocks the controller's signals; the snapshot still moves.
-        history.blockSignals(true);
-        history.createStacks(2);
-        QCOMPARE(history.getSnapshot().currentState, Qel::Dictionary());
-        history.addHistoryCommand(new ui::history::OriginalImageCommand(filter, history));
-        history.addHistoryCommand(new ui::history::InitialStateCommand(filter, state(7), history));
-        QCOMPARE(stepOf(history.getComparisonCommand()), 7);
-    }
+    // One more edit: the current row no longer applies a preset.
+    history.addHistoryCommand(
+        new ui::history::FilterResetCommand(state(6), state(5), filter, history));
+    snapshot = history.getSnapshot();
+    EXPECT_EQ(stepOf(snapshot.currentState), 6);
+    EXPECT_FALSE(snapshot.preset.has_value());
+    history.undo();
+    EXPECT_TRUE(history.getSnapshot().preset.has_value());
+    history.setComparisonIndex(2);
+    EXPECT_EQ(stepOf(history.getComparisonCommand()), 5);
+    // While a load runs the shell blocks the controller's signals; the snapshot still moves.
+    history.blockSignals(true);
+    history.createStacks(2);
+    EXPECT_EQ(history.getSnapshot().currentState, Qel::Dictionary());
+    history.addHistoryCommand(new ui::history::OriginalImageCommand(filter, history));
+    history.addHistoryCommand(new ui::history::InitialStateCommand(filter, state(7), history));
+    EXPECT_EQ(stepOf(history.getComparisonCommand()), 7);
+}
 
-    void readersWhileTheGuiThreadEdits() {
-        auto filter = std::make_shared<historytest::RecordingFilterController>();
-        HistoryCommandController history(nullptr, historytest::shippedCategories());
-        history.createStacks(3);
-        std::atomic<bool> stop{false};
-        ReaderReport report;
-        std::thread reader([&] { report = readUntil(history, stop); });
+TEST(HistorySnapshotTest, ReadersWhileTheGuiThreadEdits) {
+    auto filter = std::make_shared<historytest::RecordingFilterController>();
+    HistoryCommandController history(nullptr, historytest::shippedCategories());
+    history.createStacks(3);
+    std::atomic<bool> stop{false};
+    ReaderReport report;
+    std::thread reader([&] { report = readUntil(history, stop); });
 
-        int step = 0;
-        for (int round = 0; round < 30; ++round) {
-            const unsigned stack = unsigned(round % 3);
-            history.setActiveStack(stack);
-            if (history.isActiveStackEmpty()) {
-                history.addHistoryCommand(new ui::history::OriginalImageCommand(filter, history));
-                history.addHistoryCommand(
-                    new ui::history::InitialStateCommand(filter, state(++step), history));
-            }
-            for (int edit = 0; edit < 10; ++edit) {
-                ++step;
-                if (edit % 3 == 0)
-                    history.addHistoryCommand(new ui::history::PresetCommand(
-                        QStringLiteral("Preset %1").arg(step),
-                        QStringLiteral("Category %1").arg(step), state(step), filter->current,
-                        filter, history));
-                else
-                    history.addHistoryCommand(new ui::history::FilterResetCommand(
-                        state(step), filter->current, filter, history));
-            }
-            history.undoGroup(history.currentIndex() - 4);
-            history.setComparisonIndex(unsigned(round % 5));
-            history.redo();
-            if (round % 10 == 9) history.clearHistory(false);
+    int step = 0;
+    for (int round = 0; round < 30; ++round) {
+        const unsigned stack = unsigned(round % 3);
+        history.setActiveStack(stack);
+        if (history.isActiveStackEmpty()) {
+            history.addHistoryCommand(new ui::history::OriginalImageCommand(filter, history));
+            history.addHistoryCommand(
+                new ui::history::InitialStateCommand(filter, state(++step), history));
         }
-        history.createStacks(1);
-        stop = true;
-        reader.join();
-        QCOMPARE(report.faults, QStringList());
-        QVERIFY(report.reads > 0);
+        for (int edit = 0; edit < 10; ++edit) {
+            ++step;
+            if (edit % 3 == 0)
+                history.addHistoryCommand(new ui::history::PresetCommand(
+                    QStringLiteral("Preset %1").arg(step), QStringLiteral("Category %1").arg(step),
+                    state(step), filter->current, filter, history));
+            else
+                history.addHistoryCommand(new ui::history::FilterResetCommand(
+                    state(step), filter->current, filter, history));
+        }
+        history.undoGroup(history.currentIndex() - 4);
+        history.setComparisonIndex(unsigned(round % 5));
+        history.redo();
+        if (round % 10 == 9) history.clearHistory(false);
     }
-};
-
-QTEST_GUILESS_MAIN(HistorySnapshotTest)
-#include "HistorySnapshotTest.moc"
+    history.createStacks(1);
+    stop = true;
+    reader.join();
+    EXPECT_EQ(report.faults.join(QLatin1Char('\n')).toStdString(), "");
+    EXPECT_GT(report.reads, 0);
+}
