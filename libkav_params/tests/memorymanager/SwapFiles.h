@@ -1,0 +1,55 @@
+#pragma once
+
+// Finds the swap files of this process through /proc/self/fd: a swap file
+// has no name in its folder, so its descriptor's link reads
+// "<folder>/<something> (deleted)".
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace kav::test {
+
+inline std::vector<int> unnamedFilesIn(const std::string& folder) {
+    std::vector<int> found;
+    const std::string prefix = folder + "/";
+    const std::string suffix = " (deleted)";
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        char target[4096];
+        const ssize_t length = readlink(entry.path().c_str(), target, sizeof target - 1);
+        if (length <= 0) {
+            continue;
+        }
+        const std::string link(target, static_cast<size_t>(length));
+        if (link.size() > prefix.size() + suffix.size() && link.rfind(prefix, 0) == 0 &&
+            link.compare(link.size() - suffix.size(), suffix.size(), suffix) == 0) {
+            found.push_back(std::stoi(entry.path().filename().string()));
+        }
+    }
+    return found;
+}
+
+// The length of the one swap file in the folder by fstat; -1 when there is
+// not exactly one.
+inline int64_t swapFileLength(const std::string& folder) {
+    const std::vector<int> files = unnamedFilesIn(folder);
+    struct stat status;
+    if (files.size() != 1 || fstat(files[0], &status) != 0) {
+        return -1;
+    }
+    return status.st_size;
+}
+
+inline size_t entriesIn(const std::string& folder) {
+    size_t count = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) {
+        ++count;
+    }
+    return count;
+}
+
+}  // namespace kav::test
