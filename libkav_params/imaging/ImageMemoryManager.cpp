@@ -60,6 +60,10 @@ public:
     internal::MemoryManagerInitializer& memoryManager() {
         kav::thread::ScopedLock guard(_mutex);
         checkMMInitialized();
+        // An allocator given by setMemoryAllocator skipped the stack.
+        if (!_memoryManager) {
+            _memoryManager = internal::MemoryManagerInitializer::instance();
+        }
         return *_memoryManager;
     }
 

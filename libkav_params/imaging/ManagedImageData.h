@@ -53,7 +53,7 @@ public:
         // Fresh memory of the paging manager is zero, a reused pool block is
         // not: write zeros once, which also makes the block readable.
         Ref view = self->lock(false);
-        std::memset(view->data(), 0, bytes);
+        std::memset(static_cast<void*>(view->data()), 0, bytes);
         return self;
     }
 

@@ -174,6 +174,45 @@ TEST_F(CacheFileTest, RewriteReusesItsSectors) {
     EXPECT_TRUE(second.holds(2)) << "the rewrite stayed within its own sectors";
 }
 
+// A write that fails after its run was given keeps the run; the next write
+// of the object uses it again.
+TEST_F(CacheFileTest, AFailedWriteKeepsItsRunForTheNextWrite) {
+    TestObject first(1048576);
+    TestObject second(1048576);
+    for (TestObject* object : {&first, &second}) {
+        _file.bind(**object);
+    }
+    ASSERT_TRUE(_file.writeSync(*first));
+    {
+        kav::test::FileSizeCap cap(1048576);
+        second.fill(8);
+        EXPECT_FALSE(_file.writeSync(*second));
+        EXPECT_EQ(_file.lastFailedStep(), CacheFile::Step::Write);
+    }
+    EXPECT_FALSE(second->has(CacheObject::kCached));
+    EXPECT_EQ(second->sector, 2048u);
+    EXPECT_EQ(discAllocated(), 4096u);
+    ASSERT_TRUE(_file.writeSync(*second));
+    EXPECT_EQ(second->sector, 2048u);
+    EXPECT_EQ(discAllocated(), 4096u);
+    std::memset(second.bytes(), 0, second->byteSize);
+    ASSERT_TRUE(_file.readSync(*second));
+    EXPECT_TRUE(second.holds(8));
+}
+
+TEST_F(CacheFileTest, AFailedReservationAllocatesNothing) {
+    TestObject object(4096);
+    _file.bind(*object);
+    {
+        kav::test::FileSizeCap cap(4096);
+        EXPECT_FALSE(_file.writeSync(*object));
+    }
+    EXPECT_EQ(_file.lastFailedStep(), CacheFile::Step::Reserve);
+    EXPECT_EQ(object->sector, CacheObject::kNoSector);
+    EXPECT_EQ(discAllocated(), 0u);
+    EXPECT_TRUE(_file.writeSync(*object)) << "the next write tries again";
+}
+
 TEST_F(CacheFileTest, ClearFreesTheRunAndForgetsTheCopy) {
     TestObject object(8192);
     _file.bind(*object);

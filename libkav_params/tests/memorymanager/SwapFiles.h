@@ -4,9 +4,11 @@
 // has no name in its folder, so its descriptor's link reads
 // "<folder>/<something> (deleted)".
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -51,5 +53,32 @@ inline size_t entriesIn(const std::string& folder) {
     }
     return count;
 }
+
+// Caps the size of files this process may write (a write or reservation
+// beyond it fails with EFBIG), and lifts the cap again.
+class FileSizeCap {
+public:
+    explicit FileSizeCap(rlim_t bytes) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &_saved);
+        rlimit capped = _saved;
+        capped.rlim_cur = bytes;
+        _set = setrlimit(RLIMIT_FSIZE, &capped) == 0;
+    }
+    ~FileSizeCap() { lift(); }
+    FileSizeCap(const FileSizeCap&) = delete;
+    FileSizeCap& operator=(const FileSizeCap&) = delete;
+
+    void lift() {
+        if (_set) {
+            setrlimit(RLIMIT_FSIZE, &_saved);
+            _set = false;
+        }
+    }
+
+private:
+    rlimit _saved{};
+    bool _set = false;
+};
 
 }  // namespace kav::test
