@@ -292,7 +292,8 @@ TEST_F(ViewSharing, ExpiringViewsNeverNestLocks) {
 }
 
 // The same on the real stack: the pool refuses (and reports) a second write
-// lock of a block, so a nested lock would fail the test.
+// lock of a block, so a nested lock would fail the test. The threads only
+// look at the pixels: writers of one buffer need it to themselves.
 TEST_F(ImageMemoryTest, ExpiringPooledViewsNeverNestLocks) {
     Watchdog watchdog("expiring pooled views", std::chrono::seconds(120));
     auto adapter = Rgb8::createManaged(16, 16);
@@ -301,7 +302,7 @@ TEST_F(ImageMemoryTest, ExpiringPooledViewsNeverNestLocks) {
         threads.emplace_back([&adapter] {
             for (int i = 0; i < 2000; ++i) {
                 auto view = adapter->writeView();
-                view->line(0)[0] = 1;
+                EXPECT_EQ(view->line(0)[0], 0);
             }
         });
     }
