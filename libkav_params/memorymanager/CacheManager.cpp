@@ -8,6 +8,7 @@
 
 #include "Assert.h"
 #include "debug/Log.h"
+#include "memorymanager/ThreadCounter.h"
 
 namespace kav::memorymanager {
 
@@ -93,7 +94,7 @@ void CacheManager::releaseInstance() {
 
 void CacheManager::setObserver(IMemoryManagerObserver* observer) { s_observer.store(observer); }
 
-CacheManager::CacheManager() {
+CacheManager::CacheManager() : _pagesLockedBefore(ThreadCounter::total()) {
     system::MemoryProvider::init();
     const internal::MemoryLimits limits =
         internal::ComputeMemoryLimits(kInitialLimitMB, system::MemoryProvider::pageSize());
@@ -226,7 +227,7 @@ nmError CacheManager::deleteCacheObject(CacheObject* object) {
     }
     {
         kav::thread::ScopedLock guard(object->mutex);
-        if (object->lockCount.load() > 0) {
+        if (!object->tryClaim()) {
             guard.unlock();
             if (observer) {
                 observer->onError(object, "free", NM_OBJECT_IS_LOCKED);
@@ -237,10 +238,12 @@ nmError CacheManager::deleteCacheObject(CacheObject* object) {
         CacheQueue::remove(*object);
         releaseRam(*object);
     }
+    // After the delete the address is only an identity for the observer.
+    const volatile auto identity = reinterpret_cast<uintptr_t>(object);
     delete object;
     _objectCount.fetch_sub(1);
     if (observer) {
-        observer->onFreed(object);
+        observer->onFreed(reinterpret_cast<void*>(identity));
     }
     return NM_SUCCESS;
 }
@@ -258,6 +261,36 @@ nmError CacheManager::setCacheObjectPriority(CacheObject& object, nmPrio priorit
     return NM_SUCCESS;
 }
 
+bool CacheManager::lockResident(CacheObject& object, void** data, nmLockingMode mode) {
+    int32_t count = object.lockCount.load();
+    do {
+        if (count < 0) {
+            return false;  // claimed: wait for the mutex
+        }
+    } while (!object.lockCount.compare_exchange_weak(count, count + 1));
+    if (count == 0) {
+        addPagesLocked(static_cast<int64_t>(object.pageCount));
+    }
+    // Held now, the object can no longer be evicted or cleared.
+    const uint32_t flags = object.flags.load();
+    CacheQueue* target = (flags & CacheObject::kPinned)      ? nullptr
+                         : (flags & CacheObject::kTemporary) ? &_freeList
+                                                             : &_activeQueue;
+    if ((flags & CacheObject::kInMemory) &&
+        (mode != NM_LOCK_WRITE || !(flags & CacheObject::kCached)) &&
+        (!target || object.queue.load() == target)) {
+        if (target) {
+            object.recency.store(currentRecency());
+        }
+        *data = object.data;
+        return true;
+    }
+    if (object.lockCount.fetch_sub(1) == 1) {
+        addPagesLocked(-static_cast<int64_t>(object.pageCount));
+    }
+    return false;
+}
+
 nmError CacheManager::lock(CacheObject* object, void** data, nmLockingMode mode) {
     IMemoryManagerObserver* observer = s_observer.load();
     if (!object || !data) {
@@ -266,8 +299,15 @@ nmError CacheManager::lock(CacheObject* object, void** data, nmLockingMode mode)
         }
         return NM_INVALID_PARAMETER;
     }
+    if (lockResident(*object, data, mode)) {
+        if (observer) {
+            observer->onLock(object, mode);
+        }
+        return NM_SUCCESS;
+    }
     nmError result = NM_SUCCESS;
     {
+        // No claim exists while the mutex is held by this thread.
         kav::thread::ScopedLock guard(object->mutex);
         if (mode == NM_LOCK_READ && !object->has(CacheObject::kInMemory | CacheObject::kCached)) {
             result = NM_OBJECT_CLEARED;
@@ -306,7 +346,7 @@ nmError CacheManager::lock(CacheObject* object, void** data, nmLockingMode mode)
 nmError CacheManager::unlock(CacheObject& object) {
     // Lowering the count needs no mutex: an object only becomes evictable
     // when it reaches 0, and eviction reads the count under the mutex.
-    int32_t count = object.lockCount.load();
+    int32_t count = 1;  // the usual case: the last lock goes
     do {
         if (count <= 0) {
             if (IMemoryManagerObserver* observer = s_observer.load()) {
@@ -327,8 +367,9 @@ nmError CacheManager::unlock(CacheObject& object) {
 nmError CacheManager::clear(CacheObject* object) {
     nmError result = NM_INVALID_PARAMETER;
     if (object) {
-        kav::thread::ScopedLock guard(object->mutex);
-        if (object->lockCount.load() > 0) {
+        object->mutex.lock();
+        if (!object->tryClaim()) {
+            object->mutex.unlock();
             result = NM_OBJECT_IS_LOCKED;
         } else {
             if (object->data) {
@@ -336,6 +377,7 @@ nmError CacheManager::clear(CacheObject* object) {
             }
             object->reset(CacheObject::kInMemory);
             _cacheFile.clear(*object);
+            object->releaseClaim();
             result = NM_SUCCESS;
         }
     }
@@ -476,10 +518,10 @@ bool CacheManager::cleanupMemoryLocked(uint64_t target) {
         if (!unmap(*object)) {
             // Not saved: it stays evictable for a later attempt.
             _freeList.moveBack(*object);
-            object->mutex.unlock();
+            object->releaseClaim();
             return false;
         }
-        object->mutex.unlock();
+        object->releaseClaim();
         if (discards) {
             observer->onDiscard(object);
         }
@@ -503,7 +545,7 @@ void CacheManager::transferToFreeList() {
                                 !object->has(CacheObject::kTemporary);
         if (!needsWrite && !_withinLimit.value()) {
             releaseRam(*object);
-            object->mutex.unlock();
+            object->releaseClaim();
             continue;
         }
         if (needsWrite) {
@@ -511,12 +553,12 @@ void CacheManager::transferToFreeList() {
             noteSwapResult(written);
             if (!written) {
                 _activeQueue.moveBack(*object);
-                object->mutex.unlock();
+                object->releaseClaim();
                 break;
             }
         }
         _freeList.moveBack(*object);
-        object->mutex.unlock();
+        object->releaseClaim();
     }
 }
 
@@ -568,22 +610,9 @@ void CacheManager::subtractPhysicalUsed(uint64_t pages) {
     KAV_ASSERT(prevPhysicalUsed >= pages);
 }
 
-void CacheManager::addPagesLocked(int64_t pages) {
-    // Each thread keeps to one stripe; a stripe may wrap below 0 when an
-    // object is unlocked on another thread than it was locked on, the sum
-    // does not.
-    static std::atomic<unsigned> nextStripe{0};
-    thread_local const unsigned stripe = nextStripe.fetch_add(1) % kLockStripes;
-    _pagesLocked[stripe].pages.fetch_add(static_cast<uint64_t>(pages));
-}
+void CacheManager::addPagesLocked(int64_t pages) { ThreadCounter::add(pages); }
 
-uint64_t CacheManager::pagesLocked() const {
-    uint64_t pages = 0;
-    for (const LockStripe& stripe : _pagesLocked) {
-        pages += stripe.pages.load();
-    }
-    return pages;
-}
+uint64_t CacheManager::pagesLocked() const { return ThreadCounter::total() - _pagesLockedBefore; }
 
 void CacheManager::noteSwapResult(bool succeeded) {
     _swapFailing.store(!succeeded);

@@ -86,6 +86,10 @@ private:
     ~CacheManager();
 
     CacheFile& cacheFile();
+    // The lock of an object that is resident and in its place already, with
+    // no mutex: one atomic step on the lock count. False when the mutex is
+    // needed (nothing is then held).
+    bool lockResident(CacheObject& object, void** data, nmLockingMode mode);
     bool map(LockedCacheObject object);
     // Takes RAM for the object while keeping the RAM in use `reduction`
     // pages below the limit (kEverything: down to nothing).
@@ -117,7 +121,6 @@ private:
     void managerMainLoop();
 
     static constexpr uint64_t kEverything = ~uint64_t(0);
-    static constexpr int kLockStripes = 16;
 
     std::atomic<uint32_t> _allocStrategy{NM_STRATEGY_PAGING};
     std::atomic<uint64_t> _memoryLimitPages{0};
@@ -125,12 +128,9 @@ private:
     std::atomic<uint64_t> _lowWaterMark{0};
     std::atomic<uint32_t> _objectCount{0};
     std::atomic<uint64_t> _physicalUsed{0};
-    // Pages of locked objects, spread over cache lines so that threads
-    // locking different objects do not contend; the sum is the figure.
-    struct alignas(64) LockStripe {
-        std::atomic<uint64_t> pages{0};
-    };
-    LockStripe _pagesLocked[kLockStripes];
+    // Pages of locked objects are counted per thread (ThreadCounter); the
+    // manager's figure is the count since it was made.
+    const uint64_t _pagesLockedBefore;
     std::atomic<uint32_t> _discardTemporaryCount{0};
 
     kav::thread::Mutex _fileMutex;  // the file's folder, basePath

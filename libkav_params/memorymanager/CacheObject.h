@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <climits>
 #include <cstdint>
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -15,8 +16,9 @@ namespace kav::memorymanager {
 class CacheQueue;
 
 // One memory object of the paging manager; its address is the opaque handle
-// of the nm functions.
-struct CacheObject {
+// of the nm functions. Objects start on cache lines of their own, so that
+// threads locking different objects do not share lines.
+struct alignas(64) CacheObject {
     // Bits of `flags`.
     static constexpr uint32_t kCached = 0x1;     // the swap copy is valid
     static constexpr uint32_t kInMemory = 0x2;   // `data` holds the valid content
@@ -33,17 +35,34 @@ struct CacheObject {
     void set(uint32_t flag) { flags.fetch_or(flag); }
     void reset(uint32_t flag) { flags.fetch_and(~flag); }
 
-    // Guards lockCount's increments, data, sector and the decisions on flags.
+    // Marks an unlocked object whose RAM or swap copy is being dealt with
+    // (written back, evicted, cleared or freed): no lock is granted without
+    // `mutex` meanwhile.
+    static constexpr int32_t kClaimed = INT32_MIN;
+
+    // Takes an unlocked object for eviction or removal; the caller holds `mutex`.
+    bool tryClaim() {
+        int32_t unlocked = 0;
+        return lockCount.compare_exchange_strong(unlocked, kClaimed);
+    }
+    // Ends the claim and releases `mutex`.
+    void releaseClaim() {
+        lockCount.store(0);
+        mutex.unlock();
+    }
+
+    // Guards data, sector and the decisions on flags. A lock of an object
+    // already resident and placed is granted without it (CacheManager::lock).
     kav::thread::Mutex mutex;
     std::atomic<uint32_t> flags{0};
-    // Raised under `mutex`; lowered by unlock without it, so that it is read
-    // atomically everywhere.
+    // Locks held, or kClaimed; changed atomically only.
     std::atomic<int32_t> lockCount{0};
     uint64_t sector = kNoSector;  // first 512-byte sector of the swap copy
 
     // Links of the queue that holds the object. They change only under that
-    // queue's mutex, and `queue` only while `mutex` is held as well.
-    CacheQueue* queue = nullptr;
+    // queue's mutex, and `queue` only while `mutex` is held as well; `queue`
+    // may be read without a lock as a hint.
+    std::atomic<CacheQueue*> queue{nullptr};
     CacheObject* towardBack = nullptr;
     CacheObject* towardFront = nullptr;
     uint64_t queuedRecency = 0;  // the recency under which the queue placed it
@@ -62,11 +81,12 @@ using LockedCacheObject = CacheObject&;
 
 // A clock that orders uses of objects across threads: the processor's time
 // stamp counter where it is available (synchronised between cores on
-// current x86 processors), else the monotonic clock.
+// current x86 processors), else the monotonic clock. The counter is read
+// without waiting for earlier instructions: a stamp a few cycles early only
+// orders two nearly simultaneous uses either way.
 inline uint64_t currentRecency() {
 #if defined(__x86_64__) || defined(__i386__)
-    unsigned int core;
-    return __rdtscp(&core);
+    return __rdtsc();
 #else
     return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 #endif

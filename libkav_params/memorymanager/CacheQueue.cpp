@@ -16,7 +16,7 @@ CacheObject* CacheQueue::fetchLRU() {
             // again there.
             repositionUnlocked(*node, recency);
         } else if (node->mutex.try_lock()) {
-            if (node->lockCount.load() == 0) {
+            if (node->tryClaim()) {
                 unlinkUnlocked(*node);
                 return node;
             }
@@ -28,26 +28,26 @@ CacheObject* CacheQueue::fetchLRU() {
 }
 
 void CacheQueue::moveBack(LockedCacheObject object) {
-    CacheQueue* other = object.queue;
+    CacheQueue* other = object.queue.load();
     if (other && other != this) {
         kav::thread::ScopedLock guard(other->_mutex);
         other->unlinkUnlocked(object);
     }
     kav::thread::ScopedLock guard(_mutex);
-    if (object.queue == this) {
+    if (object.queue.load() == this) {
         unlinkUnlocked(object);
     }
     linkBackUnlocked(object);
 }
 
 void CacheQueue::moveFront(LockedCacheObject object) {
-    CacheQueue* other = object.queue;
+    CacheQueue* other = object.queue.load();
     if (other && other != this) {
         kav::thread::ScopedLock guard(other->_mutex);
         other->unlinkUnlocked(object);
     }
     kav::thread::ScopedLock guard(_mutex);
-    if (object.queue == this) {
+    if (object.queue.load() == this) {
         unlinkUnlocked(object);
     }
     const uint64_t recency = _front ? _front->queuedRecency : 0;
@@ -57,12 +57,12 @@ void CacheQueue::moveFront(LockedCacheObject object) {
     object.towardBack = _front;
     (_front ? _front->towardFront : _back) = &object;
     _front = &object;
-    object.queue = this;
+    object.queue.store(this);
     _pageTotal.fetch_add(object.pageCount);
 }
 
 void CacheQueue::touch(LockedCacheObject object) {
-    if (object.queue == this) {
+    if (object.queue.load() == this) {
         object.recency.store(currentRecency());
     } else {
         moveBack(object);
@@ -70,7 +70,7 @@ void CacheQueue::touch(LockedCacheObject object) {
 }
 
 void CacheQueue::remove(LockedCacheObject object) {
-    if (CacheQueue* queue = object.queue) {
+    if (CacheQueue* queue = object.queue.load()) {
         kav::thread::ScopedLock guard(queue->_mutex);
         queue->unlinkUnlocked(object);
     }
@@ -92,7 +92,7 @@ void CacheQueue::unlinkUnlocked(CacheObject& object) {
     (object.towardBack ? object.towardBack->towardFront : _back) = object.towardFront;
     object.towardFront = nullptr;
     object.towardBack = nullptr;
-    object.queue = nullptr;
+    object.queue.store(nullptr);
     _pageTotal.fetch_sub(object.pageCount);
 }
 
@@ -106,7 +106,7 @@ void CacheQueue::linkBackUnlocked(CacheObject& object) {
     object.towardFront = _back;
     (_back ? _back->towardBack : _front) = &object;
     _back = &object;
-    object.queue = this;
+    object.queue.store(this);
     _pageTotal.fetch_add(object.pageCount);
 }
 

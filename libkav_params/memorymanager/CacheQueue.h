@@ -26,8 +26,9 @@ public:
     CacheQueue& operator=(const CacheQueue&) = delete;
 
     // The least recently used object that is not locked, taken out of the
-    // queue and returned with its mutex held; objects whose mutex is busy
-    // are passed over. Null when there is none.
+    // queue and returned with its mutex held and claimed (release it with
+    // releaseClaim); objects whose mutex is busy are passed over. Null when
+    // there is none.
     CacheObject* fetchLRU();
     // Makes the object the most recently used of this queue, taking it out
     // of the other queue first.
