@@ -79,10 +79,8 @@ void ManagedMemoryAllocator::free(kav::memory::LockableMemoryHandle* handle) {
     }
     const mm::nmError error = mm::nmFree(memHandle->_mManagerHandle);
     if (error != mm::NM_SUCCESS) {
-        kav::debug::logf(__FILE__, __LINE__, LogLevel::Debug,
-                         "Memory manager error: could not free image buffer: %* (error = %*)!") %
-            static_cast<const void*>(memHandle->_mManagerHandle) % static_cast<int>(error);
-        _initializer->logStatistics();
+        reportBufferError("Memory manager error: could not free image buffer: %* (error = %*)!",
+                          memHandle->_mManagerHandle, error);
     }
     delete memHandle;
 }
@@ -127,12 +125,16 @@ void ManagedMemoryAllocator::unlock(kav::memory::LockableMemoryHandle* handle) {
     }
     const mm::nmError error = mm::nmUnlock(memHandle->_mManagerHandle);
     if (error != mm::NM_SUCCESS) {
-        kav::debug::logf(__FILE__, __LINE__, LogLevel::Debug,
-                         "Memory manager error: could not unlock image buffer: %* (error = %*)!") %
-            static_cast<const void*>(memHandle->_mManagerHandle) % static_cast<int>(error);
-        _initializer->logStatistics();
+        reportBufferError("Memory manager error: could not unlock image buffer: %* (error = %*)!",
+                          memHandle->_mManagerHandle, error);
         KAV_ASSERT(false);
     }
+}
+
+void ManagedMemoryAllocator::reportBufferError(const char* format, const void* memoryObject,
+                                               int error) const {
+    kav::debug::logf(__FILE__, __LINE__, LogLevel::Debug, format) % memoryObject % error;
+    _initializer->logStatistics();
 }
 
 uint64_t ManagedMemoryAllocator::memoryFootprint(kav::memory::LockableMemoryHandle* handle) const {

@@ -42,6 +42,9 @@ public:
     uint64_t memoryFootprint(kav::memory::LockableMemoryHandle* handle) const override;
 
 private:
+    // Logs a failed operation on a memory object, then the statistics.
+    void reportBufferError(const char* format, const void* memoryObject, int error) const;
+
     kav::util::SharedPtr<internal::MemoryManagerInitializer> _initializer;
 };
 

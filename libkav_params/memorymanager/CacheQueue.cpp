@@ -28,19 +28,14 @@ CacheObject* CacheQueue::fetchLRU() {
 }
 
 void CacheQueue::moveBack(LockedCacheObject object) {
-    CacheQueue* other = object.queue.load();
-    if (other && other != this) {
-        kav::thread::ScopedLock guard(other->_mutex);
-        other->unlinkUnlocked(object);
-    }
-    kav::thread::ScopedLock guard(_mutex);
-    if (object.queue.load() == this) {
-        unlinkUnlocked(object);
-    }
-    linkBackUnlocked(object);
+    relink(object, &CacheQueue::linkBackUnlocked);
 }
 
 void CacheQueue::moveFront(LockedCacheObject object) {
+    relink(object, &CacheQueue::linkFrontUnlocked);
+}
+
+void CacheQueue::relink(LockedCacheObject object, void (CacheQueue::*link)(CacheObject&)) {
     CacheQueue* other = object.queue.load();
     if (other && other != this) {
         kav::thread::ScopedLock guard(other->_mutex);
@@ -50,15 +45,7 @@ void CacheQueue::moveFront(LockedCacheObject object) {
     if (object.queue.load() == this) {
         unlinkUnlocked(object);
     }
-    const uint64_t recency = _front ? _front->queuedRecency : 0;
-    object.queuedRecency = recency;
-    object.recency.store(recency);
-    object.towardFront = nullptr;
-    object.towardBack = _front;
-    (_front ? _front->towardFront : _back) = &object;
-    _front = &object;
-    object.queue.store(this);
-    _pageTotal.fetch_add(object.pageCount);
+    (this->*link)(object);
 }
 
 void CacheQueue::touch(LockedCacheObject object) {
@@ -106,6 +93,19 @@ void CacheQueue::linkBackUnlocked(CacheObject& object) {
     object.towardFront = _back;
     (_back ? _back->towardBack : _front) = &object;
     _back = &object;
+    object.queue.store(this);
+    _pageTotal.fetch_add(object.pageCount);
+}
+
+void CacheQueue::linkFrontUnlocked(CacheObject& object) {
+    // The stamp of the front keeps the queue in order.
+    const uint64_t recency = _front ? _front->queuedRecency : 0;
+    object.queuedRecency = recency;
+    object.recency.store(recency);
+    object.towardFront = nullptr;
+    object.towardBack = _front;
+    (_front ? _front->towardFront : _back) = &object;
+    _front = &object;
     object.queue.store(this);
     _pageTotal.fetch_add(object.pageCount);
 }

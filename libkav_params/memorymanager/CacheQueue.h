@@ -47,8 +47,11 @@ public:
     uint64_t lockedBytes() const;
 
 private:
+    // Takes the object out of its queue and links it into this one.
+    void relink(LockedCacheObject object, void (CacheQueue::*link)(CacheObject&));
     void unlinkUnlocked(CacheObject& object);
     void linkBackUnlocked(CacheObject& object);
+    void linkFrontUnlocked(CacheObject& object);
     // Moves a used object toward the back to the place of its recency.
     void repositionUnlocked(CacheObject& object, uint64_t recency);
 

@@ -21,6 +21,17 @@ CacheManager* manager() {
     }
 }
 
+// Runs an operation on the object of a handle: NM_INVALID_PARAMETER for a
+// null handle.
+template <typename Operation>
+nmError onObject(void* handle, Operation operation) {
+    CacheManager* instance = manager();
+    if (!handle || !instance) {
+        return handle ? NM_ERROR_OUTOFMEMORY : NM_INVALID_PARAMETER;
+    }
+    return operation(*instance, *object(handle));
+}
+
 }  // namespace
 
 IMemoryManagerObserver::~IMemoryManagerObserver() = default;
@@ -86,19 +97,15 @@ nmError nmAlloc(uint32_t size, nmPrio priority, void** handle, const char* id) {
 }
 
 nmError nmFree(void* handle) {
-    CacheManager* instance = manager();
-    if (!handle || !instance) {
-        return handle ? NM_ERROR_OUTOFMEMORY : NM_INVALID_PARAMETER;
-    }
-    return instance->deleteCacheObject(object(handle));
+    return onObject(handle, [](CacheManager& instance, CacheObject& target) {
+        return instance.deleteCacheObject(&target);
+    });
 }
 
 nmError nmSetPriority(void* handle, nmPrio priority) {
-    CacheManager* instance = manager();
-    if (!handle || !instance) {
-        return handle ? NM_ERROR_OUTOFMEMORY : NM_INVALID_PARAMETER;
-    }
-    return instance->setCacheObjectPriority(*object(handle), priority);
+    return onObject(handle, [priority](CacheManager& instance, CacheObject& target) {
+        return instance.setCacheObjectPriority(target, priority);
+    });
 }
 
 nmError nmLock(void* handle, nmLockingMode mode, void** data) {
@@ -107,11 +114,9 @@ nmError nmLock(void* handle, nmLockingMode mode, void** data) {
 }
 
 nmError nmUnlock(void* handle) {
-    CacheManager* instance = manager();
-    if (!handle || !instance) {
-        return handle ? NM_ERROR_OUTOFMEMORY : NM_INVALID_PARAMETER;
-    }
-    return instance->unlock(*object(handle));
+    return onObject(handle, [](CacheManager& instance, CacheObject& target) {
+        return instance.unlock(target);
+    });
 }
 
 nmError nmClear(void* handle) {
@@ -120,11 +125,9 @@ nmError nmClear(void* handle) {
 }
 
 nmError nmStatus(void* handle) {
-    CacheManager* instance = manager();
-    if (!handle || !instance) {
-        return handle ? NM_ERROR_OUTOFMEMORY : NM_INVALID_PARAMETER;
-    }
-    return instance->status(*object(handle));
+    return onObject(handle, [](CacheManager& instance, CacheObject& target) {
+        return instance.status(target);
+    });
 }
 
 nmError nmPrefetch(void* /*handle*/) { return NM_SUCCESS; }

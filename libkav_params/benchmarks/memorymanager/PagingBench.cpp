@@ -174,9 +174,12 @@ void runFio(benchmark::State& state, const char* pattern, const char* direction)
 void BM_FioSequentialWrite(benchmark::State& state) { runFio(state, "write", "write"); }
 void BM_FioRandomRead(benchmark::State& state) { runFio(state, "randread", "read"); }
 
-BENCHMARK(BM_SwapPageOut)->Arg(256 * 1024)->Arg(kMiB)->UseRealTime()->MinTime(2);
+// Three passes of the volume each, like fio's three runs; the disk is shared,
+// so compare medians of repetitions run interleaved
+// (--benchmark_repetitions=9 --benchmark_enable_random_interleaving=true).
+BENCHMARK(BM_SwapPageOut)->Arg(256 * 1024)->Arg(kMiB)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_FioSequentialWrite)->Arg(256 * 1024)->Arg(kMiB)->UseManualTime()->Iterations(3);
-BENCHMARK(BM_SwapPageIn)->Arg(256 * 1024)->Arg(kMiB)->UseRealTime()->MinTime(2);
+BENCHMARK(BM_SwapPageIn)->Arg(256 * 1024)->Arg(kMiB)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_FioRandomRead)->Arg(256 * 1024)->Arg(kMiB)->UseManualTime()->Iterations(3);
 
 // Lock and unlock of an object that stays in RAM; each thread has its own.
