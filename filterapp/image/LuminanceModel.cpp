@@ -2,73 +2,69 @@
 
 namespace ui::luminance {
 
+namespace {
+
+using Zones = ui::common::AbstractListModel<std::vector<LuminanceModel::ModelData>>;
+
+// In the order of the Role ids.
+std::vector<Zones::Role> roleTable() {
+    return {
+        {"uiColor", [](const LuminanceModel::ModelData& zone) { return zone.zoneColor; }},
+        {"uiBorderColor", [](const LuminanceModel::ModelData& zone) { return zone.overlayColor; }},
+        {"uiPressed", [](const LuminanceModel::ModelData& zone) { return zone.pressed; }},
+        {"uiHovered", [](const LuminanceModel::ModelData& zone) { return zone.hovered; }},
+    };
+}
+
+std::vector<LuminanceModel::ModelData> zonesOf(
+    const std::vector<std::pair<QString, QString>>& colors) {
+    std::vector<LuminanceModel::ModelData> zones;
+    for (const auto& [zoneColor, overlayColor] : colors) {
+        zones.push_back(LuminanceModel::ModelData{zoneColor, overlayColor});
+    }
+    return zones;
+}
+
+}  // namespace
+
 LuminanceModel::LuminanceModel(const std::vector<std::pair<QString, QString>>& colors,
                                QObject* parent)
-    : QAbstractListModel(parent) {
-    for (const auto& [zoneColor, overlayColor] : colors) {
-        rows.push_back(ModelData{zoneColor, overlayColor});
-    }
-}
+    : QAbstractListModel(parent), zones(roleTable(), zonesOf(colors)) {}
 
-int LuminanceModel::rowCount(const QModelIndex&) const { return static_cast<int>(rows.size()); }
+int LuminanceModel::rowCount(const QModelIndex&) const { return zones.rowCount(); }
 
 QVariant LuminanceModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || !hasRow(index.row())) {
-        return {};
-    }
-    const ModelData& row = rows[static_cast<std::size_t>(index.row())];
-    switch (role) {
-        case UiColor:
-            return row.zoneColor;
-        case UiBorderColor:
-            return row.overlayColor;
-        case UiPressed:
-            return row.pressed;
-        case UiHovered:
-            return row.hovered;
-        default:
-            return {};
-    }
+    return zones.data(index, role);
 }
 
-QHash<int, QByteArray> LuminanceModel::roleNames() const {
-    return {{UiColor, "uiColor"},
-            {UiBorderColor, "uiBorderColor"},
-            {UiPressed, "uiPressed"},
-            {UiHovered, "uiHovered"}};
-}
+QHash<int, QByteArray> LuminanceModel::roleNames() const { return zones.roleNames(); }
 
 void LuminanceModel::activateLuminance(int row, bool pressed) {
-    if (!hasRow(row)) {
-        return;
+    if (hasRow(row)) {
+        zones.modifyElem(
+            row, [pressed](ModelData& zone) { zone.pressed = pressed; }, *this);
     }
-    rows[static_cast<std::size_t>(row)].pressed = pressed;
-    announceRow(row);
 }
 
 void LuminanceModel::hoverLuminance(int row, bool hovered) {
-    if (!hasRow(row)) {
-        return;
+    if (hasRow(row)) {
+        zones.modifyElem(
+            row, [hovered](ModelData& zone) { zone.hovered = hovered; }, *this);
     }
-    rows[static_cast<std::size_t>(row)].hovered = hovered;
-    announceRow(row);
 }
 
 void LuminanceModel::reset() {
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        rows[row].pressed = false;
-        rows[row].hovered = false;
-        announceRow(static_cast<int>(row));
+    for (int row = 0; row < zones.rowCount(); ++row) {
+        zones.modifyElem(
+            row,
+            [](ModelData& zone) {
+                zone.pressed = false;
+                zone.hovered = false;
+            },
+            *this);
     }
 }
 
-bool LuminanceModel::hasRow(int row) const {
-    return row >= 0 && row < static_cast<int>(rows.size());
-}
-
-void LuminanceModel::announceRow(int row) {
-    const QModelIndex changed = index(row, 0);
-    Q_EMIT dataChanged(changed, changed, {});
-}
+bool LuminanceModel::hasRow(int row) const { return row >= 0 && row < zones.rowCount(); }
 
 }  // namespace ui::luminance

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "common/AbstractListModel.h"
+
 namespace ui::luminance {
 
 // The luminance-zone buttons: each row's zone colour, overlay colour, and whether the zone is
@@ -37,9 +39,8 @@ public:
 
 private:
     bool hasRow(int row) const;
-    void announceRow(int row);
 
-    std::vector<ModelData> rows;
+    ui::common::AbstractListModel<std::vector<ModelData>> zones;
 };
 
 }  // namespace ui::luminance
