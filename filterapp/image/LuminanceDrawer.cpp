@@ -3,7 +3,11 @@
 #include <spdlog/spdlog.h>
 
 #include <QImage>
+#include <QThreadPool>
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
+#include <thread>
 
 #include "image/LuminanceModel.h"
 
@@ -69,10 +73,10 @@ void paintPixel(uchar* line, int x, const PaintTable& table) {
 // bands. Where the two meet (rows with y mod 4 = 0) a pixel belongs to the first. Each block of
 // eight pixels of a row holds one pixel of each lattice.
 template <class Pixel>
-void paintImage(QImage& image, const PaintTable& risingLines, const PaintTable& fallingLines) {
-    const int width = image.width();
-    for (int y = 0; y < image.height(); ++y) {
-        uchar* line = image.scanLine(y);
+void paintRows(uchar* bits, qsizetype bytesPerLine, int width, int firstRow, int endRow,
+               const PaintTable& risingLines, const PaintTable& fallingLines) {
+    for (int y = firstRow; y < endRow; ++y) {
+        uchar* line = bits + y * bytesPerLine;
         const int phase = y % kLatticeSpacing;
         const int rising = (kLatticeSpacing - phase) % kLatticeSpacing;
         if (y % (kLatticeSpacing / 2) == 0) {
@@ -90,6 +94,73 @@ void paintImage(QImage& image, const PaintTable& risingLines, const PaintTable& 
         if (block + rising < width) paintPixel<Pixel>(line, block + rising, risingLines);
         if (block + falling < width) paintPixel<Pixel>(line, block + falling, fallingLines);
     }
+}
+
+// One painting of an image in stripes of rows. The calling thread and threads of Qt's pool take
+// stripes until none is left; the caller then waits only for stripes already being painted. A
+// pool thread that starts late finds nothing left and touches nothing but this object: each
+// thread that may take stripes holds it, and the last to let go deletes it.
+template <class Pixel>
+struct StripedPainting {
+    static constexpr int kRowsPerStripe = 64;
+
+    uchar* bits = nullptr;
+    qsizetype bytesPerLine = 0;
+    int width = 0;
+    int height = 0;
+    int stripes = 0;
+    PaintTable risingLines{};
+    PaintTable fallingLines{};
+    std::atomic<int> nextStripe{0};
+    std::atomic<int> stripesDone{0};
+    std::atomic<int> holders{1};
+
+    void paintStripes() {
+        for (int stripe = nextStripe.fetch_add(1, std::memory_order_acq_rel); stripe < stripes;
+             stripe = nextStripe.fetch_add(1, std::memory_order_acq_rel)) {
+            const int firstRow = stripe * kRowsPerStripe;
+            paintRows<Pixel>(bits, bytesPerLine, width, firstRow,
+                             std::min(firstRow + kRowsPerStripe, height), risingLines,
+                             fallingLines);
+            stripesDone.fetch_add(1, std::memory_order_release);
+        }
+    }
+
+    void release() {
+        if (holders.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+            delete this;
+        }
+    }
+};
+
+template <class Pixel>
+void paintImage(QImage& image, const PaintTable& risingLines, const PaintTable& fallingLines) {
+    using Painting = StripedPainting<Pixel>;
+    QThreadPool* pool = QThreadPool::globalInstance();
+    auto* painting = new Painting();
+    painting->bits = image.bits();  // the one detach, before any stripe is painted
+    painting->bytesPerLine = image.bytesPerLine();
+    painting->width = image.width();
+    painting->height = image.height();
+    painting->stripes = (image.height() + Painting::kRowsPerStripe - 1) / Painting::kRowsPerStripe;
+    painting->risingLines = risingLines;
+    painting->fallingLines = fallingLines;
+    const int helpers = std::max(0, std::min(painting->stripes, pool->maxThreadCount()) - 1);
+    painting->holders.store(helpers + 1, std::memory_order_relaxed);
+    // Publishes everything above to the threads that take stripes.
+    painting->nextStripe.store(0, std::memory_order_release);
+
+    for (int helper = 0; helper < helpers; ++helper) {
+        pool->start([painting] {
+            painting->paintStripes();
+            painting->release();
+        });
+    }
+    painting->paintStripes();
+    while (painting->stripesDone.load(std::memory_order_acquire) < painting->stripes) {
+        std::this_thread::yield();
+    }
+    painting->release();
 }
 
 // Any other format, one pixel at a time through QColor.

@@ -1,11 +1,13 @@
 // The luminance hatch with all eleven zones marked, on the 2880 × 1920 display image of the
 // preview, against the step that makes that image: the smooth scaling of the 3000 × 2000 RGB
-// buffer the processing side renders.
+// buffer the processing side renders. Compare real (wall-clock) times: the scaling waits for
+// threads of Qt's pool.
 
 #include <benchmark/benchmark.h>
 
 #include <QImage>
 #include <QJsonDocument>
+#include <QThreadPool>
 #include <memory>
 
 #include "common/ApplicationConfiguration.h"
@@ -36,7 +38,18 @@ void scaleRenderedBuffer(benchmark::State& state) {
         benchmark::DoNotOptimize(display.constBits());
     }
 }
-BENCHMARK(scaleRenderedBuffer)->Unit(benchmark::kMillisecond);
+BENCHMARK(scaleRenderedBuffer)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Qt spreads the smooth scaling over its global thread pool; with one pool thread the step
+// costs what it costs on one core.
+void scaleRenderedBufferOnOneThread(benchmark::State& state) {
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int threads = pool->maxThreadCount();
+    pool->setMaxThreadCount(1);
+    scaleRenderedBuffer(state);
+    pool->setMaxThreadCount(threads);
+}
+BENCHMARK(scaleRenderedBufferOnOneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void overlayLuminanceAllZones(benchmark::State& state) {
     ui::luminance::LuminanceController controller(
@@ -54,6 +67,6 @@ void overlayLuminanceAllZones(benchmark::State& state) {
     }
     state.SetLabel(QStringLiteral("display format %1").arg(displayImage().format()).toStdString());
 }
-BENCHMARK(overlayLuminanceAllZones)->Unit(benchmark::kMillisecond);
+BENCHMARK(overlayLuminanceAllZones)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

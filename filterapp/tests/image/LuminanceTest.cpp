@@ -35,7 +35,7 @@ QJsonDocument configuredZones() {
 
 // A colour whose red + 2 × green + blue is `luminance`.
 QColor colorOfLuminance(int luminance) {
-    const int green = std::min(255, luminance / 4);
+    const int green = std::min(255, (luminance + 2) / 4);
     const int rest = luminance - 2 * green;
     const int red = std::min(255, rest);
     return QColor(red, green, rest - red);
@@ -147,6 +147,44 @@ private Q_SLOTS:
         controller.getLuminanceDrawer()->overlayLuminance(image);
         const QString everyBand = compareWithMask(image, color, overlayColorOfBand(band), band);
         QVERIFY2(everyBand.isEmpty(), qPrintable(everyBand));
+    }
+
+    // Large images are painted in stripes of rows on several threads: every row, whichever
+    // stripe holds it, gets the hatch of its own brightness.
+    void aLargeImageIsHatchedEverywhere_data() {
+        QTest::addColumn<QImage::Format>("format");
+        QTest::newRow("RGB32") << QImage::Format_RGB32;
+        QTest::newRow("RGB888") << QImage::Format_RGB888;
+    }
+
+    void aLargeImageIsHatchedEverywhere() {
+        QFETCH(QImage::Format, format);
+        const auto luminanceOfRow = [](int y) { return (y * 7) % 1021; };
+        const auto bandOf = [](int luminance) {
+            int band = 0;
+            while (luminance > kBands[band][1]) ++band;
+            return band;
+        };
+        QImage image(QSize(401, 1500), format);
+        for (int y = 0; y < image.height(); ++y) {
+            const QColor color = colorOfLuminance(luminanceOfRow(y));
+            for (int x = 0; x < image.width(); ++x) image.setPixelColor(x, y, color);
+        }
+        LuminanceController controller(configuredZones());
+        for (int zone = 0; zone < 11; ++zone) controller.activateLuminance(zone, true);
+        controller.getLuminanceDrawer()->overlayLuminance(image);
+
+        for (int y = 0; y < image.height(); ++y) {
+            const int band = bandOf(luminanceOfRow(y));
+            const QColor own = colorOfLuminance(luminanceOfRow(y));
+            const QColor paint = overlayColorOfBand(band);
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor expected = onLatticeOfBand(x, y, band) ? paint : own;
+                if (image.pixelColor(x, y).rgb() != expected.rgb()) {
+                    QFAIL(qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
+                }
+            }
+        }
     }
 
     void aDisabledOverlayLeavesTheBytesAlone() {
