@@ -28,6 +28,9 @@ void executeJobFunction(const util::Function0<void>& function, const ShutdownFla
     function();
 }
 
+// Recycled table entries kept per part.
+constexpr std::size_t kSpareEntries = 64;
+
 void callPlainCompletion(const util::Function0<void>& completion, JobOutcome) { completion(); }
 
 const char* exceptionText(const std::exception& e) {
@@ -47,19 +50,13 @@ JobDispatcher::JobDispatcher()
 JobDispatcher::~JobDispatcher() {
     _shutdown->store(true);
     // No pool job may be pending. The task of a job that has just left the
-    // table may still be ending: it is waited for below.
+    // table, or was dropped, may still be ending: each is waited for.
     bool poolJobPending = false;
-    std::vector<TaskPtr> waiting;
     _parts.forEach([&](Part& part) {
         ScopedLock<Mutex> lock(part.lock);
-        for (const auto& entry : part.jobs) {
-            poolJobPending = poolJobPending || entry.second.poolJob;
-            if (entry.second.task) waiting.push_back(entry.second.task);
-        }
+        for (const auto& entry : part.jobs) poolJobPending = poolJobPending || entry.second.poolJob;
     });
     KAV_ASSERT(!poolJobPending);
-    // Tasks not yet taken by a worker are cancelled; running ones are waited for.
-    for (const TaskPtr& task : waiting) cancelPoolTask(task);
     while (_poolTasks.load() > 0) sleepMs(1);
 
     ScopedLock<Mutex> lock(_lock);
@@ -104,6 +101,21 @@ int JobDispatcher::createJob(util::Function0<void> function, JobTarget target,
     return createJob(std::move(function), target, std::move(adapted));
 }
 
+JobDispatcher::Job& JobDispatcher::Part::add(int id) {
+    if (spare.empty()) return jobs[id];
+    Jobs::node_type entry = std::move(spare.back());
+    spare.pop_back();
+    entry.key() = id;
+    return jobs.insert(std::move(entry)).position->second;
+}
+
+JobDispatcher::Job JobDispatcher::Part::remove(Jobs::iterator it) {
+    Job job = std::move(it->second);
+    Jobs::node_type entry = jobs.extract(it);
+    if (spare.size() < kSpareEntries) spare.push_back(std::move(entry));
+    return job;
+}
+
 int JobDispatcher::createJob(util::Function0<void> function, JobTarget target,
                              Completion completion) {
     const int id = nextJobId();
@@ -113,25 +125,22 @@ int JobDispatcher::createJob(util::Function0<void> function, JobTarget target,
         {
             // The entry exists before the task does, so the task finds it.
             ScopedLock<Mutex> lock(part.lock);
-            Job& job = part.jobs[id];
+            Job& job = part.add(id);
+            job.function = std::move(function);
             job.completion = std::move(completion);
             job.poolJob = true;
         }
+        // A task whose job is dropped before it starts finds the id gone and
+        // does nothing.
         _poolTasks.fetch_add(1);
-        TaskPtr task =
-            _pool->addTask(util::Function0<void>(util::bind(&JobDispatcher::jobExecutor, this,
-                                                            std::move(function), id, _shutdown)),
-                           Task::PriorityMax, false, nullptr);
-        // Kept for cancelJobs while the job waits; gone when it already ran or was dropped.
-        ScopedLock<Mutex> lock(part.lock);
-        auto it = part.jobs.find(id);
-        if (it != part.jobs.end() && !it->second.running) it->second.task = std::move(task);
+        _pool->addTask(util::Function0<void>(util::bind(&JobDispatcher::jobExecutor, this, id)),
+                       Task::PriorityMax, false, nullptr);
         return id;
     }
     KAV_ASSERT(target == TargetOpenGL);  // any other target is queued as an OpenGL job
     {
         ScopedLock<Mutex> lock(part.lock);
-        Job& job = part.jobs[id];
+        Job& job = part.add(id);
         job.completion = std::move(completion);
         job.function = util::Function0<void>(util::bind(&executeJobFunction, function, _shutdown));
     }
@@ -170,14 +179,16 @@ JobDispatcher::Job* JobDispatcher::startJob(int id) {
     return &it->second;
 }
 
-void JobDispatcher::finishJob(int id, Job& job, JobOutcome outcome) {
+void JobDispatcher::finishJob(int id, JobOutcome outcome) {
     Part& part = partOf(id);
+    Job done;  // what the job holds is released outside the lock
     bool waited;
     {
         ScopedLock<Mutex> lock(part.lock);
-        job.running = false;
-        if (job.completion) job.completion(outcome);
-        part.jobs.erase(id);
+        auto it = part.jobs.find(id);
+        done = part.remove(it);
+        done.running = false;
+        if (done.completion) done.completion(outcome);
         waited = part.waited.count(id) != 0;
     }
     if (waited) part.jobLeft.notify_all();
@@ -196,17 +207,10 @@ void JobDispatcher::announceJobLeft() {
 
 void JobDispatcher::poolTaskEnded() { _poolTasks.fetch_sub(1); }
 
-void JobDispatcher::cancelPoolTask(const TaskPtr& task) {
-    _pool->cancelTask(task);
-    // Cancelled before a worker took it: its body, which would count its end, never runs.
-    if (task->status() == Task::Cancelled) poolTaskEnded();
-}
-
-void JobDispatcher::jobExecutor(util::Function0<void> function, int id,
-                                const ShutdownFlag& shutdown) {
+void JobDispatcher::jobExecutor(int id) {
     // The destructor waits for every pool task to end, so the dispatcher is
     // still there while this runs.
-    if (shuttingDown(shutdown)) {
+    if (_shutdown->load()) {
         debug::logf(__FILE__, __LINE__, debug::LogLevel::Info, "Ignore job due to shutdown!");
         poolTaskEnded();
         return;
@@ -216,16 +220,17 @@ void JobDispatcher::jobExecutor(util::Function0<void> function, int id,
         poolTaskEnded();
         return;
     }
-    if (shutdown->load()) {
+    if (_shutdown->load()) {
         // The entry stays, marked running, until the destructor clears the table.
         debug::logf(__FILE__, __LINE__, debug::LogLevel::Info, "Ignore job due to shutdown 2!");
         poolTaskEnded();
         return;
     }
     jobStarted.emit(TargetThreadPool);
-    const JobOutcome outcome = runFunction(function, TargetThreadPool);
+    // Only this thread removes a running job, so the record stays put.
+    const JobOutcome outcome = runFunction(job->function, TargetThreadPool);
     jobFinished.emit(TargetThreadPool);
-    finishJob(id, *job, outcome);
+    finishJob(id, outcome);
     poolTaskEnded();
 }
 
@@ -261,7 +266,7 @@ void JobDispatcher::processGLJobs(unsigned int milliseconds) {
             jobStarted.emit(TargetOpenGL);
             const JobOutcome outcome = runFunction(job->function, TargetOpenGL);
             jobFinished.emit(TargetOpenGL);
-            finishJob(id, *job, outcome);
+            finishJob(id, outcome);
         }
         if (milliseconds == 0 || watch.elapsedSeconds() < budget) continue;
         ScopedLock<Mutex> lock(_lock);
@@ -311,8 +316,8 @@ bool JobDispatcher::isRunning(int id) {
 
 void JobDispatcher::cancelJobs(Chooser chooser) {
     std::vector<int> chosen;
-    std::vector<TaskPtr> droppedTasks;
     std::vector<Part*> woken;
+    std::vector<Job> dropped;  // what the jobs hold is released outside the locks
     {
         // The whole table at once, so that no offered job starts before it is
         // dropped; the OpenGL queue's lock first, as processGLJobs takes them.
@@ -338,19 +343,15 @@ void JobDispatcher::cancelJobs(Chooser chooser) {
             Part& part = partOf(id);
             auto it = part.jobs.find(id);
             if (it == part.jobs.end()) continue;  // named twice
-            Job dropped = std::move(it->second);
-            part.jobs.erase(it);
+            dropped.push_back(part.remove(it));
             _pending.fetch_sub(1);
             auto queued = std::find(_openglJobs.begin(), _openglJobs.end(), id);
             if (queued != _openglJobs.end()) _openglJobs.erase(queued);
-            if (dropped.completion) dropped.completion(JobOutcome::Dropped);
+            if (dropped.back().completion) dropped.back().completion(JobOutcome::Dropped);
             if (part.waited.count(id) != 0) woken.push_back(&part);
-            if (dropped.task) droppedTasks.push_back(std::move(dropped.task));
         }
     }
     for (Part* part : woken) part->jobLeft.notify_all();
-    // A pool job's task would find its id gone; cancelling it frees the worker.
-    for (const TaskPtr& task : droppedTasks) cancelPoolTask(task);
 }
 
 void JobDispatcher::markMainThread() {

@@ -56,9 +56,8 @@ public:
     // removed only by the thread that runs it, which therefore keeps a plain
     // pointer to its record.
     struct Job {
-        util::Function0<void> function;  // an OpenGL job's function; pool tasks run their own copy
+        util::Function0<void> function;  // what the job runs
         Completion completion;
-        TaskPtr task;          // the pool task of a pool job that waits; null otherwise
         bool poolJob = false;  // runs on the pool (else on the OpenGL thread)
         bool running = false;  // set while the function executes (under the table lock)
     };
@@ -102,9 +101,9 @@ public:
         const int marked = _glThread.load();
         return marked != -1 && marked == getThreadId();
     }
-    // The body of every pool job's task.
-    void jobExecutor(util::Function0<void> function, int id,
-                     const util::SharedPtr<std::atomic<bool>>& shutdown);
+    // The body of every pool job's task: runs the function recorded under `id`
+    // unless the job was dropped or the dispatcher is going away.
+    void jobExecutor(int id);
 
     // Test hook: makes `id` the last id drawn, so that the next is id + 1 (with
     // the wrap-around rules of the job ids).
@@ -113,10 +112,18 @@ public:
 private:
     // One part of the job table.
     struct Part {
+        using Jobs = std::unordered_map<int, Job>;
+
         Mutex lock{spinFirst};
         ConditionVariable jobLeft;  // a job of this part that a thread waits for left
-        std::unordered_map<int, Job> jobs;
+        Jobs jobs;
         std::unordered_multiset<int> waited;  // ids that threads wait for in waitForJob
+        // Entries of jobs that left, kept for new jobs: no allocation per job.
+        std::vector<Jobs::node_type> spare;
+
+        Job& add(int id);
+        // Takes the job out of the table (its entry is kept for reuse).
+        Job remove(Jobs::iterator it);
     };
 
     Part& partOf(int id) { return _parts.partFor(static_cast<unsigned int>(id)); }
@@ -129,13 +136,11 @@ private:
     // not in the table (dropped).
     Job* startJob(int id);
     // The job leaves the table after it ran; its waiters wake.
-    void finishJob(int id, Job& job, JobOutcome outcome);
+    void finishJob(int id, JobOutcome outcome);
     // After a job left the table: wakes the threads in waitForAnyJob.
     void announceJobLeft();
     // The end of a pool task's body: the last touch of the dispatcher.
     void poolTaskEnded();
-    // Cancels a pool job's task; one that had not started is counted as ended.
-    void cancelPoolTask(const TaskPtr& task);
 
     Sharded<Part> _parts;
     std::atomic<int> _pending{0};  // jobs in the table
@@ -157,7 +162,7 @@ private:
     std::atomic<std::int64_t> _glRequestTime{0};
 
     // Pool jobs go straight to the default pool; their tasks are counted until
-    // they end, so that the destructor can wait for them.
+    // they end (a dropped job's task too), so that the destructor can wait for them.
     util::SharedPtr<IThreadPool> _pool;
     std::atomic<int> _poolTasks{0};
     util::SharedPtr<std::atomic<bool>> _shutdown;
