@@ -22,6 +22,26 @@ const char* exceptionText(const std::exception& e) {
     return what != nullptr ? what : "";
 }
 
+// Runs one of a job's own steps (`step` names it in the log). A throw is logged at ERROR, reported
+// as a failed assertion and answered false.
+template <typename Step>
+bool stepReturned(const char* job, const char* step, Step&& run) {
+    try {
+        run();
+        return true;
+    } catch (const std::exception& e) {
+        debug::logf(__FILE__, __LINE__, debug::LogLevel::Error,
+                    "DependentJobExecutor: %* threw an execption from %*: %*") %
+            job % step % exceptionText(e);
+    } catch (...) {
+        debug::logf(__FILE__, __LINE__, debug::LogLevel::Error,
+                    "DependentJobExecutor: %* threw an unknown exception from %*") %
+            job % step;
+    }
+    KAV_ASSERT(false);
+    return false;
+}
+
 }  // namespace
 
 using Run = DependentJobExecutor::Run;
@@ -149,20 +169,10 @@ void Run::settleCancelled(Node* node) {
 }
 
 bool Run::askPrecondition(Node* node, int& answer) {
-    try {
+    return stepReturned("job", "precondition", [&] {
         answer = node->job->precondition();
         node->job->setPreconditionResult(answer);
-        return true;
-    } catch (const std::exception& e) {
-        debug::logf(__FILE__, __LINE__, debug::LogLevel::Error,
-                    "DependentJobExecutor: job threw an execption from precondition: %*") %
-            exceptionText(e);
-    } catch (...) {
-        debug::logf(__FILE__, __LINE__, debug::LogLevel::Error,
-                    "DependentJobExecutor: job threw an unknown exception from precondition");
-    }
-    KAV_ASSERT(false);
-    return false;
+    });
 }
 
 void Run::handOut(const util::SharedPtr<Run>& run, bool onCallingThread) {
@@ -296,26 +306,13 @@ void Run::runInline(Node* node) {
         }
     }
     node->job->setStatus(Task::Running);
-    bool failed = true;
-    try {
-        node->job->performComputation();
-        failed = false;
-    } catch (const std::exception& e) {
-        debug::logf(__FILE__, __LINE__, debug::LogLevel::Error,
-                    "DependentJobExecutor: trivial job threw an execption from "
-                    "performComputation: %*") %
-            exceptionText(e);
-    } catch (...) {
-        debug::logf(__FILE__, __LINE__, debug::LogLevel::Error,
-                    "DependentJobExecutor: trivial job threw an unknown exception from "
-                    "performComputation");
-    }
-    if (failed) KAV_ASSERT(false);
+    const bool returned = stepReturned("trivial job", "performComputation",
+                                       [node] { node->job->performComputation(); });
     std::lock_guard<std::mutex> lock(_mutex);
-    if (failed) {
-        settleFailed(node);
-    } else {
+    if (returned) {
         settleExecuted(node, true);
+    } else {
+        settleFailed(node);
     }
 }
 
