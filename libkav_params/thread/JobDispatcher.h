@@ -25,6 +25,7 @@
 #include "KavExport.h"
 #include "thread/ConditionVariable.h"
 #include "thread/Mutex.h"
+#include "thread/PoolSignal.h"
 #include "thread/Sharded.h"
 #include "thread/Task.h"
 #include "thread/ThreadUtil.h"
@@ -70,8 +71,9 @@ public:
     JobDispatcher& operator=(const JobDispatcher&) = delete;
 
     util::Signal0 openGLProcessingRequested;
-    util::Signal1<JobTarget> jobStarted;
-    util::Signal1<JobTarget> jobFinished;
+    // Emitted around every job's function: skipped entirely while nothing is connected.
+    PoolSignal<JobTarget> jobStarted;
+    PoolSignal<JobTarget> jobFinished;
 
     // Starts a job and returns its id (never 0). The completion learns how the
     // job ended; the form without an argument does not.
