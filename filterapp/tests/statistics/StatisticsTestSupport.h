@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QSettings>
+#include <QString>
+#include <functional>
+#include <string>
+
+namespace statisticstest {
+
+// Writes a configuration file ("KavCollection.cfg" format) holding exactly these "group/key"
+// values: bool values as bool keys, everything else as string keys.
+void writeConfiguration(const QString& path, const QSettings::SettingsMap& values);
+
+// Runs a shell command; its standard output, or the empty text when it fails.
+std::string commandOutput(const std::string& command);
+
+// Whether `condition` holds within a minute, checked every 20 ms.
+bool eventually(const std::function<bool()>& condition);
+
+}  // namespace statisticstest
