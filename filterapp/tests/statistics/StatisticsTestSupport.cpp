@@ -1,11 +1,13 @@
 #include "StatisticsTestSupport.h"
 
+#include <QDir>
 #include <QFile>
 #include <chrono>
 #include <cstdio>
 #include <memory>
 #include <thread>
 
+#include "common/ApplicationConfiguration.h"
 #include "settings/LegacyConfigFormat.h"
 
 namespace statisticstest {
@@ -14,6 +16,30 @@ void writeConfiguration(const QString& path, const QSettings::SettingsMap& value
     QFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         ui::settings::legacy::writeXmlFile(file, values);
+}
+
+void selectTestFilter(const QString& folder) {
+    const QDir root(folder);
+    for (const char* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CONFIG_DIRS",
+                                 "XDG_DATA_DIRS"})
+        qputenv(variable, root.filePath(QString::fromLatin1(variable)).toUtf8());
+    const auto write = [&root](const QString& name, const QByteArray& content) {
+        QFile file(root.filePath(name));
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(content);
+        return file.fileName();
+    };
+    const QString global = write(QStringLiteral("Global.json"), "{\"urls\": {}}");
+    const QString history = write(QStringLiteral("History.json"), "{\"categories\": []}");
+    const QString configuration = write(
+        QStringLiteral("Applications.json"),
+        QStringLiteral("{\"applications\": [{\"productId\": \"Palvex3\", \"title\": \"Palvex 3\", "
+                       "\"appName\": \"Palvex\", \"majorVersion\": 3, \"globalConfig\": \"%1\", "
+                       "\"historyCategories\": \"%2\"}]}")
+            .arg(global, history)
+            .toUtf8());
+    auto& application = ui::common::ApplicationConfiguration::get();
+    application.reset(configuration);
+    application.setApplicationType(ui::common::ApplicationConfiguration::Palvex);
 }
 
 std::string commandOutput(const std::string& command) {

@@ -11,6 +11,10 @@ namespace statisticstest {
 // values: bool values as bool keys, everything else as string keys.
 void writeConfiguration(const QString& path, const QSettings::SettingsMap& values);
 
+// Points the home and XDG folders into `folder` and selects the Palvex filter from a configuration
+// written there (the filter's own documents are not needed for usage events).
+void selectTestFilter(const QString& folder);
+
 // Runs a shell command; its standard output, or the empty text when it fails.
 std::string commandOutput(const std::string& command);
 
