@@ -11,10 +11,10 @@ constexpr std::array<const char*, 3> kEventNames = {"Session Started", "Image ex
 
 // Written exactly so, misspellings included: the analytics project's reports use these keys.
 constexpr std::array<const char*, 15> kPropertyNames = {
-    "Application Type", "Launched By",        "Plugin Name",    "OS Version",
-    "Platform",         "Plugin Version",     "Started From",   "Automation",
-    "S.T. Preferencies", "Category of Preset", "PresetName",     "Type of Preset",
-    "File format",      "Destructivity",      "Parameters restored"};
+    "Application Type",  "Launched By",        "Plugin Name",        "OS Version",
+    "Platform",          "Plugin Version",     "Started From",       "Automation",
+    "S.T. Preferencies", "Category of Preset", "PresetName",         "Type of Preset",
+    "File format",       "Destructivity",      "Parameters restored"};
 
 }  // namespace
 

@@ -18,7 +18,8 @@ MixpanelEventSender::MixpanelEventSender(
     std::shared_ptr<const ui::history::HistoryCommandController> historyController, bool skipFlag,
     std::shared_ptr<IStatisticsSender> statisticsSender)
     : history(std::move(historyController)), sender(std::move(statisticsSender)), skip(skipFlag) {
-    if (skipFlag) spdlog::info("Statistic Sending was disabled in constructor of MixpanelEventSender");
+    if (skipFlag)
+        spdlog::info("Statistic Sending was disabled in constructor of MixpanelEventSender");
 }
 
 void MixpanelEventSender::setSkipSendingParameter(bool skipFlag) {

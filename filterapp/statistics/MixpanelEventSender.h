@@ -36,7 +36,8 @@ public:
 
 private:
     void send(IStatisticsSender::EventType event, const IStatisticsSender::PropertyMap& properties);
-    IStatisticsSender::PropertyMap withPresetProperties(IStatisticsSender::PropertyMap properties) const;
+    IStatisticsSender::PropertyMap withPresetProperties(
+        IStatisticsSender::PropertyMap properties) const;
 
     const std::shared_ptr<const ui::history::HistoryCommandController> history;
     const std::shared_ptr<IStatisticsSender> sender;

@@ -37,9 +37,9 @@ std::string getPropertyValue(Property property) {
 
 IStatisticsSender::PropertyMap getGeneralPropertyValues() {
     IStatisticsSender::PropertyMap values;
-    for (const Property property : {Property::ApplicationType, Property::LaunchedBy,
-                                    Property::PluginName, Property::OSVersion, Property::Platform,
-                                    Property::PluginVersion})
+    for (const Property property :
+         {Property::ApplicationType, Property::LaunchedBy, Property::PluginName,
+          Property::OSVersion, Property::Platform, Property::PluginVersion})
         values[property] = getPropertyValue(property);
     return values;
 }

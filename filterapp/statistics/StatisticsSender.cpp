@@ -93,9 +93,9 @@ void StatisticsSender::startRequest(std::string host, std::string query) {
             if (!sent && stopping) {
                 spdlog::debug("Usage statistics request aborted at shutdown");
             } else if (!sent) {
-                spdlog::error("Error posting statistic to server: {}",
-                              status ? "HTTP status " + std::to_string(status)
-                                     : std::string("no answer"));
+                spdlog::error(
+                    "Error posting statistic to server: {}",
+                    status ? "HTTP status " + std::to_string(status) : std::string("no answer"));
             }
             std::lock_guard finishedLock(mutex);
             finished.push_back(id);

@@ -92,8 +92,8 @@ bool requestCheckForUpdate(const std::string& server, const std::string& version
     std::string answer;
     long status = 0;
     if (!kav::http::Post("https://" + host + "/CheckForUpdates/WSCheckForUpdates.asmx",
-                         requestBody(host, version),
-                         {{"Content-Type", "text/xml; charset=utf-8"}}, answer, &status)) {
+                         requestBody(host, version), {{"Content-Type", "text/xml; charset=utf-8"}},
+                         answer, &status)) {
         spdlog::warn("Invalid response while contacting check for update server {} (status {})",
                      host, status);
         return false;

@@ -20,8 +20,9 @@ public:
     std::vector<CapturingStatisticsSender::Event> events() const;
 
 private:
-    CapturingMixpanelEventSender(std::shared_ptr<const ui::history::HistoryCommandController> history,
-                                 bool skip, std::shared_ptr<CapturingStatisticsSender> capture);
+    CapturingMixpanelEventSender(
+        std::shared_ptr<const ui::history::HistoryCommandController> history, bool skip,
+        std::shared_ptr<CapturingStatisticsSender> capture);
 
     std::shared_ptr<CapturingStatisticsSender> capture;
 };

@@ -71,13 +71,12 @@ private Q_SLOTS:
         const auto events = sender.events();
         QCOMPARE(int(events.size()), 1);
         const hostDetector::HostInfo host = ui::common::ApplicationConfiguration::get().host();
-        const Properties expected = {
-            {"Application Type", host.statisticType().toStdString()},
-            {"Launched By", host.name().toStdString()},
-            {"Plugin Name", "Palvex"},
-            {"OS Version", QSysInfo::prettyProductName().toStdString()},
-            {"Platform", "LINUX"},
-            {"Plugin Version", "5.0.4"}};
+        const Properties expected = {{"Application Type", host.statisticType().toStdString()},
+                                     {"Launched By", host.name().toStdString()},
+                                     {"Plugin Name", "Palvex"},
+                                     {"OS Version", QSysInfo::prettyProductName().toStdString()},
+                                     {"Platform", "LINUX"},
+                                     {"Plugin Version", "5.0.4"}};
         QVERIFY2(events[0].properties == expected, qPrintable(describe(events[0].properties)));
     }
 
@@ -92,16 +91,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("startedFrom");
         QTest::addColumn<bool>("uiShown");
         QTest::addColumn<Properties>("expected");
-        QTest::newRow("interface shown")
-            << QStringLiteral("Filter Menu") << true
-            << Properties{{"Automation", "UI Displayed"},
-                          {"Started From", "Filter Menu"},
-                          {"S.T. Preferencies", "Always"}};
-        QTest::newRow("interface skipped")
-            << QStringLiteral("Selective Tool") << false
-            << Properties{{"Automation", "UI Skipped"},
-                          {"Started From", "Selective Tool"},
-                          {"S.T. Preferencies", "Always"}};
+        QTest::newRow("interface shown") << QStringLiteral("Filter Menu") << true
+                                         << Properties{{"Automation", "UI Displayed"},
+                                                       {"Started From", "Filter Menu"},
+                                                       {"S.T. Preferencies", "Always"}};
+        QTest::newRow("interface skipped") << QStringLiteral("Selective Tool") << false
+                                           << Properties{{"Automation", "UI Skipped"},
+                                                         {"Started From", "Selective Tool"},
+                                                         {"S.T. Preferencies", "Always"}};
         QTest::newRow("no host link: empty texts are left out")
             << QString() << true << Properties{{"Automation", "UI Displayed"}};
     }
@@ -130,8 +127,8 @@ private Q_SLOTS:
                              << Properties{{"Parameters restored", "No"}, {"File format", "PNG"}};
         QTest::newRow("unknown format: no property")
             << QStringLiteral("/photos/d.gif") << 0 << Properties{{"Parameters restored", "No"}};
-        QTest::newRow("host's raw file") << QStringLiteral("/tmp/host/image.tif") << -1
-                                         << Properties{{"File format", "TIFF"}};
+        QTest::newRow("host's raw file")
+            << QStringLiteral("/tmp/host/image.tif") << -1 << Properties{{"File format", "TIFF"}};
         QTest::newRow("host's file without extension")
             << QStringLiteral("/tmp/host/image") << -1 << Properties{};
     }
@@ -141,8 +138,10 @@ private Q_SLOTS:
         QFETCH(int, restored);
         QFETCH(Properties, expected);
         CapturingMixpanelEventSender sender;
-        if (restored < 0) sender.sendImageLoadedPSMixpanelEvent(path.toStdString());
-        else sender.sendImageLoadedMixpanelEvent(path.toStdString(), restored == 1);
+        if (restored < 0)
+            sender.sendImageLoadedPSMixpanelEvent(path.toStdString());
+        else
+            sender.sendImageLoadedMixpanelEvent(path.toStdString(), restored == 1);
         compareOwn(sender, "Image Loaded", expected);
     }
 
@@ -216,8 +215,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("launcher");
         QTest::addColumn<QString>("applicationType");
         QTest::addColumn<bool>("startedFrom");
-        QTest::newRow("Affinity Photo") << QStringLiteral("affinity/Photo")
-                                        << QStringLiteral("AffinityPhoto") << false;
+        QTest::newRow("Affinity Photo")
+            << QStringLiteral("affinity/Photo") << QStringLiteral("AffinityPhoto") << false;
         QTest::newRow("Photoshop") << QStringLiteral("Adobe Photoshop 2021/launcher")
                                    << QStringLiteral("Photoshop") << true;
         QTest::newRow("no host") << QString() << QStringLiteral("Standalone") << true;

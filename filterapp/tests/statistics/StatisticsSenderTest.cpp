@@ -28,9 +28,12 @@ const std::string kSandboxToken = "fedcba9876543210fedcba9876543210";
 // An image-loaded event with a non-ASCII value, whose Base64 form holds a "+", and an empty
 // value that the message leaves out.
 const IStatisticsSender::PropertyMap kFixtureProperties = {
-    {Property::ApplicationType, "Standalone"},   {Property::LaunchedBy, "Ångström ?>~"},
-    {Property::PluginName, "Palvex"},            {Property::OSVersion, ""},
-    {Property::FileFormat, "JPEG"},              {Property::ParametersRestored, "No"},
+    {Property::ApplicationType, "Standalone"},
+    {Property::LaunchedBy, "Ångström ?>~"},
+    {Property::PluginName, "Palvex"},
+    {Property::OSVersion, ""},
+    {Property::FileFormat, "JPEG"},
+    {Property::ParametersRestored, "No"},
 };
 const std::string kFixtureMessage =
     R"({"event":"Image Loaded","properties":{"Application Type":"Standalone",)"
@@ -64,13 +67,14 @@ TEST(StatisticsMessageTest, QueryCarriesPaddedBase64) {
 
 TEST(StatisticsMessageTest, NamesAreTheWireKeys) {
     const std::vector<std::string> properties = {
-        "Application Type",   "Launched By", "Plugin Name",   "OS Version",
-        "Platform",           "Plugin Version", "Started From", "Automation",
-        "S.T. Preferencies",  "Category of Preset", "PresetName", "Type of Preset",
-        "File format",        "Destructivity", "Parameters restored"};
+        "Application Type",  "Launched By",        "Plugin Name",        "OS Version",
+        "Platform",          "Plugin Version",     "Started From",       "Automation",
+        "S.T. Preferencies", "Category of Preset", "PresetName",         "Type of Preset",
+        "File format",       "Destructivity",      "Parameters restored"};
     for (std::size_t i = 0; i < properties.size(); ++i)
         EXPECT_EQ(IStatisticsSender::enumToString(static_cast<Property>(i)), properties[i]);
-    EXPECT_EQ(IStatisticsSender::enumToString(IStatisticsSender::SessionStarted), "Session Started");
+    EXPECT_EQ(IStatisticsSender::enumToString(IStatisticsSender::SessionStarted),
+              "Session Started");
     EXPECT_EQ(IStatisticsSender::enumToString(IStatisticsSender::ImageExported), "Image exported");
     EXPECT_EQ(IStatisticsSender::enumToString(IStatisticsSender::ImageLoaded), "Image Loaded");
 
@@ -136,7 +140,8 @@ protected:
             {QStringLiteral("Instrumentation/MixpanelSandbox"), sandbox},
             {QStringLiteral("Instrumentation/TrackHost"),
              host.isNull() ? QString::fromStdString(server.host()) : host}};
-        if (consent) values.insert(QStringLiteral("Instrumentation/UsageStatisticsAllowed"), *consent);
+        if (consent)
+            values.insert(QStringLiteral("Instrumentation/UsageStatisticsAllowed"), *consent);
         configure(values);
     }
 
@@ -208,12 +213,12 @@ TEST_F(StatisticsSenderTest, NothingIsSentWithoutConsentTokenHostOrProperties) {
     for (const auto& c : cases) {
         allow(c.consent, QStringLiteral("0"), c.host);
         if (c.emptyToken) {
-            ASSERT_TRUE(dav::setKavConfigParameterValue(file(), "Instrumentation",
-                                                        "ProductionToken", ""));
+            ASSERT_TRUE(
+                dav::setKavConfigParameterValue(file(), "Instrumentation", "ProductionToken", ""));
         }
-        sender->sendStatisticMessage(IStatisticsSender::ImageExported,
-                                     c.emptyMap ? IStatisticsSender::PropertyMap()
-                                                : kFixtureProperties);
+        sender->sendStatisticMessage(
+            IStatisticsSender::ImageExported,
+            c.emptyMap ? IStatisticsSender::PropertyMap() : kFixtureProperties);
         // Not even a thread was started.
         EXPECT_EQ(sender->requestsInFlight(), 0u) << c.name;
     }

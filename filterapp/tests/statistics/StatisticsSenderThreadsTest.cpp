@@ -44,13 +44,13 @@ TEST(StatisticsSenderThreadsTest, EventsFromManyThreadsWhileTheSwitchFlips) {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("KavCollection.cfg"));
     statisticstest::writeConfiguration(
-        path, {{QStringLiteral("Instrumentation/UsageStatisticsAllowed"), QStringLiteral("1")},
-               {QStringLiteral("Instrumentation/MixpanelSandbox"), QStringLiteral("0")},
-               {QStringLiteral("Instrumentation/TrackHost"), QString::fromStdString(server.host())},
-               {QStringLiteral("Instrumentation/ProductionToken"),
-                QString::fromStdString(kProductionToken)},
-               {QStringLiteral("Instrumentation/SandboxToken"),
-                QString::fromStdString(kSandboxToken)}});
+        path,
+        {{QStringLiteral("Instrumentation/UsageStatisticsAllowed"), QStringLiteral("1")},
+         {QStringLiteral("Instrumentation/MixpanelSandbox"), QStringLiteral("0")},
+         {QStringLiteral("Instrumentation/TrackHost"), QString::fromStdString(server.host())},
+         {QStringLiteral("Instrumentation/ProductionToken"),
+          QString::fromStdString(kProductionToken)},
+         {QStringLiteral("Instrumentation/SandboxToken"), QString::fromStdString(kSandboxToken)}});
 
     auto filter = std::make_shared<historytest::RecordingFilterController>();
     auto history = std::make_shared<ui::history::HistoryCommandController>(
@@ -77,8 +77,10 @@ TEST(StatisticsSenderThreadsTest, EventsFromManyThreadsWhileTheSwitchFlips) {
     for (bool sandbox = true; running > 0; sandbox = !sandbox) {
         dav::setKavConfigParameterValue(path.toStdString(), "Instrumentation", "MixpanelSandbox",
                                         sandbox ? "1" : "0");
-        if (history->canUndo() && sandbox) history->undo();
-        else history->redo();
+        if (history->canUndo() && sandbox)
+            history->undo();
+        else
+            history->redo();
     }
     for (auto& thread : threads) thread.join();
 

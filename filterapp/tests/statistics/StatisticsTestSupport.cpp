@@ -20,8 +20,8 @@ void writeConfiguration(const QString& path, const QSettings::SettingsMap& value
 
 void selectTestFilter(const QString& folder) {
     const QDir root(folder);
-    for (const char* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CONFIG_DIRS",
-                                 "XDG_DATA_DIRS"})
+    for (const char* variable :
+         {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CONFIG_DIRS", "XDG_DATA_DIRS"})
         qputenv(variable, root.filePath(QString::fromLatin1(variable)).toUtf8());
     const auto write = [&root](const QString& name, const QByteArray& content) {
         QFile file(root.filePath(name));

@@ -9,9 +9,9 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
+#include "StatisticsTestSupport.h"
 #include "platform/Http.h"
 #include "platform/HttpTesting.h"
-#include "StatisticsTestSupport.h"
 
 extern char** environ;
 

@@ -71,6 +71,9 @@ STATE = State()
 
 class Handler(http.server.BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.1"
+    # Headers and body go out as separate writes; without this each answer waits for the
+    # client's delayed acknowledgement.
+    disable_nagle_algorithm = True
 
     def reply(self, status, body):
         data = body.encode("utf-8")
