@@ -16,22 +16,23 @@ constexpr std::array<const char*, 15> kPropertyNames = {
     "S.T. Preferencies", "Category of Preset", "PresetName",         "Type of Preset",
     "File format",       "Destructivity",      "Parameters restored"};
 
+// The name of an enumerator; an error in the log and the empty text for a value outside the table.
+// The two enumerations' messages differ by a colon, which log searches may rely on.
+template <std::size_t size>
+std::string nameAt(const std::array<const char*, size>& names, int value, const char* colon) {
+    if (value < 0 || value >= static_cast<int>(size)) {
+        spdlog::error("Wrong enum value provided{} {}", colon, value);
+        return {};
+    }
+    return names[static_cast<std::size_t>(value)];
+}
+
 }  // namespace
 
 std::string IStatisticsSender::enumToString(EventType event) {
-    const auto index = static_cast<int>(event);
-    if (index < 0 || index >= static_cast<int>(kEventNames.size())) {
-        spdlog::error("Wrong enum value provided {}", index);
-        return {};
-    }
-    return kEventNames[static_cast<std::size_t>(index)];
+    return nameAt(kEventNames, event, "");
 }
 
 std::string IStatisticsSender::enumToString(CustomProperty property) {
-    const auto index = static_cast<int>(property);
-    if (index < 0 || index >= static_cast<int>(kPropertyNames.size())) {
-        spdlog::error("Wrong enum value provided: {}", index);
-        return {};
-    }
-    return kPropertyNames[static_cast<std::size_t>(index)];
+    return nameAt(kPropertyNames, property, ":");
 }

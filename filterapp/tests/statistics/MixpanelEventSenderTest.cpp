@@ -19,8 +19,6 @@
 #include "common/ApplicationConfiguration.h"
 #include "history/FilterResetCommand.h"
 #include "history/HistoryCommandController.h"
-#include "history/InitialStateCommand.h"
-#include "history/OriginalImageCommand.h"
 #include "history/PresetCommand.h"
 #include "statistics/MixpanelProperties.h"
 
@@ -147,11 +145,7 @@ private Q_SLOTS:
 
     void imageExportedCarriesThePresetOnlyRightAfterIt() {
         auto filter = std::make_shared<historytest::RecordingFilterController>();
-        auto history = std::make_shared<ui::history::HistoryCommandController>(
-            nullptr, historytest::shippedCategories());
-        history->addHistoryCommand(new ui::history::OriginalImageCommand(filter, *history));
-        history->addHistoryCommand(
-            new ui::history::InitialStateCommand(filter, historytest::state(0), *history));
+        auto history = statisticstest::startedHistory(filter);
         const Properties preset = {{"Category of Preset", "Black & White"},
                                    {"PresetName", "Fotó Nº 5"},
                                    {"Type of Preset", "Recipe"}};

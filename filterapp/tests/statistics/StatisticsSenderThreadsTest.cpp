@@ -14,8 +14,6 @@
 #include "StatisticsTestSupport.h"
 #include "UsageServer.h"
 #include "history/HistoryCommandController.h"
-#include "history/InitialStateCommand.h"
-#include "history/OriginalImageCommand.h"
 #include "history/PresetCommand.h"
 #include "platform/ConfigValues.h"
 #include "statistics/MixpanelEventSender.h"
@@ -53,11 +51,7 @@ TEST(StatisticsSenderThreadsTest, EventsFromManyThreadsWhileTheSwitchFlips) {
          {QStringLiteral("Instrumentation/SandboxToken"), QString::fromStdString(kSandboxToken)}});
 
     auto filter = std::make_shared<historytest::RecordingFilterController>();
-    auto history = std::make_shared<ui::history::HistoryCommandController>(
-        nullptr, historytest::shippedCategories());
-    history->addHistoryCommand(new ui::history::OriginalImageCommand(filter, *history));
-    history->addHistoryCommand(
-        new ui::history::InitialStateCommand(filter, historytest::state(0), *history));
+    auto history = statisticstest::startedHistory(filter);
     history->addHistoryCommand(new ui::history::PresetCommand(
         QStringLiteral("Preset 1"), QStringLiteral("Category 1"), historytest::state(1),
         historytest::state(0), filter, *history));

@@ -8,6 +8,8 @@
 #include <thread>
 
 #include "common/ApplicationConfiguration.h"
+#include "history/InitialStateCommand.h"
+#include "history/OriginalImageCommand.h"
 #include "settings/LegacyConfigFormat.h"
 
 namespace statisticstest {
@@ -40,6 +42,16 @@ void selectTestFilter(const QString& folder) {
     auto& application = ui::common::ApplicationConfiguration::get();
     application.reset(configuration);
     application.setApplicationType(ui::common::ApplicationConfiguration::Palvex);
+}
+
+std::shared_ptr<ui::history::HistoryCommandController> startedHistory(
+    const std::shared_ptr<historytest::RecordingFilterController>& filter) {
+    auto history = std::make_shared<ui::history::HistoryCommandController>(
+        nullptr, historytest::shippedCategories());
+    history->addHistoryCommand(new ui::history::OriginalImageCommand(filter, *history));
+    history->addHistoryCommand(
+        new ui::history::InitialStateCommand(filter, historytest::state(0), *history));
+    return history;
 }
 
 std::string commandOutput(const std::string& command) {

@@ -3,7 +3,11 @@
 #include <QSettings>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <string>
+
+#include "HistoryTestSupport.h"
+#include "history/HistoryCommandController.h"
 
 namespace statisticstest {
 
@@ -14,6 +18,11 @@ void writeConfiguration(const QString& path, const QSettings::SettingsMap& value
 // Points the home and XDG folders into `folder` and selects the Palvex filter from a configuration
 // written there (the filter's own documents are not needed for usage events).
 void selectTestFilter(const QString& folder);
+
+// The history of one freshly loaded file: the original image and the initial state (state 0) of
+// the filter stand-in.
+std::shared_ptr<ui::history::HistoryCommandController> startedHistory(
+    const std::shared_ptr<historytest::RecordingFilterController>& filter);
 
 // Runs a shell command; its standard output, or the empty text when it fails.
 std::string commandOutput(const std::string& command);
