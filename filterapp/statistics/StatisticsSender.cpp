@@ -15,7 +15,7 @@ namespace {
 
 constexpr const char* kGroup = "Instrumentation";
 constexpr const char* kTrackPath = "/track";
-constexpr const char* kQueryPrefix = "ip=1&data=";
+const std::string kQueryPrefix = "ip=1&data=";
 
 std::string configValue(const boost::filesystem::path& file, const char* key) {
     return dav::getKavConfigParameterValue(file, kGroup, key);
@@ -54,9 +54,7 @@ std::string StatisticsSender::messageText(EventType event, const std::string& to
 }
 
 std::string StatisticsSender::trackQuery(const std::string& message) {
-    const auto encoded = kav::text::base64Encode(
-        reinterpret_cast<const unsigned char*>(message.data()), message.size());
-    return std::string(kQueryPrefix) + std::string(encoded.c_str(), encoded.length());
+    return kQueryPrefix + kav::text::base64Encode(message, kav::text::Base64Padding::Padded);
 }
 
 void StatisticsSender::sendStatisticMessage(EventType event, const PropertyMap& properties) {

@@ -28,12 +28,11 @@ const std::string kProductionToken = "0123456789abcdef0123456789abcdef";
 const std::string kSandboxToken = "fedcba9876543210fedcba9876543210";
 
 nlohmann::json messageOf(const statisticstest::UsageServer::Request& request) {
-    const std::string data = request.query.substr(std::string("ip=1&data=").size());
-    kav::text::FastString<char> text;
-    if (!kav::text::base64Decode(kav::text::FastString<char>::copyOf(data.data(), data.size()),
-                                 text))
+    std::string text;
+    if (!kav::text::base64Decode(request.query.substr(std::string("ip=1&data=").size()),
+                                 kav::text::Base64Padding::Padded, text))
         return nullptr;
-    return nlohmann::json::parse(std::string(text.c_str(), text.length()), nullptr, false);
+    return nlohmann::json::parse(text, nullptr, false);
 }
 
 TEST(StatisticsSenderThreadsTest, EventsFromManyThreadsWhileTheSwitchFlips) {

@@ -19,14 +19,6 @@ namespace statisticstest {
 
 UsageServer::UsageServer() {
     if (!folder.isValid()) return;
-    const std::string key = folder.filePath(QStringLiteral("server.key")).toStdString();
-    const std::string cert = certificate();
-    const std::string command =
-        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2 "
-        "-subj /CN=kav-test -addext subjectAltName=IP:127.0.0.1 -keyout '" +
-        key + "' -out '" + cert + "' >/dev/null 2>&1";
-    if (std::system(command.c_str()) != 0) return;
-
     int out[2];
     if (pipe(out) != 0) return;
     posix_spawn_file_actions_t actions;
@@ -36,8 +28,8 @@ UsageServer::UsageServer() {
     posix_spawn_file_actions_addclose(&actions, out[1]);
     std::string script = USAGE_SERVER_SCRIPT;
     std::string python = "python3";
-    char* arguments[] = {python.data(), script.data(), const_cast<char*>(cert.c_str()),
-                         const_cast<char*>(key.c_str()), nullptr};
+    std::string folderPath = folder.path().toStdString();
+    char* arguments[] = {python.data(), script.data(), folderPath.data(), nullptr};
     const int spawned = posix_spawnp(&pid, "python3", &actions, nullptr, arguments, environ);
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
@@ -49,7 +41,7 @@ UsageServer::UsageServer() {
     FILE* stream = fdopen(out[0], "r");
     if (!stream || std::fscanf(stream, "%d", &port) != 1) port = 0;
     if (stream) std::fclose(stream);
-    kav::http::testing::setCertificateAuthorityFile(cert);
+    kav::http::testing::setCertificateAuthorityFile(certificate());
 }
 
 UsageServer::~UsageServer() {
@@ -65,7 +57,7 @@ bool UsageServer::started() const { return pid > 0 && port > 0; }
 std::string UsageServer::host() const { return "127.0.0.1:" + std::to_string(port); }
 
 std::string UsageServer::certificate() const {
-    return folder.filePath(QStringLiteral("server.pem")).toStdString();
+    return folder.filePath(QStringLiteral("usage.pem")).toStdString();
 }
 
 std::string UsageServer::query(const std::string& path) const {

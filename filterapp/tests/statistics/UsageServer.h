@@ -8,8 +8,9 @@
 
 namespace statisticstest {
 
-// The stand-in analytics and update service (usage_server.py) on 127.0.0.1, with a throw-away
-// certificate that the HTTP client trusts for as long as the server lives. See the script for
+// The stand-in analytics and update service (usage_server.py) on 127.0.0.1, one per test with its
+// own state, and its throw-away certificate, which the HTTP client trusts for as long as the
+// server lives. See the script for
 // what it records and answers.
 class UsageServer {
 public:

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """An HTTPS server on loopback standing in for the analytics and update services in tests.
 
-Usage: usage_server.py CERT KEY
-Prints the port it listens on, then serves until killed:
+Usage: usage_server.py FOLDER
+Makes a throw-away certificate for 127.0.0.1 in FOLDER ("usage.pem", "usage.key"), prints the port
+it listens on, then serves until killed:
   GET  /track?QUERY                             records the raw query; answers 200 "1"
   POST /CheckForUpdates/WSCheckForUpdates.asmx  records the body and its Content-Type; answers
                                                 as the current answer mode says
@@ -16,10 +17,14 @@ While holding, both wait before answering until released. Control (neither recor
 """
 import http.server
 import json
+import os
 import ssl
 import sys
 import threading
 import urllib.parse
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "platform"))
+from https_servers import make_certificate  # noqa: E402
 
 
 def soap(result):
@@ -152,8 +157,10 @@ class Server(http.server.ThreadingHTTPServer):
 
 
 def main():
+    folder = sys.argv[1]
+    make_certificate(folder, "usage", "IP:127.0.0.1")
     context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
-    context.load_cert_chain(sys.argv[1], sys.argv[2])
+    context.load_cert_chain(os.path.join(folder, "usage.pem"), os.path.join(folder, "usage.key"))
     server = Server(("127.0.0.1", 0), context)
     print(server.server_address[1], flush=True)
     server.serve_forever()
