@@ -53,6 +53,14 @@ TEST(StatisticsMessageTest, EmptyValuesLeaveOnlyTheToken) {
               R"({"event":"Session Started","properties":{"token":"t"}})");
 }
 
+TEST(StatisticsMessageTest, BytesThatAreNotUtf8BecomeReplacementCharacters) {
+    // A text handed over by a host plug-in in Latin-1 still gives a message.
+    EXPECT_EQ(StatisticsSender::messageText(IStatisticsSender::SessionStarted, "t",
+                                            {{Property::StartedFrom, "caf\xe9"}}),
+              "{\"event\":\"Session Started\",\"properties\":{\"Started From\":\"caf\xef\xbf\xbd\","
+              "\"token\":\"t\"}}");
+}
+
 TEST(StatisticsMessageTest, QueryCarriesPaddedBase64) {
     const struct {
         std::string message;
