@@ -113,7 +113,15 @@ int XMPInterface::init(const char* packet) {
 }
 
 int XMPInterface::reset() {
-    return xmp_parse(_meta, _packet.data(), _packet.size()) ? kErrorNone : kErrorXmp;
+    // A fresh object per parse: after a failed parse the toolkit's object reports
+    // success for every later parse without reading it.
+    XmpMeta parsed(xmp_new_empty());
+    if (parsed == nullptr || !xmp_parse(parsed.get(), _packet.data(), _packet.size())) {
+        return kErrorXmp;
+    }
+    xmp_free(_meta);
+    _meta = parsed.release();
+    return kErrorNone;
 }
 
 bool XMPInterface::loadXMP(const std::string& path) {

@@ -40,8 +40,10 @@ public:
     // Keeps the text (up to its first zero byte; null is empty) as the packet and
     // parses it: see reset().
     int init(const char* packet);
-    // Parses the packet into the XMP object: kErrorNone, or kErrorXmp when the
-    // toolkit refuses it. An empty packet gives an empty object.
+    // Parses the packet into a new XMP object, which replaces the current one:
+    // kErrorNone, or kErrorXmp (the current object kept) when the toolkit refuses
+    // it. An empty packet gives an empty object. Iterators over the replaced object
+    // must not be used any more; the same holds for a successful loadXMP.
     int reset();
 
     // Replaces the XMP object's content by the XMP of the image file; false (the
