@@ -55,22 +55,11 @@ std::size_t RangeCheckedBytePtr::offsetInArray() const {
     return _position > _subArrayBegin ? _position - _subArrayBegin : 0;
 }
 
-RangeCheckedBytePtr& RangeCheckedBytePtr::operator+=(std::size_t n) {
-    if (bytesLeft() >= n) {
-        _position += n;
-    } else {
-        fail(kMemoryOutOfRange);
-    }
-    return *this;
-}
-
 RangeCheckedBytePtr RangeCheckedBytePtr::operator+(std::size_t n) const {
     RangeCheckedBytePtr moved = *this;
     moved += n;
     return moved;
 }
-
-RangeCheckedBytePtr& RangeCheckedBytePtr::operator++() { return *this += 1; }
 
 RangeCheckedBytePtr& RangeCheckedBytePtr::operator-=(std::size_t n) {
     if (_position >= _subArrayBegin && _position - _subArrayBegin >= n) {
@@ -98,6 +87,20 @@ unsigned char RangeCheckedBytePtr::readByteOutsideWindow(std::size_t offset) con
     if (inWindow < _pageLength) return _pageData[inWindow];
     fail(kMemoryOutOfRange);
     return 0;
+}
+
+std::uint32_t RangeCheckedBytePtr::readNumber(std::size_t count, bool bigEndian,
+                                              MemoryStatus* status) const {
+    if (bytesLeft() < count) {
+        if (status != nullptr && *status == kMemoryOk) *status = kMemoryError;
+        return 0;
+    }
+    std::uint32_t value = 0;
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::uint32_t byte = (*this)[k];
+        value |= byte << (8 * (bigEndian ? count - 1 - k : k));
+    }
+    return value;
 }
 
 void RangeCheckedBytePtr::loadPageForOffset(std::size_t offset) const {

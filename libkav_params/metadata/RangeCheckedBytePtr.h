@@ -55,9 +55,16 @@ public:
 
     // Moves forward by n when n bytes are left; otherwise sets kMemoryOutOfRange
     // and stays.
-    RangeCheckedBytePtr& operator+=(std::size_t n);
+    RangeCheckedBytePtr& operator+=(std::size_t n) {
+        if (__builtin_expect(bytesLeft() >= n, 1)) {
+            _position += n;
+        } else {
+            fail(kMemoryOutOfRange);
+        }
+        return *this;
+    }
     RangeCheckedBytePtr operator+(std::size_t n) const;
-    RangeCheckedBytePtr& operator++();
+    RangeCheckedBytePtr& operator++() { return *this += 1; }
     // Moves back by n when the range starts at least n bytes earlier; otherwise
     // sets state 3 and stays.
     RangeCheckedBytePtr& operator-=(std::size_t n);
@@ -67,7 +74,7 @@ public:
     unsigned char operator[](std::size_t i) const {
         const std::size_t offset = _position + i;
         const std::size_t inWindow = offset - _pageOffset;
-        if (inWindow < _pageLength) return _pageData[inWindow];
+        if (__builtin_expect(inWindow < _pageLength, 1)) return _pageData[inWindow];
         return readByteOutsideWindow(offset);
     }
 
@@ -96,6 +103,17 @@ public:
     bool operator!=(const RangeCheckedBytePtr& other) const { return !(*this == other); }
 
 private:
+    friend std::uint16_t Get16u(const RangeCheckedBytePtr& p, bool bigEndian, MemoryStatus* status);
+    friend std::uint32_t Get32u(const RangeCheckedBytePtr& p, bool bigEndian, MemoryStatus* status);
+
+    // Whether the window holds the `count` bytes at the position.
+    bool inWindow(std::size_t count) const {
+        const std::size_t at = _position - _pageOffset;
+        return at < _pageLength && _pageLength - at >= count;
+    }
+    const unsigned char* atPosition() const { return _pageData + (_position - _pageOffset); }
+    // Get16u and Get32u outside the window: the bytes one by one.
+    std::uint32_t readNumber(std::size_t count, bool bigEndian, MemoryStatus* status) const;
     unsigned char readByteOutsideWindow(std::size_t offset) const;
     void loadPageForOffset(std::size_t offset) const;
     void restrictPageToSubArray() const;
@@ -153,26 +171,26 @@ std::size_t strlen(const RangeCheckedBytePtr& p);
 // kMemoryOk (the cursor is not changed). The status may be null for the unsigned
 // forms; the signed forms yield 0 whenever the status is not kMemoryOk afterwards.
 inline std::uint16_t Get16u(const RangeCheckedBytePtr& p, bool bigEndian, MemoryStatus* status) {
-    if (p.bytesLeft() < 2) {
-        if (status != nullptr && *status == kMemoryOk) *status = kMemoryError;
-        return 0;
+    if (__builtin_expect(p.inWindow(2), 1)) {
+        const unsigned char* b = p.atPosition();
+        const unsigned int b0 = b[0];
+        const unsigned int b1 = b[1];
+        return static_cast<std::uint16_t>(bigEndian ? (b0 << 8) | b1 : (b1 << 8) | b0);
     }
-    const unsigned int b0 = p[0];
-    const unsigned int b1 = p[1];
-    return static_cast<std::uint16_t>(bigEndian ? (b0 << 8) | b1 : (b1 << 8) | b0);
+    return static_cast<std::uint16_t>(p.readNumber(2, bigEndian, status));
 }
 
 inline std::uint32_t Get32u(const RangeCheckedBytePtr& p, bool bigEndian, MemoryStatus* status) {
-    if (p.bytesLeft() < 4) {
-        if (status != nullptr && *status == kMemoryOk) *status = kMemoryError;
-        return 0;
+    if (__builtin_expect(p.inWindow(4), 1)) {
+        const unsigned char* b = p.atPosition();
+        const std::uint32_t b0 = b[0];
+        const std::uint32_t b1 = b[1];
+        const std::uint32_t b2 = b[2];
+        const std::uint32_t b3 = b[3];
+        return bigEndian ? (b0 << 24) | (b1 << 16) | (b2 << 8) | b3
+                         : (b3 << 24) | (b2 << 16) | (b1 << 8) | b0;
     }
-    const std::uint32_t b0 = p[0];
-    const std::uint32_t b1 = p[1];
-    const std::uint32_t b2 = p[2];
-    const std::uint32_t b3 = p[3];
-    return bigEndian ? (b0 << 24) | (b1 << 16) | (b2 << 8) | b3
-                     : (b3 << 24) | (b2 << 16) | (b1 << 8) | b0;
+    return p.readNumber(4, bigEndian, status);
 }
 
 std::int16_t Get16s(const RangeCheckedBytePtr& p, bool bigEndian, MemoryStatus* status);
