@@ -25,17 +25,11 @@ double divide(const R& value, Error* error) {
 }  // namespace
 
 std::uint16_t get16u(const unsigned char* data, bool bigEndian) {
-    return static_cast<std::uint16_t>(bigEndian ? (data[0] << 8) | data[1]
-                                                : (data[1] << 8) | data[0]);
+    return binary_parse::load16(data, bigEndian);
 }
 
 std::uint32_t get32u(const unsigned char* data, bool bigEndian) {
-    const std::uint32_t b0 = data[0];
-    const std::uint32_t b1 = data[1];
-    const std::uint32_t b2 = data[2];
-    const std::uint32_t b3 = data[3];
-    return bigEndian ? (b0 << 24) | (b1 << 16) | (b2 << 8) | b3
-                     : (b3 << 24) | (b2 << 16) | (b1 << 8) | b0;
+    return binary_parse::load32(data, bigEndian);
 }
 
 std::uint16_t get16u(const binary_parse::RangeCheckedBytePtr& data, bool bigEndian, Error* error) {

@@ -19,7 +19,7 @@ namespace kav::metadata {
 namespace {
 
 constexpr unsigned long kMaxCount = 99999;
-constexpr int kAscii = 2;
+constexpr int kAscii = tiff_directory::kAscii;
 
 bool isGpsCoordinateKey(const std::string& key) {
     return key == "exif:GPSLatitude" || key == "exif:GPSLongitude" ||

@@ -95,12 +95,9 @@ std::uint32_t RangeCheckedBytePtr::readNumber(std::size_t count, bool bigEndian,
         if (status != nullptr && *status == kMemoryOk) *status = kMemoryError;
         return 0;
     }
-    std::uint32_t value = 0;
-    for (std::size_t k = 0; k < count; ++k) {
-        const std::uint32_t byte = (*this)[k];
-        value |= byte << (8 * (bigEndian ? count - 1 - k : k));
-    }
-    return value;
+    unsigned char bytes[4] = {};
+    for (std::size_t k = 0; k < count; ++k) bytes[k] = (*this)[k];
+    return count == 2 ? load16(bytes, bigEndian) : load32(bytes, bigEndian);
 }
 
 void RangeCheckedBytePtr::loadPageForOffset(std::size_t offset) const {

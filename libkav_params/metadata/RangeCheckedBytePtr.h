@@ -18,6 +18,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "metadata/ByteOrder.h"
 #include "metadata/PagedByteArray.h"
 
 namespace kav::binary_parse {
@@ -171,25 +172,12 @@ std::size_t strlen(const RangeCheckedBytePtr& p);
 // kMemoryOk (the cursor is not changed). The status may be null for the unsigned
 // forms; the signed forms yield 0 whenever the status is not kMemoryOk afterwards.
 inline std::uint16_t Get16u(const RangeCheckedBytePtr& p, bool bigEndian, MemoryStatus* status) {
-    if (__builtin_expect(p.inWindow(2), 1)) {
-        const unsigned char* b = p.atPosition();
-        const unsigned int b0 = b[0];
-        const unsigned int b1 = b[1];
-        return static_cast<std::uint16_t>(bigEndian ? (b0 << 8) | b1 : (b1 << 8) | b0);
-    }
+    if (__builtin_expect(p.inWindow(2), 1)) return load16(p.atPosition(), bigEndian);
     return static_cast<std::uint16_t>(p.readNumber(2, bigEndian, status));
 }
 
 inline std::uint32_t Get32u(const RangeCheckedBytePtr& p, bool bigEndian, MemoryStatus* status) {
-    if (__builtin_expect(p.inWindow(4), 1)) {
-        const unsigned char* b = p.atPosition();
-        const std::uint32_t b0 = b[0];
-        const std::uint32_t b1 = b[1];
-        const std::uint32_t b2 = b[2];
-        const std::uint32_t b3 = b[3];
-        return bigEndian ? (b0 << 24) | (b1 << 16) | (b2 << 8) | b3
-                         : (b3 << 24) | (b2 << 16) | (b1 << 8) | b0;
-    }
+    if (__builtin_expect(p.inWindow(4), 1)) return load32(p.atPosition(), bigEndian);
     return p.readNumber(4, bigEndian, status);
 }
 

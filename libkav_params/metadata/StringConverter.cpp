@@ -16,19 +16,17 @@ namespace kav::metadata {
 
 namespace {
 
-enum : int {
-    kByte = 1,
-    kAscii = 2,
-    kShort = 3,
-    kLong = 4,
-    kRational = 5,
-    kUndefined = 7,
-    kSShort = 8,
-    kSLong = 9,
-    kSRational = 10,
-    kFloat = 11,
-    kDouble = 12,
-};
+using tiff_directory::kAscii;
+using tiff_directory::kByte;
+using tiff_directory::kDouble;
+using tiff_directory::kFloat;
+using tiff_directory::kLong;
+using tiff_directory::kRational;
+using tiff_directory::kShort;
+using tiff_directory::kSLong;
+using tiff_directory::kSRational;
+using tiff_directory::kSShort;
+using tiff_directory::kUndefined;
 
 const std::string kUserComment = "exif:UserComment";
 

@@ -1,24 +1,13 @@
 #include "metadata/TiffDirectory.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "metadata/RangeCheckedBytePtr.h"
 
 namespace kav::metadata::tiff_directory {
 
 namespace {
-
-enum : std::uint32_t {
-    kByte = 1,
-    kAscii = 2,
-    kShort = 3,
-    kLong = 4,
-    kRational = 5,
-    kUndefined = 7,
-    kSShort = 8,
-    kSLong = 9,
-    kSRational = 10,
-};
 
 // Decodes `count` values of `size` bytes each from the entry's bytes with
 // read(cursor at the value, status). False when the bytes are too few, a read
@@ -48,6 +37,41 @@ bool single(const std::vector<T>& values, T* out) {
 }
 
 }  // namespace
+
+template <typename R>
+bool TiffDirectory::getRationals(std::uint32_t tag, std::vector<R>* out) const {
+    // Unsigned rationals come from SHORT, LONG and RATIONAL entries, signed ones
+    // from SSHORT, SLONG and SRATIONAL; whole numbers get the denominator 1.
+    constexpr bool isSigned = std::is_signed_v<decltype(R::numerator)>;
+    const std::uint32_t shortType = isSigned ? kSShort : kShort;
+    const std::uint32_t longType = isSigned ? kSLong : kLong;
+    const DirectoryEntry* entry =
+        findTyped(tag, {shortType, longType, isSigned ? kSRational : kRational});
+    if (entry == nullptr) return false;
+    const std::uint32_t type = entry->type;
+    const auto read = [](const binary_parse::RangeCheckedBytePtr& at, bool be,
+                         binary_parse::MemoryStatus* status, bool wide) {
+        if constexpr (isSigned) {
+            return wide ? binary_parse::Get32s(at, be, status)
+                        : static_cast<std::int32_t>(binary_parse::Get16s(at, be, status));
+        } else {
+            return wide ? binary_parse::Get32u(at, be, status)
+                        : static_cast<std::uint32_t>(binary_parse::Get16u(at, be, status));
+        }
+    };
+    return decode(*entry, SizeOfType(type, nullptr), bigEndian(), out,
+                  [type, shortType, read](const binary_parse::RangeCheckedBytePtr& at, bool be,
+                                          binary_parse::MemoryStatus* status, R* value) {
+                      if (type == shortType) {
+                          *value = {read(at, be, status, false), 1};
+                      } else if (type == longType) {
+                          *value = {read(at, be, status, true), 1};
+                      } else {
+                          *value = {read(at, be, status, true), read(at + 4, be, status, true)};
+                      }
+                      return value->denominator != 0;
+                  });
+}
 
 std::size_t SizeOfType(std::uint32_t type, bool* success) {
     static constexpr std::size_t kSizes[] = {0, 1, 1, 2, 4, 8, 1, 1, 2, 4, 8, 4, 8, 4};
@@ -132,22 +156,7 @@ bool TiffDirectory::Get(std::uint32_t tag, std::uint32_t* out) const {
 }
 
 bool TiffDirectory::Get(std::uint32_t tag, std::vector<Rational>* out) const {
-    const DirectoryEntry* entry = findTyped(tag, {kShort, kLong, kRational});
-    if (entry == nullptr) return false;
-    const std::uint32_t type = entry->type;
-    return decode(*entry, SizeOfType(type, nullptr), bigEndian(), out,
-                  [type](const binary_parse::RangeCheckedBytePtr& at, bool be,
-                         binary_parse::MemoryStatus* status, Rational* value) {
-                      if (type == kShort) {
-                          *value = {binary_parse::Get16u(at, be, status), 1};
-                      } else if (type == kLong) {
-                          *value = {binary_parse::Get32u(at, be, status), 1};
-                      } else {
-                          *value = {binary_parse::Get32u(at, be, status),
-                                    binary_parse::Get32u(at + 4, be, status)};
-                      }
-                      return value->denominator != 0;
-                  });
+    return getRationals(tag, out);
 }
 
 bool TiffDirectory::Get(std::uint32_t tag, Rational* out) const {
@@ -156,22 +165,7 @@ bool TiffDirectory::Get(std::uint32_t tag, Rational* out) const {
 }
 
 bool TiffDirectory::Get(std::uint32_t tag, std::vector<SRational>* out) const {
-    const DirectoryEntry* entry = findTyped(tag, {kSShort, kSLong, kSRational});
-    if (entry == nullptr) return false;
-    const std::uint32_t type = entry->type;
-    return decode(*entry, SizeOfType(type, nullptr), bigEndian(), out,
-                  [type](const binary_parse::RangeCheckedBytePtr& at, bool be,
-                         binary_parse::MemoryStatus* status, SRational* value) {
-                      if (type == kSShort) {
-                          *value = {binary_parse::Get16s(at, be, status), 1};
-                      } else if (type == kSLong) {
-                          *value = {binary_parse::Get32s(at, be, status), 1};
-                      } else {
-                          *value = {binary_parse::Get32s(at, be, status),
-                                    binary_parse::Get32s(at + 4, be, status)};
-                      }
-                      return value->denominator != 0;
-                  });
+    return getRationals(tag, out);
 }
 
 bool TiffDirectory::Get(std::uint32_t tag, SRational* out) const {

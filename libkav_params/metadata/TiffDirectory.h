@@ -18,6 +18,23 @@ enum Endian : std::int32_t {
     kEndianBig = 1,     // "MM"
 };
 
+// TIFF field types (TIFF 6.0, with 13 for IFD pointers).
+enum FieldType : std::uint32_t {
+    kByte = 1,
+    kAscii = 2,
+    kShort = 3,
+    kLong = 4,
+    kRational = 5,
+    kSByte = 6,
+    kUndefined = 7,
+    kSShort = 8,
+    kSLong = 9,
+    kSRational = 10,
+    kFloat = 11,
+    kDouble = 12,
+    kIfd = 13,
+};
+
 struct Rational {
     std::uint32_t numerator;
     std::uint32_t denominator;
@@ -74,6 +91,8 @@ public:
     bool Get(std::uint32_t tag, SRational* out) const;
 
 private:
+    template <typename R>
+    bool getRationals(std::uint32_t tag, std::vector<R>* out) const;
     const DirectoryEntry* findTyped(std::uint32_t tag,
                                     std::initializer_list<std::uint32_t> types) const;
     bool bigEndian() const { return _endian == kEndianBig; }

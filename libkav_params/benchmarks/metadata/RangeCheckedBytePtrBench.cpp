@@ -28,29 +28,15 @@ const std::vector<unsigned char>& buffer() {
 
 // The raw reads a parser without the cursor would write: every read tests that
 // its bytes lie inside the data and reports a failure instead of reading.
-std::uint32_t raw16(const unsigned char* data, std::size_t size, std::size_t at, bool big,
-                    bool* ok) {
-    if (at > size || size - at < 2) {
+template <std::size_t Width>
+std::uint32_t rawNumber(const unsigned char* data, std::size_t size, std::size_t at, bool big,
+                        bool* ok) {
+    if (at > size || size - at < Width) {
         *ok = false;
         return 0;
     }
-    const std::uint32_t b0 = data[at];
-    const std::uint32_t b1 = data[at + 1];
-    return big ? (b0 << 8) | b1 : (b1 << 8) | b0;
-}
-
-std::uint32_t raw32(const unsigned char* data, std::size_t size, std::size_t at, bool big,
-                    bool* ok) {
-    if (at > size || size - at < 4) {
-        *ok = false;
-        return 0;
-    }
-    const std::uint32_t b0 = data[at];
-    const std::uint32_t b1 = data[at + 1];
-    const std::uint32_t b2 = data[at + 2];
-    const std::uint32_t b3 = data[at + 3];
-    return big ? (b0 << 24) | (b1 << 16) | (b2 << 8) | b3
-               : (b3 << 24) | (b2 << 16) | (b1 << 8) | b0;
+    return Width == 2 ? kav::binary_parse::load16(data + at, big)
+                      : kav::binary_parse::load32(data + at, big);
 }
 
 unsigned char rawByte(const unsigned char* data, std::size_t size, std::size_t at, bool* ok) {
@@ -61,25 +47,30 @@ unsigned char rawByte(const unsigned char* data, std::size_t size, std::size_t a
     return data[at];
 }
 
-void BM_CursorGet16u(benchmark::State& state) {
+// Get16u (Width 2) or Get32u (Width 4) over the whole buffer, moving the cursor.
+template <std::size_t Width>
+void BM_CursorNumbers(benchmark::State& state) {
     const RangeCheckedBytePtr file(buffer().data(), kSize);
     const bool big = state.range(0) != 0;
     for (auto _ : state) {
         RangeCheckedBytePtr p = file;
         kav::binary_parse::MemoryStatus status = kav::binary_parse::kMemoryOk;
         std::uint32_t sum = 0;
-        for (std::size_t k = 0; k < kSize / 2; ++k) {
-            sum += kav::binary_parse::Get16u(p, big, &status);
-            p += 2;
+        for (std::size_t k = 0; k < kSize / Width; ++k) {
+            sum += Width == 2 ? kav::binary_parse::Get16u(p, big, &status)
+                              : kav::binary_parse::Get32u(p, big, &status);
+            p += Width;
         }
         benchmark::DoNotOptimize(sum);
         benchmark::DoNotOptimize(status);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kSize));
 }
-BENCHMARK(BM_CursorGet16u)->Arg(0)->Arg(1);
+BENCHMARK(BM_CursorNumbers<2>)->Name("BM_CursorGet16u")->Arg(0)->Arg(1);
+BENCHMARK(BM_CursorNumbers<4>)->Name("BM_CursorGet32u")->Arg(0)->Arg(1);
 
-void BM_RawGet16u(benchmark::State& state) {
+template <std::size_t Width>
+void BM_RawNumbers(benchmark::State& state) {
     const unsigned char* data = buffer().data();
     const bool big = state.range(0) != 0;
     std::size_t size = kSize;
@@ -87,47 +78,16 @@ void BM_RawGet16u(benchmark::State& state) {
     for (auto _ : state) {
         bool ok = true;
         std::uint32_t sum = 0;
-        for (std::size_t at = 0; at + 2 <= kSize; at += 2) sum += raw16(data, size, at, big, &ok);
-        benchmark::DoNotOptimize(sum);
-        benchmark::DoNotOptimize(ok);
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kSize));
-}
-BENCHMARK(BM_RawGet16u)->Arg(0)->Arg(1);
-
-void BM_CursorGet32u(benchmark::State& state) {
-    const RangeCheckedBytePtr file(buffer().data(), kSize);
-    const bool big = state.range(0) != 0;
-    for (auto _ : state) {
-        RangeCheckedBytePtr p = file;
-        kav::binary_parse::MemoryStatus status = kav::binary_parse::kMemoryOk;
-        std::uint32_t sum = 0;
-        for (std::size_t k = 0; k < kSize / 4; ++k) {
-            sum += kav::binary_parse::Get32u(p, big, &status);
-            p += 4;
+        for (std::size_t at = 0; at + Width <= kSize; at += Width) {
+            sum += rawNumber<Width>(data, size, at, big, &ok);
         }
         benchmark::DoNotOptimize(sum);
-        benchmark::DoNotOptimize(status);
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kSize));
-}
-BENCHMARK(BM_CursorGet32u)->Arg(0)->Arg(1);
-
-void BM_RawGet32u(benchmark::State& state) {
-    const unsigned char* data = buffer().data();
-    const bool big = state.range(0) != 0;
-    std::size_t size = kSize;
-    benchmark::DoNotOptimize(size);
-    for (auto _ : state) {
-        bool ok = true;
-        std::uint32_t sum = 0;
-        for (std::size_t at = 0; at + 4 <= kSize; at += 4) sum += raw32(data, size, at, big, &ok);
-        benchmark::DoNotOptimize(sum);
         benchmark::DoNotOptimize(ok);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kSize));
 }
-BENCHMARK(BM_RawGet32u)->Arg(0)->Arg(1);
+BENCHMARK(BM_RawNumbers<2>)->Name("BM_RawGet16u")->Arg(0)->Arg(1);
+BENCHMARK(BM_RawNumbers<4>)->Name("BM_RawGet32u")->Arg(0)->Arg(1);
 
 void BM_CursorIndexing(benchmark::State& state) {
     const RangeCheckedBytePtr p(buffer().data(), kSize);
