@@ -72,7 +72,7 @@ void ApplicationConfiguration::setApplicationType(ApplicationType newType) {
     spdlog::debug("Starting an KAV application with type {}", key ? key : "");
     fetchApplicationConfiguration(readJsonDocument(configurationPath));
     fetchCorrectionConfig();
-    if (newType == Quillon) fetchHistoryCategories();
+    fetchHistoryCategories();
     urlGenerator = std::make_unique<ui::UrlGenerator>(correctionConfig);
     Q_EMIT applicationTypeChanged(applicationType);
     const hostDetector::HostInfo detected = hostDetector::getParentProcessInfo();
@@ -277,6 +277,7 @@ void ApplicationConfiguration::reset(const QString& path) {
     config = QJsonObject();
     urlGenerator.reset();
     correctionConfig = QJsonDocument();
+    availableCategories = QJsonDocument();
     configurationPath = path;
     engineConfiguration = kav::plugin::logic::createDefaultEngineConfiguration();
 }
