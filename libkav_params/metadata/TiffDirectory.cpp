@@ -43,8 +43,8 @@ bool TiffDirectory::getRationals(std::uint32_t tag, std::vector<R>* out) const {
     // Unsigned rationals come from SHORT, LONG and RATIONAL entries, signed ones
     // from SSHORT, SLONG and SRATIONAL; whole numbers get the denominator 1.
     constexpr bool isSigned = std::is_signed_v<decltype(R::numerator)>;
-    const std::uint32_t shortType = isSigned ? kSShort : kShort;
-    const std::uint32_t longType = isSigned ? kSLong : kLong;
+    constexpr std::uint32_t shortType = isSigned ? kSShort : kShort;
+    constexpr std::uint32_t longType = isSigned ? kSLong : kLong;
     const DirectoryEntry* entry =
         findTyped(tag, {shortType, longType, isSigned ? kSRational : kRational});
     if (entry == nullptr) return false;
@@ -60,8 +60,8 @@ bool TiffDirectory::getRationals(std::uint32_t tag, std::vector<R>* out) const {
         }
     };
     return decode(*entry, SizeOfType(type, nullptr), bigEndian(), out,
-                  [type, shortType, read](const binary_parse::RangeCheckedBytePtr& at, bool be,
-                                          binary_parse::MemoryStatus* status, R* value) {
+                  [type, read](const binary_parse::RangeCheckedBytePtr& at, bool be,
+                               binary_parse::MemoryStatus* status, R* value) {
                       if (type == shortType) {
                           *value = {read(at, be, status, false), 1};
                       } else if (type == longType) {
