@@ -108,7 +108,7 @@ int MetaData::insert(const std::string& key, const std::string& value, unsigned 
                      unsigned long count, bool bigEndian) {
     if (count > kMaxCount) return kErrorBadLength;
     if (key.empty()) return kErrorNone;
-    const bool last = index + 1 == count;
+    const bool last = index < count && index + 1 == count;
     if (value.empty()) {
         // An empty element is not collected, but an empty last element still
         // completes the elements before it (they must not join the next entry).

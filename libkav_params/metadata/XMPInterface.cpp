@@ -6,6 +6,7 @@
 #include <cstring>
 #include <exception>
 #include <set>
+#include <utility>
 
 #include "Exception.h"
 #include "metadata/MetaData.h"
@@ -105,7 +106,7 @@ XMPInterface::XMPInterface() : _meta(xmp_new_empty()) {
     }
 }
 
-XMPInterface::~XMPInterface() { xmp_free(_meta); }
+XMPInterface::~XMPInterface() = default;
 
 int XMPInterface::init(const char* packet) {
     _packet = packet != nullptr ? packet : "";
@@ -119,8 +120,7 @@ int XMPInterface::reset() {
     if (parsed == nullptr || !xmp_parse(parsed.get(), _packet.data(), _packet.size())) {
         return kErrorXmp;
     }
-    xmp_free(_meta);
-    _meta = parsed.release();
+    _meta = std::move(parsed);
     return kErrorNone;
 }
 
@@ -134,8 +134,7 @@ bool XMPInterface::loadXMP(const std::string& path) {
         const bool read = loaded != nullptr && xmp_files_get_xmp(file.get(), loaded.get());
         xmp_files_close(file.get(), XMP_CLOSE_NOOPTION);
         if (!read || !hasProperties(loaded.get())) return false;
-        xmp_free(_meta);
-        _meta = loaded.release();
+        _meta = std::move(loaded);
         return true;
     } catch (const std::exception&) {
         return false;
@@ -143,16 +142,17 @@ bool XMPInterface::loadXMP(const std::string& path) {
 }
 
 bool XMPInterface::saveXMP(const std::string& path, bool) {
+    // Serialised first: an object the toolkit cannot write is not put into the file.
     std::string packet;
-    if (!serialize(_meta, packet)) return false;
+    if (!serialize(_meta.get(), packet)) return false;
     try {
         XmpFile file(xmp_files_open_new(path.c_str(), kUpdateOptions));
         if (file == nullptr) return false;
-        if (!xmp_files_can_put_xmp(file.get(), _meta)) {
+        if (!xmp_files_can_put_xmp(file.get(), _meta.get())) {
             xmp_files_close(file.get(), XMP_CLOSE_NOOPTION);
             return false;
         }
-        const bool put = xmp_files_put_xmp(file.get(), _meta);
+        const bool put = xmp_files_put_xmp(file.get(), _meta.get());
         const bool closed = xmp_files_close(file.get(), XMP_CLOSE_NOOPTION);
         return put && closed;
     } catch (const std::exception&) {
@@ -161,10 +161,10 @@ bool XMPInterface::saveXMP(const std::string& path, bool) {
 }
 
 int XMPInterface::getXMP(std::string& out) const {
-    return serialize(_meta, out) ? kErrorNone : kErrorXmp;
+    return serialize(_meta.get(), out) ? kErrorNone : kErrorXmp;
 }
 
-XmpPtr XMPInterface::getXMPMeta() { return _meta; }
+XmpPtr XMPInterface::getXMPMeta() { return _meta.get(); }
 
 bool XMPInterface::setMetadata(const std::map<std::string, std::string>* map) {
     bool complete = true;
@@ -226,17 +226,18 @@ int XMPInterface::setSimpleProperty(const std::string& key, const char* value, i
 }
 
 int XMPInterface::setLocalizedText(const char* ns, const char* name, const std::string& value) {
-    xmp_delete_property(_meta, ns, name);
-    xmp_set_localized_text(_meta, ns, name, "", "x-default", value.c_str(), 0);
+    xmp_delete_property(_meta.get(), ns, name);
+    xmp_set_localized_text(_meta.get(), ns, name, "", "x-default", value.c_str(), 0);
     return kErrorNone;
 }
 
 int XMPInterface::setArrayProperty(const char* ns, const char* name,
                                    const std::vector<std::string>& items, int form) {
-    xmp_delete_property(_meta, ns, name);
+    xmp_delete_property(_meta.get(), ns, name);
     for (const std::string& item : items) {
         if (item.empty()) continue;
-        if (!xmp_append_array_item(_meta, ns, name, static_cast<uint32_t>(form), item.c_str(), 0)) {
+        if (!xmp_append_array_item(_meta.get(), ns, name, static_cast<uint32_t>(form), item.c_str(),
+                                   0)) {
             break;
         }
     }
@@ -248,11 +249,11 @@ int XMPInterface::setSimpleProperty(const char* ns, const char* name, const char
     if (value == nullptr) value = "";  // the toolkit takes no null text
     XmpString existing = newString();
     uint32_t existingOptions = 0;
-    if (xmp_get_property(_meta, ns, name, existing.get(), &existingOptions) &&
+    if (xmp_get_property(_meta.get(), ns, name, existing.get(), &existingOptions) &&
         (existingOptions & XMP_PROP_ARRAY_IS_ALTTEXT) != 0) {
-        xmp_set_array_item(_meta, ns, name, 1, value, 0);
+        xmp_set_array_item(_meta.get(), ns, name, 1, value, 0);
     } else {
-        xmp_set_property(_meta, ns, name, value, static_cast<uint32_t>(options));
+        xmp_set_property(_meta.get(), ns, name, value, static_cast<uint32_t>(options));
     }
     return kErrorNone;
 }
@@ -262,14 +263,14 @@ int XMPInterface::setStructField(const char* structNs, const char* structName, c
     if (value == nullptr) value = "";  // the toolkit takes no null text
     XmpString existing = newString();
     uint32_t existingOptions = 0;
-    if (!xmp_get_property(_meta, structNs, structName, existing.get(), &existingOptions)) {
-        xmp_set_property(_meta, structNs, structName, "", XMP_PROP_VALUE_IS_STRUCT);
+    if (!xmp_get_property(_meta.get(), structNs, structName, existing.get(), &existingOptions)) {
+        xmp_set_property(_meta.get(), structNs, structName, "", XMP_PROP_VALUE_IS_STRUCT);
     }
     // The toolkit addresses a field as "Structure/prefix:Field".
     const std::string fieldPrefix = prefixOf(fieldNs);
     if (fieldPrefix.empty()) return kErrorNone;
     const std::string path = std::string(structName) + "/" + fieldPrefix + fieldName;
-    xmp_set_property(_meta, structNs, path.c_str(), value, 0);
+    xmp_set_property(_meta.get(), structNs, path.c_str(), value, 0);
     return kErrorNone;
 }
 

@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "metadata/XmpHandles.h"
+
 namespace kav::metadata {
 
 class XMPInterface {
@@ -89,7 +91,7 @@ private:
     void writeEntry(const std::string& key, const std::string& value);
 
     std::string _packet;
-    XmpPtr _meta;
+    xmp_handles::Meta _meta;
 };
 
 }  // namespace kav::metadata
