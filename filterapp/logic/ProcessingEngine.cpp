@@ -99,6 +99,10 @@ void ProcessingEngine::queueRender(const RequestParams& request, Qel::Dictionary
 void ProcessingEngine::applyParameters(Qel::Dictionary parameters,
                                        const std::shared_ptr<Qel::Progress>& progress) {
     if (!holdsPixels(m_imageContainer.getPixelData(ImageType::Input))) {
+        // Nothing to render: whoever waits on the progress must not wait for ever.
+        if (progress) {
+            progress->Cancel();
+        }
         return;
     }
     parameters.RemoveValueForKey("UIParams");
@@ -160,6 +164,9 @@ void ProcessingEngine::requestThumbnailImageProcessing(const std::string& preset
 void ProcessingEngine::requestInputImageUpdate(Qel::Dictionary parameters,
                                                const std::shared_ptr<Qel::Progress>& progress) {
     if (getTarget(ProcessingTargets::Input) == nullptr) {
+        if (progress) {
+            progress->Cancel();
+        }
         return;
     }
     parameters.SetValueForKey("OutputRotation", outputRotation());

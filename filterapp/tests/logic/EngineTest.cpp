@@ -251,6 +251,12 @@ TEST_F(Engine, EveryWaiterIsReleasedOnFailure) {
     m_engine->prepareResultImage(early);
     EXPECT_FALSE(logictest::waitForProgress(*early));
     EXPECT_TRUE(early->TestCancel());
+    auto preview = std::make_shared<Qel::Progress>();
+    m_engine->applyParameters(Qel::Dictionary(), preview);
+    EXPECT_TRUE(preview->TestCancel());
+    auto input = std::make_shared<Qel::Progress>();
+    m_engine->requestInputImageUpdate(Qel::Dictionary(), input);
+    EXPECT_TRUE(input->TestCancel());
 
     // A failed load leaves no image, no agent and nothing to render.
     load(m_folder.path("missing.jpg"));
