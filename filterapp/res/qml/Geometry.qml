@@ -19,9 +19,13 @@ QtObject {
         readonly property int referenceMinWidth: geometry.scaled(952)
         readonly property int referenceMinHeight: geometry.scaled(695)
         readonly property int minWidth: Math.min(referenceMinWidth, geometry.desktopAvailableWidth())
-        readonly property int minHeight: Math.min(referenceMinHeight,
-                                                  ScalingProvider.currentScreenAvailableHeigh
-                                                  - ScalingProvider.systemHeaderHeight)
+        // Until the screen is known its available height reads 0; a minimum height of 0 would
+        // make the window fail to be created on X11.
+        readonly property int minHeight: ScalingProvider.currentScreenAvailableHeigh > 0
+                                         ? Math.min(referenceMinHeight,
+                                                    ScalingProvider.currentScreenAvailableHeigh
+                                                    - ScalingProvider.systemHeaderHeight)
+                                         : referenceMinHeight
         readonly property int hostFooterHeight: geometry.scaled(56)
     }
 

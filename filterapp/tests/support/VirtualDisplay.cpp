@@ -1,6 +1,8 @@
 #include "VirtualDisplay.h"
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
@@ -31,6 +33,12 @@ VirtualDisplay::VirtualDisplay(const std::string& screen) {
     pid = ::fork();
     if (pid == 0) {
         ::close(pipeEnds[0]);
+        // The server ends with the test, even one that is killed, and keeps nothing of the
+        // test's output streams open.
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        const int null = ::open("/dev/null", O_WRONLY);
+        ::dup2(null, STDOUT_FILENO);
+        ::dup2(null, STDERR_FILENO);
         const std::string fd = std::to_string(pipeEnds[1]);
         // -noreset: what a test sets on the server survives the test's own connections.
         ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-noreset",
