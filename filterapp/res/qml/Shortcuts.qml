@@ -10,13 +10,14 @@ QtObject {
     readonly property Shortcut ungroupCP: Shortcut { enabled: false; sequence: "Ctrl+Shift+G" }
     readonly property Shortcut selectAllCPs: Shortcut { enabled: false; sequence: "Ctrl+A" }
 
-    readonly property Shortcut open: Shortcut { sequence: Fonts.isWindows ? "Ctrl+O" : StandardKey.Open }
-    readonly property Shortcut save: Shortcut { sequence: Fonts.isWindows ? "Ctrl+S" : StandardKey.Save }
-    readonly property Shortcut saveAs: Shortcut { sequence: Fonts.isWindows ? "Ctrl+Shift+S" : StandardKey.SaveAs }
-    readonly property Shortcut undo: Shortcut { sequence: Fonts.isWindows ? "Ctrl+Z" : StandardKey.Undo }
-    readonly property Shortcut redo: Shortcut { sequence: Fonts.isWindows ? "Ctrl+Y" : StandardKey.Redo }
-    readonly property Shortcut quit: Shortcut { sequence: Fonts.isWindows ? "Ctrl+Q" : StandardKey.Quit }
-    readonly property Shortcut help: Shortcut { sequence: Fonts.isWindows ? "F1" : StandardKey.HelpContents }
+    // Standard keys may have several bindings on a platform: all of them are kept.
+    readonly property Shortcut open: Shortcut { sequences: Fonts.isWindows ? ["Ctrl+O"] : [StandardKey.Open] }
+    readonly property Shortcut save: Shortcut { sequences: Fonts.isWindows ? ["Ctrl+S"] : [StandardKey.Save] }
+    readonly property Shortcut saveAs: Shortcut { sequences: Fonts.isWindows ? ["Ctrl+Shift+S"] : [StandardKey.SaveAs] }
+    readonly property Shortcut undo: Shortcut { sequences: Fonts.isWindows ? ["Ctrl+Z"] : [StandardKey.Undo] }
+    readonly property Shortcut redo: Shortcut { sequences: Fonts.isWindows ? ["Ctrl+Y"] : [StandardKey.Redo] }
+    readonly property Shortcut quit: Shortcut { sequences: Fonts.isWindows ? ["Ctrl+Q"] : [StandardKey.Quit] }
+    readonly property Shortcut help: Shortcut { sequences: Fonts.isWindows ? ["F1"] : [StandardKey.HelpContents] }
 
     readonly property Shortcut nextBackground: Shortcut { sequence: "B" }
     readonly property Shortcut togglePanels: Shortcut { sequence: "Tab" }
