@@ -27,6 +27,12 @@ ProgramHome::ProgramHome() {
         if (options.find("fast_unwind_on_malloc") == std::string::npos)
             ::setenv("ASAN_OPTIONS", (options + ":fast_unwind_on_malloc=0").c_str(), 1);
     }
+    // Qt is not built with ThreadSanitizer: its hand-overs between threads are described there.
+    if (const char* tsan = std::getenv("TSAN_OPTIONS")) {
+        const std::string options(tsan);
+        if (options.find("suppressions") == std::string::npos)
+            ::setenv("TSAN_OPTIONS", (options + ":suppressions=" KAV_TSAN_SUPPRESSIONS).c_str(), 1);
+    }
     std::filesystem::create_directories(settingsFile().parent_path());
     std::ofstream(settingsFile()) << "[General]\napp_loglevel=debug\n";
 }
