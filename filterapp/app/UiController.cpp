@@ -98,8 +98,9 @@ UiController::UiController(int& argc, char** argv, QSettings& store)
                                               configuration.appTitle().toUtf8().toStdString());
     hostControl = std::make_unique<common::HostApplicationControl>();
 
-    pixmapProvider = new PreviewPixmapProvider(facade->getImageContainer());
-    qmlEngine->addImageProvider(QLatin1String(kImageProviderName), pixmapProvider);
+    // The QML engine owns the provider from here on.
+    qmlEngine->addImageProvider(QLatin1String(kImageProviderName),
+                                new PreviewPixmapProvider(facade->getImageContainer()));
 
     facade->getLastEditController()->setLastEditFilePath(configuration.lastEditFilePath().string());
 
@@ -144,6 +145,7 @@ UiController::UiController(int& argc, char** argv, QSettings& store)
 UiController::~UiController() {
     // Work on the thread pool uses the objects below; it ends before they go.
     poolWork.finishAll();
+    // What is left for deletion (a file-open timer that has fired) goes while all else exists.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::removeTranslator(&translator);
     qmlEngine->removeImageProvider(QLatin1String(kImageProviderName));

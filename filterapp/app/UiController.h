@@ -31,7 +31,6 @@ class ProgressBarPopupController;
 namespace ui {
 
 class ImageRoute;
-class PreviewPixmapProvider;
 
 // The application object: owns everything the user interface consists of, wires it, loads the
 // main QML file and starts the run mode that the command line asks for (an ordinary run with a
@@ -89,7 +88,6 @@ private:
     std::shared_ptr<QQmlApplicationEngine> qmlEngine;
     std::shared_ptr<window::ProgressBarPopupController> progressPopup;
     std::shared_ptr<ImageRoute> imageRoute;
-    PreviewPixmapProvider* pixmapProvider = nullptr;  // the QML engine owns it once added
     common::BackgroundColorManager backgroundColors;
     QSettings& settingsStore;
     window::ScreenChangedWatcher screenWatcher;
