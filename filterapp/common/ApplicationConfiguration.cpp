@@ -24,7 +24,7 @@ namespace ui::common {
 namespace {
 
 const QString kApplicationName = QStringLiteral("Kav Collection");
-const QString kOrganisation = QStringLiteral("Qel");
+const QString kOrganization = QStringLiteral("Qel");
 const QString kDefaultConfigurationPath =
     QStringLiteral(":/res/correctionModels/ApplicationConfigurations.json");
 
@@ -41,13 +41,13 @@ ApplicationConfiguration& ApplicationConfiguration::get() {
 }
 
 QSettings& ApplicationConfiguration::getSettingsStorage() {
-    static QSettings store(QSettings::NativeFormat, QSettings::UserScope, kOrganisation,
+    static QSettings store(QSettings::NativeFormat, QSettings::UserScope, kOrganization,
                            kApplicationName);
     return store;
 }
 
 QSettings& ApplicationConfiguration::getGlobalSettingsStorage() {
-    static QSettings store(QSettings::NativeFormat, QSettings::SystemScope, kOrganisation,
+    static QSettings store(QSettings::NativeFormat, QSettings::SystemScope, kOrganization,
                            kApplicationName);
     return store;
 }
@@ -72,7 +72,7 @@ void ApplicationConfiguration::setApplicationType(ApplicationType newType) {
     spdlog::debug("Starting an KAV application with type {}", key ? key : "");
     fetchApplicationConfiguration(readJsonDocument(configurationPath));
     fetchCorrectionConfig();
-    if (newType == Quillon) fetchHistoryCategories();
+    fetchHistoryCategories();
     urlGenerator = std::make_unique<ui::UrlGenerator>(correctionConfig);
     Q_EMIT applicationTypeChanged(applicationType);
     const hostDetector::HostInfo detected = hostDetector::getParentProcessInfo();
@@ -277,6 +277,7 @@ void ApplicationConfiguration::reset(const QString& path) {
     config = QJsonObject();
     urlGenerator.reset();
     correctionConfig = QJsonDocument();
+    availableCategories = QJsonDocument();
     configurationPath = path;
     engineConfiguration = kav::plugin::logic::createDefaultEngineConfiguration();
 }

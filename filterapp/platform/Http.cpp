@@ -21,7 +21,7 @@ std::string certificateAuthorityFile() {
     return authorityFile;
 }
 
-void initialiseOnce() {
+void initializeOnce() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
@@ -76,7 +76,7 @@ struct HeaderListDeleter {
 // Runs one request; the body of a successful (2xx) answer is returned.
 std::optional<std::string> perform(const std::string& url, const std::string* postBody,
                                    const Headers& headers, long* status) {
-    initialiseOnce();
+    initializeOnce();
     if (status) *status = 0;
     std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
     if (!curl) return std::nullopt;

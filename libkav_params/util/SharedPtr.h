@@ -79,6 +79,7 @@ public:
     bool tryWeakLock();
 
     bool isReferenced() const { return thread::atomicLoad(&_refCount) > 0; }
+    bool isUnique() const { return thread::atomicLoad(&_refCount) == 1; }
 
 private:
     ~SharedPtrCount() = default;
@@ -210,6 +211,8 @@ public:
     std::add_lvalue_reference_t<T> operator*() const noexcept { return *_object; }
     T* operator->() const noexcept { return _object; }
     explicit operator bool() const noexcept { return _object != nullptr; }
+    // True when this is the only strong reference to its object.
+    bool unique() const noexcept { return _count != nullptr && _count->isUnique(); }
 
     // The control block, for building pointers of other types to the same object.
     SharedPtrCount* getCount() const noexcept { return _count; }

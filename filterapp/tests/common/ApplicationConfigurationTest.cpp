@@ -96,7 +96,9 @@ private Q_SLOTS:
         QCOMPARE(configuration.type(), ApplicationConfiguration::Palvex);
         QCOMPARE(configuration.getProductId(), QStringLiteral("Palvex3"));
         QCOMPARE(configuration.appTitle(), QStringLiteral("Palvex 3"));
-        QVERIFY(configuration.getAvailableCategories().isEmpty());
+        // Both filters name the history categories; Palvex reads them as Quillon does.
+        QCOMPARE(configuration.getAvailableCategories(),
+                 ApplicationConfiguration::readJsonDocument(path(QStringLiteral("History.json"))));
         QVERIFY(!configuration.getGlobalFilterConfig().isEmpty());
         QCOMPARE(typeChanged.count(), 1);
         QCOMPARE(hostChanged.count(), 0);
@@ -172,6 +174,10 @@ private Q_SLOTS:
         QTest::newRow("history missing for Quillon")
             << "[" + entry("Quillon3", "Quillon Pro 3", global, missing) + "]"
             << int(ApplicationConfiguration::Quillon)
+            << QStringLiteral("Failed to determine available history categories");
+        QTest::newRow("history missing for Palvex")
+            << "[" + entry("Palvex3", "Palvex 3", global, missing) + "]"
+            << int(ApplicationConfiguration::Palvex)
             << QStringLiteral("Failed to determine available history categories");
     }
 
