@@ -186,7 +186,8 @@ TEST_F(BatchSave, OptionsFromTheSourceFileOverrideTheUsersChoices) {
                                            "Saving %* of %*");
         ASSERT_TRUE(progress->waitForValue(1.0));
         EXPECT_TRUE(failed->empty());
-        EXPECT_EQ(runTool("identify -quiet -format '%C' '" + tiff + "'"), fromExif ? "LZW" : "None");
+        EXPECT_EQ(runTool("identify -quiet -format '%C' '" + tiff + "'"),
+                  fromExif ? "LZW" : "None");
         EXPECT_EQ(runTool("identify -format '%Q' '" + jpeg + "'"), fromExif ? "60" : "95");
     }
 }

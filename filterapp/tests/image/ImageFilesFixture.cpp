@@ -1,0 +1,181 @@
+#include "ImageFilesFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "history/FilterResetCommand.h"
+#include "history/InitialStateCommand.h"
+#include "history/OriginalImageCommand.h"
+#include "history/RestoredStateCommand.h"
+#include "logic/ValueJson.h"
+#include "window/PopupController.h"
+
+namespace filestest {
+
+RecordingFilterController::RecordingFilterController(
+    std::shared_ptr<kav::plugin::logic::IProcessingEngine> processingEngine,
+    ui::history::HistoryCommandController& historyController)
+    : engine(std::move(processingEngine)), history(historyController) {}
+
+void RecordingFilterController::setSelf(const std::weak_ptr<RecordingFilterController>& owner) {
+    self = owner;
+}
+
+void RecordingFilterController::applyCorrections(const Qel::Dictionary& corrections,
+                                                 const std::shared_ptr<Qel::Progress>& progress,
+                                                 bool updateEngine) {
+    current = corrections;
+    if (!updateEngine) shownAgain.push_back(corrections);
+    if (updateEngine && !blocked) {
+        engine->applyParameters(current, progress);
+    } else if (progress) {
+        progress->Complete();
+    }
+}
+
+Qel::Dictionary RecordingFilterController::getCorrections(bool) const { return current; }
+
+QVariant RecordingFilterController::getParameterFieldById(const QString&, unsigned, int) const {
+    return {};
+}
+
+void RecordingFilterController::prepareInitialState(const std::string& storedParameters) {
+    startedHistories.push_back(storedParameters);
+    history.addHistoryCommand(new ui::history::OriginalImageCommand(self, history));
+    history.addHistoryCommand(new ui::history::InitialStateCommand(self, current, history));
+    if (storedParameters.empty()) return;
+    bool isDictionary = false;
+    const Qel::Dictionary restored =
+        kav::ValueFromJson(storedParameters).AsDictionary(&isDictionary);
+    history.addHistoryCommand(new ui::history::RestoredStateCommand(self, restored, history));
+}
+
+void RecordingFilterController::updateEngineParameters(
+    const std::shared_ptr<Qel::Progress>& progress) {
+    engine->applyParameters(current, progress);
+}
+
+void RecordingFilterController::edit(const Qel::Dictionary& tree) {
+    history.addHistoryCommand(new ui::history::FilterResetCommand(tree, current, self, history));
+}
+
+Qel::Dictionary sampleEdit() {
+    std::ifstream file(KAV_SAMPLES_DIR "/edits/palvex.json");
+    const std::string text((std::istreambuf_iterator<char>(file)),
+                           std::istreambuf_iterator<char>());
+    bool isDictionary = false;
+    return kav::ValueFromJson(text).AsDictionary(&isDictionary);
+}
+
+QUrl fileUrl(const QString& folder, const QString& name) {
+    return QUrl::fromLocalFile(QDir(folder).filePath(name));
+}
+
+bool copySample(const QString& sample, const QString& target) {
+    return QFile::copy(QStringLiteral(KAV_SAMPLES_DIR "/") + sample, target);
+}
+
+std::vector<char> fileBytes(const QString& path) {
+    std::ifstream file(path.toStdString(), std::ios::binary);
+    return std::vector<char>((std::istreambuf_iterator<char>(file)),
+                             std::istreambuf_iterator<char>());
+}
+
+QStringList folderEntries(const QString& folder) {
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+FilesStack::FilesStack(const QString& folder)
+    : optionsStore(QDir(folder).filePath(QStringLiteral("options.ini")), QSettings::IniFormat),
+      plugin(kav::plugin::logic::createKavPlugin(
+          kav::plugin::logic::createDefaultEngineConfiguration(), "Palvex 3", "3", context)),
+      progressPopup(std::make_shared<ui::window::ProgressBarPopupController>()),
+      history(std::make_shared<ui::history::HistoryCommandController>(
+          plugin->getProcessingEngine(),
+          ui::common::ApplicationConfiguration::get().getAvailableCategories())),
+      filter(std::make_shared<RecordingFilterController>(plugin->getProcessingEngine(), *history)),
+      statistics(std::make_shared<statisticstest::CapturingMixpanelEventSender>(history)),
+      files(std::make_unique<ui::image::ImageContainerUIController>(
+          plugin->getImageContainer(), progressPopup, plugin->getProcessingEngine(),
+          plugin->getExifDecoder(), options, filter, statistics, history)) {
+    filter->setSelf(filter);
+    auto& popups = ui::window::PopupController::instance();
+    popups.reset();
+    popups.setStorage(optionsStore);
+
+    // The application object's answers to the container's two announcements.
+    const auto container = plugin->getImageContainer();
+    shellConnections.emplace_back(container->loadStarted.connect([this] {
+        filter->blocked = true;
+        history->blockSignals(true);
+        Q_EMIT files->aboutToLoadImage();
+    }));
+    shellConnections.emplace_back(
+        container->loadFinished.connect([this](const std::string& record) {
+            Q_EMIT files->imageLoadedChanged();
+            files->activateImageRelatedHistory(record);
+        }));
+    // ... and to the end of a load.
+    const auto loadEnded = [this] {
+        history->blockSignals(false);
+        history->updateUIModel();
+        filter->blocked = false;
+    };
+    QObject::connect(files.get(), &ui::image::ImageContainerUIController::imagePreprocessed,
+                     &receiver, loadEnded);
+    QObject::connect(files.get(), &ui::image::ImageContainerUIController::imageLoadFailed,
+                     &receiver, loadEnded);
+}
+
+FilesStack::~FilesStack() {
+    files.reset();
+    auto& popups = ui::window::PopupController::instance();
+    popups.reset();
+    popups.setStorage(ui::common::ApplicationConfiguration::getSettingsStorage());
+}
+
+bool FilesStack::open(const QList<QUrl>& urls) {
+    const int before = loadsEnded();
+    files->setFilesPath(urls);
+    return waitForLoadsEnded(before + 1);
+}
+
+int FilesStack::loadsEnded() const { return preprocessed.count() + loadFailed.count(); }
+
+bool FilesStack::waitForLoadsEnded(int count) {
+    return QTest::qWaitFor([&] { return loadsEnded() >= count; }, kHangGuardMs);
+}
+
+bool FilesStack::waitForSaves(int count) {
+    return QTest::qWaitFor([&] { return saved.count() >= count; }, kHangGuardMs);
+}
+
+std::vector<ShownPopup> FilesStack::takePopups() {
+    QCoreApplication::processEvents();
+    std::vector<ShownPopup> shown;
+    auto& popups = ui::window::PopupController::instance();
+    while (popups.isVisible()) {
+        const ui::window::PopupContent content = popups.getContent();
+        shown.push_back(
+            ShownPopup{content.title, content.subject, content.text, content.showAgainKey});
+        popups.close(false, ui::window::PopupController::CLOSE_BUTTON);
+    }
+    return shown;
+}
+
+std::vector<std::string> FilesStack::exportEvents() const {
+    std::vector<std::string> kinds;
+    for (const auto& event : statistics->events()) {
+        if (event.name != "Image exported") continue;
+        const auto destructivity = event.properties.find("Destructivity");
+        kinds.push_back(destructivity == event.properties.end() ? std::string()
+                                                                : destructivity->second);
+    }
+    return kinds;
+}
+
+}  // namespace filestest
