@@ -1,8 +1,8 @@
 #include "image/ExifController.h"
 
 #include <QCoreApplication>
-#include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQmlEngine>
 #include <QStringList>
 #include <QThread>
 
@@ -40,7 +40,7 @@ QString summaryLine(const Qel::Dictionary& summary) {
 
 ExifController::ExifController(QObject* parent) : QObject(parent) {}
 
-void ExifController::registerProperties(QQmlApplicationEngine& engine, const QString& name) {
+void ExifController::registerProperties(QQmlEngine& engine, const QString& name) {
     engine.rootContext()->setContextProperty(name, this);
 }
 

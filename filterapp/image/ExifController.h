@@ -5,7 +5,7 @@
 
 #include "qelframework/Dictionary.h"
 
-class QQmlApplicationEngine;
+class QQmlEngine;
 
 namespace ui::image {
 
@@ -17,7 +17,7 @@ class ExifController : public QObject {
 public:
     explicit ExifController(QObject* parent = nullptr);
 
-    void registerProperties(QQmlApplicationEngine& engine, const QString& name);
+    void registerProperties(QQmlEngine& engine, const QString& name);
 
     QString exifString() const;
     // Builds the line from the summary's "exif_size", "exif_iso", "exif_vendor" and "exif_model"

@@ -1,7 +1,7 @@
 #include "image/FilesNavigator.h"
 
-#include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQmlEngine>
 
 #include "image/FilesNavigatorModel.h"
 
@@ -20,7 +20,7 @@ FilesNavigator::FilesNavigator(QObject* parent)
 
 FilesNavigator::~FilesNavigator() = default;
 
-void FilesNavigator::registerProperties(QQmlApplicationEngine& engine, const QString& name) {
+void FilesNavigator::registerProperties(QQmlEngine& engine, const QString& name) {
     engine.rootContext()->setContextProperty(name, this);
 }
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-class QQmlApplicationEngine;
+class QQmlEngine;
 
 namespace ui::image {
 
@@ -23,7 +23,7 @@ public:
     explicit FilesNavigator(QObject* parent = nullptr);
     ~FilesNavigator() override;
 
-    void registerProperties(QQmlApplicationEngine& engine, const QString& name);
+    void registerProperties(QQmlEngine& engine, const QString& name);
 
     // Replaces the list and makes its first file current; a non-empty list is announced for
     // loading at once, also when it is the list already shown.

@@ -5,8 +5,8 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFileInfo>
-#include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQmlEngine>
 #include <QSet>
 #include <QThread>
 #include <QThreadPool>
@@ -120,8 +120,7 @@ ImageContainerUIController::~ImageContainerUIController() {
 
 bool ImageContainerUIController::shuttingDown() const { return stopping.load(); }
 
-void ImageContainerUIController::registerProperties(QQmlApplicationEngine& engine,
-                                                    const QString& name) {
+void ImageContainerUIController::registerProperties(QQmlEngine& engine, const QString& name) {
     engine.rootContext()->setContextProperty(name, this);
     exifController.registerProperties(engine, QStringLiteral("exifController"));
     navigator.registerProperties(engine, QStringLiteral("FilesNavigator"));
@@ -361,6 +360,8 @@ void ImageContainerUIController::setNonDestrWorkflow(bool nonDestr) {
 }
 
 const FilesNavigator* ImageContainerUIController::getFilesNavigator() const { return &navigator; }
+
+FilesNavigator* ImageContainerUIController::getFilesNavigator() { return &navigator; }
 
 const ExifController& ImageContainerUIController::getExifController() const {
     return exifController;

@@ -22,7 +22,7 @@
 #include "logic/IImageContainer.h"
 #include "logic/IProcessingEngine.h"
 
-class QQmlApplicationEngine;
+class QQmlEngine;
 
 namespace ui {
 class UIProgress;
@@ -74,7 +74,7 @@ public:
     ~ImageContainerUIController() override;
 
     // Publishes the controller under the name, "exifController" and "FilesNavigator".
-    void registerProperties(QQmlApplicationEngine& engine, const QString& name);
+    void registerProperties(QQmlEngine& engine, const QString& name);
 
     // Loads the file on Qt's global pool after the loads requested before it. With `wait` it
     // returns once the load has ended (never on the GUI thread, which the load needs) and gives
@@ -102,6 +102,7 @@ public:
     // A warning whose text is the title, ":\n" and the lines (outside texts, escaped), one a line.
     void showWarningPopup(const QString& title, const std::vector<std::string>& lines) const;
     const FilesNavigator* getFilesNavigator() const;
+    FilesNavigator* getFilesNavigator();
     const ExifController& getExifController() const;
 
     // Saves the edit shown to the URL on a thread of its own; with `smartCopyPaste` it returns

@@ -1,8 +1,8 @@
 #include "image/ImageOptions.h"
 
 #include <QCoreApplication>
-#include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQmlEngine>
 #include <algorithm>
 
 #include "settings/SettingsPropertyController.h"
@@ -50,7 +50,7 @@ ImageOptions::ImageOptions(QSettings& settingsStore)
 
 ImageOptions::~ImageOptions() = default;
 
-void ImageOptions::registerProperties(QQmlApplicationEngine& engine, const QString& name) {
+void ImageOptions::registerProperties(QQmlEngine& engine, const QString& name) {
     engine.rootContext()->setContextProperty(name, this);
 }
 

@@ -5,12 +5,9 @@
 #include <QVariant>
 
 #include "logic/IImageContainer.h"
+#include "settings/SettingsPropertyController.h"
 
-class QQmlApplicationEngine;
-
-namespace ui::settings {
-class SettingsPropertyController;
-}
+class QQmlEngine;
 
 namespace ui::image {
 
@@ -30,7 +27,7 @@ public:
     explicit ImageOptions(QSettings& settings);
     ~ImageOptions() override;
 
-    void registerProperties(QQmlApplicationEngine& engine, const QString& name);
+    void registerProperties(QQmlEngine& engine, const QString& name);
 
     unsigned int jpegQualityPercentValue() const;
     // Values above 100 count as 100.

@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "ImageFilesFixture.h"
 #include "image/ExifController.h"
 
 using ui::image::ExifController;
@@ -81,5 +82,7 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(ExifControllerTest)
+namespace {
+const filestest::GroupMember registration("parts", filestest::runTestObject<ExifControllerTest>);
+}
 #include "ExifControllerTest.moc"

@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "ImageFilesFixture.h"
 #include "image/FilesNavigator.h"
 #include "image/FilesNavigatorModel.h"
 
@@ -137,5 +138,7 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(FilesNavigatorTest)
+namespace {
+const filestest::GroupMember registration("parts", filestest::runTestObject<FilesNavigatorTest>);
+}
 #include "FilesNavigatorTest.moc"

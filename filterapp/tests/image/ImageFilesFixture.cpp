@@ -2,10 +2,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 
+#include "ProgramRun.h"
 #include "history/FilterResetCommand.h"
 #include "history/InitialStateCommand.h"
 #include "history/OriginalImageCommand.h"
@@ -62,6 +64,21 @@ void RecordingFilterController::edit(const Qel::Dictionary& tree) {
     history.addHistoryCommand(new ui::history::FilterResetCommand(tree, current, self, history));
 }
 
+namespace {
+
+std::map<std::string, std::vector<TestRunner>>& groups() {
+    static std::map<std::string, std::vector<TestRunner>> registered;
+    return registered;
+}
+
+}  // namespace
+
+GroupMember::GroupMember(const std::string& group, TestRunner runner) {
+    groups()[group].push_back(std::move(runner));
+}
+
+const std::vector<TestRunner>& groupMembers(const std::string& group) { return groups()[group]; }
+
 Qel::Dictionary sampleEdit() {
     std::ifstream file(KAV_SAMPLES_DIR "/edits/palvex.json");
     const std::string text((std::istreambuf_iterator<char>(file)),
@@ -79,9 +96,16 @@ bool copySample(const QString& sample, const QString& target) {
 }
 
 std::vector<char> fileBytes(const QString& path) {
+    if (!QFileInfo(path).isFile()) return {};
     std::ifstream file(path.toStdString(), std::ios::binary);
     return std::vector<char>((std::istreambuf_iterator<char>(file)),
                              std::istreambuf_iterator<char>());
+}
+
+QString toolOutput(const std::string& command) {
+    QString output = QString::fromStdString(kavtest::runTool(command));
+    if (output.endsWith(QLatin1Char('\n'))) output.chop(1);
+    return output;
 }
 
 QStringList folderEntries(const QString& folder) {
@@ -89,8 +113,8 @@ QStringList folderEntries(const QString& folder) {
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-FilesStack::FilesStack(const QString& folder)
-    : optionsStore(QDir(folder).filePath(QStringLiteral("options.ini")), QSettings::IniFormat),
+FilesStack::FilesStack()
+    : optionsStore(settingsFolder.filePath(QStringLiteral("options.ini")), QSettings::IniFormat),
       plugin(kav::plugin::logic::createKavPlugin(
           kav::plugin::logic::createDefaultEngineConfiguration(), "Palvex 3", "3", context)),
       progressPopup(std::make_shared<ui::window::ProgressBarPopupController>()),

@@ -13,6 +13,8 @@
 #include <QUrl>
 #include <QtTest>
 #include <boost/signals2/connection.hpp>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -83,14 +85,17 @@ Qel::Dictionary sampleEdit();
 QUrl fileUrl(const QString& folder, const QString& name);
 // Copies a sample photograph; true when it was written.
 bool copySample(const QString& sample, const QString& target);
+// The file's bytes; none for anything but a regular file.
 std::vector<char> fileBytes(const QString& path);
+// What a checker prints, standard error included, without the final line break.
+QString toolOutput(const std::string& command);
 // The folder's entries, hidden ones included ("ls -a" without "." and "..").
 QStringList folderEntries(const QString& folder);
 
 // The controller and its neighbours; the application object's answers to the container's load
 // announcements and to the end of a load are given as it gives them.
 struct FilesStack {
-    explicit FilesStack(const QString& folder);
+    FilesStack();
     ~FilesStack();
     FilesStack(const FilesStack&) = delete;
     FilesStack& operator=(const FilesStack&) = delete;
@@ -107,6 +112,7 @@ struct FilesStack {
     // The exported-image events so far: the "Destructivity" of each.
     std::vector<std::string> exportEvents() const;
 
+    QTemporaryDir settingsFolder;
     QSettings optionsStore;
     QObject receiver;
     ui::UIContext context{&receiver};
@@ -124,21 +130,23 @@ struct FilesStack {
     std::vector<boost::signals2::scoped_connection> shellConnections;
 };
 
-// Runs a test object in a home folder of its own with the Palvex filter selected.
+// Runs one set of tests of the program with Qt Test's arguments; the number of failures.
+using TestRunner = std::function<int(int argc, char** argv)>;
+
+// Puts a set of tests into one of the program's groups; made at namespace scope in the tests' own
+// file.
+struct GroupMember {
+    GroupMember(const std::string& group, TestRunner runner);
+};
+
+// Runs a test object's slots.
 template <class Test>
-int runTests(int argc, char** argv) {
-    kavtest::TestHome home;
-    QGuiApplication application(argc, argv);
-    ui::common::ApplicationConfiguration::get().setApplicationType(
-        ui::common::ApplicationConfiguration::Palvex);
-    int status = 0;
-    {
-        Test test;
-        status = QTest::qExec(&test, argc, argv);
-    }
-    // Written now, while the home folder exists, and not again at exit.
-    ui::common::ApplicationConfiguration::getSettingsStorage().sync();
-    return status;
+int runTestObject(int argc, char** argv) {
+    Test test;
+    return QTest::qExec(&test, argc, argv);
 }
+
+// The test sets of a group, in the order they were put in.
+const std::vector<TestRunner>& groupMembers(const std::string& group);
 
 }  // namespace filestest

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "ImageFilesFixture.h"
 #include "image/ImageOptions.h"
 #include "settings/SettingsPropertyController.h"
 
@@ -165,5 +166,7 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(ImageOptionsTest)
+namespace {
+const filestest::GroupMember registration("parts", filestest::runTestObject<ImageOptionsTest>);
+}
 #include "ImageOptionsTest.moc"
