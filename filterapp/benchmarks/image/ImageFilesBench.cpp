@@ -34,7 +34,7 @@ struct Setup {
                 photograph + "'",
             &status);
         if (status != 0) throw std::runtime_error("convert failed: " + output);
-        stack = std::make_unique<filestest::FilesStack>(folder.path());
+        stack = std::make_unique<filestest::FilesStack>();
         stack->options.setJpegQualityPercentValue(90);
     }
 };

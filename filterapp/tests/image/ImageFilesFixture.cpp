@@ -1,8 +1,11 @@
 #include "ImageFilesFixture.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -131,15 +134,19 @@ FilesStack::FilesStack()
     popups.reset();
     popups.setStorage(optionsStore);
 
-    // The application object's answers to the container's two announcements.
+    // The application object's answers to the container's two announcements; none once the
+    // controller is being destroyed (its destructor lets a running load end).
     const auto container = plugin->getImageContainer();
     shellConnections.emplace_back(container->loadStarted.connect([this] {
+        if (!files) return;
         filter->blocked = true;
         history->blockSignals(true);
         Q_EMIT files->aboutToLoadImage();
     }));
     shellConnections.emplace_back(
         container->loadFinished.connect([this](const std::string& record) {
+            if (!files) return;
+            fitPreview();
             Q_EMIT files->imageLoadedChanged();
             files->activateImageRelatedHistory(record);
         }));
@@ -162,6 +169,19 @@ FilesStack::~FilesStack() {
     popups.setStorage(ui::common::ApplicationConfiguration::getSettingsStorage());
 }
 
+void FilesStack::fitPreview() {
+    // A preview area whose shorter side has 1000 device pixels, and the deepest level the window
+    // uses.
+    constexpr double kPreviewExtent = 1000.0;
+    constexpr uint32_t kDeepestLevel = 5;
+    const Qel::Size size = plugin->getCoordinateConverter()->getAutoRotatedInputImageSize();
+    const auto zoom = plugin->getZoomController();
+    zoom->zoomImage(zoom->closestZoomLevel(static_cast<uint32_t>(std::max(0, size.width)),
+                                           static_cast<uint32_t>(std::max(0, size.height)),
+                                           kPreviewExtent, kDeepestLevel),
+                    nullptr);
+}
+
 bool FilesStack::open(const QList<QUrl>& urls) {
     const int before = loadsEnded();
     files->setFilesPath(urls);
@@ -171,11 +191,28 @@ bool FilesStack::open(const QList<QUrl>& urls) {
 int FilesStack::loadsEnded() const { return preprocessed.count() + loadFailed.count(); }
 
 bool FilesStack::waitForLoadsEnded(int count) {
-    return QTest::qWaitFor([&] { return loadsEnded() >= count; }, kHangGuardMs);
+    return waitFor([&] { return loadsEnded() >= count; });
 }
 
 bool FilesStack::waitForSaves(int count) {
-    return QTest::qWaitFor([&] { return saved.count() >= count; }, kHangGuardMs);
+    return waitFor([&] { return saved.count() >= count; });
+}
+
+bool FilesStack::waitFor(const std::function<bool()>& done) {
+    if (done()) return true;
+    // An event loop of its own, so that the calls onto this thread are served at once, as the
+    // application's loop serves them.
+    QEventLoop loop;
+    const auto check = [&] {
+        if (done()) loop.quit();
+    };
+    using Controller = ui::image::ImageContainerUIController;
+    QObject::connect(files.get(), &Controller::imagePreprocessed, &loop, check);
+    QObject::connect(files.get(), &Controller::imageLoadFailed, &loop, check);
+    QObject::connect(files.get(), &Controller::imagesSaved, &loop, check);
+    QTimer::singleShot(kHangGuardMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    return done();
 }
 
 std::vector<ShownPopup> FilesStack::takePopups() {

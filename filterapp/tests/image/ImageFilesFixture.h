@@ -93,13 +93,17 @@ QString toolOutput(const std::string& command);
 QStringList folderEntries(const QString& folder);
 
 // The controller and its neighbours; the application object's answers to the container's load
-// announcements and to the end of a load are given as it gives them.
+// announcements (the preview's render level included) and to the end of a load are given as it
+// gives them.
 struct FilesStack {
     FilesStack();
     ~FilesStack();
     FilesStack(const FilesStack&) = delete;
     FilesStack& operator=(const FilesStack&) = delete;
 
+    // The render level at which the preview of the image just loaded fits the window, set as the
+    // application object sets it when a load has delivered its image.
+    void fitPreview();
     // Opens the files and waits until the load it starts has ended; false on a hang.
     bool open(const QList<QUrl>& urls);
     // Waits until `count` loads in all have ended (prepared or failed).
@@ -107,6 +111,9 @@ struct FilesStack {
     int loadsEnded() const;
     // Waits until `count` saves in all have been announced.
     bool waitForSaves(int count);
+    // Runs this thread's events until `done` holds after a load or save has ended; false on a
+    // hang.
+    bool waitFor(const std::function<bool()>& done);
     // Every popup shown so far, in order; each is closed.
     std::vector<ShownPopup> takePopups();
     // The exported-image events so far: the "Destructivity" of each.

@@ -315,6 +315,9 @@ private Q_SLOTS:
         const auto running = stack->files->load(url(QStringLiteral("a.jpg")), false);
         const auto waiting = stack->files->load(url(QStringLiteral("b.jpg")), false);
         QVERIFY(running && waiting);
+        // The load is inside the container, which needs this thread to go on.
+        QVERIFY(QTest::qWaitFor([&] { return stack->aboutToLoad.count() == 1; },
+                                filestest::kHangGuardMs));
         stack->files.reset();
         QVERIFY(running->isFinished());
         QVERIFY(waiting->isFinished());
