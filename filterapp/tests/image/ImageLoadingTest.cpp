@@ -54,6 +54,9 @@ class ImageLoadingTest : public QObject {
     Q_OBJECT
 private:
     std::unique_ptr<QTemporaryDir> folder;
+    // Installed before the processing side's threads start and removed after they end: the
+    // logger is not to be replaced while they log.
+    std::unique_ptr<LogCapture> logCapture;
     std::unique_ptr<filestest::FilesStack> stack;
 
     QString path(const QString& name) const { return folder->filePath(name); }
@@ -77,10 +80,12 @@ private Q_SLOTS:
     void init() {
         folder = std::make_unique<QTemporaryDir>();
         QVERIFY(folder->isValid());
+        logCapture = std::make_unique<LogCapture>();
         stack = std::make_unique<filestest::FilesStack>();
     }
     void cleanup() {
         stack.reset();
+        logCapture.reset();
         folder.reset();
     }
 
@@ -185,7 +190,6 @@ private Q_SLOTS:
         sample(QStringLiteral("b.jpg"), QStringLiteral("chelsea.jpg"));
         convert(QStringLiteral("'" KAV_SAMPLES_DIR "/coffee.jpg'"), QStringLiteral("c.tif"));
         LoadLog log(*stack->files);
-        LogCapture capture;
         std::vector<QFuture<void>> loads;
         for (const char* name : {"a.jpg", "b.jpg", "c.tif"}) {
             const auto future = stack->files->load(url(QString::fromLatin1(name)), false);
@@ -203,7 +207,7 @@ private Q_SLOTS:
                               "start a.jpg", "loaded a.jpg", "path b.jpg", "name b.jpg",
                               "prepared b.jpg", "start b.jpg", "loaded b.jpg", "path c.tif",
                               "name c.tif", "tiff c.tif", "prepared c.tif"}));
-        QCOMPARE(capture.count("Waiting for previous load to finish"), 2);
+        QCOMPARE(logCapture->count("Waiting for previous load to finish"), 2);
     }
 
     void currentFileSignalsAndTheFileKindNotice() {

@@ -7,8 +7,10 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <atomic>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "ImageFilesFixture.h"
 #include "LogCapture.h"
@@ -16,6 +18,7 @@
 #include "image/FilesNavigator.h"
 #include "logic/ValueJson.h"
 #include "qelframework/PixelData.h"
+#include "window/WaitingProgress.h"
 
 using filestest::fileUrl;
 using kavtest::runTool;
@@ -54,6 +57,9 @@ class ImageSavingTest : public QObject {
     Q_OBJECT
 private:
     std::unique_ptr<QTemporaryDir> folder;
+    // Installed before the processing side's threads start and removed after they end: the
+    // logger is not to be replaced while they log.
+    std::unique_ptr<LogCapture> logCapture;
     std::unique_ptr<filestest::FilesStack> stack;
 
     QString path(const QString& name) const { return folder->filePath(name); }
@@ -84,10 +90,12 @@ private Q_SLOTS:
     void init() {
         folder = std::make_unique<QTemporaryDir>();
         QVERIFY(folder->isValid());
+        logCapture = std::make_unique<LogCapture>();
         stack = std::make_unique<filestest::FilesStack>();
     }
     void cleanup() {
         stack.reset();
+        logCapture.reset();
         folder.reset();
         ui::common::ApplicationConfiguration::getSettingsStorage().remove(
             QStringLiteral("nonDestructiveWorkflow"));
@@ -114,7 +122,6 @@ private Q_SLOTS:
         openAndEdit({url(QStringLiteral("photo.jpg"))});
         const QString output = path(name);
 
-        LogCapture log;
         QVERIFY(saveTo(QUrl::fromLocalFile(output)));
         QVERIFY(lastSaveSucceeded());
         QCOMPARE(
@@ -132,7 +139,7 @@ private Q_SLOTS:
             // The library's tag writer does not exist yet: a plain TIFF has no record.
             QCOMPARE(tiffDirectories(output), 1);
             QCOMPARE(tiffTag(output, 0), QString());
-            QCOMPARE(log.count("No parameter-tag writer is available"), 1);
+            QCOMPARE(logCapture->count("No parameter-tag writer is available"), 1);
         }
         QCOMPARE(stack->exportEvents(), std::vector<std::string>{"Destructive"});
         QCOMPARE(filestest::folderEntries(folder->path()), (QStringList{name, "photo.jpg"}));
@@ -196,6 +203,51 @@ private Q_SLOTS:
         QVERIFY(lastSaveSucceeded());
         QCOMPARE(tiffDirectories(path(QStringLiteral("out.tif"))), 1);
         QCOMPARE(stack->exportEvents(), std::vector<std::string>{"Destructive"});
+    }
+
+    // The batch run saves from a thread of its own, without announcing the save, and always
+    // writes an ordinary file; the result says whether the file was written.
+    void batchRunSavesFromAnotherThread() {
+        convert(QStringLiteral("'" KAV_SAMPLES_DIR "/coffee.jpg'"), QStringLiteral("photo.tif"));
+        stack->files->setNonDestrWorkflow(true);
+        openAndEdit({url(QStringLiteral("photo.tif"))});
+        const auto saveFromThread = [&](const QString& name) {
+            std::atomic<bool> written{false};
+            std::atomic<bool> ended{false};
+            std::thread batch([&] {
+                written = stack->files->saveWithProgress(
+                    url(name), std::make_shared<ui::WaitingProgress>(),
+                    std::make_shared<ui::WaitingProgress>(), true);
+                ended = true;
+            });
+            // The save reads what it needs on this thread.
+            const bool finished =
+                QTest::qWaitFor([&] { return ended.load(); }, filestest::kHangGuardMs);
+            batch.join();
+            return finished && written;
+        };
+        QVERIFY(saveFromThread(QStringLiteral("out.tif")));
+        QCOMPARE(tiffDirectories(path(QStringLiteral("out.tif"))), 1);
+        QVERIFY(!saveFromThread(QStringLiteral("missing/out.tif")));
+
+        // The same from the user interface with the batch run's flag: it returns once written.
+        stack->files->save(url(QStringLiteral("again.tif")), true);
+        QCOMPARE(tiffDirectories(path(QStringLiteral("again.tif"))), 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(stack->saved.count(), 0);
+        QCOMPARE(stack->aboutToLoad.count(), 1);
+        QCOMPARE(stack->exportEvents(), (std::vector<std::string>{"Destructive", "Destructive"}));
+    }
+
+    // Quitting while a save runs: the save finishes before the controller goes.
+    void quittingDuringASaveFinishesIt() {
+        sample(QStringLiteral("photo.jpg"));
+        openAndEdit({url(QStringLiteral("photo.jpg"))});
+        stack->files->save(url(QStringLiteral("out.jpg")));
+        stack->files.reset();
+        QCOMPARE(tool("identify -quiet -format '%m %wx%h'", path(QStringLiteral("out.jpg"))),
+                 QStringLiteral("JPEG 600x400"));
+        QCOMPARE(filestest::folderEntries(folder->path()), (QStringList{"out.jpg", "photo.jpg"}));
     }
 
     void failedSave_data() {
