@@ -239,4 +239,34 @@ std::vector<std::string> FilesStack::exportEvents() const {
     return kinds;
 }
 
+QString FilesTestCase::path(const QString& name) const { return folder->filePath(name); }
+
+QUrl FilesTestCase::url(const QString& name) const { return fileUrl(folder->path(), name); }
+
+void FilesTestCase::sample(const QString& name, const QString& photograph) {
+    QVERIFY(copySample(photograph, path(name)));
+}
+
+void FilesTestCase::convert(const QString& arguments, const QString& name) {
+    int status = 0;
+    const std::string output = kavtest::runTool(
+        "convert " + arguments.toStdString() + " '" + path(name).toStdString() + "'", &status);
+    QVERIFY2(status == 0, output.c_str());
+}
+
+void FilesTestCase::init() {
+    folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(folder->isValid());
+    logCapture = std::make_unique<LogCapture>();
+    stack = std::make_unique<FilesStack>();
+}
+
+void FilesTestCase::cleanup() {
+    stack.reset();
+    logCapture.reset();
+    folder.reset();
+    ui::common::ApplicationConfiguration::getSettingsStorage().remove(
+        QStringLiteral("nonDestructiveWorkflow"));
+}
+
 }  // namespace filestest

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "CapturingMixpanelEventSender.h"
+#include "LogCapture.h"
 #include "TestHome.h"
 #include "app/UIContext.h"
 #include "common/ApplicationConfiguration.h"
@@ -135,6 +136,29 @@ struct FilesStack {
     QSignalSpy loadFailed{files.get(), &ui::image::ImageContainerUIController::imageLoadFailed};
     QSignalSpy saved{files.get(), &ui::image::ImageContainerUIController::imagesSaved};
     std::vector<boost::signals2::scoped_connection> shellConnections;
+};
+
+// The frame of the image files' test objects that work on files: a folder, the log and the
+// controller on the processing side, new for each test.
+class FilesTestCase : public QObject {
+    Q_OBJECT
+protected:
+    QString path(const QString& name) const;
+    QUrl url(const QString& name) const;
+    // A copy of a sample photograph under the name.
+    void sample(const QString& name, const QString& photograph = QStringLiteral("coffee.jpg"));
+    // An image made with ImageMagick's convert from the arguments.
+    void convert(const QString& arguments, const QString& name);
+
+    std::unique_ptr<QTemporaryDir> folder;
+    // Installed before the processing side's threads start and removed after they end: the
+    // logger is not to be replaced while they log.
+    std::unique_ptr<LogCapture> logCapture;
+    std::unique_ptr<FilesStack> stack;
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
 };
 
 // Runs one set of tests of the program with Qt Test's arguments; the number of failures.

@@ -50,45 +50,16 @@ public:
 
 }  // namespace
 
-class ImageLoadingTest : public QObject {
+class ImageLoadingTest : public filestest::FilesTestCase {
     Q_OBJECT
 private:
-    std::unique_ptr<QTemporaryDir> folder;
-    // Installed before the processing side's threads start and removed after they end: the
-    // logger is not to be replaced while they log.
-    std::unique_ptr<LogCapture> logCapture;
-    std::unique_ptr<filestest::FilesStack> stack;
-
-    QString path(const QString& name) const { return folder->filePath(name); }
-    QUrl url(const QString& name) const { return fileUrl(folder->path(), name); }
     void writeText(const QString& name) {
         QFile file(path(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("not a picture");
     }
-    void sample(const QString& name, const QString& photograph = QStringLiteral("coffee.jpg")) {
-        QVERIFY(filestest::copySample(photograph, path(name)));
-    }
-    void convert(const QString& arguments, const QString& name) {
-        int status = 0;
-        const std::string output = kavtest::runTool(
-            "convert " + arguments.toStdString() + " '" + path(name).toStdString() + "'", &status);
-        QVERIFY2(status == 0, output.c_str());
-    }
 
 private Q_SLOTS:
-    void init() {
-        folder = std::make_unique<QTemporaryDir>();
-        QVERIFY(folder->isValid());
-        logCapture = std::make_unique<LogCapture>();
-        stack = std::make_unique<filestest::FilesStack>();
-    }
-    void cleanup() {
-        stack.reset();
-        logCapture.reset();
-        folder.reset();
-    }
-
     void unsupportedFilesAreNamedAndTheRestIsOpened() {
         QList<QUrl> urls;
         convert(QStringLiteral("-size 200x200 xc:gray"), QStringLiteral("a<b>&.png"));

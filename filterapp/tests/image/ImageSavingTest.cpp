@@ -53,26 +53,9 @@ Qel::Dictionary recordedTree(const QString& record) {
 
 }  // namespace
 
-class ImageSavingTest : public QObject {
+class ImageSavingTest : public filestest::FilesTestCase {
     Q_OBJECT
 private:
-    std::unique_ptr<QTemporaryDir> folder;
-    // Installed before the processing side's threads start and removed after they end: the
-    // logger is not to be replaced while they log.
-    std::unique_ptr<LogCapture> logCapture;
-    std::unique_ptr<filestest::FilesStack> stack;
-
-    QString path(const QString& name) const { return folder->filePath(name); }
-    QUrl url(const QString& name) const { return fileUrl(folder->path(), name); }
-    void sample(const QString& name, const QString& photograph = QStringLiteral("coffee.jpg")) {
-        QVERIFY(filestest::copySample(photograph, path(name)));
-    }
-    void convert(const QString& arguments, const QString& name) {
-        int status = 0;
-        const std::string output = runTool(
-            "convert " + arguments.toStdString() + " '" + path(name).toStdString() + "'", &status);
-        QVERIFY2(status == 0, output.c_str());
-    }
     // Opens the files, edits the first with the sample edit and forgets the popups so far.
     void openAndEdit(const QList<QUrl>& urls) {
         QVERIFY(stack->open(urls));
@@ -87,20 +70,6 @@ private:
     bool lastSaveSucceeded() const { return stack->saved.last().first().toBool(); }
 
 private Q_SLOTS:
-    void init() {
-        folder = std::make_unique<QTemporaryDir>();
-        QVERIFY(folder->isValid());
-        logCapture = std::make_unique<LogCapture>();
-        stack = std::make_unique<filestest::FilesStack>();
-    }
-    void cleanup() {
-        stack.reset();
-        logCapture.reset();
-        folder.reset();
-        ui::common::ApplicationConfiguration::getSettingsStorage().remove(
-            QStringLiteral("nonDestructiveWorkflow"));
-    }
-
     void savesEachKind_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("compression");
