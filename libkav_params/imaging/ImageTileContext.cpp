@@ -28,14 +28,17 @@ Entry* findFirst(std::vector<Entry>& list, Name Entry::*field, const char* name)
 
 }  // namespace
 
-ImageTileContext::ImageTileContext() {
-    addImageFormat({kav::text::FastString<char>(kRawImageStorage), new RawImageStorageHandler});
+ImageTileContext::ImageTileContext()
+    : rawFormat(new ImageFormatInfo{kav::text::FastString<char>(kRawImageStorage),
+                                    new RawImageStorageHandler}) {
+    addImageFormat(*rawFormat);
 }
 
 ImageTileContext::~ImageTileContext() {
     for (const ImageFormatInfo& info : formats) {
         delete info.handler;
     }
+    delete rawFormat;
 }
 
 ImageTileContext* ImageTileContext::get() {
@@ -64,6 +67,12 @@ void ImageTileContext::addImageFormat(const ImageFormatInfo& info) {
 
 ImageFormatInfo* getImageFormatInfo(const char* typeName) {
     ImageTileContext* context = ImageTileContext::get();
+    if (typeName == kRawImageStorage) {
+        // The raw type is the context's first entry, set up before the
+        // context is published and never moved: every tile access asks for
+        // it, without the registry's lock.
+        return context->rawFormat;
+    }
     std::lock_guard guard(ImageTileContext::s_mutex);
     return findFirst(context->formats, &ImageFormatInfo::typeName, typeName);
 }

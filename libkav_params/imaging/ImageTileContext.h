@@ -57,6 +57,10 @@ public:
     std::vector<NativeFuncInfo<NativeSetter>> nativeSetters;
     std::vector<NativeFuncInfo<NativeTargetGetter>> nativeTargetGetters;
 
+    // The raw type's entry, the same as formats' first; it stays in place
+    // while formats grows.
+    ImageFormatInfo* const rawFormat;
+
     static std::atomic<ImageTileContext*> s_context;
     static std::mutex s_mutex;
 
