@@ -12,19 +12,20 @@ function(kav_set_warnings target)
   endif()
 endfunction()
 
-# kav_add_gtest(NAME SOURCES files... LIBS targets... [TSAN])
+# kav_add_gtest(NAME SOURCES files... LIBS targets... [TSAN] [PROPERTIES name value...])
 # Builds one GoogleTest executable and registers each of its tests with ctest as
 # "NAME.Suite.Test". A TSAN test is labelled "tsan" and also runs in the
-# ThreadSanitizer build, which creates no other test.
+# ThreadSanitizer build, which creates no other test. PROPERTIES go to every test (for
+# example FIXTURES_REQUIRED for servers that a suite shares).
 function(kav_add_gtest name)
-  cmake_parse_arguments(ARG "TSAN" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "TSAN" "" "SOURCES;LIBS;PROPERTIES" ${ARGN})
   if(KAV_TSAN AND NOT ARG_TSAN)
     return()
   endif()
   add_executable(${name} ${ARG_SOURCES})
   kav_set_warnings(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
-  set(properties TIMEOUT 300)
+  set(properties TIMEOUT 300 ${ARG_PROPERTIES})
   if(ARG_TSAN)
     # One label only: the discovery script cannot carry a list-valued property.
     list(APPEND properties LABELS tsan)
@@ -68,9 +69,15 @@ function(kav_add_qttest name)
     add_dependencies(kav_tsan_tests ${name})
   endif()
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-  # Full stacks on allocation let the leak suppressions recognise Qt's own objects.
+  # Qt's runtime folder in the build tree: without XDG_RUNTIME_DIR Qt makes one in the temporary
+  # folder and leaves it there. Full stacks on allocation let the leak suppressions recognise
+  # Qt's own objects.
+  set(runtime ${CMAKE_BINARY_DIR}/qt-runtime)
+  file(MAKE_DIRECTORY ${runtime})
+  file(CHMOD ${runtime} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
   set_tests_properties(${name} PROPERTIES
-    LABELS "${labels}" TIMEOUT 300 ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    LABELS "${labels}" TIMEOUT 300
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${runtime}"
     ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::fast_unwind_on_malloc=0")
 endfunction()
 

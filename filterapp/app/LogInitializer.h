@@ -8,6 +8,8 @@
 #include <mutex>
 #include <string>
 
+#include "app/LibraryLogWriter.h"
+
 class QSettings;
 
 namespace ui::logging {
@@ -16,7 +18,7 @@ namespace ui::logging {
 // (the image framework's messages) share one sink that writes every line to a timestamped log
 // file and to standard output; each logger's level comes from the settings key "<name>_loglevel"
 // (default "info"); lines are flushed once a second. Logging ends when the instance returned by
-// init() is released.
+// init() is released. The imaging library's lines go to "app" while logging runs.
 class LogInitializer {
 public:
     using Sink = spdlog::sinks::base_sink<std::mutex>;
@@ -48,6 +50,7 @@ public:
 private:
     static std::weak_ptr<LogInitializer> m_instance;
     std::shared_ptr<Sink> mainSink;
+    LibraryLogWriter libraryLogWriter;
 };
 
 }  // namespace ui::logging

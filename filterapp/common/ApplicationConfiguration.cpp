@@ -24,7 +24,7 @@ namespace ui::common {
 namespace {
 
 const QString kApplicationName = QStringLiteral("Kav Collection");
-const QString kOrganisation = QStringLiteral("Qel");
+const QString kOrganization = QStringLiteral("Qel");
 const QString kDefaultConfigurationPath =
     QStringLiteral(":/res/correctionModels/ApplicationConfigurations.json");
 
@@ -41,13 +41,13 @@ ApplicationConfiguration& ApplicationConfiguration::get() {
 }
 
 QSettings& ApplicationConfiguration::getSettingsStorage() {
-    static QSettings store(QSettings::NativeFormat, QSettings::UserScope, kOrganisation,
+    static QSettings store(QSettings::NativeFormat, QSettings::UserScope, kOrganization,
                            kApplicationName);
     return store;
 }
 
 QSettings& ApplicationConfiguration::getGlobalSettingsStorage() {
-    static QSettings store(QSettings::NativeFormat, QSettings::SystemScope, kOrganisation,
+    static QSettings store(QSettings::NativeFormat, QSettings::SystemScope, kOrganization,
                            kApplicationName);
     return store;
 }

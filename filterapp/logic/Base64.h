@@ -4,7 +4,8 @@
 
 namespace kav::text::engineLike {
 
-// Standard alphabet, a last partial group filled with zero bits, no "=" added.
+// The library's Base64 without "=" padding (standard alphabet, a last partial group filled with
+// zero bits), in the form the engine's older records use.
 std::string base64Encode(const std::string& bytes);
 
 // "=" counts as six zero bits; left-over bits after the last whole byte are

@@ -9,6 +9,7 @@
 #include "logic/ExifRotation.h"
 #include "logic/ImageContainer.h"
 #include "logic/ImageLoading.h"
+#include "logic/ProcessingTasks.h"
 #include "logic/SiblingFile.h"
 #include "logic/StepText.h"
 #include "logic/ValueJson.h"
@@ -89,12 +90,7 @@ bool BatchResultProcessingTask::saveImageQuietly(const std::string& inputPath,
         spdlog::error("Unable to load image {}", inputPath);
         return false;
     }
-    image->SetExif(exif);
-    {
-        Qel::ColorSpace* space = common::getICCProfileCopy(exif);
-        image->SetColorSpace(space);
-        space->Release();
-    }
+    common::attachExifAndProfile(*image, exif);
 
     Qel::Agent agent(image.get());
     Qel::Dictionary geometryParameters = parameters;
@@ -102,10 +98,8 @@ bool BatchResultProcessingTask::saveImageQuietly(const std::string& inputPath,
         "OutputRotation", Qel::Value(static_cast<int32_t>(rotationAccordingToExifData(exif))));
     Qel::Target* geometry = agent.AddTarget(Qel::kCorrectionModePreview, geometryParameters,
                                             Qel::Filter::IdentityFilter());
-    const Qel::SimpleFilter filter({"OutputICCProfile", "HistogramActive",
-                                    "ClippingHighlightActive", "ClippingShadowActive",
-                                    "OutputRotation", "RasterizationMaskArray"});
-    Qel::Target* result = agent.AddTarget(Qel::kCorrectionModeFullSize, parameters, filter);
+    Qel::Target* result =
+        agent.AddTarget(Qel::kCorrectionModeFullSize, parameters, fullSizeResultFilter());
     if (result == nullptr) {
         spdlog::error("Unable to create Qel::Target");
         return false;
@@ -134,14 +128,7 @@ bool BatchResultProcessingTask::saveImageQuietly(const std::string& inputPath,
         spdlog::error("Unable to create output image {}", outputPath);
         return false;
     }
-    output->SetExif(exif);
-    {
-        Qel::ColorSpace* embedded = exif.GetICCProfileCopy();
-        output->SetColorSpace(embedded);
-        if (embedded != nullptr) {
-            embedded->Release();
-        }
-    }
+    common::attachExifAndProfile(*output, exif);
 
     handler.updateCurrentPluginParams(kav::ValueToJson(parameters));
     const std::string recordText = handler.getGlobalNonDestructiveData().dump();

@@ -207,10 +207,7 @@ common::ImagePtr ImageContainer::getImageWithExifAndColorspace(const Qel::PixelD
     common::ImagePtr image = common::createQelImagePtr(Qel::CreateImageFromPixelData(pixels));
     const std::shared_ptr<Qel::Exif> exifData = exif();
     if (image && exifData) {
-        image->SetExif(*exifData);
-        Qel::ColorSpace* space = common::getICCProfileCopy(*exifData);
-        image->SetColorSpace(space);
-        space->Release();
+        common::attachExifAndProfile(*image, *exifData);
     }
     return image;
 }

@@ -86,4 +86,11 @@ Qel::ColorSpace* getICCProfileCopy(const Qel::Exif& exif) {
     return profile != nullptr ? profile : new Qel::ColorSpace();
 }
 
+void attachExifAndProfile(Qel::Image& image, const Qel::Exif& exif) {
+    image.SetExif(exif);
+    Qel::ColorSpace* profile = getICCProfileCopy(exif);
+    image.SetColorSpace(profile);
+    profile->Release();
+}
+
 }  // namespace kav::plugin::common

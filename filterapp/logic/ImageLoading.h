@@ -43,4 +43,9 @@ std::string loadImage(const std::string& path, const Qel::Dictionary& options,
 // one reference.
 Qel::ColorSpace* getICCProfileCopy(const Qel::Exif& exif);
 
+// Prepares an image for saving: attaches a copy of the EXIF and makes the EXIF's profile
+// (getICCProfileCopy) the image's colour space. An unspecified colour space is saved as sRGB,
+// as an image without one is.
+void attachExifAndProfile(Qel::Image& image, const Qel::Exif& exif);
+
 }  // namespace kav::plugin::common

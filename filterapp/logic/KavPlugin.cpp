@@ -58,6 +58,8 @@ KavPlugin::KavPlugin(const std::shared_ptr<Qel::Engine::Configuration>& configur
 KavPlugin::~KavPlugin() {
     m_loadStarted.disconnect();
     m_loadFinished.disconnect();
+    // A handle to the engine may outlive the facade: it must not reach what is released here.
+    m_processingEngine->shutDown();
     m_processingEngine.reset();
     m_imageContainer.reset();
     try {

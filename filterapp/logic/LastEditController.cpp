@@ -1,50 +1,17 @@
 #include "logic/LastEditController.h"
 
-#include <fcntl.h>
 #include <spdlog/spdlog.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <filesystem>
 #include <fstream>
-#include <vector>
 
+#include "filesystem/AtomicFile.h"
+#include "filesystem/FSException.h"
 #include "logic/ValueJson.h"
 
 namespace kav::plugin::logic {
 
 namespace fs = std::filesystem;
-
-namespace {
-
-// Writes all bytes to a fresh temporary file in `folder`, flushed to disk, and
-// renames it to `target`. The temporary file is removed on any failure.
-bool replaceFileAtomically(const fs::path& folder, const fs::path& target,
-                           const std::string& bytes) {
-    std::string pattern = (folder / (target.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0) {
-        return false;
-    }
-    bool written = true;
-    for (size_t done = 0; written && done < bytes.size();) {
-        const ssize_t count = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        written = count > 0;
-        done += written ? static_cast<size_t>(count) : 0;
-    }
-    written = written && ::fsync(fd) == 0;
-    written = (::close(fd) == 0) && written;
-    if (written && ::rename(pattern.c_str(), target.c_str()) == 0) {
-        return true;
-    }
-    ::unlink(pattern.c_str());
-    return false;
-}
-
-}  // namespace
 
 void LastEditController::setLastEditFilePath(const std::string& path) { m_filePath = path; }
 
@@ -70,9 +37,15 @@ bool LastEditController::saveLastEdit(const Qel::Dictionary& parameters) {
         spdlog::debug("last edit not converted: {}", error.what());
         return false;
     }
-    if (m_filePath.empty() ||
-        !replaceFileAtomically(folder.empty() ? fs::path(".") : folder, file, text)) {
+    if (m_filePath.empty()) {
         spdlog::warn("error writing lastedit to file {}", m_filePath);
+        return false;
+    }
+    try {
+        kav::filesystem::replaceFileContent(m_filePath, text);
+    } catch (const kav::filesystem::FSException& error) {
+        spdlog::warn("error writing lastedit to file {}", m_filePath);
+        spdlog::debug("last edit not written: {}", error.what());
         return false;
     }
     return true;

@@ -21,9 +21,26 @@ const nlohmann::json* positivePoints(const nlohmann::json& entry) {
     return points == geometry->end() ? nullptr : &*points;
 }
 
-nlohmann::json entriesOf(const nlohmann::json& record) {
+// Calls visit(entry, positive points) for each control-point entry of the record. An entry that
+// is not an object is a type error; one without positive points is reported with a warning and
+// visited with null points.
+template <typename Visit>
+void forEachEntry(const nlohmann::json& record, Visit&& visit) {
     const auto found = record.find("LocalParameters");
-    return found == record.end() ? nlohmann::json() : *found;
+    if (found == record.end()) {
+        return;
+    }
+    for (const auto& entry : *found) {
+        if (!entry.is_object()) {
+            throw nlohmann::json::type_error::create(302, "a control point entry must be an object",
+                                                     &entry);
+        }
+        const nlohmann::json* points = positivePoints(entry);
+        if (points == nullptr) {
+            spdlog::warn(kNoPositivePoints);
+        }
+        visit(entry, points);
+    }
 }
 
 }  // namespace
@@ -32,16 +49,10 @@ nlohmann::json decomposeLegacyCpGroups(const nlohmann::json& record) {
     nlohmann::json result = record;
     nlohmann::json split;
     int nextId = 1;
-    for (const auto& entry : entriesOf(record)) {
-        if (!entry.is_object()) {
-            throw nlohmann::json::type_error::create(302, "a control point entry must be an object",
-                                                     &entry);
-        }
-        const nlohmann::json* points = positivePoints(entry);
+    forEachEntry(record, [&](const nlohmann::json& entry, const nlohmann::json* points) {
         if (points == nullptr) {
-            spdlog::warn(kNoPositivePoints);
             split.push_back(entry);
-            continue;
+            return;
         }
         for (const auto& point : *points) {
             nlohmann::json single = entry;
@@ -49,7 +60,7 @@ nlohmann::json decomposeLegacyCpGroups(const nlohmann::json& record) {
             single["Id"] = std::to_string(nextId++);
             split.push_back(std::move(single));
         }
-    }
+    });
     result["LocalParameters"] = std::move(split);
     return result;
 }
@@ -60,15 +71,9 @@ nlohmann::json generateControlPointUIParams(const nlohmann::json& record) {
     nlohmann::json groups = nlohmann::json::array();
     nlohmann::json groupNames;
     unsigned groupCounter = 1;
-    for (const auto& entry : entriesOf(record)) {
-        if (!entry.is_object()) {
-            throw nlohmann::json::type_error::create(302, "a control point entry must be an object",
-                                                     &entry);
-        }
-        const nlohmann::json* points = positivePoints(entry);
+    forEachEntry(record, [&](const nlohmann::json&, const nlohmann::json* points) {
         if (points == nullptr) {
-            spdlog::warn(kNoPositivePoints);
-            continue;
+            return;
         }
         if ((points->is_array() || points->is_object()) && points->size() >= 2) {
             const int base = static_cast<int>(names.size()) + 1;
@@ -86,7 +91,7 @@ nlohmann::json generateControlPointUIParams(const nlohmann::json& record) {
         } else {
             names.push_back("Control Point " + std::to_string(names.size() + 1));
         }
-    }
+    });
 
     nlohmann::json info = nlohmann::json::array();
     for (size_t i = 0; i < names.size(); ++i) {

@@ -55,17 +55,29 @@ ProcessingEngine::ProcessingEngine(ImageContainer& imageContainer, ZoomControlle
     }
 }
 
-ProcessingEngine::~ProcessingEngine() {
+ProcessingEngine::~ProcessingEngine() { shutDown(); }
+
+void ProcessingEngine::shutDown() {
+    m_shutDown = true;
     // The controllers may outlive the engine: their signals must not reach it.
-    for (auto& connection : m_connections) {
-        connection.disconnect();
-    }
+    dropConnections();
     m_queue.reset();
     {
         std::lock_guard lock(m_lifetime->mutex);
         m_lifetime->alive = false;
     }
+    for (auto& target : m_targets) {
+        target.second = nullptr;
+    }
     m_agent.reset();
+}
+
+bool ProcessingEngine::refusedAfterShutDown(const char* call) const {
+    if (!m_shutDown) {
+        return false;
+    }
+    spdlog::error("The processing engine has been shut down with its facade; ignored: {}", call);
+    return true;
 }
 
 Qel::Value ProcessingEngine::outputRotation() const {
@@ -98,6 +110,9 @@ void ProcessingEngine::queueRender(const RequestParams& request, Qel::Dictionary
 
 void ProcessingEngine::applyParameters(Qel::Dictionary parameters,
                                        const std::shared_ptr<Qel::Progress>& progress) {
+    if (refusedAfterShutDown("applyParameters")) {
+        return;
+    }
     if (!holdsPixels(m_imageContainer.getPixelData(ImageType::Input))) {
         return;
     }
@@ -116,6 +131,12 @@ void ProcessingEngine::applyParameters(Qel::Dictionary parameters,
 }
 
 void ProcessingEngine::prepareResultImage(const std::shared_ptr<Qel::Progress>& progress) {
+    if (refusedAfterShutDown("prepareResultImage")) {
+        if (progress) {
+            progress->Cancel();
+        }
+        return;
+    }
     Qel::Target* output = getTarget(ProcessingTargets::Output);
     Qel::Target* input = getTarget(ProcessingTargets::Input);
     if (output == nullptr || input == nullptr) {
@@ -140,6 +161,9 @@ void ProcessingEngine::prepareResultImage(const std::shared_ptr<Qel::Progress>& 
 
 void ProcessingEngine::requestThumbnailImageProcessing(const std::string& presetId,
                                                        const Qel::Dictionary& parameters) {
+    if (refusedAfterShutDown("requestThumbnailImageProcessing")) {
+        return;
+    }
     if (!m_imageContainer.getPixelData(ImageType::Input)) {
         return;
     }
@@ -159,6 +183,9 @@ void ProcessingEngine::requestThumbnailImageProcessing(const std::string& preset
 
 void ProcessingEngine::requestInputImageUpdate(Qel::Dictionary parameters,
                                                const std::shared_ptr<Qel::Progress>& progress) {
+    if (refusedAfterShutDown("requestInputImageUpdate")) {
+        return;
+    }
     if (getTarget(ProcessingTargets::Input) == nullptr) {
         return;
     }
@@ -174,6 +201,15 @@ void ProcessingEngine::requestToSaveBatchImages(
     const std::vector<std::string>& paths, std::vector<Qel::Dictionary> parameters,
     const std::string& sourceName, const std::shared_ptr<std::vector<std::string>>& failedFiles,
     const std::string& stepText) {
+    if (refusedAfterShutDown("requestToSaveBatchImages")) {
+        if (failedFiles) {
+            failedFiles->insert(failedFiles->end(), paths.begin(), paths.end());
+        }
+        if (progress) {
+            progress->Cancel();
+        }
+        return;
+    }
     RequestParams request;
     request.type = ImageType::Temporary;
     request.target = ProcessingTargets::Temporary;
@@ -186,6 +222,9 @@ void ProcessingEngine::requestToSaveBatchImages(
 void ProcessingEngine::getColor(const Qel::VecBase2D_T<int, Qel::Details::PointTag>& point,
                                 float radius, ProcessingTargets target,
                                 const std::function<void(Qel::Color)>& callback) {
+    if (refusedAfterShutDown("getColor")) {
+        return;
+    }
     RequestParams request;
     request.target = target;
     request.area = colorSquare(point, radius);
@@ -194,6 +233,11 @@ void ProcessingEngine::getColor(const Qel::VecBase2D_T<int, Qel::Details::PointT
 }
 
 void ProcessingEngine::setupSignals() {
+    if (refusedAfterShutDown("setupSignals")) {
+        return;
+    }
+    // One connection per signal however often this runs: a load in test mode calls it again.
+    dropConnections();
     m_connections.push_back(m_navigatorController.selectedImageRequest.connect(
         [this](const std::shared_ptr<Qel::Progress>& progress) {
             invalidateInputImage(true, progress);
@@ -213,9 +257,16 @@ void ProcessingEngine::setupSignals() {
 }
 
 void ProcessingEngine::onAboutToLoadImage() {
+    if (refusedAfterShutDown("onAboutToLoadImage")) {
+        return;
+    }
     if (m_testMode) {
         return;
     }
+    dropConnections();
+}
+
+void ProcessingEngine::dropConnections() {
     for (auto& connection : m_connections) {
         connection.disconnect();
     }
@@ -223,6 +274,9 @@ void ProcessingEngine::onAboutToLoadImage() {
 }
 
 void ProcessingEngine::onImageLoaded() {
+    if (refusedAfterShutDown("onImageLoaded")) {
+        return;
+    }
     {
         // The old worker is joined before anything it reads is replaced.
         std::unique_ptr<DispatchQueue> previous =
@@ -261,6 +315,9 @@ void ProcessingEngine::onImageLoaded() {
 
 void ProcessingEngine::invalidateInputImage(bool withNavigatorArea,
                                             const std::shared_ptr<Qel::Progress>& progress) {
+    if (refusedAfterShutDown("invalidateInputImage")) {
+        return;
+    }
     if (getTarget(ProcessingTargets::Input) == nullptr ||
         !holdsPixels(m_imageContainer.getPixelData(ImageType::Input))) {
         return;
@@ -274,6 +331,9 @@ void ProcessingEngine::invalidateInputImage(bool withNavigatorArea,
 }
 
 void ProcessingEngine::invalidateOuputImage() {
+    if (refusedAfterShutDown("invalidateOuputImage")) {
+        return;
+    }
     if (getTarget(ProcessingTargets::Output) == nullptr) {
         return;
     }
@@ -298,6 +358,9 @@ void ProcessingEngine::invalidateOuputImage() {
 }
 
 void ProcessingEngine::requestLoupeUpdate(const std::shared_ptr<Qel::Progress>& progress) {
+    if (refusedAfterShutDown("requestLoupeUpdate")) {
+        return;
+    }
     if (getTarget(ProcessingTargets::Output) == nullptr) {
         return;
     }
@@ -312,6 +375,9 @@ void ProcessingEngine::requestLoupeUpdate(const std::shared_ptr<Qel::Progress>& 
 }
 
 void ProcessingEngine::requestNavigatorUpdate(const std::shared_ptr<Qel::Progress>& progress) {
+    if (refusedAfterShutDown("requestNavigatorUpdate")) {
+        return;
+    }
     if (!m_navigatorController.isEnabled() || getTarget(ProcessingTargets::Output) == nullptr) {
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -25,6 +26,10 @@ Qel::Rect colorSquare(const Qel::VecBase2D_T<int, Qel::Details::PointTag>& point
 // Turns requests into tasks on one worker thread. The agent, the targets and
 // the converter change only in `onImageLoaded`, after the previous worker has
 // been joined and before the new one gets work, so tasks read them unlocked.
+//
+// The engine uses the facade's other objects by reference. The facade shuts it down before
+// releasing them, so that a handle kept past the facade refuses every call with a logged error
+// instead of reaching released objects.
 class ProcessingEngine : public IProcessingEngine {
 public:
     ProcessingEngine(ImageContainer& imageContainer, ZoomController& zoomController,
@@ -55,6 +60,10 @@ public:
                   const std::function<void(Qel::Color)>& callback) override;
     void setupSignals() override;
 
+    // Stops the worker (interrupting and joining it), drops the connections, the agent and its
+    // targets and results still on their way; from then on every request is refused.
+    void shutDown();
+
     void onAboutToLoadImage();
     void onImageLoaded();
     void invalidateInputImage(bool withNavigatorArea,
@@ -79,6 +88,9 @@ private:
                      const std::shared_ptr<Qel::Progress>& progress);
     Qel::Dictionary parametersOf(ProcessingTargets target) const;
     Qel::Value outputRotation() const;
+    void dropConnections();
+    // True, with the error logged, once the engine has been shut down.
+    bool refusedAfterShutDown(const char* call) const;
 
     IContext& m_context;
     std::unique_ptr<Qel::Agent> m_agent;
@@ -94,6 +106,7 @@ private:
     Qel::Size m_thumbnailSize;
     unsigned m_thumbnailScale = 0;
     bool m_testMode = false;
+    std::atomic<bool> m_shutDown{false};
     std::vector<boost::signals2::connection> m_connections;
     // The last tree given to applyParameters, before its centres were
     // converted to input space: re-renders start from it.

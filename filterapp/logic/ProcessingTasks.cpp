@@ -213,11 +213,8 @@ void ResultProcessingTask::run() {
         fail();
         return;
     }
-    const Qel::SimpleFilter filter({"OutputICCProfile", "HistogramActive",
-                                    "ClippingHighlightActive", "ClippingShadowActive",
-                                    "OutputRotation", "RasterizationMaskArray"});
-    Qel::Target* target =
-        agent->AddTarget(kResultTargetName, Qel::kCorrectionModeFullSize, m_parameters, filter);
+    Qel::Target* target = agent->AddTarget(kResultTargetName, Qel::kCorrectionModeFullSize,
+                                           m_parameters, fullSizeResultFilter());
     if (target == nullptr) {
         spdlog::error("Failed to acquire Target when calculating {}", fmt::streamed(*this));
         fail();
@@ -266,6 +263,11 @@ void GetColorTask::run() {
 }
 
 void GetColorTask::toString(std::ostream& out) const { out << "GetColorTask "; }
+
+Qel::SimpleFilter fullSizeResultFilter() {
+    return Qel::SimpleFilter({"OutputICCProfile", "HistogramActive", "ClippingHighlightActive",
+                              "ClippingShadowActive", "OutputRotation", "RasterizationMaskArray"});
+}
 
 std::optional<Qel::Color> getColorFromTarget(Qel::Target* target, const Qel::Rect& area) {
     Qel::PixelData pixels(Qel::kSample8, Qel::kLayoutRGBInterleaved, area.w, area.h, "");

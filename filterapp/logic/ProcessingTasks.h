@@ -6,6 +6,7 @@
 
 #include "logic/IRunnable.h"
 #include "logic/ProcessingResults.h"
+#include "qelcorrectionengine/Filter.h"
 #include "qelframework/Color.h"
 #include "qelframework/Dictionary.h"
 
@@ -86,6 +87,10 @@ private:
     ProcessingEngine& m_engine;
     std::function<void(Qel::Color)> m_callback;
 };
+
+// The filter of every full-size render (the result, the batch save): it keeps the display-only
+// keys (output profile, histogram, clipping marks, rotation, masks) from the target.
+Qel::SimpleFilter fullSizeResultFilter();
 
 // The average colour of the full-size square `area` of the target (centre and
 // radius from the square's side), in sRGB.

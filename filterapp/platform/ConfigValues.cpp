@@ -7,7 +7,7 @@
 #include <boost/property_tree/xml_parser.hpp>
 #include <sstream>
 
-#include "platform/AtomicFile.h"
+#include "filesystem/AtomicFile.h"
 
 namespace pt = boost::property_tree;
 
@@ -59,11 +59,7 @@ bool setKavConfigParameterValue(const boost::filesystem::path& file, const std::
         node->put("<xmlattr>.value", value);
         std::ostringstream out;
         pt::write_xml(out, tree, pt::xml_writer_make_settings<std::string>(' ', 0, "utf-8"));
-        std::string error;
-        if (!dav::file::writeFileAtomically(file, out.str(), error)) {
-            spdlog::error("Failed to write config value. {}", error);
-            return false;
-        }
+        kav::filesystem::replaceFileContent(file.string(), out.str());
         return true;
     } catch (const std::exception& e) {
         spdlog::error("Failed to write config value. {}", e.what());

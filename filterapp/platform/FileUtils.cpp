@@ -6,7 +6,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/AtomicFile.h"
+#include "filesystem/AtomicFile.h"
+#include "filesystem/FSException.h"
 
 namespace fs = boost::filesystem;
 
@@ -77,10 +78,12 @@ bool writeFile(const std::wstring& name, const fs::path& folder, const char* tex
             return false;
         }
     }
-    std::string message;
     const fs::path target = folder / toUtf8(name);
-    if (!writeFileAtomically(target, std::string_view(text, std::strlen(text)), message)) {
-        spdlog::error("Failed to write {}: {}", target.string(), message);
+    try {
+        kav::filesystem::replaceFileContent(target.string(),
+                                            std::string_view(text, std::strlen(text)));
+    } catch (const kav::filesystem::FSException& error) {
+        spdlog::error("Failed to write {}: {}", target.string(), error.what());
         return false;
     }
     return true;

@@ -21,7 +21,7 @@ std::string certificateAuthorityFile() {
     return authorityFile;
 }
 
-void initialiseOnce() {
+void initializeOnce() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
@@ -66,6 +66,11 @@ bool isValidUtf8(const std::string& text) {
     return true;
 }
 
+// libcurl's progress callback: a non-zero answer aborts the transfer.
+int checkStop(void* stop, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<const std::atomic<bool>*>(stop)->load() ? 1 : 0;
+}
+
 struct CurlDeleter {
     void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
 };
@@ -75,8 +80,9 @@ struct HeaderListDeleter {
 
 // Runs one request; the body of a successful (2xx) answer is returned.
 std::optional<std::string> perform(const std::string& url, const std::string* postBody,
-                                   const Headers& headers, long* status) {
-    initialiseOnce();
+                                   const Headers& headers, long* status,
+                                   const std::atomic<bool>* stop = nullptr) {
+    initializeOnce();
     if (status) *status = 0;
     std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
     if (!curl) return std::nullopt;
@@ -95,6 +101,12 @@ std::optional<std::string> perform(const std::string& url, const std::string* po
     if (!authorities.empty()) curl_easy_setopt(handle, CURLOPT_CAINFO, authorities.c_str());
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, appendBody);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, &body);
+    if (stop) {
+        if (stop->load()) return std::nullopt;
+        curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, checkStop);
+        curl_easy_setopt(handle, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(stop));
+        curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+    }
     if (postBody) {
         curl_easy_setopt(handle, CURLOPT_POST, 1L);
         curl_easy_setopt(handle, CURLOPT_POSTFIELDS, postBody->data());
@@ -140,8 +152,9 @@ bool Get(const std::string& host, const std::string& path, const std::string& qu
 }
 
 bool Get(const std::string& host, const std::string& path, const std::string& query,
-         const Headers& headers, std::string& response, long* status) {
-    return deliverText(perform(URLStringFrom(host, path, query), nullptr, headers, status),
+         const Headers& headers, std::string& response, long* status,
+         const std::atomic<bool>* stop) {
+    return deliverText(perform(URLStringFrom(host, path, query), nullptr, headers, status, stop),
                        response);
 }
 
@@ -155,8 +168,8 @@ bool Get(const std::string& host, const std::string& path, const std::string& qu
 }
 
 bool Post(const std::string& url, const std::string& body, const Headers& headers,
-          std::string& response, long* status) {
-    return deliverText(perform(url, &body, headers, status), response);
+          std::string& response, long* status, const std::atomic<bool>* stop) {
+    return deliverText(perform(url, &body, headers, status, stop), response);
 }
 
 bool Post(const std::string& host, const std::string& path, const std::string& query,

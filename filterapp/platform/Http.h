@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -13,6 +14,9 @@
 // only then is the response handed over (a text response only when the body is valid UTF-8).
 // The status, when one arrived, is stored in `status` (0 when none arrived), also on failure.
 // Certificates are always verified; cookies are neither sent nor stored.
+//
+// A request given a stop flag ends early, as a failure, once the flag is set: the transfer checks
+// it about once a second while it waits and more often while data flows.
 namespace kav::http {
 
 using Headers = std::map<std::string, std::string>;
@@ -23,13 +27,14 @@ std::string URLStringFrom(const std::string& host, const std::string& path,
 bool Get(const std::string& host, const std::string& path, const std::string& query,
          const Headers& headers, long* status = nullptr);
 bool Get(const std::string& host, const std::string& path, const std::string& query,
-         const Headers& headers, std::string& response, long* status = nullptr);
+         const Headers& headers, std::string& response, long* status = nullptr,
+         const std::atomic<bool>* stop = nullptr);
 bool Get(const std::string& host, const std::string& path, const std::string& query,
          const Headers& headers, std::vector<std::uint8_t>& response, long* status = nullptr);
 
 // An empty body sends a request without one. No content type is set unless given in `headers`.
 bool Post(const std::string& url, const std::string& body, const Headers& headers,
-          std::string& response, long* status = nullptr);
+          std::string& response, long* status = nullptr, const std::atomic<bool>* stop = nullptr);
 bool Post(const std::string& host, const std::string& path, const std::string& query,
           const std::string& body, const Headers& headers, std::string& response,
           long* status = nullptr);

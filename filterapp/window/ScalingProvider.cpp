@@ -18,8 +18,8 @@ void ScalingProvider::registerProperties(QQmlApplicationEngine& engine, const QS
 }
 
 double ScalingProvider::candidateScaling(double logicalDpi, double physicalDpi) {
-    const double dotsPerMillimetreRatio = physicalDpi / 25.4 / 5.55;
-    return logicalDpi / 96.0 * std::max(1.5, dotsPerMillimetreRatio);
+    const double dotsPerMillimeterRatio = physicalDpi / 25.4 / 5.55;
+    return logicalDpi / 96.0 * std::max(1.5, dotsPerMillimeterRatio);
 }
 
 void ScalingProvider::applyScaling(double candidate) {

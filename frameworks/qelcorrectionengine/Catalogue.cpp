@@ -120,7 +120,7 @@ Dictionary ConvertPalvexColorPickerParameter(const Color& picked, const Color& t
         for (int k = 0; k < 6; ++k) v[kUnknowns[k]] = static_cast<float>(x[k]);
         float c[3] = {from[0], from[1], from[2]};
         palvexTone(c, v, 0.5f, false);
-        palvexColour(c, v, tone);
+        palvexColor(c, v, tone);
         for (int k = 0; k < 3; ++k) out[k] = c[k] - to[k];
     };
 

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <string_view>
 
 #include "Assert.h"
 #include "debug/Log.h"
@@ -139,6 +140,10 @@ std::list<FastString<T>> splitText(const FastString<T>& text, const FastString<T
     return pieces;
 }
 
+std::string_view view(const FastString<char>& text) {
+    return std::string_view(text.data(), text.length());
+}
+
 constexpr char kBase64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 // Value of a Base64 character; "=" counts as 0; -1 for a character outside the alphabet.
@@ -152,8 +157,11 @@ int base64Value(char c) {
     return -1;
 }
 
-std::uint64_t base64DecodedSize(const FastString<char>& text) {
-    std::uint64_t n = text.length();
+// The number of bytes a text decodes to. With padding, trailing "=" only fill the last group;
+// without it every character carries six bits and a byte needs eight of them.
+std::uint64_t base64DecodedSize(std::string_view text, Base64Padding padding) {
+    const std::uint64_t n = text.size();
+    if (padding == Base64Padding::Unpadded) return n * 6 / 8;
     if (n % 4 == 0) {
         std::uint64_t size = n / 4 * 3;
         if (n >= 1 && text[n - 1] == '=') --size;
@@ -167,9 +175,9 @@ std::uint64_t base64DecodedSize(const FastString<char>& text) {
 }
 
 // Decodes groups of four characters, storing at most `limit` bytes.
-bool base64DecodeInto(const FastString<char>& text, unsigned char* out, std::uint64_t limit) {
+bool base64DecodeInto(std::string_view text, unsigned char* out, std::uint64_t limit) {
     std::uint64_t stored = 0;
-    const std::uint64_t n = text.length();
+    const std::uint64_t n = text.size();
     for (std::uint64_t i = 0; i < n; i += 4) {
         std::uint64_t groupLength = n - i < 4 ? n - i : 4;
         std::uint32_t bits = 0;
@@ -351,41 +359,62 @@ FastString<char> urlEncode(const FastString<char>& text, bool spaceAsPercent20) 
 
 FastString<char> base64Encode(const unsigned char* bytes, std::uint64_t count) {
     if (count == 0 || bytes == nullptr) return {};
+    const std::string out = base64Encode(
+        std::string_view(reinterpret_cast<const char*>(bytes), count), Base64Padding::Padded);
+    return FastString<char>::copyOf(out.data(), out.size());
+}
+
+std::string base64Encode(std::string_view bytes, Base64Padding padding) {
+    const bool padded = padding == Base64Padding::Padded;
     std::string out;
-    out.reserve((count + 2) / 3 * 4);
-    for (std::uint64_t i = 0; i < count; i += 3) {
-        std::uint64_t n = count - i < 3 ? count - i : 3;
-        std::uint32_t bits = static_cast<std::uint32_t>(bytes[i]) << 16;
-        if (n > 1) bits |= static_cast<std::uint32_t>(bytes[i + 1]) << 8;
-        if (n > 2) bits |= bytes[i + 2];
+    out.reserve((bytes.size() + 2) / 3 * 4);
+    for (std::uint64_t i = 0; i < bytes.size(); i += 3) {
+        const std::uint64_t n = bytes.size() - i < 3 ? bytes.size() - i : 3;
+        std::uint32_t bits = static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i])) << 16;
+        if (n > 1)
+            bits |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i + 1])) << 8;
+        if (n > 2) bits |= static_cast<unsigned char>(bytes[i + 2]);
         out.push_back(kBase64[(bits >> 18) & 63]);
         out.push_back(kBase64[(bits >> 12) & 63]);
-        out.push_back(n > 1 ? kBase64[(bits >> 6) & 63] : '=');
-        out.push_back(n > 2 ? kBase64[bits & 63] : '=');
+        if (n > 1) out.push_back(kBase64[(bits >> 6) & 63]);
+        if (n > 2) out.push_back(kBase64[bits & 63]);
+        // A short last group: "=" for each character the group lacks.
+        if (padded) out.append(3 - n, '=');
     }
-    return FastString<char>::copyOf(out.data(), out.size());
+    return out;
 }
 
 bool base64Decode(const FastString<char>& text, unsigned char* buffer, std::uint64_t* size) {
     if (size == nullptr) return false;
-    std::uint64_t decoded = base64DecodedSize(text);
+    std::uint64_t decoded = base64DecodedSize(view(text), Base64Padding::Padded);
     if (*size == 0) {
         *size = decoded;
         return true;
     }
     if (buffer == nullptr) return false;
-    return base64DecodeInto(text, buffer, *size < decoded ? *size : decoded);
+    return base64DecodeInto(view(text), buffer, *size < decoded ? *size : decoded);
 }
 
 bool base64Decode(const FastString<char>& text, FastString<char>& result) {
-    std::uint64_t decoded = base64DecodedSize(text);
-    if (decoded == 0) {
-        result = FastString<char>();
-        return true;
+    // Text too short for a byte decodes to nothing, whatever its characters.
+    std::string bytes;
+    if (base64DecodedSize(view(text), Base64Padding::Padded) != 0 &&
+        !base64Decode(view(text), Base64Padding::Padded, bytes)) {
+        return false;
     }
-    std::vector<unsigned char> bytes(decoded, 0);
-    if (!base64DecodeInto(text, bytes.data(), decoded)) return false;
-    result = FastString<char>::copyOf(reinterpret_cast<const char*>(bytes.data()), decoded);
+    result =
+        bytes.empty() ? FastString<char>() : FastString<char>::copyOf(bytes.data(), bytes.size());
+    return true;
+}
+
+bool base64Decode(std::string_view text, Base64Padding padding, std::string& bytes) {
+    // Without padding a lone last character holds too few bits for a byte.
+    if (padding == Base64Padding::Unpadded && text.size() % 4 == 1) return false;
+    std::string decoded(base64DecodedSize(text, padding), '\0');
+    if (!base64DecodeInto(text, reinterpret_cast<unsigned char*>(decoded.data()), decoded.size())) {
+        return false;
+    }
+    bytes = std::move(decoded);
     return true;
 }
 

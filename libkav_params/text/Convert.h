@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "KavExport.h"
@@ -67,6 +68,21 @@ KAV_EXPORT FastString<char> splitStrRel2Sep(const FastString<char>& text,
 KAV_EXPORT FastString<char> rsplitStrRel2Sep(const FastString<char>& text, char separator);
 
 KAV_EXPORT FastString<char> urlEncode(const FastString<char>& text, bool spaceAsPercent20);
+
+// Whether Base64 text fills its last group of four characters up with "=".
+enum class Base64Padding : int {
+    Padded = 0,    // RFC 4648: "=" fills the last group; it carries no bits
+    Unpadded = 1,  // no "=" is written; read back, "=" counts as six zero bits like "A"
+};
+// Base64 of the bytes (standard alphabet, no line breaks); a last partial group has its
+// bits filled with zeros and, when padded, "=" for each missing character.
+KAV_EXPORT std::string base64Encode(std::string_view bytes, Base64Padding padding);
+// Decodes Base64 text into `bytes`. Padded text gives the bytes its groups hold; unpadded text
+// gives a byte for each whole eight bits, so a lone last character is refused. False, with
+// `bytes` unchanged, for a character outside the alphabet and "=".
+KAV_EXPORT bool base64Decode(std::string_view text, Base64Padding padding, std::string& bytes);
+
+// The padded forms on the library's own string type.
 KAV_EXPORT FastString<char> base64Encode(const unsigned char* bytes, std::uint64_t count);
 // With *size == 0 stores the decoded size and returns true (size query).
 // Otherwise decodes into buffer, storing at most min(*size, decoded size) bytes;

@@ -28,6 +28,26 @@ const char* exceptionText(const std::exception& e) {
     return what != nullptr ? what : "";
 }
 
+// Runs one of a job's own steps (`step` names it in the log). A throw is logged at ERROR, reported
+// as a failed assertion and answered false.
+template <typename Step>
+bool stepReturned(const char* job, const char* step, Step&& run) {
+    try {
+        run();
+        return true;
+    } catch (const std::exception& e) {
+        debug::logf(__FILE__, __LINE__, debug::LogLevel::Error,
+                    "DependentJobExecutor: %* threw an execption from %*: %*") %
+            job % step % exceptionText(e);
+    } catch (...) {
+        debug::logf(__FILE__, __LINE__, debug::LogLevel::Error,
+                    "DependentJobExecutor: %* threw an unknown exception from %*") %
+            job % step;
+    }
+    KAV_ASSERT(false);
+    return false;
+}
+
 }  // namespace
 
 DependentJobExecutor::DependentJobExecutor() = default;
@@ -159,19 +179,8 @@ bool DependentJobExecutor::runJob(const DependentJob::Ptr& job) {
         job->dependencies.clear();
         return true;
     }
-    try {
-        job->setPreconditionResult(job->precondition());
-    } catch (const std::exception& e) {
-        debug::logf(__FILE__, __LINE__, debug::LogLevel::Error,
-                    "DependentJobExecutor: job threw an execption from precondition: %*") %
-            exceptionText(e);
-        KAV_ASSERT(false);
-        settleFailed(job);
-        return true;
-    } catch (...) {
-        debug::logf(__FILE__, __LINE__, debug::LogLevel::Error,
-                    "DependentJobExecutor: job threw an unknown exception from precondition");
-        KAV_ASSERT(false);
+    if (!stepReturned("job", "precondition",
+                      [&job] { job->setPreconditionResult(job->precondition()); })) {
         settleFailed(job);
         return true;
     }
@@ -189,21 +198,8 @@ bool DependentJobExecutor::runJob(const DependentJob::Ptr& job) {
     const JobTarget target = result == DependentJob::RunOnPool ? TargetThreadPool : TargetOpenGL;
     job->setStatus(Task::Running);
     if (target == TargetThreadPool && job->isTrivial()) {
-        try {
-            job->performComputation();
-        } catch (const std::exception& e) {
-            debug::logf(__FILE__, __LINE__, debug::LogLevel::Error,
-                        "DependentJobExecutor: trivial job threw an execption from "
-                        "performComputation: %*") %
-                exceptionText(e);
-            KAV_ASSERT(false);
-            settleFailed(job);
-            return true;
-        } catch (...) {
-            debug::logf(__FILE__, __LINE__, debug::LogLevel::Error,
-                        "DependentJobExecutor: trivial job threw an unknown exception from "
-                        "performComputation");
-            KAV_ASSERT(false);
+        if (!stepReturned("trivial job", "performComputation",
+                          [&job] { job->performComputation(); })) {
             settleFailed(job);
             return true;
         }

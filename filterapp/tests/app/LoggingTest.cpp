@@ -19,6 +19,8 @@
 #include "app/QelLogger.h"
 #include "app/QtLogger.h"
 #include "app/TimestampFileSink.h"
+#include "debug/Log.h"
+#include "imgio/kav_param_extractor.h"
 
 using ui::logging::LogInitializer;
 
@@ -27,6 +29,19 @@ namespace {
 QString readAll(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The first of `lines` that no line of the log holds after its time stamp; empty when all are
+// there.
+QString missingLine(const QString& log, const QStringList& lines) {
+    const QString stamp =
+        QStringLiteral("^\\[\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}\\.\\d{3}\\] ");
+    for (const QString& line : lines) {
+        const QRegularExpression pattern(stamp + QRegularExpression::escape(line),
+                                         QRegularExpression::MultilineOption);
+        if (!pattern.match(log).hasMatch()) return line;
+    }
+    return {};
 }
 
 QStringList logFiles(const QString& folder) {
@@ -132,8 +147,6 @@ private Q_SLOTS:
                      .hasMatch(),
                  qPrintable(files[0]));
         const QString log = readAll(QDir(logFolder()).filePath(files[0]));
-        const QString stamp =
-            QStringLiteral("^\\[\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}\\.\\d{3}\\] ");
         const QStringList expectedLines = {
             QStringLiteral("[app] [error] Cannot set log level for logger 'qt' from settings: "
                            "Cannot parse loglevel name 'Debug'"),
@@ -141,12 +154,9 @@ private Q_SLOTS:
             QStringLiteral("[qt] [warning] <"),
             QStringLiteral("[Qel] [warning] <engine> value 5"),
         };
-        for (const QString& line : expectedLines) {
-            const QRegularExpression pattern(stamp + QRegularExpression::escape(line),
-                                             QRegularExpression::MultilineOption);
-            QVERIFY2(pattern.match(log).hasMatch(),
-                     qPrintable(QStringLiteral("missing: %1\n%2").arg(line, log)));
-        }
+        const QString missing = missingLine(log, expectedLines);
+        QVERIFY2(missing.isEmpty(),
+                 qPrintable(QStringLiteral("missing: %1\n%2").arg(missing, log)));
         QVERIFY(log.contains(QStringLiteral("> a warning from Qt")));
         for (const char* absent :
              {"below the qt level", "below the Qel level", "level zero", "level five"})
@@ -158,6 +168,45 @@ private Q_SLOTS:
         spdlog::info("after the end");
         qWarning("Qt after the end");
         Qel::Log("engine", 3, "framework after the end");
+    }
+
+    // The library's own lines (a warning, and libtiff's error on a broken file read through the
+    // library) reach the log file through "app", at their levels; nothing after the end.
+    void libraryLinesReachTheLogFile() {
+        QSettings settings(data.filePath(QStringLiteral("default-levels.ini")),
+                           QSettings::IniFormat);
+        const std::string base = LogInitializer::prepareLogFileName("/opt/kav/bin/filterapp");
+        const QString broken = data.filePath(QStringLiteral("broken.tif"));
+        {
+            QFile file(broken);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray("II*\0\xff\xff\xff\x7f", 8));  // header only
+        }
+        const int line = __LINE__ + 3;
+        {
+            auto logging = LogInitializer::init(base, settings);
+            kav::debug::logf(__FILE__, line, kav::debug::LogLevel::Warning, "library warning %*") %
+                7;
+            kav::debug::logf(__FILE__, line, kav::debug::LogLevel::Debug, "below the app level");
+            QCOMPARE(kav::readKavParameters(broken.toStdString(), 0), std::string());
+            spdlog::get("app")->flush();
+        }
+        kav::debug::logf(__FILE__, line, kav::debug::LogLevel::Warning, "library after the end");
+        const QStringList files = logFiles(logFolder());
+        QCOMPARE(files.size(), 1);
+        const QString log = readAll(QDir(logFolder()).filePath(files[0]));
+        const QStringList expectedLines = {
+            QStringLiteral("[app] [warning] <%1:%2> library warning 7")
+                .arg(QString::fromUtf8(__FILE__))
+                .arg(line),
+            QStringLiteral("[app] [error] <imgio/tiff_helper:"),
+        };
+        const QString missing = missingLine(log, expectedLines);
+        QVERIFY2(missing.isEmpty(),
+                 qPrintable(QStringLiteral("missing: %1\n%2").arg(missing, log)));
+        QVERIFY2(log.contains(QStringLiteral("> libtiff error: ")), qPrintable(log));
+        QVERIFY(!log.contains(QStringLiteral("below the app level")));
+        QVERIFY(!log.contains(QStringLiteral("after the end")));
     }
 
     void qtMessageFormat_data() {

@@ -127,6 +127,43 @@ TEST_F(BatchSave, NonDestructiveWorkflowWritesTiffFilesWithTheUneditedImage) {
     EXPECT_EQ(runTool("identify -format '%m' '" + m_folder.path("a.jpg") + "'"), "JPEG");
 }
 
+// Each result carries its input's EXIF and embedded profile; a file without a profile is saved
+// without one. Read back with exiftool.
+TEST_F(BatchSave, ResultsKeepTheInputsExifAndProfile) {
+    Qel::ColorSpace* wide = Qel::ColorSpace::CreateWideGamutRGBColorSpace();
+    const Qel::ByteArray icc = wide->GetICCData();
+    wide->Release();
+    const std::string iccPath = m_folder.path("wide.icc");
+    std::ofstream(iccPath, std::ios::binary)
+        .write(reinterpret_cast<const char*>(icc.Bytes()),
+               static_cast<std::streamsize>(icc.Count()));
+    const std::string description = runTool("exiftool -s3 -ProfileDescription '" + iccPath + "'");
+    ASSERT_FALSE(description.empty());
+    for (const std::string name : {"a.jpg", "b.tif"}) {
+        runTool("exiftool -q -overwrite_original -Make=Kavtest '-ICC_Profile<=" + iccPath + "' '" +
+                m_folder.path(name) + "'");
+    }
+    logictest::makeImage(m_folder.path("plain.jpg"), "-size 64x48 gradient:red-blue");
+
+    auto failed = std::make_shared<std::vector<std::string>>();
+    auto progress = std::make_shared<RecordingProgress>();
+    progress->AddCurrentProgress(0.25);  // save-all's own first step
+    const std::vector<std::string> files = {m_folder.path("a.jpg"), m_folder.path("b.tif"),
+                                            m_folder.path("plain.jpg")};
+    m_engine->requestToSaveBatchImages(progress, IImageContainer::SaveOptions(), files,
+                                       std::vector<Qel::Dictionary>(3, Qel::Dictionary()), "",
+                                       failed, "Saving %* of %*");
+    ASSERT_TRUE(progress->waitForValue(1.0));
+    EXPECT_TRUE(failed->empty());
+
+    for (const std::string name : {"a.jpg", "b.tif"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(runTool("exiftool -s3 -Make -ProfileDescription '" + m_folder.path(name) + "'"),
+                  "Kavtest\n" + description);
+    }
+    EXPECT_EQ(runTool("exiftool -s3 -ProfileDescription '" + m_folder.path("plain.jpg") + "'"), "");
+}
+
 TEST_F(BatchSave, CancellingDoesNotStopABatchThatRuns) {
     auto progress = std::make_shared<RecordingProgress>();
     const auto failed = save(progress, "", true);

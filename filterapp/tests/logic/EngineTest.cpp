@@ -2,8 +2,12 @@
 // for the GUI thread, real files, the real correction engine.
 
 #include <gtest/gtest.h>
+#include <spdlog/sinks/ostream_sink.h>
+#include <spdlog/spdlog.h>
 
+#include <filesystem>
 #include <future>
+#include <sstream>
 #include <thread>
 
 #include "LogicTestSupport.h"
@@ -329,6 +333,55 @@ TEST_F(Engine, ObjectsThatOutliveTheFacadeNoLongerReachTheEngine) {
     EXPECT_FALSE(container->getPixelData(ImageType::Input)->IsEmpty());
 }
 
+// An engine handle kept after the facade is gone: every call is refused with a logged error and
+// touches none of the released objects (AddressSanitizer would report it); waiting callers are
+// released.
+TEST_F(Engine, AnEngineKeptPastTheFacadeRefusesEveryCall) {
+    load(logictest::samplePath("coffee.jpg"));
+    m_engine->applyParameters(Qel::Dictionary(), nullptr);
+    m_results.waitFor(ImageType::Output);
+    const std::shared_ptr<IProcessingEngine> engine = m_plugin->getProcessingEngine();
+    m_engine.reset();
+    m_container.reset();
+    m_plugin.reset();
+
+    std::ostringstream log;
+    const auto previous = spdlog::default_logger();
+    spdlog::set_default_logger(std::make_shared<spdlog::logger>(
+        "capture", std::make_shared<spdlog::sinks::ostream_sink_mt>(log)));
+    engine->applyParameters(Qel::Dictionary(), nullptr);
+    engine->requestInputImageUpdate(Qel::Dictionary(), nullptr);
+    engine->requestThumbnailImageProcessing("preset", Qel::Dictionary());
+    bool colorDelivered = false;
+    engine->getColor({10, 10}, 2.0F, ProcessingTargets::Output,
+                     [&](Qel::Color) { colorDelivered = true; });
+    engine->setupSignals();
+    auto result = std::make_shared<Qel::Progress>();
+    engine->prepareResultImage(result);
+    auto batch = std::make_shared<Qel::Progress>();
+    auto failed = std::make_shared<std::vector<std::string>>();
+    const std::string path = m_folder.path("never.jpg");
+    engine->requestToSaveBatchImages(batch, IImageContainer::SaveOptions(), {path},
+                                     {Qel::Dictionary()}, "", failed, "Saving %* of %*");
+    spdlog::set_default_logger(previous);
+    m_context.drain();
+
+    EXPECT_TRUE(result->TestCancel());
+    EXPECT_TRUE(batch->TestCancel());
+    EXPECT_EQ(*failed, std::vector<std::string>{path});
+    EXPECT_FALSE(colorDelivered);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    for (const char* call :
+         {"applyParameters", "requestInputImageUpdate", "requestThumbnailImageProcessing",
+          "getColor", "setupSignals", "prepareResultImage", "requestToSaveBatchImages"}) {
+        EXPECT_NE(log.str().find(std::string("[error] The processing engine has been shut down "
+                                             "with its facade; ignored: ") +
+                                 call),
+                  std::string::npos)
+            << log.str();
+    }
+}
+
 TEST(TestFacade, RendersWithoutAGuiThread) {
     auto plugin = createTestConfigKavPlugin();
     auto container = plugin->getImageContainer();
@@ -349,6 +402,29 @@ TEST(TestFacade, RendersWithoutAGuiThread) {
     EXPECT_NE(future.get(), std::this_thread::get_id());  // the worker thread posted it
     EXPECT_EQ(plugin->getCoordinateConverter(), converter);
     connection.disconnect();
+}
+
+// In test mode each load connects the engine to the controllers' six signals itself; three loads
+// leave one connection on each, so a change reaches the engine once.
+TEST(TestFacade, EachLoadLeavesOneConnectionPerSignal) {
+    auto plugin = createTestConfigKavPlugin();
+    auto container = plugin->getImageContainer();
+    auto navigator = plugin->getNavigatorController();
+    auto clipping = plugin->getClippingColorsManager();
+    auto profile = std::dynamic_pointer_cast<ColorProfileManager>(plugin->getColorProfileManager());
+    auto subImage = std::dynamic_pointer_cast<SubImageController>(plugin->getSubImageController());
+    ASSERT_TRUE(profile && subImage);
+    for (int load = 1; load <= 3; ++load) {
+        SCOPED_TRACE(load);
+        Qel::Progress progress;
+        container->loadImage(logictest::samplePath("coffee.jpg"), "Palvex", progress);
+        EXPECT_EQ(navigator->selectedImageRequest.num_slots(), 1U);
+        EXPECT_EQ(navigator->enabledUpdate.num_slots(), 1U);
+        EXPECT_EQ(navigator->backgroundImageRequest.num_slots(), 1U);
+        EXPECT_EQ(profile->colorProfileUpdate.num_slots(), 1U);
+        EXPECT_EQ(clipping->clippingOptionsUpdate.num_slots(), 1U);
+        EXPECT_EQ(subImage->subImageRequest.num_slots(), 1U);
+    }
 }
 
 TEST(TestFacade, DefaultConfigurationsAreIndependent) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "TemporaryFolder.h"
+#include "TempDir.h"
 #include "platform/ConfigValues.h"
 
 namespace {
@@ -27,7 +27,7 @@ const char* const kFile = R"(<?xml version="1.0" encoding="UTF-8"?>
 )";
 
 TEST(ConfigValuesTest, ReadTable) {
-    TemporaryFolder folder;
+    TempDir folder;
     const auto file = folder.path / "KavCollection.cfg";
     writeFileDirectly(file, kFile);
     struct Case {
@@ -52,7 +52,7 @@ TEST(ConfigValuesTest, ReadTable) {
 }
 
 TEST(ConfigValuesTest, BrokenFileReadsEmpty) {
-    TemporaryFolder folder;
+    TempDir folder;
     const auto file = folder.path / "broken.cfg";
     writeFileDirectly(file, "<configuration><group name=\"G\">");
     EXPECT_EQ(dav::getKavConfigParameterValue(file, "G", "k"), "");
@@ -61,7 +61,7 @@ TEST(ConfigValuesTest, BrokenFileReadsEmpty) {
 }
 
 TEST(ConfigValuesTest, WriteReplacesOnlyExistingKeys) {
-    TemporaryFolder folder;
+    TempDir folder;
     const auto file = folder.path / "KavCollection.cfg";
     writeFileDirectly(file, kFile);
     EXPECT_TRUE(dav::setKavConfigParameterValue(file, "Checkforupdate", "IsEnabled", "0"));

@@ -12,7 +12,7 @@
 #include <csignal>
 #include <sstream>
 
-#include "TemporaryFolder.h"
+#include "TempDir.h"
 #include "platform/FileUtils.h"
 #include "platform/Percentages.h"
 
@@ -35,7 +35,7 @@ protected:
 
     std::shared_ptr<spdlog::logger> previous;
     std::ostringstream log;
-    TemporaryFolder folder;
+    TempDir folder;
 };
 
 TEST(PercentagesTest, Table) {

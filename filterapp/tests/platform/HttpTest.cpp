@@ -3,15 +3,16 @@
 
 #include <gtest/gtest.h>
 #include <netinet/in.h>
-#include <signal.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <memory>
 #include <string>
 
-#include "TemporaryFolder.h"
+#include "TempDir.h"
 #include "platform/Http.h"
 #include "platform/HttpTesting.h"
 
@@ -19,50 +20,43 @@ namespace fs = boost::filesystem;
 
 namespace {
 
-int run(const std::string& command) { return std::system(command.c_str()); }
-
-// A self-signed certificate and key for the given subjectAltName.
-void makeCertificate(const fs::path& folder, const std::string& name, const std::string& altName) {
-    const std::string command =
-        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2 -subj "
-        "/CN=kav-test"
-        " -addext subjectAltName=" +
-        altName + " -keyout '" + (folder / (name + ".key")).string() + "' -out '" +
-        (folder / (name + ".pem")).string() + "' >/dev/null 2>&1";
-    ASSERT_EQ(run(command), 0) << command;
-}
-
-// The Python test server, started with one certificate; stopped when destroyed.
-class Server {
+// The suite's servers and certificates (https_servers.py). Under ctest they are a fixture shared
+// by every test, named by KAV_HTTPS_SERVERS; a run of the executable alone starts its own.
+class Servers {
 public:
-    Server(const fs::path& folder, const std::string& name) {
-        int out[2];
-        if (pipe(out) != 0) return;
-        pid = fork();
-        if (pid == 0) {
-            dup2(out[1], STDOUT_FILENO);
-            close(out[0]);
-            close(out[1]);
-            const std::string cert = (folder / (name + ".pem")).string();
-            const std::string key = (folder / (name + ".key")).string();
-            execlp("python3", "python3", HTTPS_SERVER_SCRIPT, cert.c_str(), key.c_str(), nullptr);
-            _exit(127);
+    Servers() {
+        if (const char* shared = std::getenv("KAV_HTTPS_SERVERS")) {
+            read(shared);
+            return;
         }
-        close(out[1]);
-        FILE* stream = fdopen(out[0], "r");
-        if (stream && std::fscanf(stream, "%d", &port) != 1) port = 0;
-        if (stream) std::fclose(stream);
+        own = std::make_unique<TempDir>();
+        const std::string state = (own->path / "servers").string();
+        if (std::system(command("start", state).c_str()) == 0) read(state);
     }
-    ~Server() {
-        if (pid > 0) {
-            kill(pid, SIGTERM);
-            waitpid(pid, nullptr, 0);
-        }
+    ~Servers() {
+        if (own) std::system(command("stop", (own->path / "servers").string()).c_str());
     }
-    std::string host() const { return "127.0.0.1:" + std::to_string(port); }
+    std::string host(const std::string& name) const {
+        const auto found = values.find(name);
+        return "127.0.0.1:" + (found == values.end() ? std::string("0") : found->second);
+    }
+    bool ready() const { return values.count("loopback") && values.count("wrongname"); }
+    std::string certificate(const std::string& name) const {
+        return (fs::path(values.at("folder")) / (name + ".pem")).string();
+    }
 
-    pid_t pid = -1;
-    int port = 0;
+private:
+    static std::string command(const std::string& action, const std::string& state) {
+        return "python3 '" HTTPS_SERVERS_SCRIPT "' " + action + " '" + state + "'";
+    }
+    void read(const std::string& state) {
+        std::ifstream in(state);
+        std::string name, value;
+        while (in >> name && std::getline(in >> std::ws, value)) values[name] = value;
+    }
+
+    std::unique_ptr<TempDir> own;
+    std::map<std::string, std::string> values;
 };
 
 // A loopback port on which nothing listens.
@@ -80,37 +74,24 @@ int closedPort() {
 
 class HttpTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        folder = new TemporaryFolder();
-        makeCertificate(folder->path, "loopback", "IP:127.0.0.1");
-        makeCertificate(folder->path, "other", "IP:127.0.0.1");
-        makeCertificate(folder->path, "wrongname", "DNS:kav.invalid");
-        server = new Server(folder->path, "loopback");
-        wrongNameServer = new Server(folder->path, "wrongname");
-    }
+    static void SetUpTestSuite() { servers = new Servers(); }
     static void TearDownTestSuite() {
-        delete server;
-        delete wrongNameServer;
-        delete folder;
+        delete servers;
         kav::http::testing::setCertificateAuthorityFile("");
     }
     void SetUp() override {
-        ASSERT_GT(server->port, 0);
-        ASSERT_GT(wrongNameServer->port, 0);
+        ASSERT_TRUE(servers->ready()) << "the HTTPS test servers did not start";
         trust("loopback");
     }
     static void trust(const std::string& name) {
-        kav::http::testing::setCertificateAuthorityFile((folder->path / (name + ".pem")).string());
+        kav::http::testing::setCertificateAuthorityFile(servers->certificate(name));
     }
+    static std::string host() { return servers->host("loopback"); }
 
-    static TemporaryFolder* folder;
-    static Server* server;
-    static Server* wrongNameServer;
+    static Servers* servers;
 };
 
-TemporaryFolder* HttpTest::folder = nullptr;
-Server* HttpTest::server = nullptr;
-Server* HttpTest::wrongNameServer = nullptr;
+Servers* HttpTest::servers = nullptr;
 
 TEST(HttpUrlTest, JoinsWithoutEncoding) {
     EXPECT_EQ(kav::http::URLStringFrom("h.example", "/track", "data=a%20b"),
@@ -121,20 +102,20 @@ TEST(HttpUrlTest, JoinsWithoutEncoding) {
 TEST_F(HttpTest, GetReturnsTheBodyAndStatus) {
     std::string response = "unchanged";
     long status = -1;
-    EXPECT_TRUE(kav::http::Get(server->host(), "/ok", "a=1", {}, response, &status));
+    EXPECT_TRUE(kav::http::Get(host(), "/ok", "a=1", {}, response, &status));
     EXPECT_EQ(status, 200);
     EXPECT_EQ(response, "hello ünïcode query=a=1");
-    EXPECT_TRUE(kav::http::Get(server->host(), "/ok", "", {}));
+    EXPECT_TRUE(kav::http::Get(host(), "/ok", "", {}));
 
     std::vector<std::uint8_t> bytes;
-    EXPECT_TRUE(kav::http::Get(server->host(), "/bytes", "", {}, bytes));
+    EXPECT_TRUE(kav::http::Get(host(), "/bytes", "", {}, bytes));
     ASSERT_EQ(bytes.size(), 256u);
     for (int i = 0; i < 256; ++i) EXPECT_EQ(bytes[static_cast<std::size_t>(i)], i);
 }
 
 TEST_F(HttpTest, FollowsRedirectsOnHttps) {
     std::string response;
-    EXPECT_TRUE(kav::http::Get(server->host(), "/redirect", "", {}, response));
+    EXPECT_TRUE(kav::http::Get(host(), "/redirect", "", {}, response));
     EXPECT_EQ(response, "hello ünïcode query=from=redirect");
 }
 
@@ -146,7 +127,7 @@ TEST_F(HttpTest, StatusOutsideSuccessIsAFailure) {
     for (const Case& c : cases) {
         std::string response = "unchanged";
         long status = 0;
-        EXPECT_FALSE(kav::http::Get(server->host(), c.path, "", {}, response, &status)) << c.path;
+        EXPECT_FALSE(kav::http::Get(host(), c.path, "", {}, response, &status)) << c.path;
         EXPECT_EQ(status, c.status);
         EXPECT_EQ(response, "unchanged");
     }
@@ -154,14 +135,13 @@ TEST_F(HttpTest, StatusOutsideSuccessIsAFailure) {
 
 TEST_F(HttpTest, BodyThatIsNotUtf8LeavesTheTextUnchanged) {
     std::string response = "unchanged";
-    EXPECT_TRUE(kav::http::Get(server->host(), "/latin1", "", {}, response));
+    EXPECT_TRUE(kav::http::Get(host(), "/latin1", "", {}, response));
     EXPECT_EQ(response, "unchanged");
 }
 
 TEST_F(HttpTest, HeadersAreSentInNameOrder) {
     std::string response;
-    ASSERT_TRUE(
-        kav::http::Get(server->host(), "/headers", "", {{"X-B", "2"}, {"X-A", "1"}}, response));
+    ASSERT_TRUE(kav::http::Get(host(), "/headers", "", {{"X-B", "2"}, {"X-A", "1"}}, response));
     const auto a = response.find("[\"X-A\", \"1\"]");
     const auto b = response.find("[\"X-B\", \"2\"]");
     ASSERT_NE(a, std::string::npos) << response;
@@ -172,13 +152,13 @@ TEST_F(HttpTest, HeadersAreSentInNameOrder) {
 
 TEST_F(HttpTest, PostSendsTheBodyWithTheCallersContentType) {
     std::string response;
-    ASSERT_TRUE(kav::http::Post("https://" + server->host() + "/echo", "<soap/>",
+    ASSERT_TRUE(kav::http::Post("https://" + host() + "/echo", "<soap/>",
                                 {{"Content-Type", "text/xml; charset=utf-8"}}, response));
     EXPECT_NE(response.find("\"body\": \"<soap/>\""), std::string::npos) << response;
     EXPECT_NE(response.find("\"contentType\": \"text/xml; charset=utf-8\""), std::string::npos)
         << response;
 
-    ASSERT_TRUE(kav::http::Post(server->host(), "/echo", "", "", {}, response));
+    ASSERT_TRUE(kav::http::Post(host(), "/echo", "", "", {}, response));
     EXPECT_NE(response.find("\"body\": \"\""), std::string::npos) << response;
     EXPECT_NE(response.find("\"contentLength\": \"0\""), std::string::npos) << response;
 }
@@ -196,13 +176,13 @@ TEST_F(HttpTest, CertificateErrorsAreFailures) {
     std::string response = "unchanged";
     // A certificate from an authority that is not trusted.
     trust("other");
-    EXPECT_FALSE(kav::http::Get(server->host(), "/ok", "", {}, response));
+    EXPECT_FALSE(kav::http::Get(host(), "/ok", "", {}, response));
     // A trusted certificate issued for another name.
     trust("wrongname");
-    EXPECT_FALSE(kav::http::Get(wrongNameServer->host(), "/ok", "", {}, response));
+    EXPECT_FALSE(kav::http::Get(servers->host("wrongname"), "/ok", "", {}, response));
     // The system's authorities know nothing of the throw-away certificate.
     kav::http::testing::setCertificateAuthorityFile("");
-    EXPECT_FALSE(kav::http::Get(server->host(), "/ok", "", {}, response));
+    EXPECT_FALSE(kav::http::Get(host(), "/ok", "", {}, response));
     EXPECT_EQ(response, "unchanged");
 }
 

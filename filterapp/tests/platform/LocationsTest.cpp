@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "TemporaryFolder.h"
+#include "TempDir.h"
 #include "platform/Locations.h"
 
 namespace fs = boost::filesystem;
@@ -19,7 +19,7 @@ protected:
                                  "XDG_DATA_DIRS", "KAV_BUNDLE_DIR"})
             unsetenv(name);
     }
-    TemporaryFolder home;
+    TempDir home;
 };
 
 TEST_F(LocationsTest, DefaultsLieBelowHome) {

@@ -186,13 +186,17 @@ bool renderBands(const RenderJob& job, ThreadPool* pool, const std::function<boo
         return poll(static_cast<double>(done) / static_cast<double>(bands));
     };
     if (!poll(0.0)) return false;
-    if (pool) return pool->parallelFor(bands, body, report);
-    for (std::size_t i = 0; i < bands; ++i) {
-        if (i > 0 && !report(i)) return false;
-        body(i);
+    if (pool) {
+        if (!pool->parallelFor(bands, body, report)) return false;
+    } else {
+        for (std::size_t i = 0; i < bands; ++i) {
+            if (i > 0 && !report(i)) return false;
+            body(i);
+        }
     }
-    report(bands);
-    return true;
+    // The last report comes from the caller's thread even when the pool's workers rendered every
+    // band before it polled; a cancel made then still ends the render as cancelled.
+    return report(bands);
 }
 
 }  // namespace Qel::Engine::Internal

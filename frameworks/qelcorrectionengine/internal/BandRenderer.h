@@ -37,8 +37,9 @@ struct RenderJob {
 };
 
 // Renders the job in bands of input rows on the pool, the calling thread taking part.
-// `poll(fraction)` runs on the calling thread between bands with the share done so far; when it
-// returns false the remaining bands are skipped and the render returns false.
+// `poll(fraction)` runs on the calling thread between bands with the share done so far, and once
+// more with 1.0 after the last band; when it returns false the remaining bands are skipped and
+// the render returns false.
 bool renderBands(const RenderJob& job, ThreadPool* pool, const std::function<bool(double)>& poll);
 
 }  // namespace Qel::Engine::Internal

@@ -37,7 +37,7 @@ void palvexTone(float* rgb, const PalvexValues& v, float pivot, bool selectiveTo
     if (y != y0) setLuma(rgb, y);
 }
 
-void palvexColour(float* rgb, const PalvexValues& v, const SourceToneCurve& tone) {
+void palvexColor(float* rgb, const PalvexValues& v, const SourceToneCurve& tone) {
     const float saturation = v[kPalvexSaturation] / 100.0f;
     if (saturation != 0.0f) scaleChroma(rgb, 1.0f + saturation);
 

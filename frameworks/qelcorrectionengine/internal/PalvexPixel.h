@@ -37,6 +37,6 @@ const std::vector<std::string>& palvexSliderNames();
 // (when `selectiveTones`) and the black point, on luma.
 void palvexTone(float* rgb, const PalvexValues& v, float pivot, bool selectiveTones);
 // Steps after the structure: saturation, warmth, hue, channel gammas.
-void palvexColour(float* rgb, const PalvexValues& v, const SourceToneCurve& tone);
+void palvexColor(float* rgb, const PalvexValues& v, const SourceToneCurve& tone);
 
 }  // namespace Qel::Engine::Internal

@@ -156,7 +156,7 @@ void PalvexStage::process(WorkingBand& band) const {
                 local.at(static_cast<std::size_t>(j) * w + i, values.data());
                 for (std::size_t k = 0; k < values.size(); ++k) values[k] += m_global[k];
             }
-            palvexColour(c, local.empty() ? m_global : values, m_context->tone);
+            palvexColor(c, local.empty() ? m_global : values, m_context->tone);
             if (!m_curveRGB.empty())
                 for (int k = 0; k < 3; ++k) c[k] = m_curveRGB(c[k]);
             for (int k = 0; k < 3; ++k)

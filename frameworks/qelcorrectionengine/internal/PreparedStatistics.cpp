@@ -81,16 +81,16 @@ HazeMap hazeMap(const std::vector<float>& rgb, Extent e) {
     for (int c = 0; c < 3; ++c)
         map.airlight[c] = std::max(0.05f, static_cast<float>(sum[c] / static_cast<double>(used)));
 
-    std::vector<float> normalised(n);
+    std::vector<float> normalized(n);
     for (std::size_t i = 0; i < n; ++i)
-        normalised[i] = std::min({rgb[3 * i] / map.airlight[0], rgb[3 * i + 1] / map.airlight[1],
+        normalized[i] = std::min({rgb[3 * i] / map.airlight[0], rgb[3 * i + 1] / map.airlight[1],
                                   rgb[3 * i + 2] / map.airlight[2]});
-    minFilter(normalised, e.width, e.height, patch);
-    for (float& t : normalised) t = 1.0f - 0.95f * t;
-    gaussianBlur(normalised.data(), e.width, e.height, static_cast<float>(patch));
-    for (float& t : normalised) t = std::clamp(t, 0.1f, 1.0f);
+    minFilter(normalized, e.width, e.height, patch);
+    for (float& t : normalized) t = 1.0f - 0.95f * t;
+    gaussianBlur(normalized.data(), e.width, e.height, static_cast<float>(patch));
+    for (float& t : normalized) t = std::clamp(t, 0.1f, 1.0f);
     map.size = e;
-    map.transmission = std::move(normalised);
+    map.transmission = std::move(normalized);
     return map;
 }
 

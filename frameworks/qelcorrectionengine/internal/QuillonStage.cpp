@@ -224,11 +224,11 @@ float QuillonStage::borderMask(float fx, float fy, unsigned scale) const {
     return mask;
 }
 
-void QuillonStage::finish(float* c, float grey, const float* colour, float colorization, float fx,
+void QuillonStage::finish(float* c, float grey, const float* color, float colorization, float fx,
                           float fy, unsigned scale) const {
     c[0] = c[1] = c[2] = grey;
     if (colorization > 0.0f) {
-        float tinted[3] = {colour[0], colour[1], colour[2]};
+        float tinted[3] = {color[0], color[1], color[2]};
         setLuma(tinted, grey);
         for (int k = 0; k < 3; ++k) c[k] = mix(grey, tinted[k], std::min(1.0f, colorization));
     }
@@ -360,9 +360,8 @@ void QuillonStage::process(WorkingBand& band) const {
             float y = softKneeHigh(grey[index], 0.25f * std::max(0.0f, v[kAdaptiveWP]) / 100.0f);
             y = clamp01(softKneeLow(y, 0.25f * std::max(0.0f, v[kAdaptiveBP]) / 100.0f));
             float* c = row + 3 * i;
-            const float colour[3] = {c[0], c[1], c[2]};
-            finish(c, y, colour, v[kSelectiveColorization] / 100.0f, fullX(band, i), fy,
-                   band.scale);
+            const float color[3] = {c[0], c[1], c[2]};
+            finish(c, y, color, v[kSelectiveColorization] / 100.0f, fullX(band, i), fy, band.scale);
         }
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-// Quillon, the black-and-white filter: haze, conversion to grey through a colour filter and
-// colour sensitivities, the film curve, tone and structure, local adjustments, toning,
+// Quillon, the black-and-white filter: haze, conversion to grey through a color filter and
+// color sensitivities, the film curve, tone and structure, local adjustments, toning,
 // vignette, grain, burn edges and borders.
 
 #include <array>
@@ -45,7 +45,7 @@ private:
     float structureSigma(unsigned scale) const;
     float toGrey(const float* c) const;
     float tone(float y, const Values& v) const;
-    void finish(float* c, float grey, const float* colour, float colorization, float fx, float fy,
+    void finish(float* c, float grey, const float* color, float colorization, float fx, float fy,
                 unsigned scale) const;
     float borderMask(float fx, float fy, unsigned scale) const;
 

@@ -70,12 +70,62 @@ void storePixels(const uint8_t* src, uint32_t count, uint32_t samplesPerPixel, b
     }
 }
 
+// The colours of a palette (indexed-colour) image, 8 bits per channel, three per entry.
+using Palette = std::vector<uint8_t>;
+
+// Expands `count` palette indexes of `bitsPerSample` bits (packed from the most significant bit,
+// as TIFF stores them) into 8-bit RGB, like the PNG reader's palette expansion.
+void storePaletteIndexes(const uint8_t* src, uint32_t count, uint16_t bitsPerSample,
+                         const Palette& palette, uint8_t* out) {
+    const unsigned mask = (1u << bitsPerSample) - 1u;
+    for (uint32_t p = 0; p < count; ++p) {
+        const size_t bit = static_cast<size_t>(p) * bitsPerSample;
+        const unsigned index = (src[bit / 8] >> (8 - bitsPerSample - bit % 8)) & mask;
+        std::memcpy(out + static_cast<size_t>(p) * 3, &palette[3 * size_t{index}], 3);
+    }
+}
+
 struct Layout {
     uint32_t width = 0, height = 0;
     uint16_t bps = 0, spp = 0, photometric = 0, planar = PLANARCONFIG_CONTIG,
              sampleFormat = SAMPLEFORMAT_UINT;
     uint16_t compression = COMPRESSION_NONE;
+    Palette palette;  // filled for palette images only
 };
+
+// One row (or tile row) of source pixels into the output row (8-bit for a palette image).
+void storeRow(const uint8_t* src, uint32_t count, const Layout& l, bool separate, int plane,
+              const SourceFormat& f, uint8_t* out, bool out16) {
+    const bool grey = l.photometric != PHOTOMETRIC_RGB;
+    if (l.photometric == PHOTOMETRIC_PALETTE) {
+        storePaletteIndexes(src, count, l.bps, l.palette, out);
+    } else {
+        storePixels(src, count, separate ? 1 : l.spp, grey, separate && !grey ? plane : -1, f, out,
+                    out16);
+    }
+}
+
+// The TIFF colour map as 8-bit colours, each 16-bit value rounded to the nearest 8-bit one. Maps
+// written with 8-bit values in the 16-bit fields (no entry above 255) are taken as they are, as
+// libtiff's own RGBA reader does.
+bool readPalette(TIFF* tif, Layout& l) {
+    uint16_t* red = nullptr;
+    uint16_t* green = nullptr;
+    uint16_t* blue = nullptr;
+    if (!TIFFGetField(tif, TIFFTAG_COLORMAP, &red, &green, &blue) || !red || !green || !blue)
+        return false;
+    const size_t entries = size_t{1} << l.bps;
+    const bool eightBit = std::all_of(red, red + entries, [](uint16_t v) { return v < 256; }) &&
+                          std::all_of(green, green + entries, [](uint16_t v) { return v < 256; }) &&
+                          std::all_of(blue, blue + entries, [](uint16_t v) { return v < 256; });
+    l.palette.resize(entries * 3);
+    for (size_t i = 0; i < entries; ++i) {
+        const uint16_t rgb[3] = {red[i], green[i], blue[i]};
+        for (int c = 0; c < 3; ++c)
+            l.palette[i * 3 + c] = static_cast<uint8_t>(eightBit ? rgb[c] : (rgb[c] + 128) / 257);
+    }
+    return true;
+}
 
 bool readLayout(TIFF* tif, const std::string& path, Layout& l, ImageStatus& status) {
     TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &l.width);
@@ -94,10 +144,27 @@ bool readLayout(TIFF* tif, const std::string& path, Layout& l, ImageStatus& stat
         l.photometric == PHOTOMETRIC_MINISBLACK || l.photometric == PHOTOMETRIC_MINISWHITE;
     const bool rgb = l.photometric == PHOTOMETRIC_RGB;
     const bool ycbcr = l.photometric == PHOTOMETRIC_YCBCR && l.compression == COMPRESSION_JPEG;
+    if (l.photometric == PHOTOMETRIC_PALETTE) {
+        const bool indexBits = l.bps == 1 || l.bps == 2 || l.bps == 4 || l.bps == 8;
+        if (l.spp != 1 || !indexBits || l.sampleFormat != SAMPLEFORMAT_UINT) {
+            status.Set(ImageStatusCode::UnsupportedFormat,
+                       "The TIFF file " + path +
+                           " is a palette image with other than one 1, 2, 4 or 8-bit index per "
+                           "pixel");
+            return false;
+        }
+        if (!readPalette(tif, l)) {
+            status.Set(ImageStatusCode::UnsupportedFormat,
+                       "The TIFF file " + path + " is a palette image without a colour map");
+            return false;
+        }
+        return checkDimensions(l.width, l.height, status);
+    }
     if (!(grey || rgb || ycbcr) || l.spp < 1 || (!grey && l.spp < 3)) {
         status.Set(ImageStatusCode::UnsupportedFormat,
                    "The TIFF file " + path +
-                       " is not RGB or greyscale (CMYK, Lab and palette images are not supported)");
+                       " is not RGB, greyscale or a palette image (CMYK and Lab images are not "
+                       "supported)");
         return false;
     }
     const bool intSamples = (l.bps == 8 || l.bps == 16) && l.sampleFormat == SAMPLEFORMAT_UINT;
@@ -153,8 +220,7 @@ int readStrips(TIFF* tif, const Layout& l, PixelData& out, Reporter& reporter) {
         for (uint32_t y = 0; y < l.height; ++y) {
             if (TIFFReadScanline(tif, row.data(), y, static_cast<uint16_t>(plane)) < 0) return 0;
             auto* dst = static_cast<uint8_t*>(out.Buffer(0)) + out.RowBytes() * y;
-            storePixels(row.data(), l.width, separate ? 1 : l.spp, grey,
-                        separate && !grey ? plane : -1, f, dst, out16);
+            storeRow(row.data(), l.width, l, separate, plane, f, dst, out16);
             if ((y + 1) % band == 0 || y + 1 == l.height) {
                 if (!reporter.advance((y % band) + 1)) return -1;
             }
@@ -188,9 +254,8 @@ int readTiles(TIFF* tif, const Layout& l, PixelData& out, Reporter& reporter) {
                 for (uint32_t r = 0; r < h; ++r) {
                     auto* dst = static_cast<uint8_t*>(out.Buffer(0)) + out.RowBytes() * (ty + r) +
                                 tx * pixelBytes;
-                    storePixels(tile.data() + static_cast<size_t>(tileRowBytes) * r, w,
-                                separate ? 1 : l.spp, grey, separate && !grey ? plane : -1, f, dst,
-                                out16);
+                    storeRow(tile.data() + static_cast<size_t>(tileRowBytes) * r, w, l, separate,
+                             plane, f, dst, out16);
                 }
             }
             if (!reporter.advance(std::min(tileHeight, l.height - ty))) return -1;
@@ -224,7 +289,8 @@ bool decodeTiff(const std::string& path, const DecodeRequest& request, DecodedIm
     if (!readLayout(file.tif, path, l, status)) return false;
     image.width = static_cast<int>(l.width);
     image.height = static_cast<int>(l.height);
-    image.sampleType = l.bps == 8 ? kSample8 : kSample16;
+    // Palette colours are 8-bit whatever the width of the index.
+    image.sampleType = l.bps == 8 || l.photometric == PHOTOMETRIC_PALETTE ? kSample8 : kSample16;
     uint32_t iccLength = 0;
     void* icc = nullptr;
     if (TIFFGetField(file.tif, TIFFTAG_ICCPROFILE, &iccLength, &icc) && icc && iccLength) {

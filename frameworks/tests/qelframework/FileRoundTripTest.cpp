@@ -205,6 +205,55 @@ TEST(FileRoundTrip, TiledAndPlanarTiffsLoadLikeStrips) {
     }
 }
 
+// Palette (indexed-colour) TIFFs of every index width, in strips and in tiles, expand to the RGB
+// that ImageMagick reads from them, pixel for pixel. The odd width pads the packed rows; the
+// colours are 8-bit ones, which both readers take from the 16-bit colour map alike.
+TEST(FileRoundTrip, PaletteTiffsExpandToRGBLikeImageMagick) {
+    qeltest::TempDir dir;
+    struct Case {
+        const char* name;
+        const char* arguments;
+        const char* bitsPerSample;
+    };
+    const Case cases[] = {
+        {"pal8.tif", "-colors 200 -type Palette", "Bits/Sample: 8"},
+        {"pal4.tif", "-colors 16 -type Palette -depth 4", "Bits/Sample: 4"},
+        {"pal2.tif", "-colors 4 -type Palette -depth 2", "Bits/Sample: 2"},
+        {"pal1.tif", "-colors 2 -type Palette -depth 1", "Bits/Sample: 1"},
+    };
+    for (const Case& c : cases) {
+        const std::string strips = dir.file(c.name), tiles = dir.file(std::string("t-") + c.name);
+        ASSERT_EQ(qeltest::run("convert -size 37x23 gradient:orange-navy -depth 8 " +
+                               std::string(c.arguments) + " " + quote(strips))
+                      .exitCode,
+                  0);
+        ASSERT_EQ(
+            qeltest::run("tiffcp -t -w 16 -l 16 " + quote(strips) + " " + quote(tiles)).exitCode,
+            0);
+        const std::string info = qeltest::run("tiffinfo " + quote(strips)).output;
+        ASSERT_NE(info.find("palette color"), std::string::npos) << info;
+        ASSERT_NE(info.find(c.bitsPerSample), std::string::npos) << info;
+        const std::string raw = dir.file("expected.rgb");
+        ASSERT_EQ(qeltest::run("convert " + quote(strips) + " -depth 8 rgb:" + quote(raw)).exitCode,
+                  0);
+        const auto bytes = qeltest::readBytes(raw);
+        ASSERT_EQ(bytes.size(), 37u * 23u * 3u);
+        auto expected = Qel::PixelData::CreateNoOwnership(
+            Qel::kSample8, Qel::kLayoutRGBInterleaved, 37, 23, 37 * 3,
+            const_cast<uint8_t*>(bytes.data()), bytes.size());
+        for (const std::string& path : {strips, tiles}) {
+            SCOPED_TRACE(path);
+            Qel::ImageStatus status;
+            Qel::Progress progress;
+            ImagePtr loaded(Qel::LoadFullImage(path, -1, {}, status, progress));
+            ASSERT_NE(loaded, nullptr) << status.GetMessage();
+            EXPECT_EQ(loaded->GetSampleType(), Qel::kSample8);
+            EXPECT_TRUE(qeltest::samePixels(*expected, *loaded->GetPixelData()));
+            EXPECT_EQ(progress.ProgressValue(), 1.0);
+        }
+    }
+}
+
 TEST(FileRoundTrip, YCbCrJpegTiffDecodesToRGBLikeImageMagick) {
     qeltest::TempDir dir;
     ImagePtr source(qeltest::makeGradientImage(64, 48, Qel::kSample8));

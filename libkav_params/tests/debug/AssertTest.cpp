@@ -4,10 +4,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Assert.h"
+#include "filesystem/TempDir.h"
 #include "support/AssertionCapture.h"
 #include "support/RecordingWriter.h"
 
@@ -121,6 +123,34 @@ struct FileCase {
     std::vector<Probe> probes;
 };
 
+// A folder under TMPDIR for one test and its death-test children. In the "threadsafe" style a
+// child runs the test again from its start; it finds the parent's folder through the environment
+// instead of making one of its own that nobody would remove.
+class DeathTestFolder {
+public:
+    DeathTestFolder() {
+        if (const char* inherited = std::getenv(kVariable)) {
+            _path = inherited;
+            return;
+        }
+        _owned = std::make_unique<kav::test::TempDir>();
+        _path = _owned->path();
+        setenv(kVariable, _path.c_str(), 1);
+    }
+    ~DeathTestFolder() {
+        if (_owned) unsetenv(kVariable);
+    }
+    DeathTestFolder(const DeathTestFolder&) = delete;
+    DeathTestFolder& operator=(const DeathTestFolder&) = delete;
+
+    std::string file(const std::string& name) const { return _path + "/" + name; }
+
+private:
+    static constexpr const char* kVariable = "KAV_DEATH_TEST_FOLDER";
+    std::unique_ptr<kav::test::TempDir> _owned;
+    std::string _path;
+};
+
 [[noreturn]] void runFileCase(const FileCase& c, const std::string& path) {
     if (c.content == "<unset>") {
         unsetenv("KAV_DISABLED_ASSERTIONS");
@@ -184,14 +214,11 @@ TEST(AssertionDeathTest, DisabledAssertionsFile) {
         {"last record without a final line feed", "a.cpp\n1\nx", {{"a.cpp", 1, "x", false}}},
         {"duplicate records", "a.cpp\n1\nx\na.cpp\n1\nx\n", {{"a.cpp", 1, "x", false}}},
     };
-    char dir[] = "/tmp/kav_assert_XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    const std::string path = std::string(dir) + "/disabled.txt";
+    const DeathTestFolder folder;
+    const std::string path = folder.file("disabled.txt");
     for (const auto& c : cases) {
         EXPECT_EXIT(runFileCase(c, path), ::testing::ExitedWithCode(0), "") << c.name;
     }
-    std::remove(path.c_str());
-    rmdir(dir);
 }
 
 TEST(Assertion, DisableAssertionPrintsItsRecordAndDisablesTheSite) {
@@ -207,9 +234,8 @@ TEST(Assertion, DisableAssertionPrintsItsRecordAndDisablesTheSite) {
     EXPECT_TRUE(kb::assertionEnabled("/src/kav/thing.cpp", 10, "count >= 0"));
     // The printed record, pasted into a file, disables the same site in a new process.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    char dir[] = "/tmp/kav_assert_XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    const std::string path = std::string(dir) + "/disabled.txt";
+    const DeathTestFolder folder;
+    const std::string path = folder.file("disabled.txt");
     std::ofstream(path) << printed.substr(printed.find('\n') + 1);
     EXPECT_EXIT(
         {
@@ -217,6 +243,4 @@ TEST(Assertion, DisableAssertionPrintsItsRecordAndDisablesTheSite) {
             std::exit(kb::assertionEnabled("/src/kav/thing.cpp", 10, "count > 0") ? 1 : 0);
         },
         ::testing::ExitedWithCode(0), "");
-    std::remove(path.c_str());
-    rmdir(dir);
 }

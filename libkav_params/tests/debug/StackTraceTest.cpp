@@ -10,10 +10,14 @@
 
 using namespace kav::debug;
 
-// Called from one call site so that two captures see the same frames.
-__attribute__((noinline)) void captureFrames(void** out, int count, int skip) {
-    createStackTrace(out, count, skip);
-    asm volatile("" ::: "memory");  // keeps the call from becoming a tail call
+// Takes a full trace and one that skips `skip` frames in one call, so that both see the same
+// frames from this function's caller up, wherever the optimiser puts the call. The frames below
+// (createStackTrace's own and the two return addresses in here) differ between the two.
+__attribute__((noinline)) void captureTwice(void** full, int fullCount, void** skipped,
+                                            int skippedCount, int skip) {
+    createStackTrace(full, fullCount, 0);
+    createStackTrace(skipped, skippedCount, skip);
+    asm volatile("" ::: "memory");  // keeps the second call from becoming a tail call
 }
 
 // A function of this executable (linked with -rdynamic) that a trace must name.
@@ -25,15 +29,10 @@ __attribute__((noinline)) void* kavStackProbe() {
 }
 
 TEST(StackTrace, SkipShiftsTheCaptureAndPadsWithNull) {
+    // Skipping the two frames inside captureTwice lines the traces up from its caller on.
     void* full[64];
     void* skipped[20];
-    struct Pass {
-        void** out;
-        int count;
-        int skip;
-    };
-    for (const Pass& p : {Pass{full, 64, 0}, Pass{skipped, 20, 2}})
-        captureFrames(p.out, p.count, p.skip);
+    captureTwice(full, 64, skipped, 20, 2);
     int n = 0;
     while (n < 64 && full[n] != nullptr) ++n;
     ASSERT_GT(n, 3);
@@ -43,8 +42,9 @@ TEST(StackTrace, SkipShiftsTheCaptureAndPadsWithNull) {
         else
             EXPECT_EQ(skipped[i], nullptr) << i;
     }
+    void* unused[1];
     void* none[5];
-    captureFrames(none, 5, 1000);
+    captureTwice(unused, 1, none, 5, 1000);
     for (void* p : none) EXPECT_EQ(p, nullptr);
 }
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -10,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "ChildProcess.h"
 #include "debug/Log.h"
 #include "filesystem/DirectoryIterator.h"
 #include "filesystem/FileOperations.h"
@@ -29,6 +29,7 @@ Path p(const std::string& text) { return Path(text.c_str()); }
 std::string str(const Path& path) { return std::string(path.data(), path.length()); }
 
 using kav::test::commandOutput;
+using kav::test::inUnprivilegedChild;
 
 bool startsWith(const std::string& text, const std::string& prefix) {
     return text.compare(0, prefix.size(), prefix) == 0;
@@ -234,46 +235,6 @@ public:
     std::string text;
 };
 
-// Runs `checks` in a child process that has given up root (the permission
-// bits mean nothing to root) and returns what the child reported as wrong.
-template <typename Checks>
-std::string inUnprivilegedChild(Checks checks) {
-    int channel[2];
-    if (pipe(channel) != 0) {
-        return "pipe failed";
-    }
-    const pid_t child = fork();
-    if (child == 0) {
-        close(channel[0]);
-        std::string problems;
-        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
-            problems = "cannot drop root privileges";
-        } else if (geteuid() == 0) {
-            problems = "still root";
-        } else {
-            problems = checks();
-        }
-        if (!problems.empty() && write(channel[1], problems.data(), problems.size()) < 0) {
-            _exit(2);
-        }
-        _exit(0);
-    }
-    close(channel[1]);
-    std::string problems;
-    char buffer[512];
-    ssize_t got = 0;
-    while ((got = read(channel[0], buffer, sizeof buffer)) > 0) {
-        problems.append(buffer, static_cast<size_t>(got));
-    }
-    close(channel[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        problems += "child ended abnormally";
-    }
-    return problems;
-}
-
 TEST_F(FileOperationsTest, PermissionsAsSeenByAnUnprivilegedUser) {
     ASSERT_EQ(chmod(dir.path().c_str(), 0755), 0);
     writeFile(at("readonly"), "r");
@@ -288,7 +249,9 @@ TEST_F(FileOperationsTest, PermissionsAsSeenByAnUnprivilegedUser) {
     // case holds whether or not the test itself runs as root.
     ASSERT_EQ(chmod(at("closed").c_str(), 0000), 0);
 
-    const std::string problems = inUnprivilegedChild([&]() -> std::string {
+    const std::string problems = inUnprivilegedChild(dir.path(), [&]() -> std::string {
+        // Names relative to the test folder, the child's working folder.
+        const auto at = [](const std::string& name) { return name; };
         std::string wrong;
         auto check = [&wrong](bool ok, const std::string& what) {
             if (!ok) {

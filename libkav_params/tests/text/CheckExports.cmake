@@ -13,7 +13,11 @@ set(required
   "kav::text::FormatStream::string() const"
   "kav::text::FormatStream::~FormatStream()"
   "str::format(char const*, ...)"
-  "str::casecompare(char const*, char const*)")
+  "str::casecompare(char const*, char const*)"
+  "kav::text::base64Encode[abi:cxx11](std::basic_string_view<char, std::char_traits<char> >, kav::text::Base64Padding)"
+  "kav::text::base64Decode(std::basic_string_view<char, std::char_traits<char> >, kav::text::Base64Padding, std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >&)"
+  "kav::filesystem::replaceFile(std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> > const&, std::function<bool (std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> > const&)> const&)"
+  "kav::filesystem::replaceFileContent(std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> > const&, std::basic_string_view<char, std::char_traits<char> >)")
 foreach(symbol IN LISTS required)
   string(FIND "${symbols}" " ${symbol}\n" at)
   if(at EQUAL -1)

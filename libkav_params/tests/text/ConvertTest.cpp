@@ -264,6 +264,73 @@ TEST(Convert, Base64RejectsCharactersOutsideTheAlphabet) {
     EXPECT_EQ(result.length(), 0u);
 }
 
+TEST(Convert, Base64WithAndWithoutPadding) {
+    using kt::Base64Padding;
+    struct Case {
+        std::string bytes;
+        const char* padded;
+        const char* unpadded;
+    };
+    const Case cases[] = {{"", "", ""},
+                          {"a", "YQ==", "YQ"},
+                          {"ab", "YWI=", "YWI"},
+                          {"abc", "YWJj", "YWJj"},
+                          {"abcd", "YWJjZA==", "YWJjZA"},
+                          {std::string("\xFF\x00", 2), "/wA=", "/wA"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.padded);
+        EXPECT_EQ(kt::base64Encode(c.bytes, Base64Padding::Padded), c.padded);
+        EXPECT_EQ(kt::base64Encode(c.bytes, Base64Padding::Unpadded), c.unpadded);
+        std::string decoded = "unchanged";
+        EXPECT_TRUE(kt::base64Decode(c.padded, Base64Padding::Padded, decoded));
+        EXPECT_EQ(decoded, c.bytes);
+        decoded = "unchanged";
+        EXPECT_TRUE(kt::base64Decode(c.unpadded, Base64Padding::Unpadded, decoded));
+        EXPECT_EQ(decoded, c.bytes);
+        // The padded form agrees with the library's own-string form.
+        EXPECT_EQ(str(kt::base64Encode(reinterpret_cast<const unsigned char*>(c.bytes.data()),
+                                       c.bytes.size())),
+                  c.padded);
+    }
+    // Every byte value through both forms.
+    std::string all;
+    for (int i = 0; i < 256; ++i) all.push_back(static_cast<char>(i));
+    for (Base64Padding padding : {Base64Padding::Padded, Base64Padding::Unpadded}) {
+        for (std::size_t n : {1u, 2u, 3u, 254u, 255u, 256u}) {
+            std::string decoded;
+            ASSERT_TRUE(
+                kt::base64Decode(kt::base64Encode(all.substr(0, n), padding), padding, decoded));
+            EXPECT_EQ(decoded, all.substr(0, n));
+        }
+    }
+}
+
+TEST(Convert, Base64DecodingOfEachFormReadsPaddingAndErrors) {
+    using kt::Base64Padding;
+    struct Case {
+        const char* text;
+        Base64Padding padding;
+        bool ok;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        // Unpadded, "=" is a zero digit: the padded form of two bytes gains a zero byte.
+        {"YWI=", Base64Padding::Unpadded, true, std::string("ab\0", 3)},
+        {"YWI=", Base64Padding::Padded, true, "ab"},
+        {"Y", Base64Padding::Unpadded, false, ""},
+        {"YWJjY", Base64Padding::Unpadded, false, ""},
+        {"YW Jj", Base64Padding::Unpadded, false, ""},
+        {"YWJj\n", Base64Padding::Padded, false, ""},
+        {"YW*j", Base64Padding::Padded, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string decoded = "unchanged";
+        EXPECT_EQ(kt::base64Decode(c.text, c.padding, decoded), c.ok);
+        EXPECT_EQ(decoded, c.ok ? c.bytes : "unchanged");
+    }
+}
+
 TEST(Convert, Base64AgreesWithTheBase64Tool) {
     const std::string original = "Kav \x01\x02\xFF parameters";
     S encoded =

@@ -218,6 +218,9 @@ TEST(Sequentializer, CancelAllLeavesOnlyTheRunningFunction) {
     // Still usable afterwards.
     TaskPtr later = seq.addTask(journal.entry("later"), 0);
     seq.waitAll();
+    // waitAll returns once the function has run; the pool marks its task finished a moment
+    // later, so the status is read after waiting for the task itself.
+    EXPECT_TRUE(seq.waitTask(later, 0));
     EXPECT_EQ(later->status(), Task::Finished);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "filesystem/TempDir.h"
 #include "support/RecordingWriter.h"
 #include "time/FileOpen.h"
 #include "time/HighresTime.h"
@@ -197,15 +198,12 @@ TEST(StopWatch, AccumulatesOnlyRunningIntervals) {
 }
 
 TEST(FileOpen, OpensLikeFopen) {
-    char dir[] = "/tmp/kav_time_XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    std::string path = std::string(dir) + "/f.txt";
+    const kav::test::TempDir dir;
+    const std::string path = dir.file("f.txt");
     std::FILE* f = kav::fopen_wrapper(path.c_str(), "w");
     ASSERT_NE(f, nullptr);
     std::fputs("x", f);
     std::fclose(f);
     EXPECT_EQ(kav::fopen_wrapper((path + ".missing").c_str(), "r"), nullptr);
     EXPECT_EQ(errno, ENOENT);
-    std::remove(path.c_str());
-    rmdir(dir);
 }

@@ -6,16 +6,16 @@
 #include <string>
 
 // A fresh folder for one test, removed afterwards.
-class TemporaryFolder {
+class TempDir {
 public:
-    TemporaryFolder()
+    TempDir()
         : path(boost::filesystem::temp_directory_path() /
                boost::filesystem::unique_path("kav-platform-%%%%-%%%%-%%%%")) {
         boost::filesystem::create_directories(path);
     }
-    ~TemporaryFolder() { boost::filesystem::remove_all(path); }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    ~TempDir() { boost::filesystem::remove_all(path); }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
 
     const boost::filesystem::path path;
 };

@@ -1,0 +1,168 @@
+#include "filesystem/AtomicFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <random>
+
+#include "filesystem/FSException.h"
+#include "filesystem/TextCopy.h"
+
+namespace kav::filesystem {
+
+namespace {
+
+[[noreturn]] void fail(const std::string& what, const std::string& path) {
+    throw FSException(copyText(what + " \"" + path + "\": " + std::strerror(errno)));
+}
+
+// Closes the descriptor when the scope ends, unless close() already did and reported.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : _fd(fd) {}
+    ~Descriptor() {
+        if (_fd >= 0) ::close(_fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int get() const { return _fd; }
+    bool close() {
+        const int fd = _fd;
+        _fd = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int _fd;
+};
+
+// A new, empty file beside the target, removed again unless keep() is called.
+class NewFile {
+public:
+    explicit NewFile(const std::string& target) {
+        const std::size_t slash = target.rfind('/');
+        const std::string folder = slash == std::string::npos ? "."
+                                   : slash == 0               ? "/"
+                                                              : target.substr(0, slash);
+        const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+        const std::size_t dot = name.rfind('.');
+        const bool hasExtension = dot != std::string::npos && dot != 0;
+        const std::string stem = hasExtension ? name.substr(0, dot) : name;
+        const std::string extension = hasExtension ? name.substr(dot) : std::string();
+
+        static std::atomic<unsigned> counter{0};
+        thread_local std::mt19937 random{std::random_device{}()};
+        for (int attempt = 0;; ++attempt) {
+            _path = folder + "/." + stem + ".tmp-" + std::to_string(::getpid()) + "-" +
+                    std::to_string(counter++) + "-" + std::to_string(random()) + extension;
+            // Mode 0666 lets the umask decide, as for any new file of this process.
+            const int fd = ::open(_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (fd >= 0) {
+                Descriptor created(fd);
+                struct stat status {};
+                if (::fstat(fd, &status) != 0) {
+                    const int error = errno;
+                    ::unlink(_path.c_str());
+                    errno = error;
+                    fail("Cannot read the state of", _path);
+                }
+                _mode = status.st_mode & 07777;
+                return;
+            }
+            if (errno != EEXIST || attempt == 100) {
+                const std::string tried = _path;
+                _path.clear();
+                fail("Cannot create a file beside " + target + " as", tried);
+            }
+        }
+    }
+    ~NewFile() {
+        if (!_path.empty()) ::unlink(_path.c_str());
+    }
+    NewFile(const NewFile&) = delete;
+    NewFile& operator=(const NewFile&) = delete;
+
+    const std::string& path() const { return _path; }
+    mode_t mode() const { return _mode; }
+    void keep() { _path.clear(); }
+
+private:
+    std::string _path;
+    mode_t _mode = 0;
+};
+
+}  // namespace
+
+bool replaceFile(const std::string& target,
+                 const std::function<bool(const std::string& newFile)>& write) {
+    struct stat existing {};
+    bool replacing = false;
+    if (::stat(target.c_str(), &existing) == 0) {
+        if (!S_ISREG(existing.st_mode)) {
+            throw FSException(copyText("Cannot replace \"" + target + "\": not a regular file"));
+        }
+        // A rename would replace a write-protected file as long as its folder is writable; the
+        // protection is the user's decision, so it is honoured here.
+        if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+            fail("Cannot replace", target);
+        }
+        replacing = true;
+    } else if (errno != ENOENT) {
+        fail("Cannot read the state of", target);
+    }
+
+    NewFile file(target);
+    if (!write(file.path())) {
+        return false;
+    }
+    // Opened again: a writer may have put a file of its own at the path.
+    Descriptor written(::open(file.path().c_str(), O_RDONLY | O_CLOEXEC));
+    if (written.get() < 0) {
+        fail("Cannot open the written file", file.path());
+    }
+    if (::fchmod(written.get(), replacing ? existing.st_mode & 07777 : file.mode()) != 0) {
+        fail("Cannot set the permissions of", file.path());
+    }
+    if (::fsync(written.get()) != 0) {
+        fail("Cannot flush", file.path());
+    }
+    if (!written.close()) {
+        fail("Cannot close", file.path());
+    }
+    if (::rename(file.path().c_str(), target.c_str()) != 0) {
+        fail("Cannot replace", target);
+    }
+    file.keep();
+    return true;
+}
+
+void replaceFileContent(const std::string& target, std::string_view bytes) {
+    replaceFile(target, [bytes](const std::string& newFile) mutable {
+        Descriptor out(::open(newFile.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
+        if (out.get() < 0) {
+            fail("Cannot open", newFile);
+        }
+        while (!bytes.empty()) {
+            const ssize_t count = ::write(out.get(), bytes.data(), bytes.size());
+            if (count < 0 && errno == EINTR) {
+                continue;
+            }
+            if (count <= 0) {
+                if (count == 0) errno = EIO;
+                fail("Cannot write", newFile);
+            }
+            bytes.remove_prefix(static_cast<std::size_t>(count));
+        }
+        if (!out.close()) {
+            fail("Cannot close", newFile);
+        }
+        return true;
+    });
+}
+
+}  // namespace kav::filesystem
