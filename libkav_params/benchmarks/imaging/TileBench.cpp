@@ -27,6 +27,7 @@
 #include "imaging/ImageStorageManager.h"
 #include "imaging/ImageTile.h"
 #include "imaging/RawImageStorage.h"
+#include "tests/filesystem/TempDir.h"
 
 namespace {
 
@@ -39,24 +40,11 @@ using Vec = kav::math::GenVec<int, 2>;
 constexpr int kTile = 256;
 constexpr int kThreads = 8;
 
-// The benchmark's folder, removed when the process ends.
+// The benchmark's folder under $TMPDIR (else /tmp), removed when the
+// process ends.
 const std::string& folder() {
-    struct Folder {
-        Folder() {
-            const char* base = std::getenv("TMPDIR");
-            std::string pattern = std::string(base && *base ? base : "/tmp") + "/kavtile-XXXXXX";
-            if (mkdtemp(pattern.data())) {
-                path = pattern;
-            }
-        }
-        ~Folder() {
-            std::error_code ignored;
-            std::filesystem::remove_all(path, ignored);
-        }
-        std::string path;
-    };
-    static Folder f;
-    return f.path;
+    static const kav::test::TempDir folder;
+    return folder.path();
 }
 
 template <kav::imaging::RawPixelFormat F>
