@@ -12,18 +12,26 @@
 #include "imaging/ImageTile.h"
 #include "imaging/ImageTileContext.h"
 #include "imaging/RawImageStorage.h"
+#include "memorymanager/CacheObject.h"
 #include "thread/JobDispatcher.h"
 
 namespace kav::imaging {
 
-using kav::thread::Mutex;
 using kav::thread::ScopedLock;
 using kav::util::SharedPtr;
+using Lock = ScopedLock<ReadMostlyMutex>;
 
 namespace {
 
 std::atomic<ImageStorageManager*> s_instance{nullptr};
 std::mutex s_instanceMutex;
+
+// The time of a use: increasing on every thread, comparable between them.
+std::uint64_t useStamp() {
+    thread_local std::uint64_t last = 0;
+    last = std::max(last + 1, kav::memorymanager::currentRecency());
+    return last;
+}
 
 }  // namespace
 
@@ -55,19 +63,17 @@ void ImageStorageManager::freeInstance() {
     delete s_instance.exchange(nullptr);
 }
 
-ImageStorageManager::ImageStorageManager() : _lru(UINT64_MAX) {
-    setupStorageGeneric(kRawImageStorage, MemoryAreaCPU);
-}
+ImageStorageManager::ImageStorageManager() { setupStorageGeneric(kRawImageStorage, MemoryAreaCPU); }
 
 void ImageStorageManager::setupStorageGeneric(const char* typeName, ImageStorageMemInfo memInfo) {
-    ScopedLock<Mutex> lock(_mutex);
+    Lock lock(_mutex);
     const kav::text::FastString<char> storage_type(typeName);
     KAV_ASSERT(_storageInfo.find(storage_type) == _storageInfo.end());
     _storageInfo[storage_type] = memInfo;
 }
 
 void ImageStorageManager::addReadbackStorageType(const char* typeName) {
-    ScopedLock<Mutex> lock(_mutex);
+    Lock lock(_mutex);
     _readbackStorageTypes.insert(kav::text::FastString<char>(typeName));
 }
 
@@ -75,7 +81,7 @@ void ImageStorageManager::registerStorage(const kav::text::FastString<char>& typ
                                           const SharedPtr<ImageStorage>& storage,
                                           RawPixelFormat format,
                                           unsigned long long memoryConsumption) {
-    ScopedLock<Mutex> lock(_mutex);
+    Lock lock(_mutex);
     const auto it = _storageInfo.find(typeName);
     KAV_ASSERT(it != _storageInfo.end());
     const RawPixelFormat pf = format;
@@ -84,29 +90,31 @@ void ImageStorageManager::registerStorage(const kav::text::FastString<char>& typ
         return;
     }
     const Key key(storage, format);
-    StorageInfo present;
-    if (_lru.get(key, present)) {
+    if (_lru.find(key) != _lru.end()) {
         // A pair registered twice: its old bytes leave the area totals before
         // the record is replaced.
         adjustMemoryUsage(key, 0, lock);
     }
-    StorageInfo record;
-    record.storageType = typeName;
-    record.storage = storage;
-    record.tile = storage->parent();
-    record.memInfo = it->second;
-    record.pixelFormat = format;
-    _lru.add(key, record);
+    Entry& entry = _lru[key];
+    entry.info = StorageInfo();
+    entry.info.storageType = typeName;
+    entry.info.storage = storage;
+    entry.info.tile = storage->parent();
+    entry.info.memInfo = it->second;
+    entry.info.pixelFormat = format;
+    entry.lastUse = useStamp();
     adjustMemoryUsage(key, memoryConsumption, lock);
 }
 
 void ImageStorageManager::adjustMemoryUsage(const Key& key, unsigned long long memoryConsumption,
-                                            ScopedLock<Mutex>& lock) {
-    StorageInfo si;
-    const bool ret = _lru.get(key, si);
+                                            Lock& lock) {
+    const auto found = _lru.find(key);
+    const bool ret = found != _lru.end();
     if (!KAV_ASSERT(ret)) {
         return;
     }
+    found->second.lastUse = useStamp();
+    StorageInfo& si = found->second.info;
     if (memoryConsumption == si.memoryConsumption) {
         return;
     }
@@ -133,7 +141,6 @@ void ImageStorageManager::adjustMemoryUsage(const Key& key, unsigned long long m
     }
     const bool grew = si.memoryConsumption < memoryConsumption;
     si.memoryConsumption = memoryConsumption;
-    _lru.update(key, si);
     if (grew && overLimit) {
         correctMemoryUsage(lock);
     }
@@ -141,26 +148,33 @@ void ImageStorageManager::adjustMemoryUsage(const Key& key, unsigned long long m
 
 void ImageStorageManager::adjustMemoryUsageLocked(const Key& key,
                                                   unsigned long long memoryConsumption) {
-    ScopedLock<Mutex> lock(_mutex);
+    Lock lock(_mutex);
     adjustMemoryUsage(key, memoryConsumption, lock);
 }
 
 void ImageStorageManager::unregisterStorage(const kav::util::WeakSharedPtr<ImageStorage>& storage,
                                             RawPixelFormat format) {
-    ScopedLock<Mutex> lock(_mutex);
+    Lock lock(_mutex);
     const Key key(storage, format);
     adjustMemoryUsage(key, 0, lock);
-    _lru.remove(key);
+    const auto it = _lru.find(key);
+    if (KAV_ASSERT(it != _lru.end())) {
+        _lru.erase(it);
+    }
 }
 
 void ImageStorageManager::touchStorage(const kav::util::WeakSharedPtr<ImageStorage>& storage,
                                        RawPixelFormat format) {
-    ScopedLock<Mutex> lock(_mutex);
-    _lru.touch(Key(storage, format));
+    SharedLock lock(_mutex);
+    const auto it = _lru.find(
+        std::pair<const kav::util::WeakSharedPtr<ImageStorage>&, RawPixelFormat>(storage, format));
+    if (KAV_ASSERT(it != _lru.end())) {
+        it->second.lastUse.store(useStamp(), std::memory_order_relaxed);
+    }
 }
 
 void ImageStorageManager::setMemoryLimit(MemoryArea area, unsigned long long limit) {
-    ScopedLock<Mutex> lock(_mutex);
+    Lock lock(_mutex);
     const MemoryArea memory_area = area;
     const bool noLimit = KAV_ASSERT(_memoryLimit.find(memory_area) == _memoryLimit.end());
     const bool noTotal =
@@ -174,7 +188,7 @@ void ImageStorageManager::setMemoryLimit(MemoryArea area, unsigned long long lim
 }
 
 void ImageStorageManager::updateMemoryLimit(MemoryArea area, unsigned long long limit) {
-    ScopedLock<Mutex> lock(_mutex);
+    Lock lock(_mutex);
     if (!isMemoryLimitAlreadySetIntern(area)) {
         lock.unlock();
         setMemoryLimit(area, limit);
@@ -185,7 +199,7 @@ void ImageStorageManager::updateMemoryLimit(MemoryArea area, unsigned long long 
 }
 
 bool ImageStorageManager::isMemoryLimitAlreadySet(MemoryArea area) {
-    ScopedLock<Mutex> lock(_mutex);
+    Lock lock(_mutex);
     return isMemoryLimitAlreadySetIntern(area);
 }
 
@@ -194,13 +208,13 @@ bool ImageStorageManager::isMemoryLimitAlreadySetIntern(MemoryArea area) const {
 }
 
 void ImageStorageManager::setMemoryLimitToCurrentConsumption(MemoryArea area) {
-    ScopedLock<Mutex> lock(_mutex);
+    Lock lock(_mutex);
     _memoryLimit[area] = _memoryConsumption[area];
     correctMemoryUsage(lock);
 }
 
 void ImageStorageManager::discard(MemoryArea area, unsigned long long bytes) {
-    ScopedLock<Mutex> lock(_mutex);
+    Lock lock(_mutex);
     const std::uint64_t kept = _memoryLimit[area];
     const std::uint64_t total = _memoryConsumption[area];
     _memoryLimit[area] = total > bytes ? total - bytes : 0;
@@ -209,7 +223,7 @@ void ImageStorageManager::discard(MemoryArea area, unsigned long long bytes) {
 }
 
 void ImageStorageManager::discardEverythingPossible(MemoryArea /*area*/) {
-    ScopedLock<Mutex> lock(_mutex);
+    Lock lock(_mutex);
     const std::map<MemoryArea, std::uint64_t> kept = _memoryLimit;
     for (auto& [area, limit] : _memoryLimit) {
         limit = 0;
@@ -218,7 +232,7 @@ void ImageStorageManager::discardEverythingPossible(MemoryArea /*area*/) {
     _memoryLimit = kept;
 }
 
-void ImageStorageManager::correctMemoryUsage(ScopedLock<Mutex>& lock) {
+void ImageStorageManager::correctMemoryUsage(Lock& lock) {
     if (_inCorrection) {
         return;
     }
@@ -308,7 +322,7 @@ void ImageStorageManager::readbackAndDiscardEverythingPossible() {
     std::vector<kav::text::FastString<char>> types;
     std::vector<Key> keys;
     {
-        ScopedLock<Mutex> lock(_mutex);
+        Lock lock(_mutex);
         for (const auto& type : _readbackStorageTypes) {
             if (!(type == kRawImageStorage)) {
                 types.push_back(type);
@@ -317,7 +331,6 @@ void ImageStorageManager::readbackAndDiscardEverythingPossible() {
         for (const auto& entry : _lru) {
             keys.push_back(entry.first);
         }
-        std::sort(keys.begin(), keys.end());
     }
     std::vector<bool> discarded(keys.size(), false);
     for (const auto& type : types) {
@@ -327,12 +340,11 @@ void ImageStorageManager::readbackAndDiscardEverythingPossible() {
             }
         }
     }
-    ScopedLock<Mutex> lock(_mutex);
+    Lock lock(_mutex);
     for (std::size_t i = 0; i < keys.size(); ++i) {
-        StorageInfo present;
-        if (discarded[i] && _lru.get(keys[i], present)) {
+        if (discarded[i] && _lru.find(keys[i]) != _lru.end()) {
             adjustMemoryUsage(keys[i], 0, lock);
-            _lru.remove(keys[i]);
+            _lru.erase(keys[i]);
         }
     }
 }
@@ -352,7 +364,7 @@ bool ImageStorageManager::readbackAndDiscardFilter(const kav::text::FastString<c
 }
 
 void ImageStorageManager::getStatistics(Statistics& out) const {
-    ScopedLock<Mutex> lock(_mutex);
+    Lock lock(_mutex);
     const auto value = [](const std::map<MemoryArea, std::uint64_t>& map, MemoryArea area) {
         const auto it = map.find(area);
         return it != map.end() ? it->second : 0;
@@ -364,15 +376,24 @@ void ImageStorageManager::getStatistics(Statistics& out) const {
 }
 
 std::vector<ImageStorageManager::StorageInfo> ImageStorageManager::records() const {
-    ScopedLock<Mutex> lock(_mutex);
+    Lock lock(_mutex);
     return recordsUnlocked();
 }
 
 std::vector<ImageStorageManager::StorageInfo> ImageStorageManager::recordsUnlocked() const {
-    std::vector<StorageInfo> out;
-    out.reserve(_lru.size());
+    std::vector<std::pair<std::uint64_t, const StorageInfo*>> order;
+    order.reserve(_lru.size());
     for (const auto& entry : _lru) {
-        out.push_back(entry.second);
+        order.emplace_back(entry.second.lastUse.load(std::memory_order_relaxed),
+                           &entry.second.info);
+    }
+    // Equal stamps (uses on two threads at the same moment) keep key order.
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<StorageInfo> out;
+    out.reserve(order.size());
+    for (const auto& [stamp, info] : order) {
+        out.push_back(*info);
     }
     return out;
 }

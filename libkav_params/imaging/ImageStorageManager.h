@@ -1,13 +1,14 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <set>
 #include <utility>
 #include <vector>
 
-#include "container/LRUCache.h"
 #include "imaging/PixelFormat.h"
+#include "imaging/ReadMostlyMutex.h"
 #include "text/FastString.h"
 #include "thread/Mutex.h"
 #include "util/SharedPtr.h"
@@ -39,6 +40,12 @@ using ImageStorageMemInfo = std::uint32_t;
 // a tile's or storage's mutex while it holds its own: an eviction pass
 // releases the mutex first and then only uses operations that give up at
 // once when a storage or tile is busy. It holds weak pointers only.
+//
+// A use of a pair (touchStorage, the most frequent call: every tile access
+// makes two) only stamps the pair's record with the time of use, under the
+// mutex held shared, so that threads using different pairs do not wait for
+// each other; the recency order is the order of the stamps. Every other
+// operation holds the mutex exclusively.
 class ImageStorageManager {
 public:
     using Key = std::pair<kav::util::WeakSharedPtr<ImageStorage>, RawPixelFormat>;
@@ -85,7 +92,7 @@ public:
     // that grows while an area is over its limit starts an eviction pass.
     // The caller holds the manager's mutex through `lock`.
     void adjustMemoryUsage(const Key& key, unsigned long long memoryConsumption,
-                           kav::thread::ScopedLock<kav::thread::Mutex>& lock);
+                           kav::thread::ScopedLock<ReadMostlyMutex>& lock);
     void adjustMemoryUsageLocked(const Key& key, unsigned long long memoryConsumption);
 
     // Sets up an area with its first limit; a second call is reported and
@@ -101,7 +108,7 @@ public:
     // freed. A pass that is already running ignores the call. The caller
     // holds the manager's mutex through `lock`; the pass releases it while it
     // asks storages and tiles.
-    void correctMemoryUsage(kav::thread::ScopedLock<kav::thread::Mutex>& lock);
+    void correctMemoryUsage(kav::thread::ScopedLock<ReadMostlyMutex>& lock);
     // One pass with the area's limit lowered by `bytes` below its total (to
     // 0 at the least).
     void discard(MemoryArea area, unsigned long long bytes);
@@ -120,16 +127,33 @@ private:
 
     // Asks the record's storage, then its tile, to give the record's memory
     // back; true when it was given back.
+    // A registered pair: its record and the stamp of its last use.
+    struct Entry {
+        StorageInfo info;
+        std::atomic<std::uint64_t> lastUse{0};
+    };
+    // Orders keys by the storage's shared count, then by format; looks keys
+    // up without copying the weak pointer.
+    struct KeyLess {
+        using is_transparent = void;
+        template <typename A, typename B>
+        bool operator()(const A& a, const B& b) const {
+            return a.first < b.first || (!(b.first < a.first) && a.second < b.second);
+        }
+    };
+    using Pairs = std::map<Key, Entry, KeyLess>;
+
     static bool tryFree(const StorageInfo& record);
+    // The records from the least to the most recently used.
     std::vector<StorageInfo> recordsUnlocked() const;
     void correctMemoryUsageUnlocked(const std::vector<StorageInfo>& records,
                                     std::map<MemoryArea, std::uint64_t>& excess);
 
-    mutable kav::thread::Mutex _mutex;
+    mutable ReadMostlyMutex _mutex;
     bool _inCorrection = false;
     std::map<kav::text::FastString<char>, ImageStorageMemInfo> _storageInfo;
     std::set<kav::text::FastString<char>> _readbackStorageTypes;
-    kav::container::LRUCache<Key, StorageInfo> _lru;
+    Pairs _lru;
     std::map<MemoryArea, std::uint64_t> _memoryConsumption;
     std::map<MemoryArea, std::uint64_t> _memoryLimit;
 };

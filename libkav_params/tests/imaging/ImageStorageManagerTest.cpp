@@ -120,7 +120,7 @@ TEST_F(StorageManager, RegistrationMisuseIsReported) {
     }
     EXPECT_EQ(pairs(), (std::vector<Pair>{{storage.get(), PfInvalid, 10}}));
     {
-        kav::test::ExpectAssertion cache("it != _map.end()");
+        kav::test::ExpectAssertion missing("it != _lru.end()");
         kav::test::ExpectAssertion record("\"ret\"");
         manager()->touchStorage(storage, PfRGB8u);
         manager()->unregisterStorage(storage, PfRGB8u);
