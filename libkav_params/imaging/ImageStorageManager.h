@@ -127,10 +127,13 @@ private:
 
     // Asks the record's storage, then its tile, to give the record's memory
     // back; true when it was given back.
-    // A registered pair: its record and the stamp of its last use.
+    // A registered pair: its record and the stamp of its last use. The
+    // stamp has a cache line of its own: the threads that look keys up read
+    // the tree's nodes, and a use written beside them would take those lines
+    // away from every other thread.
     struct Entry {
         StorageInfo info;
-        std::atomic<std::uint64_t> lastUse{0};
+        alignas(64) std::atomic<std::uint64_t> lastUse{0};
     };
     // Orders keys by the storage's shared count, then by format; looks keys
     // up without copying the weak pointer.
