@@ -110,10 +110,12 @@ void ProcessingEngine::queueRender(const RequestParams& request, Qel::Dictionary
 
 void ProcessingEngine::applyParameters(Qel::Dictionary parameters,
                                        const std::shared_ptr<Qel::Progress>& progress) {
-    if (refusedAfterShutDown("applyParameters")) {
-        return;
-    }
-    if (!holdsPixels(m_imageContainer.getPixelData(ImageType::Input))) {
+    if (refusedAfterShutDown("applyParameters") ||
+        !holdsPixels(m_imageContainer.getPixelData(ImageType::Input))) {
+        // Nothing to render: whoever waits on the progress must not wait for ever.
+        if (progress) {
+            progress->Cancel();
+        }
         return;
     }
     parameters.RemoveValueForKey("UIParams");
@@ -183,10 +185,11 @@ void ProcessingEngine::requestThumbnailImageProcessing(const std::string& preset
 
 void ProcessingEngine::requestInputImageUpdate(Qel::Dictionary parameters,
                                                const std::shared_ptr<Qel::Progress>& progress) {
-    if (refusedAfterShutDown("requestInputImageUpdate")) {
-        return;
-    }
-    if (getTarget(ProcessingTargets::Input) == nullptr) {
+    if (refusedAfterShutDown("requestInputImageUpdate") ||
+        getTarget(ProcessingTargets::Input) == nullptr) {
+        if (progress) {
+            progress->Cancel();
+        }
         return;
     }
     parameters.SetValueForKey("OutputRotation", outputRotation());

@@ -53,16 +53,20 @@ GeneralProcessingTask::GeneralProcessingTask(const RequestParams& params,
 
 void GeneralProcessingTask::run() {
     Qel::Target* target = m_engine.getTarget(params.target);
+    // A render that cannot start cancels its progress, so that a waiter is released.
     if (target == nullptr) {
+        progress->Cancel();
         return;
     }
     if (!target->SetParameters(m_parameters)) {
         spdlog::error("Can't set parameters in engine!");
+        progress->Cancel();
         return;
     }
     Qel::Size scaledSize;
     if (!target->ComputeScaledOutputSize(params.scale, scaledSize)) {
         spdlog::error("Failed to calculate scaled size!");
+        progress->Cancel();
         return;
     }
     std::shared_ptr<Qel::PixelData> pixels;
@@ -74,6 +78,7 @@ void GeneralProcessingTask::run() {
         Qel::Rect scaledRect;
         if (!target->ComputeScaledDownOutputRect(params.scale, params.area, scaledRect)) {
             spdlog::error("ComputeScaledDownOutputRect error!");
+            progress->Cancel();
             return;
         }
         pixels = newBuffer(scaledRect.w, scaledRect.h);

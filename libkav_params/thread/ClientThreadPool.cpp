@@ -1,6 +1,7 @@
 #include "thread/ClientThreadPool.h"
 
 #include <algorithm>
+#include <chrono>
 #include <mutex>
 #include <string>
 
@@ -22,8 +23,19 @@ public:
 };
 
 constexpr int kInitialOobWorkers = 3;
-constexpr int kSpinRounds = 2000;
 constexpr double kTimerMaxWait = 10.0;
+// How long an idle worker watches the queue before it sleeps: longer than a
+// sleep and a wake-up cost together, short enough not to burn a processor.
+constexpr auto kWatchTime = std::chrono::microseconds(50);
+// Idle normal workers that watch the queue at once; the others sleep. More
+// watchers only add contention when a task arrives.
+constexpr int kMaxWatching = 2;
+
+void pause() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+}
 
 }  // namespace
 
@@ -35,6 +47,7 @@ ClientThreadPool::ClientThreadPool(int threadCount, ThreadPriority priority)
         ScopedLock<Mutex> lock(_lock);
         if (threadCount <= 0) threadCount = std::max(2, getNumberOfProcessors());
         _threadCount = threadCount;
+        _watchLimit = std::clamp(threadCount / 2, 1, kMaxWatching);
         for (int i = 0; i < threadCount; ++i) {
             _workers.emplace_back(
                 new Thread(util::bind(&ClientThreadPool::workerLoop, this, false)));
@@ -51,16 +64,32 @@ ClientThreadPool::~ClientThreadPool() {
     std::unique_ptr<Thread> timer;
     {
         ScopedLock<Mutex> lock(_lock);
-        KAV_ASSERT(_working <= 0);
+        // Held first: a task that ends while the report below is made lets its
+        // worker go on, and it must not start another.
         _hold = true;
         _stop = true;
+        {
+            // A worker that is taking a task now has it, or sees the hold flag.
+            ScopedLock<SpinLock> queueLock(_queueLock);
+        }
+        KAV_ASSERT(_working <= 0);
         // Taken out under the lock: a worker that would retire now finds fewer
         // than 4 OOB workers listed and stays, to be joined below.
         workers.swap(_workers);
         oobWorkers.swap(_oobThreads);
         timer.swap(_timerThread);
     }
-    _workCondition.notify_all();
+    {
+        // A worker that falls asleep from now on sees the stop flag first.
+        std::vector<Worker*> sleeping;
+        {
+            ScopedLock<SpinLock> lock(_idleLock);
+            sleeping.swap(_idle);
+            _sleepers.store(0);
+        }
+        _watching.fetch_add(static_cast<int>(sleeping.size()));
+        for (Worker* worker : sleeping) pick(*worker);
+    }
     _oobWorkCondition.notify_all();
     if (timer) {
         _timerCondition.notify_all();
@@ -81,180 +110,293 @@ ClientThreadPool::~ClientThreadPool() {
 
         // Nothing will run what is still queued or delayed: mark it cancelled so
         // that anyone holding such a task sees it over.
-        KAV_ASSERT(_queue->empty());
-        std::vector<TaskPtr> left = _queue->takeAll();
-        for (const Delayed& d : _delayed) {
-            if (d.task->status() == Task::Deferred) left.push_back(d.task);
+        std::vector<TaskPtr> left;
+        {
+            ScopedLock<SpinLock> queueLock(_queueLock);
+            KAV_ASSERT(_queue->empty());
+            left = _queue->takeAll();
         }
+        for (const Delayed& d : _delayed) left.push_back(d.task);
         _delayed.clear();
         for (const TaskPtr& task : left) {
-            task->_status.store(Task::Cancelled);
-            dropped.push_back(std::move(task->_callable));
+            int status = task->status();
+            while (status <= Task::Queued && !task->changeStatus(status, Task::Cancelled)) {
+            }
+            if (status <= Task::Queued) dropped.push_back(std::move(task->_callable));
         }
-        _taskDone.notify_all();
     }
+    ScopedLock<Mutex> lock(_doneLock);
+    _taskDone.notify_all();
 }
 
 void ClientThreadPool::startOobWorker() {
     _oobThreads.emplace_back(new Thread(util::bind(&ClientThreadPool::workerLoop, this, true)));
 }
 
-bool ClientThreadPool::workAvailable(bool oob) const {
-    return !_hold && (oob ? _queue->hasOobJobs() : _queue->hasNormalJobs());
-}
-
 void ClientThreadPool::workerLoop(bool oob) {
-    const int threadNumber = getThreadId();
+    Worker worker;
+    worker.oob = oob;
+    worker.threadNumber = getThreadId();
     setCurrentThreadPriority(_priority);
-    int workerNumber;
-    {
-        ScopedLock<Mutex> lock(_lock);
-        workerNumber = _workerCounter++;
-    }
-    const std::string name = "ClientThreadPool # " + std::to_string(workerNumber) + " id " +
-                             std::to_string(threadNumber) + (oob ? " oob" : "");
+    ScopedLock<Mutex> lock(_lock);
+    worker.number = _workerCounter++;
+    lock.unlock();
+    const std::string name = "ClientThreadPool # " + std::to_string(worker.number) + " id " +
+                             std::to_string(worker.threadNumber) + (oob ? " oob" : "");
     setThreadName(name.c_str());
 
-    std::vector<ThreadInitializer*> initialized;
-    std::unique_ptr<Thread> self;  // set when this OOB worker retires
-    // The callable of the task just finished: what it holds lives until the
-    // pool's bookkeeping for the task is done, and is released outside the lock.
-    util::Function0<void> finished;
-    TaskPtr finishedTask;
-    bool spun = false;  // spun once since the last task: the next wait sleeps
-    ScopedLock<Mutex> lock(_lock);
     try {
-        for (bool leave = false; !leave;) {
-            while (!workAvailable(oob)) {
-                if (finished || finishedTask) {
-                    lock.unlock();
-                    finished.clear();
-                    finishedTask.reset();
-                    lock.lock();
-                    continue;
-                }
-                if (_stop) break;
-                if (!spun) {
-                    // Everything is checked again after the spin.
-                    spinForWork(lock);
-                    spun = true;
-                    continue;
-                }
-                (oob ? _oobWorkCondition : _workCondition).wait(lock);
-            }
-            spun = false;
-            if (!workAvailable(oob)) break;  // stopping
-            for (ThreadInitializer* init : _initializers) {
-                if (std::find(initialized.begin(), initialized.end(), init) != initialized.end())
-                    continue;
-                init->initializeThread();
-                initialized.push_back(init);
-            }
-            TaskPtr task = oob ? _queue->popOOB() : _queue->pop();
-            if (!KAV_ASSERT(task)) continue;
-            ++_working;
-            if (oob) ++_oobWorking;
-            task->_status.store(Task::Running);
-            util::Function0<void> callable(std::move(task->_callable));
-            lock.unlock();
-            finished.clear();
-            finishedTask.reset();
-
-            // An interruption from a slot ends this worker, but only after the
-            // task has run and been accounted for, so that no waiter hangs.
-            try {
-                taskBegin.emit(workerNumber, task);
-            } catch (const ThreadInterruptedException&) {
-                leave = true;
-            }
-            const int result = Task::runCallable(callable);
-            try {
-                taskEnd.emit(workerNumber, task);
-            } catch (const ThreadInterruptedException&) {
-                leave = true;
-            }
-
+        if (oob) {
             lock.lock();
-            --_working;
-            if (oob) {
-                --_oobWorking;
-                if (_oobThreads.size() > static_cast<std::size_t>(kInitialOobWorkers)) {
-                    auto it = std::find_if(
-                        _oobThreads.begin(), _oobThreads.end(),
-                        [&](const auto& t) { return t->threadNumber() == threadNumber; });
-                    if (KAV_ASSERT(it != _oobThreads.end())) {
-                        self = std::move(*it);
-                        _oobThreads.erase(it);
-                        ++_retiring;
-                        leave = true;
-                    }
-                }
-            }
-            task->_status.store(result);
-            _taskDone.notify_all();
-            finished = std::move(callable);
-            // The pool's reference goes outside the lock: it may be the last one.
-            finishedTask = std::move(task);
-            if (!_hold && !_stop && _working == 0 && _queue->empty()) {
-                lock.unlock();
-                finished.clear();
-                finishedTask.reset();
-                try {
-                    becameIdle.emit();
-                } catch (const ThreadInterruptedException&) {
-                    leave = true;
-                }
-                lock.lock();
-            }
+            oobWorkerLoop(worker, lock);
+        } else {
+            normalWorkerLoop(worker);
         }
     } catch (const ThreadInterruptedException&) {
         // From an initializer: the worker ends in an orderly way.
     }
 
-    if (finished || finishedTask) {
-        lock.unlock();
-        finished.clear();
-        finishedTask.reset();
-        lock.lock();
-    }
-    for (auto it = initialized.rbegin(); it != initialized.rend(); ++it) (*it)->finalizeThread();
-    if (self) {
+    if (!lock.locked()) lock.lock();
+    for (auto it = worker.initialized.rbegin(); it != worker.initialized.rend(); ++it)
+        (*it)->finalizeThread();
+    if (worker.self) {
         // Detaches this very thread; its scratch-pad slot is freed as it ends.
-        self.reset();
+        worker.self.reset();
         --_retiring;
         _retiredCondition.notify_all();
     }
 }
 
-void ClientThreadPool::spinForWork(ScopedLock<Mutex>& lock) {
-    const std::uint64_t seen = _submissions.load();
-    lock.unlock();
-    bool submitted = false;
-    for (int i = 0; i < kSpinRounds && !submitted; ++i) {
-#if defined(__x86_64__) || defined(__i386__)
-        __builtin_ia32_pause();
-#endif
-        submitted = _submissions.load(std::memory_order_relaxed) != seen;
+void ClientThreadPool::runInitializers(Worker& worker) {
+    for (ThreadInitializer* init : _initializers) {
+        if (std::find(worker.initialized.begin(), worker.initialized.end(), init) !=
+            worker.initialized.end())
+            continue;
+        init->initializeThread();
+        worker.initialized.push_back(init);
     }
-    lock.lock();
+    worker.initializersSeen = _initializers.size();
 }
 
-void ClientThreadPool::wakeWorkerFor(int priority) {
-    (priority == Task::OOB ? _oobWorkCondition : _workCondition).notify_one();
-}
-
-void ClientThreadPool::enqueue(const TaskPtr& task) {
-    if (task->priority() == Task::OOB) {
-        KAV_ASSERT(static_cast<std::size_t>(_oobWorking) <= _oobThreads.size());
-        // A new OOB task always finds a worker not busy with an earlier one.
-        if (static_cast<std::size_t>(_queue->liveOobJobs() + _oobWorking) >= _oobThreads.size() &&
-            !_stop) {
-            startOobWorker();
+TaskPtr ClientThreadPool::takeNormalTask() {
+    if (!_queue->hasNormalJobs()) return TaskPtr();
+    // Counted as working before it reserves, so that whoever sees the live
+    // count drop also sees the worker that took it.
+    _working.fetch_add(1);
+    TaskPtr task;
+    if (_queue->reserve()) {
+        {
+            ScopedLock<SpinLock> lock(_queueLock);
+            if (!_hold) task = _queue->pop();
         }
+        if (!task) _queue->unreserve();
     }
-    _queue->push(task->priority(), task);
-    task->_status.store(Task::Queued);
-    _submissions.fetch_add(1, std::memory_order_relaxed);
+    if (!task) _working.fetch_sub(1);
+    return task;
+}
+
+void ClientThreadPool::normalWorkerLoop(Worker& worker) {
+    bool watching = false;  // counted in _watching
+    while (!worker.leave && !_hold) {
+        if (_initializerCount.load() != worker.initializersSeen) {
+            ScopedLock<Mutex> lock(_lock);
+            runInitializers(worker);
+        }
+        if (TaskPtr task = takeNormalTask()) {
+            if (watching) {
+                watching = false;
+                _watching.fetch_sub(1);
+            }
+            handOnNormalWork(true);
+            util::Function0<void> callable(std::move(task->_callable));
+            const int result = execute(worker, task, callable);
+            if (settleTask(task, result)) emitIdleIfIdle(worker);
+            // What the callable holds lives until the bookkeeping is done.
+            callable.clear();
+            continue;
+        }
+        if (_stop) break;
+        if (!watching && _watching.load() < _watchLimit) {
+            _watching.fetch_add(1);
+            watching = true;
+        }
+        if (watching) {
+            if (spinForWork()) continue;
+            watching = false;
+            _watching.fetch_sub(1);
+        }
+        watching = sleepForWork(worker);
+    }
+    if (watching) _watching.fetch_sub(1);
+}
+
+void ClientThreadPool::oobWorkerLoop(Worker& worker, ScopedLock<Mutex>& lock) {
+    while (!worker.leave) {
+        while (_hold || !_queue->hasOobJobs()) {
+            if (_stop) return;
+            _oobWorkCondition.wait(lock);
+        }
+        runInitializers(worker);
+        _working.fetch_add(1);  // before the task leaves the count, as for normal work
+        TaskPtr task;
+        {
+            ScopedLock<SpinLock> queueLock(_queueLock);
+            task = _queue->popOOB();
+        }
+        if (!task) {
+            // A task cancelled while this worker looked is about to leave the count.
+            _working.fetch_sub(1);
+            continue;
+        }
+        ++_oobWorking;
+        lock.unlock();
+        util::Function0<void> callable(std::move(task->_callable));
+        const int result = execute(worker, task, callable);
+        lock.lock();
+        --_oobWorking;
+        if (_oobThreads.size() > static_cast<std::size_t>(kInitialOobWorkers)) {
+            auto it = std::find_if(_oobThreads.begin(), _oobThreads.end(), [&](const auto& t) {
+                return t->threadNumber() == worker.threadNumber;
+            });
+            if (KAV_ASSERT(it != _oobThreads.end())) {
+                worker.self = std::move(*it);
+                _oobThreads.erase(it);
+                ++_retiring;
+                worker.leave = true;
+            }
+        }
+        const bool last = settleTask(task, result);
+        lock.unlock();
+        if (last) emitIdleIfIdle(worker);
+        // What the callable holds lives until the bookkeeping is done; the pool's
+        // reference to the task goes outside the lock, as it may be the last one.
+        callable.clear();
+        task.reset();
+        lock.lock();
+    }
+}
+
+int ClientThreadPool::execute(Worker& worker, const TaskPtr& task,
+                              const util::Function0<void>& callable) {
+    // An interruption from a slot ends this worker, but only after the task has
+    // run and been accounted for, so that no waiter hangs.
+    try {
+        taskBegin.emit(worker.number, task);
+    } catch (const ThreadInterruptedException&) {
+        worker.leave = true;
+    }
+    const int result = Task::runCallable(callable);
+    try {
+        taskEnd.emit(worker.number, task);
+    } catch (const ThreadInterruptedException&) {
+        worker.leave = true;
+    }
+    return result;
+}
+
+bool ClientThreadPool::settleTask(const TaskPtr& task, int result) {
+    const bool last = _working.fetch_sub(1) == 1;
+    task->_status.store(result);
+    notifyTaskDone();
+    return last;
+}
+
+void ClientThreadPool::emitIdleIfIdle(Worker& worker) {
+    if (_hold || _stop || !isIdle()) return;
+    try {
+        becameIdle.emit();
+    } catch (const ThreadInterruptedException&) {
+        worker.leave = true;
+    }
+}
+
+void ClientThreadPool::notifyTaskDone() {
+    // Waiters register before they look at a status, and the status is stored
+    // before this looks at the waiters, so no waiter misses its task's end.
+    if (_waiters.load() == 0) return;
+    { ScopedLock<Mutex> lock(_doneLock); }
+    _taskDone.notify_all();
+}
+
+bool ClientThreadPool::spinForWork() {
+    const auto deadline = std::chrono::steady_clock::now() + kWatchTime;
+    for (unsigned i = 1;; ++i) {
+        if (_queue->hasNormalJobs() || _stop) return true;
+        pause();
+        if (i % 256 == 0 && std::chrono::steady_clock::now() >= deadline) return false;
+    }
+}
+
+bool ClientThreadPool::sleepForWork(Worker& worker) {
+    {
+        ScopedLock<SpinLock> lock(_idleLock);
+        _idle.push_back(&worker);
+        _sleepers.fetch_add(1);
+    }
+    // A submitter raises the live count before it looks at the sleepers; this
+    // worker is counted before it looks at the queue, so one of them sees the other.
+    if (_queue->hasNormalJobs() || _stop) {
+        ScopedLock<SpinLock> lock(_idleLock);
+        auto it = std::find(_idle.begin(), _idle.end(), &worker);
+        if (it != _idle.end()) {
+            _idle.erase(it);
+            _sleepers.fetch_sub(1);
+            return false;
+        }
+        // Already picked: the waker is about to say so.
+    }
+    ScopedLock<Mutex> lock(worker.sleepLock);
+    while (!worker.picked) worker.wake.wait(lock);
+    worker.picked = false;
+    return true;
+}
+
+void ClientThreadPool::pick(Worker& worker) {
+    // Notified under the lock: once the worker sees the flag it may end and
+    // take its condition with it.
+    ScopedLock<Mutex> lock(worker.sleepLock);
+    worker.picked = true;
+    worker.wake.notify_one();
+}
+
+bool ClientThreadPool::wakeNormalWorker() {
+    Worker* worker;
+    {
+        ScopedLock<SpinLock> lock(_idleLock);
+        if (_idle.empty()) return false;
+        worker = _idle.back();
+        _idle.pop_back();
+        _sleepers.fetch_sub(1);
+        // The picked worker counts as watching from now on, so that further
+        // submissions do not wake more workers for the same work.
+        _watching.fetch_add(1);
+    }
+    pick(*worker);
+    return true;
+}
+
+void ClientThreadPool::handOnNormalWork(bool byWorker) {
+    const int live = _queue->liveNormalJobs();
+    if (live <= 0) return;
+    const int watching = _watching.load();
+    // A submitter only makes sure that someone watches the queue; a worker
+    // that takes a task wakes as many sleepers as there are queued tasks that
+    // no watcher will take, so that a burst spreads over the pool at once.
+    int wanted = byWorker ? live - watching : (watching == 0 ? 1 : 0);
+    while (wanted-- > 0 && _sleepers.load() > 0) {
+        if (!wakeNormalWorker()) return;
+    }
+}
+
+void ClientThreadPool::enqueueOob(const TaskPtr& task) {
+    KAV_ASSERT(static_cast<std::size_t>(_oobWorking) <= _oobThreads.size());
+    // A new OOB task always finds a worker not busy with an earlier one.
+    if (static_cast<std::size_t>(_queue->liveOobJobs() + _oobWorking) >= _oobThreads.size() &&
+        !_stop) {
+        startOobWorker();
+    }
+    ScopedLock<SpinLock> queueLock(_queueLock);
+    _queue->push(Task::OOB, task);
 }
 
 TaskPtr ClientThreadPool::addTask(const util::Function0<void>& callable, int priority,
@@ -262,15 +404,20 @@ TaskPtr ClientThreadPool::addTask(const util::Function0<void>& callable, int pri
     KAV_ASSERT(priority == Task::OOB ||
                (priority >= Task::PriorityMin && priority <= Task::PriorityMax));
     TaskPtr task(new ClientThreadPoolTask(callable, priority, name));
-    {
-        ScopedLock<Mutex> lock(_lock);
-        if (deferred) {
-            task->_status.store(Task::Deferred);
-            return task;
-        }
-        enqueue(task);
+    if (deferred) {
+        task->_status.store(Task::Deferred);
+        return task;
     }
-    wakeWorkerFor(priority);
+    if (priority == Task::OOB) {
+        {
+            ScopedLock<Mutex> lock(_lock);
+            enqueueOob(task);
+        }
+        _oobWorkCondition.notify_one();
+        return task;
+    }
+    _queue->push(priority, task);
+    handOnNormalWork(false);
     return task;
 }
 
@@ -278,14 +425,19 @@ TaskPtr ClientThreadPool::addIfReadyToRun(const util::Function0<void>&) { return
 
 bool ClientThreadPool::runTask(const TaskPtr& task) {
     if (!KAV_ASSERT(task)) return false;
-    {
-        ScopedLock<Mutex> lock(_lock);
-        const int status = task->status();
-        if (status >= Task::Running) return false;
-        if (status == Task::Queued) return true;
-        enqueue(task);
+    int status = Task::Deferred;
+    if (task->priority() == Task::OOB) {
+        {
+            ScopedLock<Mutex> lock(_lock);
+            if (!task->changeStatus(status, Task::Queued)) return status == Task::Queued;
+            enqueueOob(task);
+        }
+        _oobWorkCondition.notify_one();
+        return true;
     }
-    wakeWorkerFor(task->priority());
+    if (!task->changeStatus(status, Task::Queued)) return status == Task::Queued;
+    _queue->push(task->priority(), task);
+    handOnNormalWork(false);
     return true;
 }
 
@@ -337,26 +489,37 @@ void ClientThreadPool::timerLoop() {
 
 void ClientThreadPool::cancelTask(const TaskPtr& task) {
     if (!KAV_ASSERT(task)) return;
-    util::Function0<void> dropped;  // destroyed after the lock is released
-    ScopedLock<Mutex> lock(_lock);
-    const int status = task->status();
-    if (status != Task::Deferred && status != Task::Queued) return;
+    int status = task->status();
+    for (;;) {
+        if (status != Task::Deferred && status != Task::Queued) return;
+        const int was = status;
+        if (task->changeStatus(status, Task::Cancelled)) {
+            status = was;
+            break;
+        }
+    }
     if (status == Task::Deferred) {
+        ScopedLock<Mutex> lock(_lock);
         auto it = std::find_if(_delayed.begin(), _delayed.end(),
                                [&](const Delayed& d) { return d.task == task; });
         if (it != _delayed.end()) _delayed.erase(it);
-    } else if (task->priority() == Task::OOB) {
-        _queue->oobTaskCancelled();
+    } else {
+        _queue->taskCancelled(task->priority());
     }
-    task->_status.store(Task::Cancelled);
-    dropped = std::move(task->_callable);
-    _taskDone.notify_all();
-    lock.unlock();
+    // This thread won the status change, so it alone touches the callable now.
+    util::Function0<void> dropped(std::move(task->_callable));
+    notifyTaskDone();
 }
 
 bool ClientThreadPool::waitTask(const TaskPtr& task, double seconds) {
     if (!KAV_ASSERT(task)) return false;
-    ScopedLock<Mutex> lock(_lock);
+    if (task->status() > Task::Running) return true;
+    ScopedLock<Mutex> lock(_doneLock);
+    _waiters.fetch_add(1);
+    struct Leave {
+        std::atomic<int>& waiters;
+        ~Leave() { waiters.fetch_sub(1); }
+    } leave{_waiters};
     if (seconds <= 0) {
         while (task->status() <= Task::Running) _taskDone.wait(lock);
         return true;
@@ -379,10 +542,12 @@ bool ClientThreadPool::interruptTask(const TaskPtr& task) {
 void ClientThreadPool::addInitializer(ThreadInitializer* initializer) {
     ScopedLock<Mutex> lock(_lock);
     _initializers.push_back(initializer);
+    _initializerCount.store(_initializers.size());
 }
 
 bool ClientThreadPool::isIdle() {
-    ScopedLock<Mutex> lock(_lock);
+    // The queue first: a worker counts itself as working before it takes a
+    // task off the count.
     return _queue->empty() && _working == 0 && !_hold;
 }
 
@@ -391,27 +556,32 @@ int ClientThreadPool::numberOfOobThreads() {
     return static_cast<int>(_oobThreads.size());
 }
 
+bool ClientThreadPool::isOobWorkerThread(int threadNumber) const {
+    for (const auto& t : _oobThreads) {
+        if (t->threadNumber() == threadNumber) return true;
+    }
+    return false;
+}
+
 bool ClientThreadPool::suspensionPoint() {
+    if (_hold || !_queue->hasNormalJobs()) return false;
+    {
+        ScopedLock<Mutex> lock(_lock);
+        if (isOobWorkerThread(getThreadId())) return false;
+    }
+    if (!_queue->reserve()) return false;
     TaskPtr task;
-    util::Function0<void> callable;
     {
-        ScopedLock<Mutex> lock(_lock);
-        if (_hold || _queue->empty()) return false;
-        const int me = getThreadId();
-        for (const auto& t : _oobThreads) {
-            if (t->threadNumber() == me) return false;
-        }
+        ScopedLock<SpinLock> lock(_queueLock);
         task = _queue->pop();
-        if (!task) return false;
-        task->_status.store(Task::Running);
-        callable = std::move(task->_callable);
     }
-    const int result = Task::runCallable(callable);
-    {
-        ScopedLock<Mutex> lock(_lock);
-        task->_status.store(result);
-        _taskDone.notify_all();
+    if (!task) {
+        _queue->unreserve();
+        return false;
     }
+    util::Function0<void> callable(std::move(task->_callable));
+    task->_status.store(Task::runCallable(callable));
+    notifyTaskDone();
     return true;
 }
 

@@ -10,8 +10,17 @@
 // after a burst. A timer thread, started by the first delayed runTask, queues
 // delayed tasks when they are due.
 //
-// One lock guards the queue, the counters, the flags and every status change of
-// the pool's tasks; it is never held while a task runs or a signal is emitted.
+// Normal work passes through a short queue lock only: submitting, taking and
+// finishing a task take no pool-wide lock, and task statuses change by
+// compare-and-exchange. A worker that runs out of work watches the queue for a
+// while before it sleeps, and a submitter wakes a sleeping worker only when no
+// worker is watching; a worker that takes a task while more are queued and none
+// is watching wakes the next one, so a burst spreads over the workers without
+// the submitter paying for the wake-ups. OOB work, the delayed tasks, the worker
+// lists and the initializers stay under the pool's main lock. No lock of the
+// pool is held while a task runs or a signal is emitted.
+//
+// Lock order: the main lock, then the sleep lock or the queue lock.
 
 #include <atomic>
 #include <cstdint>
@@ -23,6 +32,7 @@
 #include "thread/ConditionVariable.h"
 #include "thread/Mutex.h"
 #include "thread/PoolSignal.h"
+#include "thread/SpinLock.h"
 #include "thread/Task.h"
 #include "thread/ThreadUtil.h"
 #include "time/HighresTime.h"
@@ -95,42 +105,95 @@ private:
         TaskPtr task;
         time::HighresTime due;
     };
+    // What one worker keeps for itself.
+    struct Worker {
+        int number = 0;
+        int threadNumber = 0;
+        bool oob = false;
+        bool leave = false;  // an interruption from a slot or initializer ends it
+        std::vector<ThreadInitializer*> initialized;
+        std::size_t initializersSeen = 0;
+        std::unique_ptr<Thread> self;  // set when this OOB worker retires
+        // A sleeping normal worker waits here until a waker picks it.
+        Mutex sleepLock;
+        ConditionVariable wake;
+        bool picked = false;  // under sleepLock
+    };
 
     void workerLoop(bool oob);
-    void timerLoop();
-    bool workAvailable(bool oob) const;
-    // Watches for new submissions for a few microseconds with the lock
-    // released, so that a worker that runs out of work briefly does not pay for
-    // falling asleep and being woken again.
-    void spinForWork(ScopedLock<Mutex>& lock);
-    void enqueue(const TaskPtr& task);
+    void normalWorkerLoop(Worker& worker);
+    void oobWorkerLoop(Worker& worker, ScopedLock<Mutex>& lock);
+    // Runs the initializers this worker has not run yet (the main lock held).
+    void runInitializers(Worker& worker);
+    // Takes the next normal task for a worker (counted in _working), or null.
+    TaskPtr takeNormalTask();
+    // Emits the task signals around the task's callable; returns Finished or Failed.
+    int execute(Worker& worker, const TaskPtr& task, const util::Function0<void>& callable);
+    // The end of a task run by a worker: _working, the status and the waiters.
+    // True when it was the last task running.
+    bool settleTask(const TaskPtr& task, int result);
+    // Emits becameIdle when nothing is queued and nothing running.
+    void emitIdleIfIdle(Worker& worker);
+    // Watches the queue for normal work for a few microseconds; true when some
+    // appeared (or the pool stops).
+    bool spinForWork();
+    // Sleeps until a waker picks this worker (when normal work appears or the
+    // pool stops). False when work appeared before it fell asleep; true when
+    // picked: the worker then counts as watching.
+    bool sleepForWork(Worker& worker);
+    // Wakes the normal worker that fell asleep last; false when none sleeps.
+    bool wakeNormalWorker();
+    static void pick(Worker& worker);
+    // After normal work was queued (by a submitter) or taken (by a worker):
+    // wakes sleeping workers for the queued work that no watcher will take.
+    void handOnNormalWork(bool byWorker);
+    void notifyTaskDone();
+    void enqueueOob(const TaskPtr& task);  // the main lock held
     void startOobWorker();
-    void wakeWorkerFor(int priority);
     // Seconds until the earliest delayed task is due, at most 10.
     double timerWait(const time::HighresTime& now) const;
+    void timerLoop();
+    bool isOobWorkerThread(int threadNumber) const;
 
+    // Main lock: OOB work, worker lists, delayed tasks, initializers.
     Mutex _lock;
-    ConditionVariable _workCondition;
     ConditionVariable _oobWorkCondition;
-    ConditionVariable _taskDone;
     ConditionVariable _timerCondition;
     ConditionVariable _retiredCondition;
-    bool _stop = false;
-    bool _hold = false;
+    std::atomic<bool> _stop{false};
+    std::atomic<bool> _hold{false};
     ThreadPriority _priority;
     int _threadCount = 0;
+    int _watchLimit = 1;  // normal workers that may watch the queue at once
     std::vector<ThreadInitializer*> _initializers;
-    std::unique_ptr<TaskQueue> _queue;
+    std::atomic<std::size_t> _initializerCount{0};
     int _workerCounter = 0;
-    int _working = 0;
     int _oobWorking = 0;
-    int _retiring = 0;                           // OOB workers that left _oobThreads and still run
-    std::atomic<std::uint64_t> _submissions{0};  // tasks queued so far
+    int _retiring = 0;  // OOB workers that left _oobThreads and still run
     std::vector<std::unique_ptr<Thread>> _workers;
     std::vector<std::unique_ptr<Thread>> _oobThreads;
     std::vector<Delayed> _delayed;
     time::Timestamp _startupTime;
     std::unique_ptr<Thread> _timerThread;
+
+    // The queue and its lock.
+    SpinLock _queueLock;
+    std::unique_ptr<TaskQueue> _queue;
+    // Tasks being run by workers (normal and OOB). A worker counts itself
+    // before it takes a task off the live count, so that a look at the count
+    // and then at _working never misses a task on its way.
+    alignas(64) std::atomic<int> _working{0};
+
+    // Normal workers watching the queue (or picked to), and the sleeping ones.
+    alignas(64) std::atomic<int> _watching{0};
+    std::atomic<int> _sleepers{0};  // the size of _idle
+    SpinLock _idleLock;
+    std::vector<Worker*> _idle;
+
+    // Threads in waitTask, and what they sleep on.
+    alignas(64) std::atomic<int> _waiters{0};
+    Mutex _doneLock;
+    ConditionVariable _taskDone;
 };
 
 // The process-wide pool, created by the first call with these arguments; later

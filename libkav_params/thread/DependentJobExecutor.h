@@ -2,27 +2,31 @@
 
 // kav::thread::DependentJobExecutor runs one graph of dependent jobs to its end
 // on the thread that calls process(). It orders the jobs with a score function,
-// starts every job whose dependencies are finished, keeps at most the allocated
-// core count plus one of them on the default job dispatcher, runs trivial pool
-// jobs inline, and reports each job settled as executed to a callback on the
-// calling thread. cancel() may come from any thread.
+// starts every job whose dependencies are finished, highest score first, keeps
+// at most the allocated core count plus one of them computing on the default
+// job dispatcher, runs trivial pool jobs inline on the calling thread, and
+// reports each job settled as executed to a callback on the calling thread.
+// cancel() may come from any thread.
+//
+// The jobs are handed out by whichever thread sees them become ready: the
+// worker that finishes a job goes on with the best ready job itself (keeping
+// its place in the bound) and dispatches further ready jobs while the bound
+// allows, so the calling thread is needed only for trivial jobs and the
+// callbacks. A job's precondition is asked by the thread that hands it out.
 //
 // A job fails when its precondition or its computation throws, or when its
 // precondition answers a value that names no target; a job that depends on a
 // failed job fails without running. Failed jobs get the status Task::Failed, are
 // counted by failedJobs() and not as executed, and get no callback.
 //
-// Lock order: the executor's lock before the dispatcher's.
+// No lock of the executor is held while a job computes, a precondition is
+// asked or the callback runs, and the executor never calls the dispatcher with
+// its lock held; so a cancel from another thread never waits for a callback.
 
 #include <cstdint>
-#include <map>
-#include <mutex>
-#include <set>
-#include <vector>
 
 #include "KavExport.h"
 #include "thread/DependentJob.h"
-#include "thread/JobDispatcher.h"
 #include "thread/JobScoreFunction.h"
 #include "util/Function.h"
 #include "util/SharedPtr.h"
@@ -40,8 +44,10 @@ public:
 
     // Scores `jobs` (and empties the set), then runs them until every queued job
     // is settled, or until the executor is cancelled and its dispatched jobs have
-    // come back. The callback runs under the executor's lock and may call back
-    // into the executor. Called at most once per executor.
+    // come back. The callback runs on this thread without any lock of the
+    // executor and may call back into it. An exception from the callback leaves
+    // process at once; jobs already started run on, nothing new starts. Called
+    // at most once per executor.
     void process(util::SharedPtr<JobScoreFunction> scoreFunction, DependentJob::JobSet& jobs,
                  const Callback& callback);
     // Not supported: reported, does nothing.
@@ -56,29 +62,13 @@ public:
     // True when there were jobs and every one is settled: executed, cancelled or failed.
     bool finished() const;
 
+    // The state of one run, shared with the dispatched jobs, which may outlive
+    // the executor when the callback throws.
+    class Run;
+
 private:
-    using Lock = std::lock_guard<std::recursive_mutex>;
-
-    // Settles the job inside the call (true) or dispatches it (false). Under the lock.
-    bool runJob(const DependentJob::Ptr& job);
-    // Settles the dispatched jobs that left the dispatcher; returns how many.
-    std::size_t collectFinishedJobs(bool withCallbacks);
-    void selectRunningJobs(const std::set<int>* offered, std::vector<int>* chosen);
-    // Under the lock: the bookkeeping of a job settled as executed.
-    void settleExecuted(const DependentJob::Ptr& job, bool withCallback);
-    // Under the lock: the bookkeeping of a job that failed.
-    void settleFailed(const DependentJob::Ptr& job);
-
+    util::SharedPtr<Run> _run;
     Callback _callback;
-    std::uint64_t _totalJobs = 0;
-    std::uint64_t _executedJobs = 0;
-    std::uint64_t _cancelledJobs = 0;
-    std::uint64_t _failedJobs = 0;
-    mutable std::recursive_mutex _lock;
-    bool _cancelled = false;
-    std::map<DependentJob::Ptr, int> _running;
-    // The default dispatcher, fetched once by process().
-    util::SharedPtr<JobDispatcher> _dispatcher;
 };
 
 }  // namespace kav::thread

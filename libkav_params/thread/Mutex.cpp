@@ -6,13 +6,23 @@
 
 namespace kav::thread {
 
-Mutex::Mutex() : _mutex(new pthread_mutex_t) {
+namespace {
+
+pthread_mutex_t* createMutex(int type) {
+    auto* mutex = new pthread_mutex_t;
     pthread_mutexattr_t attr;
     pthread_mutexattr_init(&attr);
-    pthread_mutexattr_settype(&attr, PTHREAD_MUTEX_NORMAL);
-    pthread_mutex_init(_mutex, &attr);
+    pthread_mutexattr_settype(&attr, type);
+    pthread_mutex_init(mutex, &attr);
     pthread_mutexattr_destroy(&attr);
+    return mutex;
 }
+
+}  // namespace
+
+Mutex::Mutex() : _mutex(createMutex(PTHREAD_MUTEX_NORMAL)) {}
+
+Mutex::Mutex(SpinFirst) : _mutex(createMutex(PTHREAD_MUTEX_ADAPTIVE_NP)) {}
 
 Mutex::~Mutex() {
     pthread_mutex_destroy(_mutex);

@@ -7,10 +7,16 @@
 
 namespace kav::thread {
 
+// Tag for a Mutex that a thread finding it held spins on for a short while
+// before it sleeps: for locks that many threads take for a few instructions.
+struct SpinFirst {};
+inline constexpr SpinFirst spinFirst{};
+
 // A non-recursive operating-system mutex, allocated on the heap.
 class KAV_EXPORT Mutex {
 public:
     Mutex();
+    explicit Mutex(SpinFirst);
     ~Mutex();
     Mutex(const Mutex&) = delete;
     Mutex& operator=(const Mutex&) = delete;

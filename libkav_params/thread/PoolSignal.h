@@ -1,8 +1,9 @@
 #pragma once
 
 // A signal that skips its emission entirely while nothing was ever connected
-// through it. A pool emits per task; without listeners (the usual case) that
-// saves taking the signal's lock on every worker for every task.
+// through it. The pool emits per task and the job dispatcher per job; without
+// listeners (the usual case) that saves taking the signal's lock on every
+// worker for every task.
 
 #include <atomic>
 

@@ -7,7 +7,9 @@
 namespace kav::thread {
 
 Task::Task(util::Function0<void> callable, int priority, const char*)
-    : _callable(std::move(callable)), _priority(priority) {}
+    : _callable(std::move(callable)), _priority(priority) {
+    _link.owner = this;
+}
 
 Task::~Task() = default;
 

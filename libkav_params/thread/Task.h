@@ -16,8 +16,10 @@ namespace kav::thread {
 class ClientThreadPool;
 
 // A callable with a status and a priority. The pool that created a task makes
-// every status change under its lock; the status itself is atomic so that any
-// thread may read it without that lock.
+// every status change; the status is atomic, and the changes that race (a
+// worker taking a queued task, a cancel, a deferred task being queued) are
+// compare-and-exchange steps, so exactly one of them wins and only the winner
+// touches the callable.
 class KAV_EXPORT Task {
 public:
     enum Status : int {
@@ -58,6 +60,19 @@ protected:
 
 private:
     friend class ClientThreadPool;
+
+    // Moves the status from `from` to `to`. False, and nothing changed, when the
+    // status was something else; `from` then holds what it was.
+    bool changeStatus(int& from, int to) { return _status.compare_exchange_strong(from, to); }
+
+    // The link of a pool's submission list, and the list's reference to the
+    // task while it is listed.
+    struct QueueLink {
+        std::atomic<QueueLink*> next{nullptr};
+        Task* owner = nullptr;
+    };
+    QueueLink _link;
+    util::SharedPtr<Task> _queueRef;
 
     std::atomic<int> _status{Queued};
     util::Function0<void> _callable;

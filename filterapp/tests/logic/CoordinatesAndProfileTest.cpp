@@ -1,18 +1,13 @@
 // Coordinate conversion against the engine's geometry, and the display profile.
 
 #include <gtest/gtest.h>
-#include <sys/types.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <xcb/xcb.h>
 
-#include <chrono>
 #include <cmath>
-#include <csignal>
 #include <cstdlib>
-#include <thread>
 
 #include "LogicTestSupport.h"
+#include "VirtualDisplay.h"
 #include "logic/ColorProfileManager.h"
 #include "logic/CoordinateConverter.h"
 #include "logic/KavPlugin.h"
@@ -196,81 +191,26 @@ TEST(ColorProfileManager, WithoutX11TheDisplayIsSrgb) {
     EXPECT_EQ(updates, 2);
 }
 
-// An X server of its own for the test, on a display number nobody else uses.
-class VirtualDisplay {
-public:
-    VirtualDisplay() {
-        if (logictest::runTool("command -v Xvfb").empty()) {
-            return;
-        }
-        // Xvfb picks a free display itself and writes its number to the pipe
-        // once it accepts connections.
-        int pipeEnds[2];
-        if (::pipe(pipeEnds) != 0) {
-            return;
-        }
-        m_pid = ::fork();
-        if (m_pid == 0) {
-            ::close(pipeEnds[0]);
-            const std::string fd = std::to_string(pipeEnds[1]);
-            // -noreset: the properties the test sets survive its own connection.
-            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-noreset",
-                     "-screen", "0", "64x64x24", static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        ::close(pipeEnds[1]);
-        std::string number;
-        char c = 0;
-        while (::read(pipeEnds[0], &c, 1) == 1 && c != '\n') {
-            number += c;
-        }
-        ::close(pipeEnds[0]);
-        if (!number.empty()) {
-            m_display = ":" + number;
-        }
-    }
-    ~VirtualDisplay() {
-        if (m_pid > 0) {
-            ::kill(m_pid, SIGTERM);
-            ::waitpid(m_pid, nullptr, 0);
-        }
-    }
-    bool reachable() const {
-        if (m_pid <= 0 || m_display.empty()) {
-            return false;
-        }
-        xcb_connection_t* connection = xcb_connect(m_display.c_str(), nullptr);
-        const bool ok = xcb_connection_has_error(connection) == 0;
-        xcb_disconnect(connection);
-        return ok;
-    }
-    const std::string& name() const { return m_display; }
-
-    void setRootProfile(const std::vector<unsigned char>& bytes) const {
-        xcb_connection_t* connection = xcb_connect(m_display.c_str(), nullptr);
-        xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-        xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
-            connection, xcb_intern_atom(connection, 0, 12, "_ICC_PROFILE"), nullptr);
-        // Checked, so that the server has applied the change before the test reads it
-        // through a connection of its own.
-        xcb_generic_error_t* error = xcb_request_check(
-            connection,
-            xcb_change_property_checked(connection, XCB_PROP_MODE_REPLACE, screen->root, atom->atom,
-                                        XCB_ATOM_CARDINAL, 8, static_cast<uint32_t>(bytes.size()),
-                                        bytes.data()));
-        EXPECT_EQ(error, nullptr);
-        std::free(error);
-        std::free(atom);
-        xcb_disconnect(connection);
-    }
-
-private:
-    std::string m_display;
-    pid_t m_pid = -1;
-};
+// Sets the root window's colour profile property on the display.
+void setRootProfile(const std::string& display, const std::vector<unsigned char>& bytes) {
+    xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
+    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, 12, "_ICC_PROFILE"), nullptr);
+    // Checked, so that the server has applied the change before the test reads it
+    // through a connection of its own.
+    xcb_generic_error_t* error = xcb_request_check(
+        connection, xcb_change_property_checked(connection, XCB_PROP_MODE_REPLACE, screen->root,
+                                                atom->atom, XCB_ATOM_CARDINAL, 8,
+                                                static_cast<uint32_t>(bytes.size()), bytes.data()));
+    EXPECT_EQ(error, nullptr);
+    std::free(error);
+    std::free(atom);
+    xcb_disconnect(connection);
+}
 
 TEST(ColorProfileManager, ReadsTheRootWindowProfileIntoAFreshFile) {
-    VirtualDisplay display;
+    kavtest::VirtualDisplay display;
     if (!display.reachable()) {
         GTEST_SKIP() << "no Xvfb to run an X server";
     }
@@ -282,7 +222,7 @@ TEST(ColorProfileManager, ReadsTheRootWindowProfileIntoAFreshFile) {
     for (size_t i = 0; i < first.size(); ++i) {
         first[i] = static_cast<unsigned char>(i * 31);
     }
-    display.setRootProfile(first);
+    setRootProfile(display.name(), first);
     std::string why;
     ASSERT_TRUE(readScreenProfile(why)) << why;
     ColorProfileManager manager;
@@ -296,7 +236,7 @@ TEST(ColorProfileManager, ReadsTheRootWindowProfileIntoAFreshFile) {
     EXPECT_EQ(std::vector<unsigned char>(written.begin(), written.end()), first);
 
     const std::vector<unsigned char> second(100, 7);
-    display.setRootProfile(second);
+    setRootProfile(display.name(), second);
     manager.setupColorProfileFromWindow(nullptr);
     const std::string secondPath = manager.getColorProfilePath();
     EXPECT_NE(secondPath, firstPath);

@@ -255,6 +255,12 @@ TEST_F(Engine, EveryWaiterIsReleasedOnFailure) {
     m_engine->prepareResultImage(early);
     EXPECT_FALSE(logictest::waitForProgress(*early));
     EXPECT_TRUE(early->TestCancel());
+    auto preview = std::make_shared<Qel::Progress>();
+    m_engine->applyParameters(Qel::Dictionary(), preview);
+    EXPECT_TRUE(preview->TestCancel());
+    auto input = std::make_shared<Qel::Progress>();
+    m_engine->requestInputImageUpdate(Qel::Dictionary(), input);
+    EXPECT_TRUE(input->TestCancel());
 
     // A failed load leaves no image, no agent and nothing to render.
     load(m_folder.path("missing.jpg"));
@@ -349,8 +355,10 @@ TEST_F(Engine, AnEngineKeptPastTheFacadeRefusesEveryCall) {
     const auto previous = spdlog::default_logger();
     spdlog::set_default_logger(std::make_shared<spdlog::logger>(
         "capture", std::make_shared<spdlog::sinks::ostream_sink_mt>(log)));
-    engine->applyParameters(Qel::Dictionary(), nullptr);
-    engine->requestInputImageUpdate(Qel::Dictionary(), nullptr);
+    auto preview = std::make_shared<Qel::Progress>();
+    engine->applyParameters(Qel::Dictionary(), preview);
+    auto input = std::make_shared<Qel::Progress>();
+    engine->requestInputImageUpdate(Qel::Dictionary(), input);
     engine->requestThumbnailImageProcessing("preset", Qel::Dictionary());
     bool colorDelivered = false;
     engine->getColor({10, 10}, 2.0F, ProcessingTargets::Output,
@@ -366,6 +374,8 @@ TEST_F(Engine, AnEngineKeptPastTheFacadeRefusesEveryCall) {
     spdlog::set_default_logger(previous);
     m_context.drain();
 
+    EXPECT_TRUE(preview->TestCancel());
+    EXPECT_TRUE(input->TestCancel());
     EXPECT_TRUE(result->TestCancel());
     EXPECT_TRUE(batch->TestCancel());
     EXPECT_EQ(*failed, std::vector<std::string>{path});

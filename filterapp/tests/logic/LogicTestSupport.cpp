@@ -144,24 +144,6 @@ std::vector<std::string> TempFolder::entries() const {
     return names;
 }
 
-std::string runTool(const std::string& command, int* status) {
-    std::string output;
-    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-    if (pipe == nullptr) {
-        throw std::runtime_error("cannot run " + command);
-    }
-    char buffer[4096];
-    size_t read = 0;
-    while ((read = std::fread(buffer, 1, sizeof(buffer), pipe)) > 0) {
-        output.append(buffer, read);
-    }
-    const int result = ::pclose(pipe);
-    if (status != nullptr) {
-        *status = result;
-    }
-    return output;
-}
-
 namespace {
 std::string readTag(const std::string& path, unsigned int directory) {
     return Qel::GetFileFormatFromPath(path) == Qel::kFileFormatTIFF

@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "ProgramRun.h"
 #include "logic/IContext.h"
 #include "logic/ProcessingResults.h"
 #include "logic/RecordAccess.h"
@@ -74,8 +75,7 @@ private:
     std::filesystem::path m_path;
 };
 
-// Runs a shell command; its standard output, and its exit status in `status`.
-std::string runTool(const std::string& command, int* status = nullptr);
+using kavtest::runTool;
 
 // The record calls of the tests: libtiff reading and writing tag 65006.
 kav::plugin::logic::RecordAccess testRecordAccess();

@@ -2,16 +2,19 @@
 
 #include <algorithm>
 #include <atomic>
+#include <barrier>
 #include <chrono>
 #include <mutex>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Assert.h"
 #include "Exception.h"
 #include "Gate.h"
+#include "Watchdog.h"
 #include "support/AssertionCapture.h"
 #include "support/RecordingWriter.h"
 #include "thread/ClientThreadPool.h"
@@ -419,4 +422,58 @@ TEST(ClientThreadPool, DestructionRightAfterAnOutOfBandBurstIsSafe) {
         for (const TaskPtr& t : tasks) pool->waitTask(t, 0);
         pool.reset();
     }
+}
+
+// Every normal worker must be awake at once: each task waits at a barrier for
+// all the others. Submitted after the workers have fallen asleep, right after
+// a batch (workers still watching the queue) and one by one with pauses in
+// between; a wake-up that does not spread over the pool hangs here.
+TEST(ClientThreadPool, BurstsReachEveryWorker) {
+    Watchdog watchdog("ClientThreadPool.BurstsReachEveryWorker", std::chrono::seconds(120));
+    constexpr int kWorkers = 4;
+    auto pool = makePool(kWorkers);
+    struct Case {
+        const char* name;
+        std::chrono::microseconds idleBefore;  // lets the workers fall asleep
+        std::chrono::microseconds between;     // between two submissions
+    };
+    const std::vector<Case> cases = {
+        {"asleep", std::chrono::milliseconds(20), std::chrono::microseconds(0)},
+        {"watching", std::chrono::microseconds(0), std::chrono::microseconds(0)},
+        {"trickle", std::chrono::milliseconds(20), std::chrono::microseconds(300)},
+    };
+    for (int round = 0; round < 20; ++round) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            std::this_thread::sleep_for(c.idleBefore);
+            std::barrier together(kWorkers);
+            std::vector<TaskPtr> tasks;
+            for (int i = 0; i < kWorkers; ++i) {
+                tasks.push_back(
+                    pool->addTask(closure([&] { together.arrive_and_wait(); }), 0, false, nullptr));
+                std::this_thread::sleep_for(c.between);
+            }
+            for (const TaskPtr& t : tasks) ASSERT_TRUE(pool->waitTask(t, 0));
+        }
+    }
+}
+
+// One task at a time while the workers go between running, watching the queue
+// and sleeping: a submission that meets a worker on its way to sleep must not
+// be lost, and a waiter must always learn that its task has ended.
+TEST(ClientThreadPool, SubmissionsMeetingFallingAsleepWorkersAreNotLost) {
+    Watchdog watchdog("ClientThreadPool.SubmissionsMeetingFallingAsleepWorkers",
+                      std::chrono::seconds(120));
+    auto pool = makePool(2);
+    const std::chrono::microseconds gaps[] = {
+        std::chrono::microseconds(0), std::chrono::microseconds(40), std::chrono::microseconds(60),
+        std::chrono::microseconds(200)};
+    std::atomic<int> ran{0};
+    for (int i = 0; i < 2000; ++i) {
+        TaskPtr task = pool->addTask(closure([&] { ++ran; }), i % 7, false, nullptr);
+        ASSERT_TRUE(pool->waitTask(task, 0));
+        std::this_thread::sleep_for(gaps[i % 4]);
+    }
+    EXPECT_EQ(ran.load(), 2000);
+    EXPECT_TRUE(eventually([&] { return pool->isIdle(); }));
 }

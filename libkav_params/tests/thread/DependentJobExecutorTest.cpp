@@ -271,3 +271,138 @@ TEST(DependentJobExecutor, ProcessAsyncIsNotSupported) {
     EXPECT_EQ(expected.count(), 1);
     EXPECT_EQ(job->computed.load(), 0);
 }
+
+// The callback runs without the executor's lock: while one blocks, another
+// thread cancels the executor and asks for its progress without waiting.
+TEST(DependentJobExecutor, CancelFromAnotherThreadDoesNotWaitForARunningCallback) {
+    Watchdog watchdog("cancel during a callback", std::chrono::seconds(60));
+    DependentJobExecutor executor;
+    std::vector<SharedPtr<TestJob>> all = {makeJob(0), makeJob(1), makeJob(2)};
+    all[1]->dependencies.insert(all[0]);
+    all[2]->dependencies.insert(all[1]);
+    DependentJob::JobSet jobs{all[2]};
+    Gate inCallback;
+    Gate release;
+    std::vector<int> reported;
+    const DependentJobExecutor::Callback callback(
+        [&](const DependentJob::Ptr& job, DependentJobExecutor*) {
+            reported.push_back(static_cast<TestJob&>(*job).key);
+            inCallback.open();
+            release.wait();
+        });
+    std::atomic<bool> cancelReturned{false};
+    std::thread canceller([&] {
+        inCallback.wait();
+        executor.cancel();
+        std::uint64_t total, executed, cancelled;
+        executor.progress(total, executed, cancelled);
+        EXPECT_TRUE(executor.cancelled());
+        cancelReturned = true;
+        release.open();
+    });
+    executor.process(dfs(), jobs, callback);
+    canceller.join();
+    EXPECT_TRUE(cancelReturned.load());
+    EXPECT_EQ(reported, std::vector<int>{0});  // nothing is reported after the cancel
+    EXPECT_TRUE(executor.finished());
+    const Counts c = countsOf(executor);
+    EXPECT_EQ(c.executed + c.cancelled, 3u);
+}
+
+// Ready jobs are handed out by the worker that finished their dependency: a
+// chain goes on while the calling thread is held in the callback of its first
+// job, which waits for the last job of the chain to compute.
+TEST(DependentJobExecutor, WorkersStartReadyJobsWhileTheCallingThreadIsBusy) {
+    Watchdog watchdog("hand-out by workers", std::chrono::seconds(60));
+    constexpr int kChain = 6;
+    DependentJobExecutor executor;
+    std::vector<SharedPtr<TestJob>> all;
+    Gate lastComputed;
+    for (int i = 0; i < kChain; ++i) {
+        all.push_back(makeJob(i));
+        if (i > 0) all[i]->dependencies.insert(all[i - 1]);
+    }
+    all.back()->work = [&] { lastComputed.open(); };
+    DependentJob::JobSet jobs{all.back()};
+    std::vector<int> reported;
+    const DependentJobExecutor::Callback callback(
+        [&](const DependentJob::Ptr& job, DependentJobExecutor*) {
+            const int key = static_cast<TestJob&>(*job).key;
+            if (key == 0) lastComputed.wait();
+            reported.push_back(key);
+        });
+    executor.process(dfs(), jobs, callback);
+    std::vector<int> expected;
+    for (int i = 0; i < kChain; ++i) expected.push_back(i);
+    EXPECT_EQ(reported, expected);
+    for (const auto& job : all) {
+        EXPECT_EQ(job->computed.load(), 1);
+        EXPECT_NE(job->computeThread, std::this_thread::get_id());
+    }
+    EXPECT_TRUE(executor.finished());
+}
+
+// A callback that throws ends process at once; the job being computed runs to
+// its end on its worker, after the executor is gone, and nothing new starts.
+TEST(DependentJobExecutor, ThrowingCallbackLeavesProcessAndStartsNothingMore) {
+    Watchdog watchdog("throwing callback", std::chrono::seconds(60));
+    auto quick = makeJob(0);
+    auto slow = makeJob(1);
+    auto after = makeJob(2);
+    after->dependencies.insert(slow);
+    Gate release;
+    slow->work = [&] { release.wait(); };
+    {
+        DependentJobExecutor executor;
+        DependentJob::JobSet jobs{quick, after};
+        const DependentJobExecutor::Callback callback(
+            [](const DependentJob::Ptr&, DependentJobExecutor*) {
+                throw std::runtime_error("report failed");
+            });
+        EXPECT_THROW(executor.process(dfs(), jobs, callback), std::runtime_error);
+    }
+    EXPECT_TRUE(eventually([&] { return slow->status() == Task::Running; }));
+    release.open();
+    // Settled by its worker, which would start `after` in the same step.
+    EXPECT_TRUE(eventually([&] { return slow->status() == Task::Finished; }));
+    EXPECT_EQ(slow->computed.load(), 1);
+    EXPECT_EQ(after->computed.load(), 0);
+    EXPECT_EQ(after->status(), Task::Deferred);
+}
+
+// A dependency outside the graph (its status is not Deferred, so no score
+// function queues it) holds its dependant back until it finishes; when it
+// fails, the dependant fails.
+TEST(DependentJobExecutor, JobWaitsForADependencyOutsideItsGraph) {
+    struct Case {
+        int outcome;
+        int dependantStatus;
+        int computed;
+    };
+    for (const Case& c :
+         {Case{Task::Finished, Task::Finished, 1}, Case{Task::Failed, Task::Failed, 0}}) {
+        SCOPED_TRACE(c.outcome);
+        Watchdog watchdog("outside dependency", std::chrono::seconds(60));
+        auto outside = makeJob(0);
+        outside->setStatus(Task::Running);  // computed elsewhere
+        auto dependant = makeJob(1);
+        dependant->dependencies.insert(outside);
+        auto independent = makeJob(2);
+        DependentJob::JobSet jobs{dependant, independent};
+        DependentJobExecutor executor;
+        std::atomic<bool> done{false};
+        std::thread runner([&] {
+            executor.process(dfs(), jobs, DependentJobExecutor::Callback());
+            done = true;
+        });
+        ASSERT_TRUE(eventually([&] { return independent->computed.load() == 1; }));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_FALSE(done.load());
+        EXPECT_EQ(dependant->computed.load(), 0);
+        outside->setStatus(c.outcome);
+        runner.join();
+        EXPECT_EQ(dependant->status(), c.dependantStatus);
+        EXPECT_EQ(dependant->computed.load(), c.computed);
+        EXPECT_TRUE(executor.finished());
+    }
+}

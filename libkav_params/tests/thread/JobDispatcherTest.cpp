@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <climits>
+#include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -13,6 +14,7 @@
 #include "Gate.h"
 #include "support/AssertionCapture.h"
 #include "support/RecordingWriter.h"
+#include "thread/DefaultThreadPool.h"
 #include "thread/JobDispatcher.h"
 
 using kav::thread::JobDispatcher;
@@ -432,4 +434,46 @@ TEST(JobDispatcher, OpenGLPumpWithoutBudgetWaitsBrieflyForMoreJobsUnlessToldThey
     dispatcher.notifyGLJobsFinished();
     dispatcher.processGLJobs(0);  // picks up the producer's job if the first pump had returned
     EXPECT_EQ(ran.load(), 3);
+}
+
+// A dropped pool job's task stays queued in the pool until a worker takes it
+// and finds nothing to do; the dispatcher's destructor waits for it, so the
+// task never touches a dispatcher that is gone.
+TEST(JobDispatcher, DestructionWaitsForTheTaskOfADroppedJob) {
+    auto dispatcher = std::make_unique<JobDispatcher>();
+    auto pool = kav::thread::defaultThreadPool(0, kav::thread::ThreadPriority::Normal);
+    Gate release;
+    std::atomic<int> blocking{0};
+    std::vector<kav::thread::TaskPtr> blockers;
+    const int workers = kav::thread::getAllocatedCoreCount();
+    for (int i = 0; i < workers; ++i) {
+        blockers.push_back(pool->addTask(closure([&] {
+                                             ++blocking;
+                                             release.wait();
+                                         }),
+                                         kav::thread::Task::PriorityMax, false, nullptr));
+    }
+    ASSERT_TRUE(eventually([&] { return blocking.load() == workers; }));
+    std::atomic<int> ran{0};
+    Completions completions;
+    const int id = dispatcher->createJob(closure([&] { ran.fetch_add(1); }), TargetThreadPool,
+                                         completions.forJob(1));
+    dispatcher->cancelJobs(
+        JobDispatcher::Chooser([](const std::set<int>* ids, std::vector<int>* chosen) {
+            chosen->assign(ids->begin(), ids->end());
+        }));
+    EXPECT_FALSE(dispatcher->isRunning(id));
+    std::atomic<bool> destroyed{false};
+    std::thread destroyer([&] {
+        dispatcher.reset();
+        destroyed = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(destroyed.load());  // its task is still queued behind the blockers
+    release.open();
+    destroyer.join();
+    for (const auto& t : blockers) pool->waitTask(t, 0);
+    EXPECT_EQ(ran.load(), 0);
+    const std::vector<std::pair<int, JobOutcome>> dropped = {{1, JobOutcome::Dropped}};
+    EXPECT_EQ(completions.snapshot(), dropped);
 }

@@ -5,12 +5,27 @@
 
 #include "support/AssertionCapture.h"
 #include "thread/Mutex.h"
+#include "thread/SpinLock.h"
 
 using kav::thread::Mutex;
 using kav::thread::ScopedLock;
 
-TEST(Mutex, TryLockFailsWhileHeldAndSucceedsWhenFree) {
-    Mutex m;
+namespace {
+
+// The three kinds of non-recursive lock share one contract.
+struct SpinFirstMutex : Mutex {
+    SpinFirstMutex() : Mutex(kav::thread::spinFirst) {}
+};
+
+template <typename Lock>
+class NonRecursiveLock : public ::testing::Test {};
+using LockKinds = ::testing::Types<Mutex, SpinFirstMutex, kav::thread::SpinLock>;
+TYPED_TEST_SUITE(NonRecursiveLock, LockKinds);
+
+}  // namespace
+
+TYPED_TEST(NonRecursiveLock, TryLockFailsWhileHeldAndSucceedsWhenFree) {
+    TypeParam m;
     EXPECT_TRUE(m.try_lock());
     EXPECT_FALSE(m.try_lock());  // not recursive, also for the holding thread
     bool otherGotIt = true;
@@ -24,14 +39,14 @@ TEST(Mutex, TryLockFailsWhileHeldAndSucceedsWhenFree) {
     EXPECT_TRUE(otherGotIt);
 }
 
-TEST(Mutex, ScopedLockExcludesOtherThreads) {
-    Mutex m;
+TYPED_TEST(NonRecursiveLock, ScopedLockExcludesOtherThreads) {
+    TypeParam m;
     long counter = 0;
     std::vector<std::thread> threads;
     for (int t = 0; t < 8; ++t) {
         threads.emplace_back([&] {
             for (int i = 0; i < 5000; ++i) {
-                ScopedLock<Mutex> lock(m);
+                ScopedLock<TypeParam> lock(m);
                 ++counter;
             }
         });

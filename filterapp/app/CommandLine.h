@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QCommandLineParser>
+#include <QString>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace ui::commandline {
+
+// A command line that cannot be parsed. The text is the parser's message, as Qt would print it
+// ("<program>: <error>").
+class CommandLineError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The program's options: "host", "test", "open", "showUI", "resourceRootDir" (hidden),
+// "paste", "input", "params" and "output"; every other argument names an image file. No help
+// or version option: "-h" is "host".
+std::unique_ptr<QCommandLineParser> createParser();
+
+// Parses `arguments` with `parser`; throws CommandLineError for an unknown option or a missing
+// value.
+void parse(QCommandLineParser& parser, const QStringList& arguments);
+
+// The interface is hidden exactly when "showUI" is given and reads as the number 0 (a text that
+// is not a number reads as 0).
+bool isInterfaceShown(const QCommandLineParser& parser);
+
+// The plug-in address for the value of "host": the local socket "unix://<home>/KavCollection.sock"
+// when the value reads as the number 1, otherwise "127.0.0.1:" followed by the value.
+std::string hostTarget(const QString& value, const std::string& homeFolder);
+
+}  // namespace ui::commandline

@@ -1,0 +1,72 @@
+#include "app/Program.h"
+
+#include <spdlog/spdlog.h>
+
+#include <QSurfaceFormat>
+#include <cstdio>
+#include <optional>
+
+#include "app/CommandLine.h"
+#include "app/LogInitializer.h"
+#include "app/UiController.h"
+#include "host/HostInfo.h"
+#include "platform/CrashReporter.h"
+#include "window/PopupContent.h"
+
+// Registers the compiled-in translations; outside any namespace, as the resource functions are.
+static void initTranslationsResource() { Q_INIT_RESOURCE(translations); }
+
+namespace ui {
+
+namespace {
+
+using common::ApplicationConfiguration;
+
+void startCrashReporter(const char* productName) {
+    const QVariant installPath =
+        ApplicationConfiguration::getGlobalSettingsStorage().value(QStringLiteral("InstallPath"));
+    if (!installPath.isValid()) return;
+    const bool started = crashreporter::initializeCrashpad(
+        boost::filesystem::path(installPath.toString().toStdString()), productName);
+    spdlog::debug("Crash reporter started {}", started);
+}
+
+void registerMetaTypes() {
+    qRegisterMetaType<hostDetector::HostInfo>("hostDetector::HostInfo");
+    qRegisterMetaType<window::PopupInfo>("ui::window::PopupInfo");
+    qRegisterMetaType<window::PopupContent>("ui::window::PopupContent");
+}
+
+}  // namespace
+
+int runProgram(int& argc, char** argv, const ProgramIdentity& identity) {
+    QSettings& store = ApplicationConfiguration::getSettingsStorage();
+    const std::shared_ptr<logging::LogInitializer> logging = logging::LogInitializer::init(
+        logging::LogInitializer::prepareLogFileName(argc > 0 ? argv[0] : ""), store);
+
+    std::optional<UiController> application;
+    try {
+        startCrashReporter(identity.crashReporterProductName);
+        registerMetaTypes();
+        spdlog::warn("Starting KAV application for branch {}, hash {}", identity.branch,
+                     identity.commit);
+        initTranslationsResource();
+        QSurfaceFormat format;
+        format.setSwapInterval(0);
+        QSurfaceFormat::setDefaultFormat(format);
+        ApplicationConfiguration::get().setApplicationType(identity.applicationType);
+        application.emplace(argc, argv, store);
+    } catch (const commandline::CommandLineError& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    } catch (const std::exception& e) {
+        spdlog::critical("Start-up failed: {}", e.what());
+        std::fprintf(stderr, "Start-up failed: %s\n", e.what());
+        return 3;
+    }
+    const int status = application->exec();
+    application.reset();
+    return status;
+}
+
+}  // namespace ui

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QGuiApplication>
+#include <QList>
+#include <QUrl>
+#include <atomic>
+#include <memory>
+#include <string>
+
+#include "app/PoolWork.h"
+#include "app/TranslationController.h"
+#include "app/UIContext.h"
+#include "common/BackgroundColorManager.h"
+#include "logic/IKavPlugin.h"
+#include "window/RightPanelFocusController.h"
+#include "window/ScalingProvider.h"
+#include "window/ScreenChangedWatcher.h"
+
+class QCommandLineParser;
+class QQmlApplicationEngine;
+class QSettings;
+class QTimer;
+
+namespace ui::common {
+class HostApplicationControl;
+}
+namespace ui::window {
+class ProgressBarPopupController;
+}
+
+namespace ui {
+
+class ImageRoute;
+
+// The application object: owns everything the user interface consists of, wires it, loads the
+// main QML file and starts the run mode that the command line asks for (an ordinary run with a
+// window, the batch "paste" run, or the host plug-in run). The event loop's exit status is the
+// program's: 0 for a normal end, -1 for a root QML file that was not created, a bad batch
+// parameters file or a host run that was cancelled or whose image was not loaded, -2 for a batch
+// input that was not loaded, -3 for a batch output that was not written, 1 for a run without
+// interface that has nothing to do.
+class UiController : public QGuiApplication {
+    Q_OBJECT
+public:
+    // Throws ui::commandline::CommandLineError for a command line that cannot be parsed and
+    // std::runtime_error for an application configuration without a valid filter.
+    UiController(int& argc, char** argv, QSettings& store);
+    ~UiController() override;
+    UiController(const UiController&) = delete;
+    UiController& operator=(const UiController&) = delete;
+
+    // Publishes the types that the QML files name; process-wide, done once before QML loads.
+    static void registerQmlTypes();
+
+public Q_SLOTS:
+    void prepareForImageLoading();
+    void handleImagePreprocessed();
+
+protected:
+    // Collects the files that the platform asks to open and hands them over 500 ms after the
+    // last one of a burst.
+    bool event(QEvent* event) override;
+
+private:
+    // Installs the translator into the application as soon as it exists.
+    class TranslationInstaller {
+    public:
+        explicit TranslationInstaller(QTranslator* translator);
+    };
+
+    std::unique_ptr<QCommandLineParser> parseCmdArgs();
+    void processCmdLineArgs(const QCommandLineParser& parser, bool showUI);
+    void handlePasteCommand(const QString& input, const QString& params, const QString& output);
+    void runPhotoshopClient(const std::string& target, bool showUI);
+    void loadHostImage(bool showUI);
+    void registerQMLProperties();
+    void setupSignalConnectionsForUIControllers();
+    void handleProcessingFinished(const kav::plugin::logic::ProcessingResults& results);
+    void handOverOpenedFiles();
+    // Ends the event loop with `status` once it runs; any thread.
+    void requestExit(int status);
+
+    TranslationController translator;
+    TranslationInstaller translationInstaller;
+    UIContext context;
+    PoolWork poolWork;
+    std::shared_ptr<kav::plugin::logic::IKavPlugin> facade;
+    std::shared_ptr<QQmlApplicationEngine> qmlEngine;
+    std::shared_ptr<window::ProgressBarPopupController> progressPopup;
+    std::shared_ptr<ImageRoute> imageRoute;
+    common::BackgroundColorManager backgroundColors;
+    QSettings& settingsStore;
+    window::ScreenChangedWatcher screenWatcher;
+    window::ScalingProvider scaling;
+    window::RightPanelFocusController rightPanelFocus;
+    std::atomic<bool> imageLoaded{false};
+    std::unique_ptr<common::HostApplicationControl> hostControl;
+    QList<QUrl> pendingOpenedFiles;
+    QTimer* fileOpenTimer = nullptr;
+};
+
+}  // namespace ui

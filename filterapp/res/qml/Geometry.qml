@@ -1,0 +1,65 @@
+pragma Singleton
+import QtQuick 2.15
+
+// Layout metrics of the window's frame in logical pixels: design values multiplied by the
+// screen's scaling factor and rounded, so that every edge falls on a whole pixel.
+QtObject {
+    id: geometry
+
+    function scaled(value) {
+        return Math.round(value * ScalingProvider.scaling)
+    }
+
+    readonly property int defaultMargin: scaled(8)
+    readonly property int bottomPanelHeight: scaled(34)
+    readonly property int fontPixelSize: scaled(14)
+    readonly property int scrollBarWidth: scaled(6)
+
+    readonly property QtObject mainWindow: QtObject {
+        readonly property int referenceMinWidth: geometry.scaled(952)
+        readonly property int referenceMinHeight: geometry.scaled(695)
+        readonly property int minWidth: Math.min(referenceMinWidth, geometry.desktopAvailableWidth())
+        // Until the screen is known its available height reads 0; a minimum height of 0 would
+        // make the window fail to be created on X11.
+        readonly property int minHeight: ScalingProvider.currentScreenAvailableHeigh > 0
+                                         ? Math.min(referenceMinHeight,
+                                                    ScalingProvider.currentScreenAvailableHeigh
+                                                    - ScalingProvider.systemHeaderHeight)
+                                         : referenceMinHeight
+        readonly property int hostFooterHeight: geometry.scaled(56)
+    }
+
+    readonly property QtObject leftSideBar: QtObject {
+        readonly property int width: geometry.scaled(255)
+    }
+
+    readonly property QtObject rightSideBar: QtObject {
+        readonly property int width: geometry.scaled(255)
+    }
+
+    readonly property QtObject bottomPanel: QtObject {
+        readonly property int separatorHeight: geometry.scaled(1)
+    }
+
+    readonly property QtObject section: QtObject {
+        readonly property int headerHeight: geometry.scaled(28)
+        readonly property int bodyHeight: geometry.scaled(40)
+    }
+
+    readonly property QtObject progressBarWindow: QtObject {
+        readonly property int width: geometry.scaled(360)
+        readonly property int height: geometry.scaled(90)
+        readonly property int barHeight: geometry.scaled(6)
+    }
+
+    readonly property QtObject popupWindow: QtObject {
+        readonly property int width: geometry.scaled(420)
+        readonly property int buttonWidth: geometry.scaled(96)
+        readonly property int iconSize: geometry.scaled(48)
+    }
+
+    function desktopAvailableWidth() {
+        var screens = Qt.application.screens
+        return screens.length > 0 ? screens[0].desktopAvailableWidth : mainWindow.referenceMinWidth
+    }
+}

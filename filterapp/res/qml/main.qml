@@ -1,0 +1,66 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import QtQuick.Window 2.15
+import Geometry 1.0
+import HostInfo 1.0
+
+ApplicationWindow {
+    id: mainWindow
+    objectName: "ApplicationWindow"
+    title: AppConfig.config.title
+    color: "black"
+    minimumWidth: Geometry.mainWindow.minWidth
+    minimumHeight: Geometry.mainWindow.minHeight
+
+    readonly property bool standalone: AppConfig.host.type === HostInfo.Standalone
+    property bool centred: false
+
+    // Shown full screen from the start.
+    Component.onCompleted: showFullScreen()
+
+    // The first time the window leaves full screen it is centred, once.
+    onVisibilityChanged: {
+        if (visibility !== Window.Windowed || centred)
+            return
+        centred = true
+        x = (Screen.width - minimumWidth) / 2
+        y = (Screen.height - minimumHeight - ScalingProvider.systemHeaderHeight) / 2
+    }
+
+    // Closing the window under a host cancels the host's run.
+    onClosing: {
+        if (!standalone)
+            HostAppControl.cancel()
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        KavUI {
+            objectName: "MainUI"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+        }
+    }
+
+    Popup {
+        objectName: "ProgressPopup"
+        anchors.centerIn: Overlay.overlay
+        modal: true
+        closePolicy: Popup.NoAutoClose
+        padding: 0
+        visible: ProgressBarPopupController.visible
+        contentItem: Loader {
+            active: ProgressBarPopupController.visible
+            source: "qrc:/res/qml/widgets/KavProgressBarPopup.qml"
+        }
+    }
+
+    Loader {
+        objectName: "PopupWindowLoader"
+        active: PopupController.visible
+        source: "qrc:/res/qml/widgets/KavPopupWindow.qml"
+    }
+}

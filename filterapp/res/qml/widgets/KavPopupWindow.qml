@@ -1,0 +1,134 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import QtQuick.Window 2.15
+import Geometry 1.0
+import Fonts 1.0
+import PopupButtonRoles 1.0
+
+// The front popup of the popup queue, in a modal window of its own. The queue shows the next
+// one after this one is closed.
+Window {
+    id: popupWindow
+    objectName: "PopupWindow"
+    readonly property var content: PopupController.content
+
+    title: content.title
+    modality: Qt.ApplicationModal
+    flags: Qt.Dialog
+    visible: true
+    color: "#2b2b2b"
+    width: Geometry.popupWindow.width
+    height: layout.implicitHeight + 4 * Geometry.defaultMargin
+    minimumWidth: width
+    minimumHeight: height
+
+    function finish(button) {
+        PopupController.close(showAgainBox.checked, button)
+    }
+
+    // The window's own close button: the queue closes the window.
+    onClosing: {
+        close.accepted = false
+        finish(PopupButtonRoles.CLOSE_BUTTON)
+    }
+
+    Item {
+        anchors.fill: parent
+        focus: true
+        Keys.onEscapePressed: finish(PopupButtonRoles.CLOSE_BUTTON)
+        Keys.onReturnPressed: finish(PopupButtonRoles.DEFAULT_OK_BUTTON)
+        Keys.onEnterPressed: finish(PopupButtonRoles.DEFAULT_OK_BUTTON)
+
+        ColumnLayout {
+            id: layout
+            anchors.fill: parent
+            anchors.margins: 2 * Geometry.defaultMargin
+            spacing: Geometry.defaultMargin
+
+            Text {
+                objectName: "PopupSubject"
+                Layout.fillWidth: true
+                visible: popupWindow.content.subject !== ""
+                text: popupWindow.content.subject
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font.bold: true
+                font.family: Fonts.defaultFontName
+                font.pixelSize: Geometry.fontPixelSize
+                color: "#ffffff"
+            }
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: Geometry.defaultMargin
+
+                Image {
+                    objectName: "PopupIcon"
+                    visible: popupWindow.content.dialogIcon !== ""
+                    source: popupWindow.content.dialogIcon
+                    sourceSize.width: Geometry.popupWindow.iconSize
+                    sourceSize.height: Geometry.popupWindow.iconSize
+                }
+
+                // Rich text: the queue's texts are trusted markup whose outside parts are
+                // escaped, and their links open in the browser.
+                Text {
+                    objectName: "PopupText"
+                    Layout.fillWidth: true
+                    text: popupWindow.content.text
+                    textFormat: Text.RichText
+                    wrapMode: Text.Wrap
+                    font.family: Fonts.defaultFontName
+                    font.pixelSize: Geometry.fontPixelSize
+                    color: "#e0e0e0"
+                    linkColor: "#6fa8ff"
+                    onLinkActivated: Qt.openUrlExternally(link)
+                }
+            }
+
+            TextField {
+                id: inputField
+                objectName: "PopupInput"
+                Layout.fillWidth: true
+                visible: popupWindow.content.inputText
+                focus: visible
+                onTextChanged: PopupController.setInfoText(text)
+                onAccepted: finish(PopupButtonRoles.DEFAULT_OK_BUTTON)
+            }
+
+            CheckBox {
+                objectName: "PopupExtraCheckBox"
+                visible: popupWindow.content.info.checkBoxText !== ""
+                text: popupWindow.content.info.checkBoxText
+                checked: popupWindow.content.info.checkBoxState
+                onToggled: PopupController.setCheckboxState(checked)
+            }
+
+            CheckBox {
+                id: showAgainBox
+                objectName: "PopupShowAgainCheckBox"
+                visible: popupWindow.content.showAgain
+                checked: false
+                text: qsTr("Do not show again")
+            }
+
+            RowLayout {
+                Layout.alignment: Qt.AlignRight
+                spacing: Geometry.defaultMargin
+
+                Repeater {
+                    model: popupWindow.content.buttons
+
+                    Button {
+                        objectName: "PopupButton" + index
+                        text: modelData
+                        highlighted: index === 0
+                        Layout.preferredWidth: Geometry.popupWindow.buttonWidth
+                        onClicked: finish(index)
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,98 @@
+// The paste job of each program on the sample photograph with the filter's typical edit: the
+// TIFF it writes holds the correction engine's own render of the same tree, within one level
+// (ImageMagick's peak absolute error).
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <regex>
+
+#include "ProgramTestSupport.h"
+#include "logic/KavPlugin.h"
+#include "logic/ValueJson.h"
+#include "qelcorrectionengine/Agent.h"
+#include "qelcorrectionengine/Target.h"
+#include "qelframework/Image.h"
+#include "qelframework/ImageOptions.h"
+
+namespace {
+
+using apptest::samplePath;
+
+struct ReleaseImage {
+    void operator()(Qel::Image* image) const {
+        if (image) image->Release();
+    }
+};
+
+std::string readFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+// The engine's full-size render of `tree` on `input`, written as a binary PPM.
+void writeEngineRender(const std::string& input, const Qel::Dictionary& tree,
+                       const std::string& path) {
+    ASSERT_TRUE(Qel::Engine::Initialize(kav::plugin::logic::createDefaultEngineConfiguration()));
+    {
+        Qel::ImageStatus status;
+        Qel::Progress progress;
+        const std::unique_ptr<Qel::Image, ReleaseImage> image(Qel::LoadFullImage(
+            input, Qel::kFileFormatFromPath, {{Qel::kImageLoadOptionEXIFData, Qel::Value(true)}},
+            status, progress));
+        ASSERT_NE(image, nullptr);
+        Qel::Agent agent(image.get());
+        Qel::Target* target =
+            agent.AddTarget(Qel::kCorrectionModeFullSize, tree, Qel::Filter::IdentityFilter());
+        ASSERT_NE(target, nullptr);
+        Qel::Size size;
+        ASSERT_TRUE(target->ComputeScaledOutputSize(0, size));
+        Qel::PixelData pixels(Qel::kSample8, Qel::kLayoutRGBInterleaved, size.width, size.height,
+                              "reference");
+        ASSERT_TRUE(target->ComputeScaledOutputImage(0, pixels, nullptr));
+        std::ofstream out(path, std::ios::binary);
+        out << "P6\n" << size.width << " " << size.height << "\n255\n";
+        for (int y = 0; y < size.height; ++y)
+            out.write(static_cast<const char*>(pixels.Buffer(0)) +
+                          pixels.RowBytes(0) * static_cast<std::size_t>(y),
+                      static_cast<std::streamsize>(size.width) * 3);
+    }
+    Qel::Engine::Finalize();
+}
+
+// ImageMagick's normalised peak absolute error between two images, or -1 when it gives none.
+double peakError(const std::string& a, const std::string& b) {
+    const std::string text = kavtest::runTool("compare -metric PAE '" + a + "' '" + b + "' null:");
+    std::smatch match;
+    if (!std::regex_search(text, match, std::regex(R"(\(([0-9.e+-]+)\))"))) return -1;
+    return std::stod(match[1]);
+}
+
+TEST(PasteJob, EachProgramWritesTheEnginesRenderOfItsEdit) {
+    apptest::ProgramHome home;
+    for (const apptest::Program* program :
+         {&apptest::quillonProgram(), &apptest::palvexProgram()}) {
+        SCOPED_TRACE(program->name);
+        const std::string output = home.path(std::string(program->name) + ".tif").string();
+        const kavtest::ProgramResult result =
+            home.paste(*program, samplePath("coffee.jpg"), samplePath(program->editSample), output);
+        ASSERT_EQ(result.status, 0) << result.output;
+        EXPECT_NE(result.output.find("pasted to " + output), std::string::npos) << result.output;
+        EXPECT_EQ(kavtest::runTool("identify -format '%m %w %h' '" + output + "'"), "TIFF 600 400");
+
+        const std::string reference = home.path(std::string(program->name) + ".ppm").string();
+        writeEngineRender(
+            samplePath("coffee.jpg"),
+            kav::ValueFromJson(readFile(samplePath(program->editSample))).AsDictionary(),
+            reference);
+        const double error = peakError(reference, output);
+        std::cout << program->name << ": compare -metric PAE against the engine's render: " << error
+                  << std::endl;
+        EXPECT_GE(error, 0.0);
+        EXPECT_LE(error, 1.0 / 255.0 + 1e-9);
+    }
+}
+
+}  // namespace

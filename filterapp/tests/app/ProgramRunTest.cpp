@@ -1,0 +1,210 @@
+// The programs run as a user runs them, each in a home folder of the test's own: exit statuses of
+// the run modes and of bad command lines, the interface decision, the host plug-in address,
+// the JPEG result of a paste run, and what start-up writes to the log.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
+#include "ProgramTestSupport.h"
+
+namespace {
+
+using apptest::palvexProgram;
+using apptest::quillonProgram;
+using apptest::samplePath;
+
+bool contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+class ProgramRuns : public ::testing::Test {
+protected:
+    std::string in(const std::string& name) const { return home.path(name).string(); }
+
+    apptest::ProgramHome home;
+};
+
+struct ExitCase {
+    const char* name;
+    std::vector<std::string> arguments;  // "@<name>" stands for a file of the test's folder
+    int status;
+    const char* message;
+};
+
+TEST_F(ProgramRuns, ExitStatusesOfTheRunModesAndOfBadCommandLines) {
+    std::ofstream(in("array.json")) << "[1, 2, 3]";
+    kavtest::runTool("convert -size 100x100 xc:gray '" + in("small.jpg") + "'");
+    std::filesystem::copy_file(samplePath("coffee.jpg"), in("coffee.jpg"));
+    std::filesystem::copy_file(samplePath(quillonProgram().editSample), in("edit.json"));
+    std::filesystem::create_directory(in("results"));
+
+    const std::vector<std::string> paste = {"--showUI", "0", "--paste"};
+    auto with = [&](std::vector<std::string> extra) {
+        std::vector<std::string> arguments = paste;
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        return arguments;
+    };
+    const ExitCase cases[] = {
+        {"params holding a JSON array",
+         with({"--input", "@coffee.jpg", "--params", "@array.json", "--output", "@results/a.jpg"}),
+         255, "Bad params file content!"},
+        {"params missing",
+         with({"--input", "@coffee.jpg", "--params", "@none.json", "--output", "@results/a.jpg"}),
+         255, "Bad params file content!"},
+        {"input missing",
+         with({"--input", "@none.jpg", "--params", "@edit.json", "--output", "@results/a.jpg"}),
+         254, "Input image not loaded!"},
+        {"input of 100 x 100 pixels",
+         with({"--input", "@small.jpg", "--params", "@edit.json", "--output", "@results/a.jpg"}),
+         254, "Input image not loaded!"},
+        {"output in a missing folder",
+         with({"--input", "@coffee.jpg", "--params", "@edit.json", "--output",
+               "@results/none/a.jpg"}),
+         253, "Nothing was written to "},
+        {"output of a format that is not saved",
+         with({"--input", "@coffee.jpg", "--params", "@edit.json", "--output", "@results/a.png"}),
+         253, "Nothing was written to "},
+        {"unknown option", {"--bogus"}, 1, "Unknown option 'bogus'."},
+        {"host without a value", {"-h"}, 1, "Missing value after '-h'."},
+        {"help is no option", {"--help"}, 1, "Unknown option 'help'."},
+        {"paste without output and without interface",
+         with({"--input", "@coffee.jpg", "--params", "@edit.json"}), 1, "Wrong params received."},
+        {"paste with host: the batch wins",
+         with({"--input", "@coffee.jpg", "--params", "@edit.json", "--output", "@results/b.jpg",
+               "--host", "50051"}),
+         0, "pasted to "},
+    };
+    for (const ExitCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> arguments;
+        for (const std::string& argument : c.arguments)
+            arguments.push_back(argument.rfind('@', 0) == 0 ? in(argument.substr(1)) : argument);
+        const kavtest::ProgramResult result = home.run(quillonProgram(), arguments);
+        EXPECT_EQ(result.status, c.status) << result.output;
+        EXPECT_TRUE(contains(result.output, c.message)) << result.output;
+        if (c.status == 253) {
+            // Neither the result nor a temporary file of it is left behind.
+            EXPECT_EQ(kavtest::runTool("ls -a '" + in("results") + "'"), ".\n..\n");
+        }
+        if (c.status == 0) {
+            EXPECT_FALSE(contains(result.output, "Connecting to the host plug-in"))
+                << result.output;
+            EXPECT_TRUE(std::filesystem::exists(in("results/b.jpg")));
+        }
+    }
+}
+
+TEST_F(ProgramRuns, JpegResultHasTheInputsSizeAndKeepsItsExif) {
+    std::filesystem::copy_file(samplePath("coffee.jpg"), in("tagged.jpg"));
+    int status = -1;
+    kavtest::runTool("exiftool -q -overwrite_original -Artist='Kav Test' -Copyright='CC0 test' '" +
+                         in("tagged.jpg") + "'",
+                     &status);
+    ASSERT_EQ(status, 0);
+    for (const apptest::Program* program : {&quillonProgram(), &palvexProgram()}) {
+        SCOPED_TRACE(program->name);
+        const std::string output = in(std::string(program->name) + ".jpg");
+        const kavtest::ProgramResult result =
+            home.paste(*program, in("tagged.jpg"), samplePath(program->editSample), output);
+        ASSERT_EQ(result.status, 0) << result.output;
+        EXPECT_TRUE(contains(result.output, "pasted to " + output)) << result.output;
+        EXPECT_EQ(kavtest::runTool("identify -format '%m %w %h' '" + output + "'"),
+                  kavtest::runTool("identify -format '%m %w %h' '" + in("tagged.jpg") + "'"));
+        EXPECT_EQ(kavtest::runTool("exiftool -s3 -Artist -Copyright '" + output + "'"),
+                  "Kav Test\nCC0 test\n");
+    }
+}
+
+TEST_F(ProgramRuns, InterfaceIsHiddenOnlyByShowUiZero) {
+    const struct {
+        const char* value;  // nullptr: the option is not given
+        const char* decision;
+    } cases[] = {
+        {"0", "show UI: false"},
+        {"no", "show UI: false"},
+        {"1", "show UI: true"},
+        {nullptr, "show UI: true"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value ? c.value : "absent");
+        std::vector<std::string> arguments = {"--paste",
+                                              "--input",
+                                              samplePath("coffee.jpg"),
+                                              "--params",
+                                              samplePath("edits/quillon.json"),
+                                              "--output",
+                                              in("out.tif")};
+        if (c.value) arguments.insert(arguments.begin(), {"--showUI", c.value});
+        const kavtest::ProgramResult result = home.run(quillonProgram(), arguments);
+        EXPECT_EQ(result.status, 0) << result.output;
+        EXPECT_TRUE(contains(result.output, c.decision)) << result.output;
+    }
+}
+
+TEST_F(ProgramRuns, HostRunReachesThePlugInAddressAndEndsWithoutAPlugIn) {
+    const std::string socket = "unix://" + home.path("home").string() + "/KavCollection.sock";
+    const struct {
+        const char* value;
+        std::string target;
+    } cases[] = {
+        {"50051", "127.0.0.1:50051"},
+        {"1", socket},
+        {"01", socket},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        const kavtest::ProgramResult result =
+            home.run(quillonProgram(), {"--showUI", "0", "--host", c.value});
+        EXPECT_EQ(result.status, 255) << result.output;
+        EXPECT_TRUE(contains(result.output, "Connecting to the host plug-in at " + c.target + "\n"))
+            << result.output;
+        EXPECT_TRUE(contains(result.output, "[error] The image of the host plug-in"))
+            << result.output;
+    }
+}
+
+TEST_F(ProgramRuns, NothingToDoWithoutAnInterfaceEndsTheRun) {
+    const kavtest::ProgramResult result =
+        home.run(quillonProgram(), {"--showUI", "0", samplePath("coffee.jpg")});
+    EXPECT_EQ(result.status, 1) << result.output;
+    EXPECT_TRUE(contains(result.output, "Nothing to do without an interface")) << result.output;
+}
+
+TEST_F(ProgramRuns, StartUpIsLoggedToAFileNamedAfterTheProgram) {
+    for (const apptest::Program* program : {&quillonProgram(), &palvexProgram()}) {
+        SCOPED_TRACE(program->name);
+        const kavtest::ProgramResult result =
+            home.paste(*program, samplePath("coffee.jpg"), samplePath(program->editSample),
+                       in(std::string(program->name) + ".tif"));
+        ASSERT_EQ(result.status, 0) << result.output;
+    }
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(home.logFolder()))
+        names.push_back(entry.path().filename().string());
+    ASSERT_EQ(names.size(), 2U);
+    const std::string stamp = R"(\.\d{4}\.\d{2}\.\d{2}-\d{2}\.\d{2}\.\d{2}\.log)";
+    for (const char* program : {"filterapp", "filterapp-palvex"}) {
+        EXPECT_EQ(std::count_if(names.begin(), names.end(),
+                                [&](const std::string& name) {
+                                    return std::regex_match(
+                                        name, std::regex(std::string(program) + stamp));
+                                }),
+                  1)
+            << program;
+    }
+    for (const std::string& name : names) {
+        std::ifstream file(home.logFolder() / name);
+        const std::string log((std::istreambuf_iterator<char>(file)), {});
+        EXPECT_TRUE(std::regex_search(
+            log, std::regex(R"(\[app\] \[warning\] Starting KAV application for branch \S+, hash )"
+                            R"(([0-9a-f]+|unknown)\n)")))
+            << log;
+        EXPECT_TRUE(contains(log, "[app] [warning] Translation installed: true\n")) << log;
+    }
+}
+
+}  // namespace

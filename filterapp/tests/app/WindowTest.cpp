@@ -1,0 +1,344 @@
+// The application object in process, with its real window: started as a user starts it with
+// files on the command line, for one filter on one platform (Qt's offscreen platform, or xcb on
+// an X server of the test's own). The window's title and minimum size, the panel frames, the
+// preview showing the engine's output, the root context's names, the hand-over of opened files,
+// and quitting while a render is queued. Hidden, the program loads the window of a run without
+// interface and shows no popups.
+//
+// Arguments: <quillon|palvex> <offscreen|xcb> <shown|hidden>, then QtTest's own.
+
+#include <QFileOpenEvent>
+#include <QImage>
+#include <QMutex>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlExpression>
+#include <QQuickImageProvider>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QtTest>
+#include <optional>
+
+#include "ProgramRun.h"
+#include "TestHome.h"
+#include "VirtualDisplay.h"
+#include "app/ImageRoute.h"
+#include "app/UiController.h"
+#include "common/ApplicationConfiguration.h"
+#include "window/PopupController.h"
+
+namespace {
+
+using ui::common::ApplicationConfiguration;
+
+QMutex warningsMutex;
+QStringList qmlWarnings;
+
+// Keeps every warning that concerns a QML file, and shows all messages as Qt would.
+void recordWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type != QtDebugMsg && type != QtInfoMsg &&
+        (message.contains(QLatin1String(".qml")) || message.contains(QLatin1String("qrc:")))) {
+        QMutexLocker lock(&warningsMutex);
+        qmlWarnings.append(message);
+    }
+    qt_message_output(type, context, message);
+}
+
+struct Options {
+    bool palvex = false;
+    bool xcb = false;
+    bool hidden = false;
+};
+
+QQuickWindow* mainWindow() {
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (window->objectName() == QLatin1String("ApplicationWindow"))
+            return qobject_cast<QQuickWindow*>(window);
+    }
+    return nullptr;
+}
+
+template <typename T = QQuickItem>
+T* item(const char* name) {
+    QQuickWindow* window = mainWindow();
+    return window ? window->findChild<T*>(QLatin1String(name)) : nullptr;
+}
+
+// An item below `root` in the visual tree (which also holds the items that a Repeater made).
+QQuickItem* findItem(QQuickItem* root, const QString& name) {
+    for (QQuickItem* child : root->childItems()) {
+        if (child->objectName() == name) return child;
+        if (QQuickItem* found = findItem(child, name)) return found;
+    }
+    return nullptr;
+}
+
+QQmlContext* rootContext() { return qmlContext(mainWindow())->engine()->rootContext(); }
+
+QVariant evaluate(const QString& expression) {
+    QQmlExpression evaluation(rootContext(), nullptr, expression);
+    return evaluation.evaluate();
+}
+
+}  // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+public:
+    WindowTest(const Options& options, QStringList files) : options(options), files(files) {}
+
+private:
+    const Options options;
+    const QStringList files;  // as given on the command line: --open, then the positional ones
+
+    ui::ImageRoute* route() const {
+        return qobject_cast<ui::ImageRoute*>(
+            rootContext()->contextProperty(QStringLiteral("ImageRoute")).value<QObject*>());
+    }
+
+    QString caseName() const {
+        return QStringLiteral("%1-%2").arg(options.palvex ? "palvex" : "quillon",
+                                           options.xcb ? "xcb" : "offscreen");
+    }
+
+private Q_SLOTS:
+    void init() {
+        if (options.hidden && QString::fromLatin1(QTest::currentTestFunction()) != "hidden")
+            QSKIP("the window of a run with interface");
+        if (!options.hidden && QString::fromLatin1(QTest::currentTestFunction()) == "hidden")
+            QSKIP("the window of a run without interface");
+    }
+
+    void hidden() {
+        QQuickWindow* window = mainWindow();
+        QVERIFY(window);
+        QCOMPARE(qmlContext(window)->baseUrl(), QUrl(QStringLiteral("qrc:/res/qml/noUImain.qml")));
+        QVERIFY(window->flags().testFlag(Qt::FramelessWindowHint));
+        QVERIFY(window->flags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(item("InnerPreviewSection"));
+        QVERIFY(!item("InnerPreviewSection")->isVisible());
+        // Popups are off: the callback runs at once as if confirmed, and nothing is queued.
+        int confirmed = 0;
+        ui::window::PopupController::instance().displayPopup(ui::window::PopupContent(
+            ui::window::PopupContent::SHOW_AGAIN_POPUP, QStringLiteral("Title"),
+            QStringLiteral("Text"), QString(), {QStringLiteral("OK")},
+            [&](const ui::window::PopupInfo&) { ++confirmed; }, QString(), false));
+        QCOMPARE(confirmed, 1);
+        QVERIFY(ui::window::PopupController::instance().isQueueEmpty());
+        QVERIFY(qmlWarnings.isEmpty());
+    }
+
+    void titleAndMinimumSize() {
+        QQuickWindow* window = mainWindow();
+        QVERIFY(window);
+        QCOMPARE(qmlContext(window)->baseUrl(), QUrl(QStringLiteral("qrc:/res/qml/main.qml")));
+        QCOMPARE(window->title(),
+                 options.palvex ? QStringLiteral("Palvex 3") : QStringLiteral("Quillon Pro 3"));
+        QTRY_COMPARE(window->visibility(), QWindow::FullScreen);
+        const double scaling = rootContext()
+                                   ->contextProperty(QStringLiteral("ScalingProvider"))
+                                   .value<QObject*>()
+                                   ->property("scaling")
+                                   .toDouble();
+        QVERIFY(scaling >= 1.0);
+        const QScreen* screen = window->screen();
+        QCOMPARE(window->minimumWidth(),
+                 std::min(qRound(952 * scaling), screen->availableVirtualGeometry().width()));
+        QCOMPARE(window->minimumHeight(),
+                 std::min(qRound(695 * scaling), screen->availableGeometry().height()));
+    }
+
+    void panelFramesAreLoaded() {
+        for (const char* area : {"MainUI", "LeftPanel", "PreviewArea", "RightPanel", "BottomPanel",
+                                 "InnerPreviewSection", "ImagePreviewSection"})
+            QVERIFY2(item(area), area);
+        QTRY_COMPARE(item("LeftPanelLoader")->property("status").toInt(), 1);  // Loader.Ready
+        QTRY_COMPARE(item("RightPanelLoader")->property("status").toInt(), 1);
+        const QStringList left = {QStringLiteral("Presets"), QStringLiteral("History")};
+        const QStringList right =
+            options.palvex ? QStringList{"GlobalAdjustments", "SelectiveTones", "LevelsAndCurves",
+                                         "WhiteBalance", "ControlPoints"}
+                           : QStringList{"GlobalAdjustments",    "ColorFilter", "FilmTypes",
+                                         "FinishingAdjustments", "FilmGrain",   "Haze",
+                                         "ControlPoints"};
+        for (const auto& [panel, sections] :
+             {std::pair{"LeftPanel", left}, std::pair{"RightPanel", right}}) {
+            for (const QString& section : sections)
+                QVERIFY2(findItem(item(panel), section),
+                         qPrintable(panel + QStringLiteral(": ") + section));
+        }
+    }
+
+    void openedFilesAreHandedOverInOrder() {
+        QList<QUrl> expected;
+        for (const QString& file : files) expected.append(QUrl::fromLocalFile(file));
+        QCOMPARE(route()->filesPath(), expected);
+        // The host file is the first positional argument, not the "open" one.
+        QCOMPARE(ApplicationConfiguration::get().host().currentFilePath(), files.at(1));
+    }
+
+    void previewShowsTheEnginesOutput() {
+        // The first file is the sample photograph, rendered at the level that fits the preview.
+        auto* image = item("PreviewImage");
+        QVERIFY(image);
+        QQuickImageProvider* provider = static_cast<QQuickImageProvider*>(
+            qmlContext(mainWindow())->engine()->imageProvider(QStringLiteral("imageProviderMap")));
+        QImage output;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            ([&] {
+                output = provider->requestPixmap(QStringLiteral("preview-output"), nullptr, {})
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB888);
+                // Past the placeholder that the container holds until the first render.
+                return output.width() > 1 && image->property("status").toInt() == 1 &&
+                       image->size().toSize() == output.size();
+            }()),
+            60000);
+        // What the screen shows of the window, once a frame with the image has been drawn.
+        QSignalSpy frames(mainWindow(), &QQuickWindow::frameSwapped);
+        mainWindow()->update();
+        QVERIFY(frames.wait(30000));
+        const QImage grab = mainWindow()
+                                ->screen()
+                                ->grabWindow(mainWindow()->winId())
+                                .toImage()
+                                .convertToFormat(QImage::Format_RGB888);
+        QVERIFY(!grab.isNull());
+        const QString path = QStringLiteral("preview-%1.png").arg(caseName());
+        QVERIFY(grab.save(path));
+        qInfo("window grab kept in %s", qPrintable(QFileInfo(path).absoluteFilePath()));
+
+        // The shown part of the image: inside the preview area, which clips it.
+        const QRectF area = item("PreviewArea")
+                                ->mapRectToScene(QRectF(0, 0, item("PreviewArea")->width(),
+                                                        item("PreviewArea")->height()));
+        const QRectF shown =
+            image->mapRectToScene(QRectF(0, 0, image->width(), image->height())).intersected(area);
+        QVERIFY(shown.width() >= 1 && shown.height() >= 1);
+        const QPointF origin = image->mapToScene(QPointF(0, 0));
+        const qreal ratio = mainWindow()->devicePixelRatio();
+        int worst = 0;
+        for (int y = qCeil(shown.top()); y < qFloor(shown.bottom()); ++y) {
+            for (int x = qCeil(shown.left()); x < qFloor(shown.right()); ++x) {
+                const QColor seen = grab.pixelColor(qRound(x * ratio), qRound(y * ratio));
+                const QColor rendered =
+                    output.pixelColor(x - qRound(origin.x()), y - qRound(origin.y()));
+                worst = std::max({worst, std::abs(seen.red() - rendered.red()),
+                                  std::abs(seen.green() - rendered.green()),
+                                  std::abs(seen.blue() - rendered.blue())});
+            }
+        }
+        qInfo("preview %dx%d shown in %gx%g, largest difference %d", output.width(),
+              output.height(), shown.width(), shown.height(), worst);
+        QVERIFY2(worst <= 1, qPrintable(QString::number(worst)));
+        QVERIFY(provider->requestPixmap(QStringLiteral("thumbnail-image_x"), nullptr, {}).isNull());
+    }
+
+    void contextNames() {
+        QCOMPARE(evaluate(QStringLiteral("DOUBLE_CLICK_INTERVAL")).toInt(), 300);
+        for (const char* name : {"AppConfig", "UrlGenerator", "ScalingProvider",
+                                 "BackgroundColorManager", "ProgressBarPopupController",
+                                 "HostAppControl", "RightPanelFocusController", "PopupController"})
+            QVERIFY2(evaluate(QStringLiteral("typeof %1").arg(name)).toString() == "object", name);
+        for (const char* name : {"RightPanelFocus", "Presets", "PresetsController"})
+            QVERIFY2(evaluate(QStringLiteral("typeof %1").arg(name)).toString() == "undefined",
+                     name);
+    }
+
+    void fileOpenEventsAreHandedOverAfterTheBurst() {
+        QSignalSpy loads(route(), &ui::ImageRoute::aboutToLoadImage);
+        QList<QUrl> burst;
+        for (int i = files.size() - 1; i >= 0; --i) burst.append(QUrl::fromLocalFile(files.at(i)));
+        for (const QUrl& url : burst) {
+            QFileOpenEvent event(url);
+            QCoreApplication::sendEvent(qApp, &event);
+            QTest::qWait(100);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(loads.count(), 1, 30000);
+        QCOMPARE(route()->filesPath(), burst);
+        QCOMPARE(ApplicationConfiguration::get().host().currentFilePath(), files.back());
+        // One burst, one hand-over.
+        QTest::qWait(1000);
+        QCOMPARE(loads.count(), 1);
+
+        // A later event starts a burst of its own.
+        QFileOpenEvent later(QUrl::fromLocalFile(files.front()));
+        QCoreApplication::sendEvent(qApp, &later);
+        QTRY_COMPARE_WITH_TIMEOUT(loads.count(), 2, 30000);
+        QCOMPARE(route()->filesPath(), QList<QUrl>{QUrl::fromLocalFile(files.front())});
+    }
+
+    void noQmlWarnings() {
+        QMutexLocker lock(&warningsMutex);
+        QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join('\n')));
+    }
+
+    // Last: the application object is destroyed with these renders still queued.
+    void quitWithRendersQueued() {
+        for (int i = 0; i < 3; ++i) route()->renderPreview();
+    }
+};
+
+int main(int argc, char** argv) {
+    Options options;
+    QStringList testArguments = {QString::fromLocal8Bit(argv[0])};
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        if (argument == "palvex") {
+            options.palvex = true;
+        } else if (argument == "xcb") {
+            options.xcb = true;
+        } else if (argument == "hidden") {
+            options.hidden = true;
+        } else if (argument != "quillon" && argument != "offscreen" && argument != "shown") {
+            testArguments.append(argument);
+        }
+    }
+
+    kavtest::TestHome home;
+    std::optional<kavtest::VirtualDisplay> display;
+    if (options.xcb) {
+        display.emplace("1600x1000x24");
+        if (!display->reachable()) {
+            std::printf("SKIP: no Xvfb to run an X server\n");
+            return 0;
+        }
+        ::setenv("DISPLAY", display->name().c_str(), 1);
+        ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+    } else {
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    }
+
+    // The files of the command line: "--open c.jpg a.jpg b.tif".
+    const QString folder = QString::fromStdString(home.root().string());
+    const QStringList files = {folder + "/c.jpg", folder + "/a.jpg", folder + "/b.tif"};
+    QFile::copy(QStringLiteral(KAV_SAMPLES_DIR "/coffee.jpg"), files[0]);
+    QFile::copy(QStringLiteral(KAV_SAMPLES_DIR "/chelsea.jpg"), files[1]);
+    kavtest::runTool("convert '" KAV_SAMPLES_DIR "/chelsea.jpg' '" + files[2].toStdString() + "'");
+
+    qInstallMessageHandler(recordWarnings);
+    ApplicationConfiguration::get().setApplicationType(
+        options.palvex ? ApplicationConfiguration::Palvex : ApplicationConfiguration::Quillon);
+    QStringList arguments = {QStringLiteral("filterapp")};
+    if (options.hidden) arguments << QStringLiteral("--showUI") << QStringLiteral("0");
+    arguments << QStringLiteral("--open") << files[0] << files[1] << files[2];
+    std::vector<QByteArray> bytes;
+    for (const QString& argument : arguments) bytes.push_back(argument.toLocal8Bit());
+    std::vector<char*> applicationArgv;
+    for (QByteArray& argument : bytes) applicationArgv.push_back(argument.data());
+    applicationArgv.push_back(nullptr);
+    int applicationArgc = static_cast<int>(bytes.size());
+
+    int status = 0;
+    {
+        ui::UiController application(applicationArgc, applicationArgv.data(),
+                                     ApplicationConfiguration::getSettingsStorage());
+        WindowTest test(options, files);
+        status = QTest::qExec(&test, testArguments);
+    }
+    return status;
+}
+
+#include "WindowTest.moc"

@@ -1,0 +1,91 @@
+import QtQuick 2.15
+import QtTest 1.15
+import Geometry 1.0
+import Fonts 1.0
+import Shortcuts 1.0
+import QEvent 1.0
+import ui.appconfig 1.0
+import HostInfo 1.0
+import PopupButtonRoles 1.0
+
+// The QML types that the application registers: enumeration values, the errors of creating the
+// types that QML may not create, the single version 1.0, and the singletons' values.
+TestCase {
+    name: "RegisteredTypes"
+
+    function test_enumerationValues_data() {
+        return [
+            { tag: "Config.Palvex", value: Config.Palvex, expected: 0 },
+            { tag: "Config.Quillon", value: Config.Quillon, expected: 1 },
+            { tag: "Config.Invalid", value: Config.Invalid, expected: -1 },
+            { tag: "HostInfo.Standalone", value: HostInfo.Standalone, expected: 0 },
+            { tag: "HostInfo.Photoshop", value: HostInfo.Photoshop, expected: 1 },
+            { tag: "HostInfo.Bryndle", value: HostInfo.Bryndle, expected: 3 },
+            { tag: "HostInfo.Others", value: HostInfo.Others, expected: 4 },
+            { tag: "HostInfo.InvalidHost", value: HostInfo.InvalidHost, expected: -1 },
+            { tag: "PopupButtonRoles.CLOSE_BUTTON", value: PopupButtonRoles.CLOSE_BUTTON, expected: -1 },
+            { tag: "PopupButtonRoles.DEFAULT_OK_BUTTON", value: PopupButtonRoles.DEFAULT_OK_BUTTON, expected: 0 },
+            { tag: "PopupButtonRoles.CANCEL_BUTTON", value: PopupButtonRoles.CANCEL_BUTTON, expected: 1 },
+            { tag: "QEvent.MouseButtonDblClick", value: QEvent.MouseButtonDblClick, expected: 4 },
+            { tag: "QEvent.FileOpen", value: QEvent.FileOpen, expected: 116 }
+        ]
+    }
+
+    function test_enumerationValues(data) {
+        compare(data.value, data.expected)
+    }
+
+    function creationError(source) {
+        try {
+            var object = Qt.createQmlObject(source, this, "created")
+            object.destroy()
+        } catch (error) {
+            return error.qmlErrors.map(function (e) { return e.message }).join("\n")
+        }
+        return ""
+    }
+
+    function test_typesQmlMayNotCreate_data() {
+        return [
+            { tag: "QEvent", module: "QEvent", type: "QEvent", reason: "Cannot create a QEvent instance." },
+            { tag: "Config", module: "ui.appconfig", type: "Config", reason: "Error: only enums" },
+            { tag: "HostInfo", module: "HostInfo", type: "HostInfo", reason: "Error: only enums" },
+            { tag: "SettingsPropertyController", module: "SettingsPropertyController",
+              type: "SettingsPropertyController",
+              reason: "Can not create SettingsPropertyController in QML" },
+            { tag: "PopupContent", module: "PopupContent", type: "PopupContent",
+              reason: "Can not create PopupContent in QML" },
+            { tag: "PopupButtonRoles", module: "PopupButtonRoles", type: "PopupButtonRoles",
+              reason: "Can not create PopupButtonRoles in QML" },
+            { tag: "PopupInfo", module: "PopupInfo", type: "PopupInfo", reason: "Error: only enums" }
+        ]
+    }
+
+    function test_typesQmlMayNotCreate(data) {
+        compare(creationError("import " + data.module + " 1.0; " + data.type + " {}"), data.reason)
+    }
+
+    function test_onlyVersionOneZero_data() {
+        return ["Geometry", "Fonts", "Shortcuts", "KeyboardHandler", "QEvent", "ui.appconfig",
+                "HostInfo", "SettingsPropertyController", "PopupContent", "PopupButtonRoles",
+                "PopupInfo"].map(function (module) { return { tag: module, module: module } })
+    }
+
+    function test_onlyVersionOneZero(data) {
+        compare(creationError("import " + data.module + " 1.0; import QtQml 2.15; QtObject {}"), "")
+        verify(creationError("import " + data.module + " 1.1; import QtQml 2.15; QtObject {}")
+               .indexOf("version 1.1 is not installed") >= 0)
+    }
+
+    function test_singletons() {
+        compare(Geometry.leftSideBar.width, Math.round(255 * ScalingProvider.scaling))
+        compare(Geometry.mainWindow.referenceMinWidth, Math.round(952 * ScalingProvider.scaling))
+        compare(Fonts.defaultFontName, "HelveticaNeue")
+        compare(Shortcuts.copyCP.sequence, "Ctrl+D")
+        verify(!Shortcuts.copyCP.enabled)
+        compare(Shortcuts.ungroupCP.sequence, "Ctrl+Shift+G")
+        verify(Shortcuts.undo.sequences.length >= 1)
+        compare(Shortcuts.nextBackground.sequence, "B")
+        compare(Shortcuts.dumpCrashReport.sequence, "Ctrl+Shift+Alt+K")
+    }
+}

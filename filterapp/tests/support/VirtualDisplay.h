@@ -1,0 +1,29 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+
+namespace kavtest {
+
+// An X server of the test's own (Xvfb) on a display number that nobody else uses: Xvfb picks a
+// free number itself and reports it once it accepts connections. Stopped with the object.
+class VirtualDisplay {
+public:
+    // `screen` is Xvfb's screen geometry ("<width>x<height>x<depth>").
+    explicit VirtualDisplay(const std::string& screen = "64x64x24");
+    ~VirtualDisplay();
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+    // Whether the server runs and accepts connections (false without Xvfb on the machine).
+    bool reachable() const;
+    // The display name (":<number>"), empty when the server did not start.
+    const std::string& name() const { return display; }
+
+private:
+    std::string display;
+    pid_t pid = -1;
+};
+
+}  // namespace kavtest
