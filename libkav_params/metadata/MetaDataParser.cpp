@@ -37,12 +37,10 @@ std::size_t MetaDataParser::getBuffer(std::uint8_t** data) {
     }
     // The mapping is read-only; the pointer type is the interface's.
     *data = const_cast<std::uint8_t*>(_mapping->data());
-    _bufferSize = _mapping->size();
-    return _bufferSize;
+    return _mapping->size();
 }
 
 Error MetaDataParser::parseHeader(const RangeCheckedBytePtr& file) {
-    if (_bufferSize == 0) _bufferSize = file.bytesLeft();
     _visited.clear();
     _firstError = kErrorNone;
     _depth = 0;

@@ -65,9 +65,9 @@ public:
     static int initXMP();
     static void deinitXMP();
 
-    // Maps the file read-only: *data = its first byte, returns its size (also the
-    // buffer size); null and 0 when it cannot be mapped. A file still open is
-    // closed first.
+    // Maps the file read-only: *data = its first byte, returns its size; null and
+    // 0 when it cannot be mapped. A file still open is closed first. (The scans
+    // for markers are bounded by the cursor they read, not by this size.)
     std::size_t openFile(const std::string& path, std::uint8_t** data);
     void closeFile();
     // The mapped file, as openFile gave it; null and 0 with no file open.
@@ -181,7 +181,6 @@ private:
 
     bool _bigEndian = false;
     std::size_t _tiffBase = 0;
-    std::size_t _bufferSize = 0;
     std::string _path;
     std::unique_ptr<FileMapping> _mapping;
     MetaData _metadata;

@@ -36,16 +36,17 @@ Error MetaDataParser::parse8BIM(const RangeCheckedBytePtr& file, unsigned long p
         }
         const RangeCheckedBytePtr resource = file + at;
         Error code = kErrorNone;
-        const std::uint16_t id = get16u(resource + 4, _bigEndian, &code);
+        // Photoshop writes its resources big-endian, in TIFF files of either order.
+        const std::uint16_t id = get16u(resource + 4, true, &code);
         // A name of n bytes after its length byte, padded to an even count.
         const std::size_t nameBytes = (std::size_t{resource[6]} + 2) & ~std::size_t{1};
-        const std::uint32_t size = get32u(resource + (6 + nameBytes), _bigEndian, &code);
+        const std::uint32_t size = get32u(resource + (6 + nameBytes), true, &code);
         if (code != kErrorNone || resource.failed()) return kErrorOutOfRange;
         if (size > kLargestResource) return kErrorNone;
         const std::size_t data = at + 6 + nameBytes + 4;
         if (data + size > end) return kErrorOutOfRange;
         if (id == kThumbnailResource) {
-            insertThumbnailStart(file, data, std::min(_bufferSize, end), size, true);
+            insertThumbnailStart(file, data, std::min(file.bytesLeft(), end), size, true);
         } else if (id == kIptcResource) {
             skipped(parseIPTC(file, data), "IPTC data", data);
         }

@@ -106,7 +106,7 @@ Error MetaDataParser::parseEntry(const RangeCheckedBytePtr& file, const TiffEntr
             // Relative to the TIFF header: inside a JPEG the thumbnail lies the
             // TIFF base further.
             insertThumbnailStart(file, std::size_t{entry.value(_bigEndian)} + _tiffBase,
-                                 _bufferSize, 0, false);
+                                 file.bytesLeft(), 0, false);
             break;
         default:
             break;

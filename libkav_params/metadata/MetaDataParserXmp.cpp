@@ -50,12 +50,11 @@ Error MetaDataParser::parseXMP(const RangeCheckedBytePtr& file, unsigned long st
     if (length == 0) return kErrorNone;
     RangeCheckedBytePtr at = file + start;
     for (;;) {
-        const unsigned char first = at[0];
-        const unsigned char second = at[1];
-        if (at.failed()) return kErrorOutOfRange;
-        if (first == '<' && (second == '?' || second == 'x')) break;
+        if (length < 2) return kErrorNone;  // no packet fits
+        if (at.bytesLeft() < 2) return kErrorOutOfRange;
+        if (at[0] == '<' && (at[1] == '?' || at[1] == 'x')) break;
         ++at;
-        if (--length == 0) return kErrorNone;
+        --length;
     }
     const std::string packet = at.substr(0, length);
     if (at.failed()) return kErrorOutOfRange;
