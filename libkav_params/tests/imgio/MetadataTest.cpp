@@ -296,3 +296,33 @@ TEST(MetadataSave, MergesIntoTheFilesPacket) {
 
 }  // namespace
 }  // namespace kav::imgio
+
+namespace kav::imgio {
+namespace {
+
+TEST(MetadataSave, ArraysOfStructuresAreNeverFlattened) {
+    kav::test::TempDir dir;
+    const std::string path = decoratedJpeg(
+        dir, "history.jpg",
+        "'-XMP-xmpMM:History+={Action=created,When=2010:05:06 07:08:09}' "
+        "'-XMP-xmpMM:History+={Action=saved,When=2010:05:07 07:08:09}' "
+        "-XMP-dc:Title=Title");
+    Metadata metadata;
+    kav::filesystem::RandomAccessFileStd file(Text(path.c_str()), kav::filesystem::ReadOnly);
+    ASSERT_TRUE(metadata.LoadFromFile(&file));
+    for (const std::string& key : keysOf(metadata)) {
+        EXPECT_EQ(key.find("xmpMM:History"), std::string::npos) << key;
+    }
+    EXPECT_EQ(valueOf(metadata, "dc:title"), "Title");
+    // Even a map that carries the array as texts leaves the file's own intact.
+    metadata.set(Text("xmpMM:History"), Text("created\x1fsaved"));
+    metadata.set(Text("dc:title"), Text("New"));
+    ASSERT_TRUE(metadata.SaveToFile(Text(path.c_str())));
+    EXPECT_EQ(checkedCommandOutput("exiftool -s3 -struct -XMP-xmpMM:History -XMP-dc:Title " +
+                                   quoted(path)),
+              "[{Action=created,When=2010:05:06 07:08:09},"
+              "{Action=saved,When=2010:05:07 07:08:09}]\nNew\n");
+}
+
+}  // namespace
+}  // namespace kav::imgio
