@@ -199,7 +199,7 @@ def main():
     exiftool(iptc_only, "-IPTC:Keywords=first", "-IPTC:Keywords=second", "-IPTC:City=Lyon",
              "-Make=Acme", "-ColorSpace#=65535")
     byte_built(folder)
-    for helper in (srgb, large, makernote, thumbnail):
+    for helper in (large, makernote, thumbnail):
         os.remove(helper)
 
 
