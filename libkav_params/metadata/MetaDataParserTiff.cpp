@@ -172,14 +172,12 @@ Error MetaDataParser::parseTaggedPointer(const RangeCheckedBytePtr& file, const 
             if (type != tiff_directory::kByte || size != 4) return kErrorNone;
             if (static_cast<std::int16_t>(*name) > 8 || offset == 0) return kErrorNone;
             ++*name;
-            return parseTiffDir(file, offset, static_cast<IfdName>(*name), sizeLimit,
-                                &directories);
+            return parseTiffDir(file, offset, static_cast<IfdName>(*name), sizeLimit, &directories);
         }
         case 700:
             return parseXMP(file, block, static_cast<unsigned long>(size));
         case 29249:
-            return parseTiffDir(file, offset, static_cast<IfdName>(*name), sizeLimit,
-                                &directories);
+            return parseTiffDir(file, offset, static_cast<IfdName>(*name), sizeLimit, &directories);
         case 61440: {
             Error code = kErrorNone;
             const std::uint32_t next = get32u(value, big, &code);
@@ -223,8 +221,8 @@ Error MetaDataParser::insertEntryKey(const RangeCheckedBytePtr& file, const Tiff
         case kIfdGps:
             if (tag == 1 || tag == 3) {
                 // The reference first: the map ends the coordinate with its letter.
-                return static_cast<Error>(_metadata.insert(_tagMap[tag].name, value, type, count,
-                                                           big, 3));
+                return static_cast<Error>(
+                    _metadata.insert(_tagMap[tag].name, value, type, count, big, 3));
             }
             break;
         case kIfdThumbnail:
@@ -300,9 +298,8 @@ bool MetaDataParser::GetIfdImageTag(const TiffEntry& entry, const RangeCheckedBy
     // The entry's value, or the first of several offsets.
     const auto firstOffset = [&] {
         Error ignored = kErrorNone;
-        return std::uint64_t{std::uint64_t{bytesPerFormat(type, &ignored)} * count > 4
-                                 ? u32()
-                                 : entry.value(big)};
+        return std::uint64_t{
+            std::uint64_t{bytesPerFormat(type, &ignored)} * count > 4 ? u32() : entry.value(big)};
     };
     const auto list = [&](std::vector<std::int32_t>* out) {
         if (count > kTileListLimit) return false;

@@ -34,18 +34,17 @@ using XmpString = xmp_handles::String;
 const std::set<std::string> kLocalizedTextKeys = {"dc:rights", "dc:description",
                                                   "xmpRights:UsageTerms"};
 // Keys the tables do not hold, written as unordered arrays.
-const std::set<std::string> kBagKeys = {"photoshop:DocumentAncestors",
-                                        "photoshop:SupplementalCategories",
-                                        "lr:hierarchicalSubject"};
+const std::set<std::string> kBagKeys = {
+    "photoshop:DocumentAncestors", "photoshop:SupplementalCategories", "lr:hierarchicalSubject"};
 // ... and as ordered arrays.
 const std::set<std::string> kSeqKeys = {"Iptc4xmpCore:SubjectCode", "Iptc4xmpCore:Scene",
                                         "xmpTPg:PlateNames", "crs:ToneCurve"};
 // Arrays of structures. A flat map cannot hold them (the parser leaves them out),
 // and written as texts they would be invalid: a file's own stay as they are.
 const std::set<std::string> kStructureArrayKeys = {
-    "xmpMM:History",         "xmpMM:Ingredients",      "xmpMM:Pantry",
-    "xmpMM:Versions",        "xmpBJ:JobRef",           "xmpDM:contributedMedia",
-    "xmpDM:markers",         "photoshop:TextLayers",   "xmpTPg:Colorants"};
+    "xmpMM:History",  "xmpMM:Ingredients",    "xmpMM:Pantry",
+    "xmpMM:Versions", "xmpBJ:JobRef",         "xmpDM:contributedMedia",
+    "xmpDM:markers",  "photoshop:TextLayers", "xmpTPg:Colorants"};
 // Owned by the file's native tags, not written into its XMP.
 const std::set<std::string> kSkippedKeys = {
     "exif:ThumbnailLength", "exif:ThumbnailOffset", "tiff:ImageDescription", "tiff:Copyright",

@@ -47,8 +47,8 @@ void parseAndCopy(benchmark::State& state, const char* name) {
     const std::string bytes = readAll(fixture(name));
     for (auto _ : state) {
         kav::metadata::MetaDataParser parser;
-        const auto code = parser.parseHeader(reinterpret_cast<const std::uint8_t*>(bytes.data()),
-                                             bytes.size());
+        const auto code =
+            parser.parseHeader(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
         std::map<std::string, std::string>* map = nullptr;
         parser.getMetadata(&map);
         std::map<std::string, std::string> copy(*map);
@@ -73,7 +73,8 @@ const std::string& largeTiff() {
             "convert -size 6000x4000 -seed 7 plasma: -depth 8 -compress lzw '" + file +
             "' && exiftool -q -q -overwrite_original -Make=Acme -ExposureTime=1/60 "
             "-GPSLatitude=40.4 -GPSLatitudeRef=N -IPTC:City=Paris -XMP-dc:Title=Title "
-            "'-ICC_Profile<=" + fixture("srgb.icc") + "' '" + file + "'";
+            "'-ICC_Profile<=" +
+            fixture("srgb.icc") + "' '" + file + "'";
         if (std::system(command.c_str()) != 0) throw std::runtime_error("cannot make " + file);
         return file;
     }();

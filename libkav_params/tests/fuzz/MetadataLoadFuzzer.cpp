@@ -23,14 +23,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     constexpr std::string_view kSeparator("\0XMP\0", 5);
     const std::size_t split = input.find(kSeparator);
     const std::string_view file = input.substr(0, split);
-    const std::string xmp(split == std::string_view::npos ? std::string_view()
-                                                          : input.substr(split + kSeparator.size()));
+    const std::string xmp(split == std::string_view::npos
+                              ? std::string_view()
+                              : input.substr(split + kSeparator.size()));
     kav::imgio::Metadata metadata;
     metadata.set(kav::imgio::Metadata::Text("dc:title"), kav::imgio::Metadata::Text("before"));
     try {
         const bool loaded = metadata.LoadFromMemory(
-            kav::binary_parse::RangeCheckedBytePtr(reinterpret_cast<const unsigned char*>(file.data()),
-                                                   file.size()),
+            kav::binary_parse::RangeCheckedBytePtr(
+                reinterpret_cast<const unsigned char*>(file.data()), file.size()),
             kav::imgio::Metadata::Text(xmp.c_str()));
         if (!loaded) check(metadata.GetKeys().size() == 1);
     } catch (const kav::Exception&) {

@@ -1,22 +1,20 @@
-#include "imgio/metadata.h"
-
 #include <gtest/gtest.h>
 #include <lcms2.h>
 
 #include <algorithm>
-#include <optional>
-
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Exception.h"
-#include "filesystem/RandomAccessFileStd.h"
 #include "MemoryFile.h"
+#include "filesystem/RandomAccessFileStd.h"
 #include "filesystem/TempDir.h"
 #include "icc/ColorProfile.h"
 #include "imgio/TiffFixtures.h"
+#include "imgio/metadata.h"
 #include "metadata/ByteBuilders.h"
 #include "support/AssertionCapture.h"
 #include "support/Command.h"
@@ -168,8 +166,9 @@ TEST(MetadataLoad, NothingReadableLeavesTheObjectUnchanged) {
 TEST(MetadataLoad, ADamagedPartCostsOnlyItself) {
     // The EXIF pointer leads beyond the data; the packet given as text is no XMP.
     TiffBuilder tiff(true);
-    tiff.setFirst(tiff.addDirectory({tiff.ascii(271, "Acme"), tiff.shorts(274, {8}),
-                                     tiff.pointer(34665, 99999), tiff.undefined(34675, makeIccProfile())}));
+    tiff.setFirst(
+        tiff.addDirectory({tiff.ascii(271, "Acme"), tiff.shorts(274, {8}),
+                           tiff.pointer(34665, 99999), tiff.undefined(34675, makeIccProfile())}));
     Metadata metadata;
     metadata.set(Text("dc:title"), Text("before"));
     RecordingWriter log;
@@ -178,11 +177,12 @@ TEST(MetadataLoad, ADamagedPartCostsOnlyItself) {
     EXPECT_NE(metadata.GetColorProfile(), nullptr);
     std::vector<std::string> warnings;
     for (const auto& m : log.messages()) {
-        if (m.level == 3 && m.message.find("rror") != std::string::npos) warnings.push_back(m.message);
+        if (m.level == 3 && m.message.find("rror") != std::string::npos)
+            warnings.push_back(m.message);
     }
-    EXPECT_NE(std::find(warnings.begin(), warnings.end(),
-                        "Error while parsing metadata. Errorcode: '7'"),
-              warnings.end());
+    EXPECT_NE(
+        std::find(warnings.begin(), warnings.end(), "Error while parsing metadata. Errorcode: '7'"),
+        warnings.end());
     EXPECT_NE(std::find(warnings.begin(), warnings.end(), "loadXMPData returned error: '8'"),
               warnings.end());
 }
@@ -253,7 +253,8 @@ TEST(ColourProfileFromMetadata, RulesOnExiftoolDecoratedFiles) {
     };
     int n = 0;
     for (const auto& c : cases) {
-        const std::string path = decoratedJpeg(dir, "case" + std::to_string(n++) + ".jpg", c.arguments);
+        const std::string path =
+            decoratedJpeg(dir, "case" + std::to_string(n++) + ".jpg", c.arguments);
         kav::filesystem::RandomAccessFileStd file(Text(path.c_str()), kav::filesystem::ReadOnly);
         RecordingWriter log;
         Metadata metadata;
@@ -281,9 +282,8 @@ TEST(MetadataSave, MergesIntoTheFilesPacket) {
     metadata.set(Text("dc:title"), Text("Title"));
     metadata.set(Text("photoshop:City"), Text("Paris"));
     ASSERT_TRUE(metadata.SaveToFile(Text(path.c_str())));
-    const std::string out =
-        checkedCommandOutput("exiftool -s3 -XMP-photoshop:Headline -XMP-dc:Title -XMP-photoshop:City " +
-                             quoted(path));
+    const std::string out = checkedCommandOutput(
+        "exiftool -s3 -XMP-photoshop:Headline -XMP-dc:Title -XMP-photoshop:City " + quoted(path));
     EXPECT_EQ(out, "kept\nTitle\nParis\n");
 
     Metadata readBack;
@@ -302,11 +302,11 @@ namespace {
 
 TEST(MetadataSave, ArraysOfStructuresAreNeverFlattened) {
     kav::test::TempDir dir;
-    const std::string path = decoratedJpeg(
-        dir, "history.jpg",
-        "'-XMP-xmpMM:History+={Action=created,When=2010:05:06 07:08:09}' "
-        "'-XMP-xmpMM:History+={Action=saved,When=2010:05:07 07:08:09}' "
-        "-XMP-dc:Title=Title");
+    const std::string path =
+        decoratedJpeg(dir, "history.jpg",
+                      "'-XMP-xmpMM:History+={Action=created,When=2010:05:06 07:08:09}' "
+                      "'-XMP-xmpMM:History+={Action=saved,When=2010:05:07 07:08:09}' "
+                      "-XMP-dc:Title=Title");
     Metadata metadata;
     kav::filesystem::RandomAccessFileStd file(Text(path.c_str()), kav::filesystem::ReadOnly);
     ASSERT_TRUE(metadata.LoadFromFile(&file));

@@ -75,8 +75,8 @@ TEST(MetadataToolkit, StartedOnceAndSharedByThreads) {
     for (int t = 0; t < kThreads; ++t) {
         threads.emplace_back([&, t] {
             for (int round = 0; round < kRounds; ++round) {
-                const std::string expected = "thread " + std::to_string(t) + " round " +
-                                             std::to_string(round);
+                const std::string expected =
+                    "thread " + std::to_string(t) + " round " + std::to_string(round);
                 Metadata metadata;
                 metadata.set(Text("dc:title"), Text(expected.c_str()));
                 std::string read;

@@ -61,8 +61,9 @@ public:
     TiffEntrySpec ascii(std::uint16_t tag, const std::string& text) const {
         return {tag, 2, static_cast<std::uint32_t>(text.size() + 1), text + std::string(1, '\0')};
     }
-    TiffEntrySpec rationals(std::uint16_t tag,
-                            const std::vector<std::pair<std::uint32_t, std::uint32_t>>& values) const {
+    TiffEntrySpec rationals(
+        std::uint16_t tag,
+        const std::vector<std::pair<std::uint32_t, std::uint32_t>>& values) const {
         std::string data;
         for (const auto& [n, d] : values) data += u32(n, _big) + u32(d, _big);
         return {tag, 5, static_cast<std::uint32_t>(values.size()), data};
@@ -169,8 +170,8 @@ inline std::string photoshopResource(std::uint16_t id, const std::string& data,
                                      const std::string& name = std::string()) {
     std::string pascal = static_cast<char>(name.size()) + name;
     if (pascal.size() % 2 != 0) pascal += '\0';
-    std::string out = "8BIM" + u16(id, true) + pascal +
-                      u32(static_cast<std::uint32_t>(data.size()), true) + data;
+    std::string out =
+        "8BIM" + u16(id, true) + pascal + u32(static_cast<std::uint32_t>(data.size()), true) + data;
     if (data.size() % 2 != 0) out += '\0';
     return out;
 }

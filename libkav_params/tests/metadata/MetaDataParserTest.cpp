@@ -110,8 +110,8 @@ struct CameraTiff {
     std::uint32_t ifd0 = 0;
 
     CameraTiff(bool big, std::uint32_t exifOffset) : tiff(big) {
-        const std::uint32_t gps = tiff.addDirectory(
-            {tiff.ascii(1, "N"), tiff.rationals(2, {{40, 1}, {26, 1}, {46, 1}})});
+        const std::uint32_t gps =
+            tiff.addDirectory({tiff.ascii(1, "N"), tiff.rationals(2, {{40, 1}, {26, 1}, {46, 1}})});
         ifd0 = tiff.addDirectory({tiff.ascii(271, "Acme"), tiff.shorts(274, {6}),
                                   tiff.pointer(34665, exifOffset), tiff.pointer(34853, gps)});
         tiff.setFirst(ifd0);
@@ -164,8 +164,7 @@ TEST(TiffDirectories, TwoPagesWithEachAnExifDirectoryKeepEverything) {
             tiff.addDirectory({tiff.ascii(36867, "2010:05:06 07:08"), tiff.shorts(40961, {1})});
         const std::string icc(3144, '\x42');
         const std::uint32_t page1 = tiff.addDirectory(
-            {tiff.shorts(274, {6}), tiff.pointer(34665, exif1), tiff.undefined(34675, icc)},
-            page2);
+            {tiff.shorts(274, {6}), tiff.pointer(34665, exif1), tiff.undefined(34675, icc)}, page2);
         tiff.setFirst(page1);
         MetaDataParser parser;
         EXPECT_EQ(parser.parseHeader(bytesOf(tiff.bytes()), tiff.bytes().size()), kErrorLoop);
@@ -182,7 +181,8 @@ TEST(TiffDirectories, TwoPagesWithEachAnExifDirectoryKeepEverything) {
 TEST(TiffDirectories, SubDirectoriesAndTheChainShareOneCounter) {
     TiffBuilder tiff(true);
     std::vector<std::uint32_t> subs;
-    for (std::uint32_t width : {11, 12, 13}) subs.push_back(tiff.addDirectory({tiff.longs(256, {width})}));
+    for (std::uint32_t width : {11, 12, 13})
+        subs.push_back(tiff.addDirectory({tiff.longs(256, {width})}));
     const std::uint32_t next = tiff.addDirectory({tiff.longs(256, {14})});
     const std::uint32_t first =
         tiff.addDirectory({tiff.longs(256, {10}), tiff.longs(330, subs)}, next);
@@ -209,8 +209,8 @@ TEST(TiffDirectories, VariantFormatSkipsTheFirstDirectorysBaselineTags) {
 TEST(TiffDirectories, XmpOffsetIsReadInTheFilesByteOrder) {
     TiffBuilder tiff(false);
     const std::string packet = kav::test::xmpPacket("<photoshop:City>Paris</photoshop:City>");
-    const std::uint32_t first = tiff.addDirectory({tiff.pointer(700, 256, 7,
-                                                                static_cast<std::uint32_t>(packet.size()))});
+    const std::uint32_t first =
+        tiff.addDirectory({tiff.pointer(700, 256, 7, static_cast<std::uint32_t>(packet.size()))});
     tiff.setFirst(first);
     tiff.addBlock(std::string(256 - tiff.bytes().size(), '\0'));
     ASSERT_EQ(tiff.addBlock(packet), 256u);
@@ -289,8 +289,8 @@ TEST(TiffDirectories, ASecondParseOnOneParserMeetsItsExifChain) {
 std::string jpegWithThumbnail(bool big, std::size_t padding, std::uint32_t thumbnailValue,
                               const std::string& after) {
     TiffBuilder tiff(big);
-    const std::uint32_t ifd1 = tiff.addDirectory(
-        {tiff.pointer(513, thumbnailValue), tiff.longs(514, {4})});
+    const std::uint32_t ifd1 =
+        tiff.addDirectory({tiff.pointer(513, thumbnailValue), tiff.longs(514, {4})});
     tiff.setFirst(tiff.addDirectory({tiff.shorts(274, {3})}, ifd1));
     return kav::test::jpegStart() + kav::test::jpegSegment(0xE0, std::string(padding, 'p')) +
            kav::test::exifSegment(tiff.bytes()) + after + kav::test::jpegScanAndEnd();
@@ -304,7 +304,8 @@ TEST(JpegSegments, ThumbnailFoundRelativeToTheTiffHeader) {
             const std::string probe = jpegWithThumbnail(big, padding, 0, "");
             const std::size_t tiffBase = 2 + 2 + 2 + padding + 10;
             const std::size_t exifEnd = probe.size() - kav::test::jpegScanAndEnd().size();
-            const std::string thumb = kav::test::jpegSegment(0xE3, std::string("\xFF\xD8\xFF\xD9", 4));
+            const std::string thumb =
+                kav::test::jpegSegment(0xE3, std::string("\xFF\xD8\xFF\xD9", 4));
             const std::size_t thumbAt = exifEnd + 4;
             const std::string file = jpegWithThumbnail(
                 big, padding, static_cast<std::uint32_t>(thumbAt - tiffBase), thumb);
@@ -334,8 +335,7 @@ TEST(JpegSegments, WalkTable) {
     using kav::test::jpegStart;
     TiffBuilder exifTiff(true);
     exifTiff.setFirst(exifTiff.addDirectory({exifTiff.shorts(274, {8})}));
-    const std::string lowerExif =
-        jpegSegment(0xE1, std::string("exif\0\0", 6) + exifTiff.bytes());
+    const std::string lowerExif = jpegSegment(0xE1, std::string("exif\0\0", 6) + exifTiff.bytes());
     const std::string packet = kav::test::xmpPacket("<photoshop:City>Paris</photoshop:City>");
     const struct {
         const char* name;
@@ -345,7 +345,9 @@ TEST(JpegSegments, WalkTable) {
     } cases[] = {
         {"scan at once", jpegStart() + std::string("\xFF\xDA\x00\x02", 4), kErrorNone, {}},
         {"no marker after SOI", jpegStart() + std::string(1, '\0'), kErrorNone, {}},
-        {"lower-case exif", jpegStart() + lowerExif + kav::test::jpegScanAndEnd(), kErrorNone,
+        {"lower-case exif",
+         jpegStart() + lowerExif + kav::test::jpegScanAndEnd(),
+         kErrorNone,
          {{"tiff:Orientation", "8"}}},
         {"short Exif segment is ordinary",
          jpegStart() + jpegSegment(0xE1, std::string("Exif\0\0MM\0*\0", 11)) +
@@ -417,21 +419,31 @@ TEST(PhotoshopResources, RunsWithinTheirBlock) {
         Error code;
         Map expected;
     } cases[] = {
-        {"odd size, then IPTC", photoshopResource(1000, "abc") + photoshopResource(1028, iptc),
-         kErrorNone, {{"photoshop:City", "Paris"}}},
-        {"named resource", photoshopResource(1028, iptc, "Caption"), kErrorNone,
+        {"odd size, then IPTC",
+         photoshopResource(1000, "abc") + photoshopResource(1028, iptc),
+         kErrorNone,
          {{"photoshop:City", "Paris"}}},
-        {"thumbnail", photoshopResource(1036, jfif), kErrorNone,
+        {"named resource",
+         photoshopResource(1028, iptc, "Caption"),
+         kErrorNone,
+         {{"photoshop:City", "Paris"}}},
+        {"thumbnail",
+         photoshopResource(1036, jfif),
+         kErrorNone,
          {{"exif:ThumbnailOffset", std::to_string(12 + 28)}, {"exif:ThumbnailLength", "22"}}},
-        {"thumbnail without its marker", photoshopResource(1036, std::string(40, 'x')),
-         kErrorNone, {}},
-        {"too large a resource", "8BIM" + u16(1028, true) + std::string(2, '\0') +
-                                     u32(70000, true) + iptc,
-         kErrorNone, {}},
+        {"thumbnail without its marker",
+         photoshopResource(1036, std::string(40, 'x')),
+         kErrorNone,
+         {}},
+        {"too large a resource",
+         "8BIM" + u16(1028, true) + std::string(2, '\0') + u32(70000, true) + iptc,
+         kErrorNone,
+         {}},
         {"no signature", "XXXX" + photoshopResource(1028, iptc), kErrorNone, {}},
-        {"resource beyond its block", "8BIM" + u16(1028, true) + std::string(2, '\0') +
-                                          u32(100, true) + iptc,
-         kErrorOutOfRange, {}},
+        {"resource beyond its block",
+         "8BIM" + u16(1028, true) + std::string(2, '\0') + u32(100, true) + iptc,
+         kErrorOutOfRange,
+         {}},
     };
     for (const auto& c : cases) {
         MetaDataParser parser;
@@ -458,8 +470,9 @@ TEST(XmpPackets, FlatValuesPrecedenceAndStructuredArrays) {
     // TIFF data first: orientation 1, and an IPTC city that the packet replaces.
     TiffBuilder tiff(false);
     const std::string iptc = kav::test::iptcDataset(90, "Lyon");
-    const std::uint32_t first = tiff.addDirectory(
-        {tiff.shorts(274, {1}), tiff.pointer(33723, 0, 7, static_cast<std::uint32_t>(iptc.size()))});
+    const std::uint32_t first =
+        tiff.addDirectory({tiff.shorts(274, {1}),
+                           tiff.pointer(33723, 0, 7, static_cast<std::uint32_t>(iptc.size()))});
     tiff.setFirst(first);
     tiff.setValue(first, 1, tiff.addBlock(iptc));
     MetaDataParser parser;
@@ -481,7 +494,9 @@ TEST(XmpPackets, FlatValuesPrecedenceAndStructuredArrays) {
     const Map keys = keysOf(parser);
     EXPECT_EQ(valueOr(keys, "tiff:Orientation"), "1") << "XMP never overrides TIFF data";
     EXPECT_EQ(valueOr(keys, "photoshop:City"), "Paris") << "but replaces IPTC data";
-    EXPECT_EQ(valueOr(keys, "dc:subject"), "a\x1f" "b");
+    EXPECT_EQ(valueOr(keys, "dc:subject"),
+              "a\x1f"
+              "b");
     EXPECT_EQ(valueOr(keys, "dc:title"), "Title") << "the default language alone";
     EXPECT_EQ(valueOr(keys, "dc:rights"), "droits") << "no default: the first";
     EXPECT_EQ(valueOr(keys, "xmpMM:DocumentID"), "doc-1");
@@ -506,9 +521,10 @@ std::string ciffFile(const std::string& heap) {
 
 // A heap: its data, then its directory of (tag, size, offset) entries, then the
 // directory's offset from the heap's start.
-std::string ciffHeap(const std::string& data,
-                     const std::vector<std::tuple<std::uint16_t, std::uint32_t, std::uint32_t>>& entries,
-                     std::optional<std::uint32_t> directoryOffset = std::nullopt) {
+std::string ciffHeap(
+    const std::string& data,
+    const std::vector<std::tuple<std::uint16_t, std::uint32_t, std::uint32_t>>& entries,
+    std::optional<std::uint32_t> directoryOffset = std::nullopt) {
     std::string directory = u16(static_cast<std::uint32_t>(entries.size()), false);
     for (const auto& [tag, size, offset] : entries) {
         directory += u16(tag, false) + u32(size, false) + u32(offset, false);
@@ -559,7 +575,8 @@ std::string rafFile(const std::string& jpeg, const std::string& raw) {
 
 TEST(RawContainers, FujiRaf) {
     TiffBuilder exif(false);
-    const std::uint32_t exifDir = exif.addDirectory({exif.longs(40962, {3000}), exif.longs(40963, {2000})});
+    const std::uint32_t exifDir =
+        exif.addDirectory({exif.longs(40962, {3000}), exif.longs(40963, {2000})});
     exif.setFirst(exif.addDirectory({exif.ascii(271, "FUJIFILM"), exif.pointer(34665, exifDir)}));
     const std::string jpeg =
         kav::test::jpegStart() + kav::test::exifSegment(exif.bytes()) + kav::test::jpegScanAndEnd();

@@ -191,8 +191,7 @@ TEST(XmpSetters, ShapesOfTheObject) {
     EXPECT_EQ(optionsOf(tiff, "tiff:WhitePoint") & shape, bag);
     EXPECT_EQ(optionsOf(dc, "dc:subject") & shape, seq) << "one keyword, still an array";
     EXPECT_EQ(optionsOf(photoshop, "photoshop:SupplementalCategories") & shape, bag);
-    EXPECT_EQ(optionsOf("http://ns.adobe.com/xmp/1.0/DynamicMedia/", "xmpDM:markers"),
-              0xFFFFFFFFu)
+    EXPECT_EQ(optionsOf("http://ns.adobe.com/xmp/1.0/DynamicMedia/", "xmpDM:markers"), 0xFFFFFFFFu)
         << "an array of structures is never written as texts";
     EXPECT_EQ(
         optionsOf("http://iptc.org/std/Iptc4xmpCore/1.0/xmlns/", "Iptc4xmpCore:Scene") & shape,
