@@ -81,23 +81,35 @@ const std::string& largeTiff() {
     return path;
 }
 
-// Counts the bytes read through it.
-class CountingFile : public kav::filesystem::RandomAccessFileStd {
+// A file that counts the bytes read through it.
+class CountingFile : public kav::filesystem::RandomAccessFile {
 public:
-    using RandomAccessFileStd::RandomAccessFileStd;
+    explicit CountingFile(const std::string& path)
+        : _file(kav::text::FastString<char>(path.c_str()), kav::filesystem::ReadOnly) {}
+    bool Size(std::int64_t* size) const override { return _file.Size(size); }
+    bool Flush() override { return _file.Flush(); }
     std::uint64_t Read(std::uint64_t numBytes, void* dst) override {
-        const std::uint64_t read = RandomAccessFileStd::Read(numBytes, dst);
+        const std::uint64_t read = _file.Read(numBytes, dst);
         bytesRead += read;
         return read;
     }
+    std::uint64_t Write(std::uint64_t numBytes, const void* src) override {
+        return _file.Write(numBytes, src);
+    }
+    bool Seek(std::int64_t offset, Origin origin) override { return _file.Seek(offset, origin); }
+    bool Tell(std::int64_t* position) const override { return _file.Tell(position); }
+
     std::uint64_t bytesRead = 0;
+
+private:
+    kav::filesystem::RandomAccessFileStd _file;
 };
 
 void LoadFromFile24MP(benchmark::State& state) {
     const std::string& path = largeTiff();
     std::uint64_t read = 0;
     for (auto _ : state) {
-        CountingFile file(kav::text::FastString<char>(path.c_str()), kav::filesystem::ReadOnly);
+        CountingFile file(path);
         kav::imgio::Metadata metadata;
         if (!metadata.LoadFromFile(&file)) state.SkipWithError("load failed");
         read = file.bytesRead;

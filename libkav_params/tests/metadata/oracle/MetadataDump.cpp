@@ -5,8 +5,6 @@
 //
 // Usage: metadata_dump FILE...
 
-#include <openssl/evp.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <iostream>
@@ -15,22 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "Sha256.h"
 #include "metadata/MetaDataParser.h"
 
 namespace {
-
-std::string sha256(const std::vector<std::uint8_t>& bytes) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_sha256(), nullptr);
-    std::string hex;
-    char byte[3];
-    for (unsigned int i = 0; i < length; ++i) {
-        std::snprintf(byte, sizeof(byte), "%02x", digest[i]);
-        hex += byte;
-    }
-    return hex;
-}
 
 // The key map with each value as text (bytes that are not UTF-8 replaced).
 nlohmann::json keysOf(kav::metadata::MetaDataParser& parser) {
@@ -49,7 +35,7 @@ nlohmann::json dump(const std::string& path) {
     out["keys"] = keysOf(parser);
     std::vector<std::uint8_t> icc;
     parser.getIccProfile(&icc);
-    out["icc"] = {{"length", icc.size()}, {"sha256", icc.empty() ? "" : sha256(icc)}};
+    out["icc"] = {{"length", icc.size()}, {"sha256", icc.empty() ? "" : kav::test::sha256(icc)}};
     std::uint8_t* note = nullptr;
     std::size_t length = 0;
     std::size_t offset = 0;
