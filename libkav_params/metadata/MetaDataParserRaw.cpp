@@ -104,18 +104,18 @@ Error MetaDataParser::parseCiffEntry(const RangeCheckedBytePtr& file, std::size_
             }
             break;
         }
-        case kRawData: {
-            IfdImage& raw = record(kIfd2);
-            raw.offset = static_cast<std::uint32_t>(start + static_cast<std::int32_t>(offset));
-            raw.length = size;
-            raw.bitsPerSample = 12;
-            break;
-        }
+        case kRawData:
         case kJpegImage: {
-            IfdImage& jpeg = record(kIfd0);
-            jpeg.offset = static_cast<std::uint32_t>(start + static_cast<std::int32_t>(offset));
-            jpeg.length = size;
-            jpeg.compression = 6;
+            // Where the image lies, from the start of this call's cursor (the
+            // 32-bit sum, as the format's own readers take it).
+            IfdImage& image = record(tag == kRawData ? kIfd2 : kIfd0);
+            image.offset = static_cast<std::uint32_t>(start) + offset;
+            image.length = size;
+            if (tag == kRawData) {
+                image.bitsPerSample = 12;
+            } else {
+                image.compression = 6;
+            }
             break;
         }
         default:

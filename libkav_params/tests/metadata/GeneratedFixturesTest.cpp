@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "XmpToolkitEnvironment.h"
 #include "filesystem/RandomAccessFileStd.h"
 #include "filesystem/TempDir.h"
 #include "imgio/metadata.h"
@@ -16,15 +17,6 @@ namespace kav::metadata {
 namespace {
 
 using Map = std::map<std::string, std::string>;
-
-// The bare parser needs the toolkit started by its caller.
-class XmpToolkit : public ::testing::Environment {
-public:
-    void SetUp() override { ASSERT_EQ(MetaDataParser::initXMP(), 0); }
-    void TearDown() override { MetaDataParser::deinitXMP(); }
-};
-
-[[maybe_unused]] const auto* const kToolkit = ::testing::AddGlobalTestEnvironment(new XmpToolkit);
 
 struct Parsed {
     Error code;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ByteBuilders.h"
+#include "XmpToolkitEnvironment.h"
 #include "filesystem/TempDir.h"
 #include "metadata/MetaDataParser.h"
 #include "support/RecordingWriter.h"
@@ -19,14 +20,6 @@ using kav::test::TiffBuilder;
 using kav::test::u16;
 using kav::test::u32;
 using Map = std::map<std::string, std::string>;
-
-class XmpToolkit : public ::testing::Environment {
-public:
-    void SetUp() override { ASSERT_EQ(MetaDataParser::initXMP(), 0); }
-    void TearDown() override { MetaDataParser::deinitXMP(); }
-};
-
-[[maybe_unused]] const auto* const kToolkit = ::testing::AddGlobalTestEnvironment(new XmpToolkit);
 
 const std::uint8_t* bytesOf(const std::string& s) {
     return reinterpret_cast<const std::uint8_t*>(s.data());
