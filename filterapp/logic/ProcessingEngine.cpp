@@ -166,7 +166,7 @@ void ProcessingEngine::requestThumbnailImageProcessing(const std::string& preset
     if (refusedAfterShutDown("requestThumbnailImageProcessing")) {
         return;
     }
-    if (!m_imageContainer.getPixelData(ImageType::Input)) {
+    if (!holdsPixels(m_imageContainer.getPixelData(ImageType::Input))) {
         return;
     }
     RequestParams request;

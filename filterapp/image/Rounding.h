@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cmath>
+
+namespace ui::image {
+
+// The nearest integer, halves going towards positive infinity (2.5 gives 3, -2.5 gives -2): the
+// rounding of every pointer position and every coordinate conversion of the image view.
+inline int roundHalfUp(double value) { return static_cast<int>(std::floor(value + 0.5)); }
+
+}  // namespace ui::image

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <QSize>
+#include <QTimer>
+#include <memory>
+
+#include "logic/ISubImageController.h"
+
+class QQmlApplicationEngine;
+
+namespace ui::image {
+
+class ZoomUIController;
+
+// The loupe: turns mouse positions on the preview (zoomed-image pixels) into requests for a
+// rectangle of the original image the size of the loupe, at most one request per 40 ms and always
+// for the latest position, and keeps the pin state with its pin cursor.
+class SubImageUIController : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool loupeShown READ loupeShown WRITE setLoupeShown NOTIFY loupeShownChanged)
+    Q_PROPERTY(PinState pinState READ getPinState WRITE setPinState NOTIFY pinStateChanged)
+public:
+    enum class PinState { Unpinned = 0, Requested = 1, Pinned = 2 };
+    Q_ENUM(PinState)
+
+    SubImageUIController(std::shared_ptr<kav::plugin::logic::ISubImageController> subImageLogic,
+                         ZoomUIController& zoomController, QObject* parent = nullptr);
+    ~SubImageUIController() override;
+
+    void registerProperties(QQmlApplicationEngine& engine, const QString& name);
+
+    bool loupeShown() const;
+    // Showing the loupe requests the image's top-left corner.
+    void setLoupeShown(bool shown);
+    PinState getPinState() const;
+    // Entering Requested installs the pin cursor; leaving it removes that cursor again.
+    void setPinState(ui::image::SubImageUIController::PinState state);
+
+    Q_INVOKABLE void updateLoupeSize(const QSize& size);
+    Q_INVOKABLE void loadRect(const QPoint& cursorPos);
+    // Renders the current rectangle again, also while pinned.
+    Q_INVOKABLE void reloadRect();
+    // A requested pin becomes a pin.
+    Q_INVOKABLE void pinIfNeeded();
+
+Q_SIGNALS:
+    void subImageDataUpdated();
+    void loupeShownChanged();
+    void pinStateChanged(ui::image::SubImageUIController::PinState state);
+
+private:
+    void requestRect(const QPoint& position);
+    void pushPinCursor();
+    void popPinCursor();
+
+    std::shared_ptr<kav::plugin::logic::ISubImageController> subImageLogic;
+    ZoomUIController& zoomController;
+    bool shown = true;
+    PinState pinState = PinState::Requested;
+    bool pinCursorPushed = false;
+    QSize loupeSize{-1, -1};
+    QPoint pendingPosition{0, 0};
+    QTimer* requestTimer;
+};
+
+}  // namespace ui::image

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QObject>
+#include <QSize>
+#include <QString>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "logic/IProcessingEngine.h"
+
+namespace ui::preset {
+class IPresetParametersSource;
+}
+
+namespace ui::image {
+
+class AsyncImageResponse;
+
+// The preset thumbnails asked for and not yet delivered. Requests come from any thread; the
+// preset lookup and the render request run on the GUI thread (the thread this object lives on),
+// where presets change and the engine takes requests, and so does the delivery of results.
+class ThumbnailRequests : public QObject {
+    Q_OBJECT
+public:
+    ThumbnailRequests(std::shared_ptr<kav::plugin::logic::IProcessingEngine> processingEngine,
+                      std::shared_ptr<const ui::preset::IPresetParametersSource> presetsSource);
+    ~ThumbnailRequests() override;
+
+    // Any thread: a new response that waits for the image `id`, rendered with the parameters of
+    // the preset `presetName`.
+    AsyncImageResponse* request(const QString& id, const QString& presetName,
+                                const QSize& requestedSize);
+    // GUI thread: one non-empty render finishes every response waiting for its id.
+    void deliver(const kav::plugin::logic::ProcessingResults& results);
+
+private Q_SLOTS:
+    void processQueued();
+
+private:
+    struct Lookup {
+        QString presetName;
+        std::string id;
+        AsyncImageResponse* response;
+    };
+
+    // Takes the response out of the waiting ones; false when something already finished it.
+    bool withdraw(const std::string& id, AsyncImageResponse* response);
+
+    std::shared_ptr<kav::plugin::logic::IProcessingEngine> engine;
+    std::shared_ptr<const ui::preset::IPresetParametersSource> presets;
+    std::mutex mutex;
+    // Every id ever asked for; an empty list once its responses are finished.
+    std::map<std::string, std::vector<AsyncImageResponse*>> waiting;
+    std::vector<Lookup> queued;
+};
+
+}  // namespace ui::image

@@ -1,0 +1,63 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import ZoomLevel 1.0
+import PreviewZoneMode 1.0
+
+// The toolbar's comparison buttons: the unedited image while held, the split view, and the two
+// images side by side.
+RowLayout {
+    id: root
+
+    readonly property int mode: PreviewZoneController.mode
+
+    function isSplit() {
+        return mode === PreviewZoneMode.SPLIT_HORIZONTAL || mode === PreviewZoneMode.SPLIT_VERTICAL
+    }
+
+    function isSideBySide() {
+        return mode === PreviewZoneMode.SIDE_BY_SIDE_HORIZONTAL
+                || mode === PreviewZoneMode.SIDE_BY_SIDE_VERTICAL
+    }
+
+    Button {
+        objectName: "originalImageButton"
+        text: qsTr("Before")
+        hoverEnabled: true
+        onPressed: PreviewZoneController.mode = PreviewZoneMode.INPUT
+        onReleased: PreviewZoneController.mode = PreviewZoneMode.OUTPUT
+        onHoveredChanged: {
+            if (!hovered && root.mode === PreviewZoneMode.INPUT) {
+                PreviewZoneController.mode = PreviewZoneMode.OUTPUT
+            }
+        }
+    }
+
+    Button {
+        objectName: "splitButton"
+        text: qsTr("Split")
+        highlighted: root.isSplit()
+        onClicked: {
+            if (!root.isSplit()) {
+                PreviewZoneController.mode = PreviewZoneMode.SPLIT_VERTICAL
+            }
+        }
+    }
+
+    Button {
+        objectName: "sideBySideButton"
+        text: qsTr("Side by side")
+        highlighted: root.isSideBySide()
+        onClicked: {
+            if (root.isSideBySide()) {
+                return
+            }
+            PreviewZoneController.mode = PreviewZoneMode.SIDE_BY_SIDE_VERTICAL
+            if (ZoomController.zoomLevel === ZoomLevel.FIT) {
+                ZoomController.zoom(ZoomLevel.FIT_V_HALF)
+            } else if (ZoomController.zoomLevel === ZoomLevel.FILL) {
+                ZoomController.zoom(ZoomLevel.FILL_V_HALF)
+            }
+        }
+    }
+}
