@@ -46,8 +46,8 @@ void BurnEdgesCorrectionModel::writeDefaults() {
             values.SetValueForKey(keyOf(parameter), Qel::Value(parameter.defaultValue));
 }
 
-int BurnEdgesCorrectionModel::rowCount(const QModelIndex&) const {
-    return static_cast<int>(selected->second.parameters.size());
+int BurnEdgesCorrectionModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(selected->second.parameters.size());
 }
 
 QVariant BurnEdgesCorrectionModel::data(const QModelIndex& index, int role) const {

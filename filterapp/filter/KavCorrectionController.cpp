@@ -426,13 +426,16 @@ void KavCorrectionController::applyStringModelParameters(int idx, const QString&
                      modelName.toStdString());
         return;
     }
+    // The state before the choice is taken before the reset, so that undoing the choice or
+    // leaving its preview also brings back the values the reset replaced.
+    const Qel::Dictionary before = getCorrections(true);
     if (!resetModelName.isEmpty() && !resetParameters(resetModelName)) {
         spdlog::warn("Wrong model or subset name provided to reset values: {}",
                      resetModelName.toStdString());
         return;
     }
+    if (!cachedBeforeState) cachedBeforeState = before;
     Qel::Dictionary tree = getCorrections(true);
-    if (!cachedBeforeState) cachedBeforeState = tree;
     tree.SetValueForKey(modelName.toStdString(), Qel::Value(key.toString().toStdString()));
     if (temporary) {
         applyCorrections(tree, freshProgress(), true);

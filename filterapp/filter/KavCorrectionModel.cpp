@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "filter/FiniteNumber.h"
@@ -24,8 +25,8 @@ KavCorrectionModel::KavCorrectionModel(const std::vector<KavParameterInfo>& para
         values.SetValueForKey(keyOf(parameter), Qel::Value(parameter.defaultValue));
 }
 
-int KavCorrectionModel::rowCount(const QModelIndex&) const {
-    return static_cast<int>(values.Count());
+int KavCorrectionModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(values.Count());
 }
 
 QVariant KavCorrectionModel::data(const QModelIndex& index, int role) const {
@@ -107,6 +108,10 @@ void KavCorrectionModel::setFloatData(int row, double value) {
         return;
     }
     const KavParameterInfo& parameter = rows[static_cast<std::size_t>(row)];
+    if (!std::isfinite(value)) {
+        qDebug() << "Ignored a value that is not a finite number for" << parameter.name;
+        return;
+    }
     if (parameter.convertToPercents)
         value = dav::recalcPercentsToValue(value, parameter.minValue, parameter.maxValue);
     if (parameter.minValue > value) {
@@ -114,10 +119,7 @@ void KavCorrectionModel::setFloatData(int row, double value) {
     } else if (value > parameter.maxValue) {
         value = parameter.maxValue;
     }
-    if (!storeNumber(parameter, Qel::Value(value))) {
-        qDebug() << "Ignored a value that is not a finite number for" << parameter.name;
-        return;
-    }
+    values.SetValueForKey(keyOf(parameter), Qel::Value(value));
     int first = row;
     int last = row;
     if (!parameter.linkedGroup.isEmpty()) {
@@ -163,6 +165,11 @@ Qel::Dictionary KavCorrectionModel::getData() const {
 
 void KavCorrectionModel::setParameters(const Qel::Dictionary& tree) {
     const std::vector<std::string> keys = tree.GetKeys();
+    // The switch travels with the values, so that a tree comes back as it was written.
+    if (!enableKey.empty()) {
+        const Qel::Value enabled = tree.GetValueForKey(enableKey);
+        if (enabled.GetKind() == Qel::Value::Kind::Bool) enableAll = enabled.AsBool();
+    }
     int first = -1;
     int last = -1;
     for (std::size_t row = 0; row < rows.size(); ++row) {

@@ -56,7 +56,8 @@ public:
     void setFloatData(int row, double value);
     // The values, plus the enable key with the enable-all flag when the model has one.
     Qel::Dictionary getData() const;
-    // Takes over the values of the rows whose names the tree holds, as they are (no clamping).
+    // Takes over the values of the rows whose names the tree holds, as they are (no clamping),
+    // and the enable-all flag when the tree holds the enable key as a Boolean.
     void setParameters(const Qel::Dictionary& values);
     void resetValues();
     // Makes views read every row again.

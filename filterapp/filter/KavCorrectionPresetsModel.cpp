@@ -12,8 +12,8 @@ KavCorrectionPresetsModel::KavCorrectionPresetsModel(const QString& correctionNa
     Qel::KavGetPartialPresetEntries(modelName.toStdString(), entries);
 }
 
-int KavCorrectionPresetsModel::rowCount(const QModelIndex&) const {
-    return static_cast<int>(entries.size());
+int KavCorrectionPresetsModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(entries.size());
 }
 
 QVariant KavCorrectionPresetsModel::data(const QModelIndex& index, int role) const {

@@ -45,7 +45,9 @@ UICorrectionParameterModel::UICorrectionParameterModel(const QJsonObject& model,
     name = modelName;
 }
 
-int UICorrectionParameterModel::rowCount(const QModelIndex&) const { return rows.rowCount(); }
+int UICorrectionParameterModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : rows.rowCount();
+}
 
 QVariant UICorrectionParameterModel::data(const QModelIndex& index, int role) const {
     return rows.data(index, role);

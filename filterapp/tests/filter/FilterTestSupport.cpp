@@ -25,6 +25,19 @@ QJsonDocument historyCategories() {
 
 QString json(const Qel::Dictionary& tree) { return QString::fromStdString(kav::ValueToJson(tree)); }
 
+QString treeDifference(const Qel::Dictionary& actual, const Qel::Dictionary& expected) {
+    if (actual == expected) return QString();
+    const QStringList got = json(actual).split(QLatin1Char('\n'));
+    const QStringList wanted = json(expected).split(QLatin1Char('\n'));
+    QStringList lines;
+    for (const QString& line : got)
+        if (!wanted.contains(line)) lines.append(QStringLiteral("actual:   ") + line.trimmed());
+    for (const QString& line : wanted)
+        if (!got.contains(line)) lines.append(QStringLiteral("expected: ") + line.trimmed());
+    if (lines.isEmpty()) lines.append(QStringLiteral("the trees differ in value kinds"));
+    return lines.join(QLatin1Char('\n'));
+}
+
 Qel::Dictionary fixtureTree(const QString& name) {
     QFile file(QStringLiteral(KAV_FILTER_TEST_DATA "/") + name);
     if (!file.open(QIODevice::ReadOnly)) return Qel::Dictionary();

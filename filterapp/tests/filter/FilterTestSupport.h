@@ -24,6 +24,13 @@
 #include "image/ZoomUIController.h"
 #include "logic/IKavPlugin.h"
 
+// Compares two parameter trees and names the lines that differ.
+#define COMPARE_TREES(actual, expected)                                              \
+    do {                                                                             \
+        const QString difference = filtertest::treeDifference((actual), (expected)); \
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));                      \
+    } while (false)
+
 namespace filtertest {
 
 // The compiled-in correction model of a filter ("Palvex" or "Quillon").
@@ -32,6 +39,8 @@ QJsonDocument correctionModel(const QString& filter);
 QJsonDocument historyCategories();
 // A parameter tree as indented JSON, for comparisons that show what differs.
 QString json(const Qel::Dictionary& tree);
+// The lines in which the JSON of two trees differ, for failure messages; empty when equal.
+QString treeDifference(const Qel::Dictionary& actual, const Qel::Dictionary& expected);
 // A JSON fixture of this folder's "data" folder as a tree.
 Qel::Dictionary fixtureTree(const QString& name);
 // The path of a sample photograph.
