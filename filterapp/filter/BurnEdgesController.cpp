@@ -45,8 +45,7 @@ void BurnEdgesController::setParameters(const Qel::Dictionary& values) {
 
 void BurnEdgesController::setValue(int idx, double value, const QString& modelName) {
     if (modelName == model->modelName()) {
-        const QVariant current =
-            model->data(model->index(idx, 0), BurnEdgesCorrectionModel::CurrentValueRole);
+        const QVariant current = model->data(model->index(idx, 0), ParameterRoles::CurrentValue);
         if (!current.isValid()) return;
         if (std::abs(current.toDouble() - value) < std::numeric_limits<double>::epsilon()) return;
     }

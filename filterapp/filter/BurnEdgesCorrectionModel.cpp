@@ -56,7 +56,7 @@ QVariant BurnEdgesCorrectionModel::data(const QModelIndex& index, int role) cons
         spdlog::warn("Incorrect index getting parameter data");
         return QVariant();
     }
-    if (role < CurrentValueRole || role > GradientTypeRole) {
+    if (role < ParameterRoles::CurrentValue || role > ParameterRoles::GradientType) {
         spdlog::warn("Incorrect role asked from BurnEdgesCorrectionModel");
         return QVariant();
     }
@@ -67,57 +67,21 @@ QVariant BurnEdgesCorrectionModel::data(const QModelIndex& index, int role) cons
 QVariant BurnEdgesCorrectionModel::roleValue(const SideInfo& side,
                                              const KavParameterInfo& parameter, int role) const {
     switch (role) {
-        case CurrentValueRole: {
+        case ParameterRoles::CurrentValue: {
             const Qel::Value value = values.GetValueForKey(keyOf(parameter));
             if (value.IsDouble()) return value.AsDouble();
             return value.AsInt();
         }
-        case NameRole:
-            return parameter.name;
-        case UiNameRole:
-            return parameter.uiName;
-        case HistoryNameRole:
+        case ParameterRoles::DisplayName:
             return QStringLiteral("%1 (%2)").arg(
                 parameter.uiName, QCoreApplication::translate(kSideContext, side.displayName));
-        case MinValueRole:
-            return parameter.minValue;
-        case MaxValueRole:
-            return parameter.maxValue;
-        case DefaultValueRole:
-            return parameter.defaultValue;
-        case UnitsRole:
-            return parameter.units;
-        case SeparatorOnTopRole:
-            return parameter.separatorOnTop;
-        case GroupTitleRole:
-            return parameter.groupTitle;
-        case ColoredRole:
-            return parameter.colored;
-        case LeftLabelRole:
-            return parameter.leftLabel;
-        case RightLabelRole:
-            return parameter.rightLabel;
-        case GradientTypeRole:
-            return parameter.gradientType;
         default:
-            return QVariant();
+            return ParameterRoles::descriptorField(parameter, role);
     }
 }
 
 QHash<int, QByteArray> BurnEdgesCorrectionModel::roleNames() const {
-    return {{CurrentValueRole, "currentValue"},
-            {NameRole, "name"},
-            {UiNameRole, "UIname"},
-            {MinValueRole, "minValue"},
-            {MaxValueRole, "maxValue"},
-            {DefaultValueRole, "defaultValue"},
-            {UnitsRole, "units"},
-            {SeparatorOnTopRole, "separatorOnTop"},
-            {GroupTitleRole, "groupTitle"},
-            {ColoredRole, "colored"},
-            {LeftLabelRole, "leftLabel"},
-            {RightLabelRole, "rightLabel"},
-            {GradientTypeRole, "gradientType"}};
+    return ParameterRoles::names(ParameterRoles::GradientType);
 }
 
 QString BurnEdgesCorrectionModel::modelName() const { return selected->first; }
@@ -210,7 +174,8 @@ QVariant BurnEdgesCorrectionModel::getParameterFieldById(const QString& sideMode
         spdlog::warn("Incorrect index getting parameter field");
         return QVariant();
     }
-    if (role < CurrentValueRole || role > GradientTypeRole) return QVariant();
+    if (role < ParameterRoles::CurrentValue || role > ParameterRoles::GradientType)
+        return QVariant();
     return roleValue(side->second, parameters[row], role);
 }
 

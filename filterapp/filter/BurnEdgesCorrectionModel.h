@@ -7,13 +7,15 @@
 #include <vector>
 
 #include "filter/KavParameterInfo.h"
+#include "filter/ParameterRoles.h"
 #include "qelframework/Dictionary.h"
 
 namespace ui {
 
 // The burn-edges sliders: the rows are the parameters of the selected side, while the values of
 // all four sides live in one flat dictionary keyed by parameter name, so that every side's values
-// survive side switches and reach the engine. GUI thread only.
+// survive side switches and reach the engine. Its roles are those of ParameterRoles up to
+// GradientType. GUI thread only.
 class BurnEdgesCorrectionModel : public QAbstractListModel {
     Q_OBJECT
     Q_PROPERTY(int selectedSideIndex READ selectedSideIndex NOTIFY selectedSideIndexChanged)
@@ -35,23 +37,6 @@ public:
         std::vector<KavParameterInfo> parameters;
     };
     using SideMap = std::map<QString, SideInfo>;
-
-    enum Role {
-        CurrentValueRole = Qt::UserRole + 1,
-        NameRole,
-        UiNameRole,
-        HistoryNameRole,
-        MinValueRole,
-        MaxValueRole,
-        DefaultValueRole,
-        UnitsRole,
-        SeparatorOnTopRole,
-        GroupTitleRole,
-        ColoredRole,
-        LeftLabelRole,
-        RightLabelRole,
-        GradientTypeRole,
-    };
 
     // `sides` must hold `initialSide`.
     BurnEdgesCorrectionModel(SideMap sides, const QString& initialSide);

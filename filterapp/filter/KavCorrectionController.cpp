@@ -46,6 +46,29 @@ QStringList sortedKeys(const QJsonObject& object) {
 
 std::shared_ptr<Qel::Progress> freshProgress() { return std::make_shared<Qel::Progress>(); }
 
+// Row `idx` of a preset or choice list, when it names an entry. A list that does not exist and
+// a row without an entry are logged; row -1 clears the list's selection. Both give nothing.
+template <typename List>
+std::optional<QModelIndex> pickEntry(List* list, const QString& modelName, int idx,
+                                     const char* operation) {
+    if (!list) {
+        spdlog::warn("Wrong modelName provided to apply model parameters method: {}",
+                     modelName.toStdString());
+        return std::nullopt;
+    }
+    if (idx == -1) {
+        list->setSelectedIndex(-1);
+        return std::nullopt;
+    }
+    const QModelIndex index = list->index(idx, 0);
+    if (!list->data(index, List::EngineKeyRole).isValid()) {
+        spdlog::warn("Wrong index provided to {}: {}, modelName: {}", operation, idx,
+                     modelName.toStdString());
+        return std::nullopt;
+    }
+    return index;
+}
+
 }  // namespace
 
 KavCorrectionController::KavCorrectionController(
@@ -247,11 +270,10 @@ void KavCorrectionController::setValue(int idx, double value, const QString& mod
             spdlog::warn("Wrong modelName provided to setValue: {}", modelName.toStdString());
             return;
         }
-        const double current =
-            burnEdges
-                ->getParameterFieldById(modelName, static_cast<unsigned>(idx),
-                                        ui::BurnEdgesCorrectionModel::CurrentValueRole)
-                .toDouble();
+        const double current = burnEdges
+                                   ->getParameterFieldById(modelName, static_cast<unsigned>(idx),
+                                                           ParameterRoles::CurrentValue)
+                                   .toDouble();
         if (std::abs(current - value) < kValueTolerance) return;
         burnEdges->setValue(idx, value, modelName);
         refreshPendingCommand();
@@ -262,7 +284,7 @@ void KavCorrectionController::setValue(int idx, double value, const QString& mod
         spdlog::warn("Wrong index provided to setValue: {}", idx);
         return;
     }
-    const double current = model->data(index, KavCorrectionModel::CurrentValueRole).toDouble();
+    const double current = model->data(index, ParameterRoles::CurrentValue).toDouble();
     if (std::abs(current - value) < kValueTolerance) return;
     model->setFloatData(idx, value);
     refreshPendingCommand();
@@ -285,14 +307,14 @@ void KavCorrectionController::setValueByParameterName(const QString& parameterNa
     for (int candidate = 0; candidate < model->rowCount(); ++candidate) {
         const QModelIndex index = model->index(candidate, 0);
         if (index.isValid() &&
-            model->data(index, KavCorrectionModel::NameRole) == QVariant(parameterName)) {
+            model->data(index, ParameterRoles::Name) == QVariant(parameterName)) {
             row = candidate;
             break;
         }
     }
     if (row < 0) return;
     const double current =
-        model->data(model->index(row, 0), KavCorrectionModel::CurrentValueRole).toDouble();
+        model->data(model->index(row, 0), ParameterRoles::CurrentValue).toDouble();
     if (std::abs(current - value) < kValueTolerance) {
         if (!temporary && cachedBeforeState) commitCachedChange(modelName, row, commandId);
         return;
@@ -372,37 +394,26 @@ void KavCorrectionController::setLocalParametersEnabled(bool enabled) {
 void KavCorrectionController::applyParametersPreset(int idx, const QString& modelName,
                                                     CommandID commandId, bool temporary) {
     KavCorrectionPresetsModel* presets = presetModel(modelName);
-    if (!presets) {
-        spdlog::warn("Wrong modelName provided to apply model parameters method: {}",
-                     modelName.toStdString());
-        return;
-    }
-    if (idx == -1) {
-        presets->setSelectedIndex(-1);
-        return;
-    }
-    const QModelIndex index = presets->index(idx, 0);
-    const QVariant key = presets->data(index, KavCorrectionPresetsModel::EngineKeyRole);
-    if (!key.isValid()) {
-        spdlog::warn("Wrong index provided to applyParametersPreset: {}, modelName: {}", idx,
-                     modelName.toStdString());
-        return;
-    }
+    const std::optional<QModelIndex> index =
+        pickEntry(presets, modelName, idx, "applyParametersPreset");
+    if (!index) return;
+    const std::string key =
+        presets->data(*index, KavCorrectionPresetsModel::EngineKeyRole).toString().toStdString();
     Qel::Dictionary values;
     if (!Qel::KavGetPresetParameters(presets->correctionNameParams().toStdString(),
                                      presets->groupName().toStdString(), modelName.toStdString(),
-                                     key.toString().toStdString(), values))
+                                     key, values))
         return;
     if (!cachedBeforeState) cachedBeforeState = getCorrections(true);
-    values.SetValueForKey(modelName.toStdString(), Qel::Value(key.toString().toStdString()));
+    values.SetValueForKey(modelName.toStdString(), Qel::Value(key));
     setParameters(presets->groupName(), values);
     if (temporary) {
         startEditTimer();
         return;
     }
     history->addHistoryCommand(new ui::history::ParamPresetCommand(
-        presets->data(index, KavCorrectionPresetsModel::LabelRole).toString(), getCorrections(true),
-        *cachedBeforeState, weakSelf(), *history, commandId));
+        presets->data(*index, KavCorrectionPresetsModel::LabelRole).toString(),
+        getCorrections(true), *cachedBeforeState, weakSelf(), *history, commandId));
     cachedBeforeState.reset();
 }
 
@@ -410,22 +421,11 @@ void KavCorrectionController::applyStringModelParameters(int idx, const QString&
                                                          const QString& resetModelName,
                                                          CommandID commandId, bool temporary) {
     KavCorrectionStringModel* choices = stringModel(modelName);
-    if (!choices) {
-        spdlog::warn("Wrong modelName provided to apply model parameters method: {}",
-                     modelName.toStdString());
-        return;
-    }
-    if (idx == -1) {
-        choices->setSelectedIndex(-1);
-        return;
-    }
-    const QModelIndex index = choices->index(idx, 0);
-    const QVariant key = choices->data(index, KavCorrectionStringModel::EngineKeyRole);
-    if (!key.isValid()) {
-        spdlog::warn("Wrong index provided to applyStringModelParameters: {}, modelName: {}", idx,
-                     modelName.toStdString());
-        return;
-    }
+    const std::optional<QModelIndex> index =
+        pickEntry(choices, modelName, idx, "applyStringModelParameters");
+    if (!index) return;
+    const std::string key =
+        choices->data(*index, KavCorrectionStringModel::EngineKeyRole).toString().toStdString();
     // The state before the choice is taken before the reset, so that undoing the choice or
     // leaving its preview also brings back the values the reset replaced.
     const Qel::Dictionary before = getCorrections(true);
@@ -436,13 +436,13 @@ void KavCorrectionController::applyStringModelParameters(int idx, const QString&
     }
     if (!cachedBeforeState) cachedBeforeState = before;
     Qel::Dictionary tree = getCorrections(true);
-    tree.SetValueForKey(modelName.toStdString(), Qel::Value(key.toString().toStdString()));
+    tree.SetValueForKey(modelName.toStdString(), Qel::Value(key));
     if (temporary) {
         applyCorrections(tree, freshProgress(), true);
         return;
     }
     history->addHistoryCommand(new ui::history::ParamPresetCommand(
-        choices->data(index, KavCorrectionStringModel::LabelRole).toString(), tree,
+        choices->data(*index, KavCorrectionStringModel::LabelRole).toString(), tree,
         *cachedBeforeState, weakSelf(), *history, commandId));
     cachedBeforeState.reset();
 }

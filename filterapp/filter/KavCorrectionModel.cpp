@@ -33,7 +33,7 @@ QVariant KavCorrectionModel::data(const QModelIndex& index, int role) const {
     if (index.row() < 0 || index.column() < 0 || !index.model() ||
         index.row() >= static_cast<int>(rows.size()))
         return QVariant();
-    if (role < CurrentValueRole || role > DecimalFormatRole) {
+    if (role < ParameterRoles::CurrentValue || role > ParameterRoles::DecimalFormat) {
         qDebug() << "Incorrect role asked from KavCorrectionModel";
         return QVariant();
     }
@@ -47,59 +47,26 @@ QVariant KavCorrectionModel::roleValue(const KavParameterInfo& parameter, int ro
                        : value;
     };
     switch (role) {
-        case CurrentValueRole: {
+        case ParameterRoles::CurrentValue: {
             const Qel::Value value = values.GetValueForKey(keyOf(parameter));
             if (value.IsDouble()) return shown(value.AsDouble());
             return value.AsInt();
         }
-        case NameRole:
-            return parameter.name;
-        case UiNameRole:
-        case DisplayNameRole:
+        case ParameterRoles::DisplayName:
             return parameter.uiName;
-        case MinValueRole:
+        case ParameterRoles::MinValue:
             return percent ? 0.0 : parameter.minValue;
-        case MaxValueRole:
+        case ParameterRoles::MaxValue:
             return percent ? 100.0 : parameter.maxValue;
-        case DefaultValueRole:
+        case ParameterRoles::DefaultValue:
             return shown(parameter.defaultValue);
-        case UnitsRole:
-            return parameter.units;
-        case SeparatorOnTopRole:
-            return parameter.separatorOnTop;
-        case GroupTitleRole:
-            return parameter.groupTitle;
-        case ColoredRole:
-            return parameter.colored;
-        case LeftLabelRole:
-            return parameter.leftLabel;
-        case RightLabelRole:
-            return parameter.rightLabel;
-        case GradientTypeRole:
-            return parameter.gradientType;
         default:
-            return parameter.decimalFormat;
+            return ParameterRoles::descriptorField(parameter, role);
     }
 }
 
 QHash<int, QByteArray> KavCorrectionModel::roleNames() const {
-    static const QHash<int, QByteArray> names{
-        {CurrentValueRole, "currentValue"},
-        {NameRole, "name"},
-        {UiNameRole, "UIname"},
-        {MinValueRole, "minValue"},
-        {MaxValueRole, "maxValue"},
-        {DefaultValueRole, "defaultValue"},
-        {UnitsRole, "units"},
-        {SeparatorOnTopRole, "separatorOnTop"},
-        {GroupTitleRole, "groupTitle"},
-        {ColoredRole, "colored"},
-        {LeftLabelRole, "leftLabel"},
-        {RightLabelRole, "rightLabel"},
-        {GradientTypeRole, "gradientType"},
-        {DecimalFormatRole, "decimalFormat"},
-    };
-    return names;
+    return ParameterRoles::names(ParameterRoles::DecimalFormat);
 }
 
 void KavCorrectionModel::setFloatData(int row, double value) {

@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "filter/KavParameterInfo.h"
+#include "filter/ParameterRoles.h"
 #include "qelframework/Dictionary.h"
 
 // The list model behind one panel of sliders: one row per parameter of one model of the
 // correction-model file. It keeps the current values keyed by parameter name, converts percent
 // rows, clamps edits, keeps linked groups of parameters consistent and hands its values to the
-// filter controller, which builds the engine's parameter tree from all models. GUI thread only.
+// filter controller, which builds the engine's parameter tree from all models. Its roles are
+// those of ParameterRoles. GUI thread only.
 class KavCorrectionModel : public QAbstractListModel {
     Q_OBJECT
 public:
@@ -23,24 +25,6 @@ public:
     using LinkedGroupConverter =
         std::function<Qel::Dictionary(const Qel::Dictionary&, const std::string&)>;
     using LinkedGroupConverters = std::map<QString, LinkedGroupConverter>;
-
-    enum Role {
-        CurrentValueRole = Qt::UserRole + 1,
-        NameRole,
-        UiNameRole,
-        DisplayNameRole,
-        MinValueRole,
-        MaxValueRole,
-        DefaultValueRole,
-        UnitsRole,
-        SeparatorOnTopRole,
-        GroupTitleRole,
-        ColoredRole,
-        LeftLabelRole,
-        RightLabelRole,
-        GradientTypeRole,
-        DecimalFormatRole,
-    };
 
     // `converters` is owned by the filter controller and must outlive the model.
     KavCorrectionModel(const std::vector<KavParameterInfo>& parameters, const QString& enableKey,

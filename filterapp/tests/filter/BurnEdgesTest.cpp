@@ -17,7 +17,7 @@ namespace {
 
 using ui::BurnEdgesCorrectionModel;
 
-constexpr int kCurrentValue = BurnEdgesCorrectionModel::CurrentValueRole;
+constexpr int kCurrentValue = ParameterRoles::CurrentValue;
 
 QList<QPair<int, int>> ranges(const QSignalSpy& spy) {
     QList<QPair<int, int>> result;

@@ -23,7 +23,7 @@ QStringList describe(const CorrectionModelContent& content) {
     for (const auto& [name, model] : content.parameterModels) {
         QStringList rows;
         for (int row = 0; row < model->rowCount(); ++row)
-            rows.append(model->data(model->index(row), KavCorrectionModel::NameRole).toString());
+            rows.append(model->data(model->index(row), ParameterRoles::Name).toString());
         lines.append(QStringLiteral("model %1: %2").arg(name, rows.join(QLatin1Char(','))));
     }
     for (const auto& entry : content.presetModels) lines.append("presets " + entry.first);

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int kCurrentValue = KavCorrectionModel::CurrentValueRole;
+constexpr int kCurrentValue = ParameterRoles::CurrentValue;
 
 KavParameterInfo percentShape() {
     KavParameterInfo shape(QStringLiteral("vigShape"), QStringLiteral("Shape"), 2.0, 4.5, 3.0,
@@ -62,9 +62,9 @@ private Q_SLOTS:
         QAbstractItemModelTester tester(&model,
                                         QAbstractItemModelTester::FailureReportingMode::QtTest);
         const QModelIndex row = model.index(0);
-        QCOMPARE(model.data(row, KavCorrectionModel::MinValueRole), QVariant(0.0));
-        QCOMPARE(model.data(row, KavCorrectionModel::MaxValueRole), QVariant(100.0));
-        QCOMPARE(model.data(row, KavCorrectionModel::DefaultValueRole), QVariant(40.0));
+        QCOMPARE(model.data(row, ParameterRoles::MinValue), QVariant(0.0));
+        QCOMPARE(model.data(row, ParameterRoles::MaxValue), QVariant(100.0));
+        QCOMPARE(model.data(row, ParameterRoles::DefaultValue), QVariant(40.0));
         model.setFloatData(0, 50);
         QCOMPARE(valueOf(model.getData(), "vigShape"), 3.25);
         QCOMPARE(model.data(row, kCurrentValue), QVariant(50.0));
@@ -183,7 +183,7 @@ private Q_SLOTS:
         QCOMPARE(valueOf(model.getData(), "a"), 2.0);
         QTest::ignoreMessage(QtDebugMsg, "Incorrect role asked from KavCorrectionModel");
         QVERIFY(!model.data(model.index(0), 272).isValid());
-        QCOMPARE(model.data(model.index(0), KavCorrectionModel::DisplayNameRole),
+        QCOMPARE(model.data(model.index(0), ParameterRoles::DisplayName),
                  QVariant(QStringLiteral("A")));
     }
 
