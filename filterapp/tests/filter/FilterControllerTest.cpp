@@ -9,6 +9,7 @@
 
 #include "FilterTestSupport.h"
 #include "filter/BurnEdgesCorrectionModel.h"
+#include "filter/CorrectionModelParser.h"
 #include "filter/LastEditUIController.h"
 #include "history/HistoryCommandBase.h"
 #include "image/LogCapture.h"
@@ -159,27 +160,23 @@ private Q_SLOTS:
     void blockedSignalsSendNothingAndUnblockingRefreshesEveryList() {
         FilterRig rig(QStringLiteral("Quillon"));
         Published qml(*rig.controller);
-        const QStringList names =
-            qml.engine.rootContext()->contextProperty("FilterParametersModelToning").isValid()
-                ? QStringList{"Border",
-                              "ColorFilterM",
-                              "GlobalAdj",
-                              "Grain",
-                              "Haze",
-                              "NonSliders",
-                              "RealGrain",
-                              "Sensitivity",
-                              "Toning",
-                              "Vignette",
-                              "VignettePosition",
-                              "BurnEdgesPresets",
-                              "ColorFilterPresets",
-                              "FilmTypesPresets",
-                              "ToningPresets",
-                              "VignettePresets",
-                              "GrainType"}
-                : QStringList();
-        QCOMPARE(names.size(), 17);
+        const QStringList names{"Border",
+                                "ColorFilterM",
+                                "GlobalAdj",
+                                "Grain",
+                                "Haze",
+                                "NonSliders",
+                                "RealGrain",
+                                "Sensitivity",
+                                "Toning",
+                                "Vignette",
+                                "VignettePosition",
+                                "BurnEdgesPresets",
+                                "ColorFilterPresets",
+                                "FilmTypesPresets",
+                                "ToningPresets",
+                                "VignettePresets",
+                                "GrainType"};
         std::vector<std::unique_ptr<QSignalSpy>> resets;
         std::vector<std::unique_ptr<QSignalSpy>> changes;
         for (const QString& name : names) {
@@ -405,13 +402,10 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QStringList, names);
         FilterRig rig(QStringLiteral("Quillon"));
-        const QJsonObject skeleton =
-            QJsonDocument::fromJson(R"({"GrainType": null, "Haze": null, "QuillonParams": {
-                "ColorFilter": {"ColorFilterM": null, "colorFilterPresets": null},
-                "FinishingAdjustments": {"Border": null, "BurnEdges": null, "NonSliders": null,
-                    "Toning": null, "Vignette": null, "VignettePosition": null,
-                    "burnEdgesPresets": null, "toningPresets": null, "vignettePresets": null}}})")
-                .object();
+        KavCorrectionModel::LinkedGroupConverters converters;
+        const QJsonObject skeleton = CorrectionModelParser(converters)
+                                         .parse(filtertest::correctionModel("Quillon"))
+                                         .skeleton;
         QCOMPARE(rig.controller->getModelNames(skeleton, name), names);
     }
 

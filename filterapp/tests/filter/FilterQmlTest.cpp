@@ -120,6 +120,14 @@ private Q_SLOTS:
         QCOMPARE(report.value("lastEdit").toString(), QStringLiteral("false:true:true"));
         QCOMPARE(report.value("vignetteCommand").toInt(), 30);
         QCOMPARE(report.value("history").toString(), QStringLiteral("7:8"));
+        // The history ids arrive from QML as given.
+        std::vector<unsigned> ids;
+        for (const ui::history::CommandInfo& row : scene.rig.history->model().rows())
+            ids.push_back(row.id);
+        QCOMPARE(ids, (std::vector<unsigned>{Command::ORIGINAL_IMAGE, Command::INITIAL_STATE,
+                                             Command::BORDER_TYPE, Command::VIGNETTE,
+                                             Command::BORDER, Command::COLOR_FILTER_PRESET,
+                                             Command::GRAIN_TYPE, Command::FILM_TYPES_RESET}));
 
         const Qel::Dictionary tree = scene.rig.controller->getCorrections(true);
         const auto finishing = {"QuillonParams", "FinishingAdjustments"};
