@@ -227,13 +227,7 @@ private Q_SLOTS:
         QFETCH(QString, presets);
         configuration.reset(
             QStringLiteral(":/res/correctionModels/ApplicationConfigurations.json"));
-        try {
-            configuration.setApplicationType(ApplicationConfiguration::ApplicationType(type));
-        } catch (const std::runtime_error& e) {
-            // The correction models come with their own resources; the entry is selected before.
-            QCOMPARE(QString::fromUtf8(e.what()),
-                     QStringLiteral("Failed to determine correction controller configuration"));
-        }
+        configuration.setApplicationType(ApplicationConfiguration::ApplicationType(type));
         const QJsonObject entry = configuration.getConfig();
         QCOMPARE(entry.value(QStringLiteral("title")).toString(), title);
         QCOMPARE(entry.value(QStringLiteral("rightPanelURI")).toString(), rightPanel);
@@ -244,6 +238,10 @@ private Q_SLOTS:
         const bool quillon = type == ApplicationConfiguration::Quillon;
         QCOMPARE(entry.contains(QStringLiteral("texturesFolder")), quillon);
         QCOMPARE(entry.value(QStringLiteral("collapsedCPSlidersCount")).toInt(), quillon ? 3 : 4);
+        const QJsonObject model = configuration.getGlobalFilterConfig().object();
+        QCOMPARE(model.value(QStringLiteral("name")).toString(),
+                 quillon ? QStringLiteral("Quillon") : QStringLiteral("Palvex"));
+        QVERIFY(model.value(QStringLiteral("Corrections")).isObject());
     }
 
     void presetLists() {
