@@ -251,6 +251,19 @@ private Q_SLOTS:
         QCOMPARE(zoom->zoomedImageSize(), QSize(980, 653));
     }
 
+    // The pictures of the adding and dropper cursors, drawn with their hot spot at the centre.
+    void cursorPicturesLoad() {
+        for (const char* path : {":/res/images/controlpoint/cursors/still.svg",
+                                 ":/res/images/cursor-colorpicker-white.svg"}) {
+            const QImage picture{QString::fromLatin1(path)};
+            QVERIFY2(!picture.isNull(), path);
+            QCOMPARE(picture.size(), QSize(32, 32));
+            // Opaque at the hot spot, transparent in a corner.
+            QCOMPARE(qAlpha(picture.pixel(16, 16)), 255);
+            QCOMPARE(qAlpha(picture.pixel(0, 0)), 0);
+        }
+    }
+
     void stateFollowsTheMode_data() {
         QTest::addColumn<Mode>("mode");
         QTest::addColumn<QString>("state");
