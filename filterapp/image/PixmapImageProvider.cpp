@@ -66,8 +66,9 @@ PixmapImageProvider::~PixmapImageProvider() = default;
 
 QPixmap PixmapImageProvider::requestPixmap(const QString& id, QSize* /*size*/,
                                            const QSize& /*requestedSize*/) {
-    const auto previewFactor = static_cast<float>(
-        static_cast<double>(zoomController.scaleCorrection()) * zoomController.getDevicePixelRatio());
+    const auto previewFactor =
+        static_cast<float>(static_cast<double>(zoomController.scaleCorrection()) *
+                           zoomController.getDevicePixelRatio());
     for (const ImageId& row : kImageIds) {
         if (id != QLatin1String(row.id)) {
             continue;
@@ -107,9 +108,8 @@ QPixmap PixmapImageProvider::convertPixelDataToPixmap(const std::shared_ptr<Qel:
         return {};
     }
     // Read in place: the container does not write a buffer it has handed out.
-    const QImage wrapped(static_cast<const uchar*>(data->Buffer(0)), data->Width(),
-                         data->Height(), static_cast<qsizetype>(data->RowBytes(0)),
-                         QImage::Format_RGB888);
+    const QImage wrapped(static_cast<const uchar*>(data->Buffer(0)), data->Width(), data->Height(),
+                         static_cast<qsizetype>(data->RowBytes(0)), QImage::Format_RGB888);
     const auto width = static_cast<int>(static_cast<float>(data->Width()) * factor);
     const auto height = static_cast<int>(static_cast<float>(data->Height()) * factor);
     QImage scaled = wrapped.scaled(width, height, Qt::KeepAspectRatio, Qt::SmoothTransformation);

@@ -15,8 +15,8 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 // By sector: vertical, rising diagonal, horizontal, falling diagonal (the y axis points down).
-constexpr std::array<Qt::CursorShape, 4> kSectorShapes = {
-    Qt::SizeVerCursor, Qt::SizeBDiagCursor, Qt::SizeHorCursor, Qt::SizeFDiagCursor};
+constexpr std::array<Qt::CursorShape, 4> kSectorShapes = {Qt::SizeVerCursor, Qt::SizeBDiagCursor,
+                                                          Qt::SizeHorCursor, Qt::SizeFDiagCursor};
 
 // The sector, 0 to 3, of the direction (dx, dy); each is 45 degrees wide, centred on an axis or a
 // diagonal. A vertical direction, the centre included, is sector 0: its slope is not a number

@@ -191,8 +191,7 @@ private Q_SLOTS:
         QCOMPARE(notified.at(0).at(0).value<QEvent::Type>(), QEvent::MouseButtonPress);
         QCOMPARE(detected.count(), 0);
         QVERIFY(scene.slider()->property("pressed").toBool());
-        QTest::mouseRelease(scene.window(), Qt::LeftButton, Qt::NoModifier,
-                            scene.handleInWindow());
+        QTest::mouseRelease(scene.window(), Qt::LeftButton, Qt::NoModifier, scene.handleInWindow());
     }
 
     void eventListsTakeEventTypes() {

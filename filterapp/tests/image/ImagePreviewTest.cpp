@@ -272,8 +272,7 @@ private Q_SLOTS:
         QTest::newRow("split, horizontal line") << Mode::SPLIT_HORIZONTAL << "splitHorizontal";
         QTest::newRow("split, vertical line") << Mode::SPLIT_VERTICAL << "splitVertical";
         QTest::newRow("side by side") << Mode::SIDE_BY_SIDE_HORIZONTAL << "sideBySideHorizontal";
-        QTest::newRow("one above the other")
-            << Mode::SIDE_BY_SIDE_VERTICAL << "sideBySideVertical";
+        QTest::newRow("one above the other") << Mode::SIDE_BY_SIDE_VERTICAL << "sideBySideVertical";
     }
 
     void stateFollowsTheMode() {
@@ -331,8 +330,9 @@ private Q_SLOTS:
         const bool sideways = mode == Mode::SIDE_BY_SIDE_HORIZONTAL;
         // The halves are 500 × 700 or 1000 × 350, and the image fits them with 2 % to spare.
         QVERIFY(sideways ? image.width() <= 490 : image.height() <= 343);
-        const QPoint first = sideways ? QPoint((500 - image.width()) / 2, (700 - image.height()) / 2)
-                                      : QPoint((1000 - image.width()) / 2, (350 - image.height()) / 2);
+        const QPoint first = sideways
+                                 ? QPoint((500 - image.width()) / 2, (700 - image.height()) / 2)
+                                 : QPoint((1000 - image.width()) / 2, (350 - image.height()) / 2);
         const QPoint second = first + (sideways ? QPoint(500, 0) : QPoint(0, 350));
         QCOMPARE(item("ImagePreviewInputArea")->position().toPoint(), first);
         QCOMPARE(outputImage->position().toPoint(), second);
@@ -392,7 +392,8 @@ private Q_SLOTS:
         QTRY_COMPARE(thumbnail->property("status").toInt(), 1);  // Image.Ready
 
         // A click centres the cursor on the click, within the thumbnail.
-        QSignalSpy updates(navigator.get(), &ui::image::NavigatorUIController::imageUpdateRequested);
+        QSignalSpy updates(navigator.get(),
+                           &ui::image::NavigatorUIController::imageUpdateRequested);
         const QSizeF cursorSize = cursor->size();
         const QPointF click(thumbnail->width() - 2, thumbnail->height() - 2);
         QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier,
@@ -429,22 +430,22 @@ private Q_SLOTS:
         int right = 0;
         const int middle = window()->width() / 2;
         // What the screen shows of the window, once a frame with the hatch has been drawn.
-        QTRY_VERIFY_WITH_TIMEOUT(
-            ([&] {
-                shot = window()
-                           ->screen()
-                           ->grabWindow(window()->winId())
-                           .toImage()
-                           .convertToFormat(QImage::Format_RGB32);
-                left = right = 0;
-                for (int y = 0; y < shot.height(); ++y) {
-                    for (int x = 0; x < shot.width(); ++x) {
-                        if (isHatch(shot.pixelColor(x, y))) ++(x < middle ? left : right);
-                    }
-                }
-                return right > 1000;
-            }()),
-            20000);
+        QTRY_VERIFY_WITH_TIMEOUT(([&] {
+                                     shot = window()
+                                                ->screen()
+                                                ->grabWindow(window()->winId())
+                                                .toImage()
+                                                .convertToFormat(QImage::Format_RGB32);
+                                     left = right = 0;
+                                     for (int y = 0; y < shot.height(); ++y) {
+                                         for (int x = 0; x < shot.width(); ++x) {
+                                             if (isHatch(shot.pixelColor(x, y)))
+                                                 ++(x < middle ? left : right);
+                                         }
+                                     }
+                                     return right > 1000;
+                                 }()),
+                                 20000);
         const QString file = QStringLiteral("preview-side-by-side-%1.png")
                                  .arg(xcb ? QStringLiteral("xcb") : QStringLiteral("offscreen"));
         QVERIFY(shot.save(file));

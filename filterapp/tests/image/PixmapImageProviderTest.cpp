@@ -76,8 +76,8 @@ struct Buffer {
                 pixel[2] = static_cast<std::uint8_t>(qBlue(rgb));
             }
         }
-        pixels = Qel::PixelData::CreateNoOwnership(Qel::kSample8, Qel::kLayoutRGBInterleaved,
-                                                   width, height, static_cast<std::size_t>(stride),
+        pixels = Qel::PixelData::CreateNoOwnership(Qel::kSample8, Qel::kLayoutRGBInterleaved, width,
+                                                   height, static_cast<std::size_t>(stride),
                                                    bytes.data(), bytes.size());
     }
 };
@@ -132,10 +132,10 @@ private Q_SLOTS:
         QTest::addColumn<ImageType>("type");
         QTest::addColumn<Level>("level");
         QTest::addColumn<double>("ratio");
-        QTest::newRow("output at 1:1") << "preview-output" << ImageType::Output << Level::ORIGINAL
-                                       << 1.0;
-        QTest::newRow("input at 1:1") << "preview-input" << ImageType::Input << Level::ORIGINAL
-                                      << 1.0;
+        QTest::newRow("output at 1:1")
+            << "preview-output" << ImageType::Output << Level::ORIGINAL << 1.0;
+        QTest::newRow("input at 1:1")
+            << "preview-input" << ImageType::Input << Level::ORIGINAL << 1.0;
         // The loupe is never scaled, whatever the zoom and the screen.
         QTest::newRow("loupe at 2:1 on a dense screen")
             << "subimage-loupe" << ImageType::Loupe << Level::TWO << 2.0;
@@ -169,8 +169,8 @@ private Q_SLOTS:
             return qRgb(40 * block + 5, 255 - 30 * block, (block % 2) * 200 + 20);
         };
         Buffer buffer(12, 8, 12 * 3 + 2, blockColor);
-        const QImage image = fixture.provider.convertPixelDataToPixmap(buffer.pixels, 0.5F, false)
-                                 .toImage();
+        const QImage image =
+            fixture.provider.convertPixelDataToPixmap(buffer.pixels, 0.5F, false).toImage();
         QCOMPARE(image.size(), QSize(6, 4));
         for (int y = 0; y < 4; ++y) {
             for (int x = 0; x < 6; ++x) {
@@ -194,25 +194,25 @@ private Q_SLOTS:
         QTest::addColumn<Level>("level");
         QTest::addColumn<double>("ratio");
         QTest::addColumn<QSize>("expected");  // null pixmap: an empty size
-        QTest::newRow("correction 2.0, ratio 2.0") << "preview-output" << ImageType::Output
-                                                   << QSize(800, 600) << Level::TWO << 2.0
-                                                   << QSize(3200, 2400);
-        QTest::newRow("correction 0.66, ratio 1.0") << "preview-output" << ImageType::Output
-                                                    << QSize(800, 600) << Level::ONE_THIRD << 1.0
-                                                    << QSize(528, 396);
+        QTest::newRow("correction 2.0, ratio 2.0")
+            << "preview-output" << ImageType::Output << QSize(800, 600) << Level::TWO << 2.0
+            << QSize(3200, 2400);
+        QTest::newRow("correction 0.66, ratio 1.0")
+            << "preview-output" << ImageType::Output << QSize(800, 600) << Level::ONE_THIRD << 1.0
+            << QSize(528, 396);
         // 1001 × 0.66 = 660.66, truncated.
-        QTest::newRow("1001 wide at 0.66") << "preview-input" << ImageType::Input
-                                           << QSize(1001, 600) << Level::ONE_THIRD << 1.0
-                                           << QSize(660, 396);
+        QTest::newRow("1001 wide at 0.66")
+            << "preview-input" << ImageType::Input << QSize(1001, 600) << Level::ONE_THIRD << 1.0
+            << QSize(660, 396);
         QTest::newRow("loupe at correction 2.0, ratio 2.0")
             << "subimage-loupe" << ImageType::Loupe << QSize(800, 600) << Level::TWO << 2.0
             << QSize(800, 600);
         // Scaled by the navigator's own correction, 0.8, never by the zoom or the screen.
         QTest::newRow("navigator") << "navigator-image" << ImageType::Navigator << QSize(187, 125)
                                    << Level::TWO << 2.0 << QSize(149, 100);
-        QTest::newRow("one pixel high at 0.66") << "preview-output" << ImageType::Output
-                                                << QSize(800, 1) << Level::ONE_THIRD << 1.0
-                                                << QSize();
+        QTest::newRow("one pixel high at 0.66")
+            << "preview-output" << ImageType::Output << QSize(800, 1) << Level::ONE_THIRD << 1.0
+            << QSize();
     }
 
     void sizes() {
@@ -287,8 +287,9 @@ private Q_SLOTS:
         LogCapture log;
         QtMessages messages;
         QVERIFY(fixture.provider.requestPixmap(id, nullptr, QSize()).isNull());
-        QCOMPARE(QtMessages::count(QStringLiteral("Thumbnail was requested from wrong PixmapProvider!")),
-                 thumbnailWarnings);
+        QCOMPARE(
+            QtMessages::count(QStringLiteral("Thumbnail was requested from wrong PixmapProvider!")),
+            thumbnailWarnings);
         QCOMPARE(QtMessages::total(), thumbnailWarnings);
         QCOMPARE(log.count(""), 0);
     }
@@ -297,8 +298,8 @@ private Q_SLOTS:
         Fixture fixture;
         LogCapture log;
         QtMessages messages;
-        for (const char* id : {"preview-output", "preview-input", "subimage-loupe",
-                               "navigator-image"}) {
+        for (const char* id :
+             {"preview-output", "preview-input", "subimage-loupe", "navigator-image"}) {
             QVERIFY2(fixture.provider.requestPixmap(QLatin1String(id), nullptr, QSize()).isNull(),
                      id);
         }
@@ -313,8 +314,8 @@ private Q_SLOTS:
         QCOMPARE(log.count("Can not convert, because of empty data."), 1);
 
         // Sixteen bits a sample would be read as garbage three bytes at a time.
-        const auto deep = std::make_shared<Qel::PixelData>(Qel::kSample16,
-                                                           Qel::kLayoutRGBInterleaved, 8, 8, "");
+        const auto deep =
+            std::make_shared<Qel::PixelData>(Qel::kSample16, Qel::kLayoutRGBInterleaved, 8, 8, "");
         fixture.container->setPixelData(ImageType::Output, deep);
         QVERIFY(fixture.request(QStringLiteral("preview-output")).isNull());
         QCOMPARE(log.count("not 8-bit interleaved RGB"), 1);
