@@ -37,6 +37,16 @@ std::vector<QEvent::Type> toEventTypes(const QList<QVariant>& elements) {
     return types;
 }
 
+// Whether the list differs from the types held, which it then replaces.
+bool replaceEventTypes(std::vector<QEvent::Type>& held, const QList<QVariant>& elements) {
+    std::vector<QEvent::Type> types = toEventTypes(elements);
+    if (types == held) {
+        return false;
+    }
+    held = std::move(types);
+    return true;
+}
+
 QList<QVariant> toIntegers(const std::vector<QEvent::Type>& types) {
     QList<QVariant> integers;
     for (const QEvent::Type type : types) {
@@ -69,21 +79,15 @@ QList<QVariant> EventFilter::getFilterEvents() const { return toIntegers(filterE
 QList<QVariant> EventFilter::getNotifyEvents() const { return toIntegers(notifyEventTypes); }
 
 void EventFilter::setFilterEvents(const QList<QVariant>& events) {
-    EventTypes types = toEventTypes(events);
-    if (types == filterEventTypes) {
-        return;
+    if (replaceEventTypes(filterEventTypes, events)) {
+        Q_EMIT filterEventsChanged();
     }
-    filterEventTypes = std::move(types);
-    Q_EMIT filterEventsChanged();
 }
 
 void EventFilter::setNotifyEvents(const QList<QVariant>& events) {
-    EventTypes types = toEventTypes(events);
-    if (types == notifyEventTypes) {
-        return;
+    if (replaceEventTypes(notifyEventTypes, events)) {
+        Q_EMIT notifyEventsChanged();
     }
-    notifyEventTypes = std::move(types);
-    Q_EMIT notifyEventsChanged();
 }
 
 float EventFilter::getClickableAreaScale() const { return clickableAreaScale; }

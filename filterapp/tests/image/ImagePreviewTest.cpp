@@ -25,6 +25,7 @@
 #include <optional>
 
 #include "TestHome.h"
+#include "ViewTestSupport.h"
 #include "VirtualDisplay.h"
 #include "app/UIContext.h"
 #include "common/ApplicationConfiguration.h"
@@ -107,18 +108,6 @@ private:
         return provider()->requestPixmap(QStringLiteral("preview-output"), nullptr, {}).size();
     }
 
-    void loadPhotograph() {
-        std::unique_ptr<QThread> loader(QThread::create([this] {
-            Qel::Progress progress;
-            plugin->getImageContainer()->loadImage(KAV_SAMPLES_DIR "/coffee.jpg", "Palvex",
-                                                   progress);
-        }));
-        loader->start();
-        // The load calls onto this thread, which must serve it meanwhile.
-        QVERIFY(QTest::qWaitFor([&] { return loader->isFinished(); }, 120000));
-        loader->wait();
-    }
-
     // The preview size the preview item gives the navigator logic: the area, or its half in the
     // side-by-side layouts.
     void tellNavigatorThePreviewSize() {
@@ -151,18 +140,14 @@ private:
 private Q_SLOTS:
     void initTestCase() {
         if (!xcb) QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-        qmlRegisterUncreatableType<ui::image::ZoomUIController>(
-            "ZoomLevel", 1, 0, "ZoomLevel", QStringLiteral("Can not create ZoomLevel in QML"));
-        qmlRegisterUncreatableType<ui::image::ImagePreviewZoneController>(
-            "PreviewZoneMode", 1, 0, "PreviewZoneMode",
-            QStringLiteral("Can not create PreviewZoneMode in QML"));
+        registerViewEnums();
 
         settings = std::make_unique<QSettings>(folder.filePath(QStringLiteral("settings.ini")),
                                                QSettings::IniFormat);
         context = std::make_unique<ui::UIContext>(&receiver);
         plugin = kav::plugin::logic::createKavPlugin(
             kav::plugin::logic::createDefaultEngineConfiguration(), "Palvex 3", "3", *context);
-        loadPhotograph();
+        loadSamplePhotograph(*plugin);
         // As the application does once a load is done: the engine follows the navigator and the
         // loupe from now on.
         plugin->getProcessingEngine()->setupSignals();
@@ -471,16 +456,9 @@ int main(int argc, char** argv) {
     }
     kavtest::TestHome home;
     std::optional<kavtest::VirtualDisplay> display;
-    if (xcb) {
-        display.emplace("1280x800x24");
-        if (!display->reachable()) {
-            std::printf("SKIP: no Xvfb to run an X server\n");
-            return 0;
-        }
-        ::setenv("DISPLAY", display->name().c_str(), 1);
-        ::setenv("QT_QPA_PLATFORM", "xcb", 1);
-    } else {
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    if (!kavtest::chooseQtPlatform(xcb, display, "1280x800x24")) {
+        std::printf("SKIP: no Xvfb to run an X server\n");
+        return 0;
     }
     int status = 0;
     {

@@ -18,6 +18,7 @@
 #include <memory>
 #include <mutex>
 
+#include "ViewTestSupport.h"
 #include "app/UIContext.h"
 #include "common/ApplicationConfiguration.h"
 #include "image/AsyncPixmapProvider.h"
@@ -131,11 +132,7 @@ public Q_SLOTS:
     void applicationAvailable() {
         // The offscreen platform has no OpenGL.
         QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-        qmlRegisterUncreatableType<ui::image::ZoomUIController>(
-            "ZoomLevel", 1, 0, "ZoomLevel", QStringLiteral("Can not create ZoomLevel in QML"));
-        qmlRegisterUncreatableType<ui::image::ImagePreviewZoneController>(
-            "PreviewZoneMode", 1, 0, "PreviewZoneMode",
-            QStringLiteral("Can not create PreviewZoneMode in QML"));
+        registerViewEnums();
         qmlRegisterUncreatableType<ui::image::SubImageUIController>(
             "PinState", 1, 0, "PinState", QStringLiteral("Can not create PinState in QML"));
 
@@ -144,7 +141,7 @@ public Q_SLOTS:
         context = std::make_unique<ui::UIContext>(&receiver);
         plugin = kav::plugin::logic::createKavPlugin(
             kav::plugin::logic::createDefaultEngineConfiguration(), "Palvex 3", "3", *context);
-        loadPhotograph();
+        loadSamplePhotograph(*plugin);
 
         zoom = std::make_unique<ui::image::ZoomUIController>(*settings, plugin->getZoomController(),
                                                              nullptr, [] { return 2880.0; });
@@ -198,20 +195,6 @@ public Q_SLOTS:
     }
 
 private:
-    void loadPhotograph() {
-        std::unique_ptr<QThread> loader(QThread::create([this] {
-            Qel::Progress progress;
-            plugin->getImageContainer()->loadImage(KAV_SAMPLES_DIR "/coffee.jpg", "Palvex",
-                                                   progress);
-        }));
-        loader->start();
-        // The load calls onto this thread, which must serve it meanwhile.
-        if (!QTest::qWaitFor([&] { return loader->isFinished(); }, 120000)) {
-            qFatal("The photograph did not load");
-        }
-        loader->wait();
-    }
-
     QTemporaryDir folder;
     QObject receiver;
     LoadAnnouncer announcer;
