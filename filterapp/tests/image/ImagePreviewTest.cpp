@@ -14,10 +14,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
-#include <QSettings>
 #include <QSignalSpy>
-#include <QTemporaryDir>
-#include <QThread>
 #include <QtTest>
 #include <cstdio>
 #include <cstdlib>
@@ -27,7 +24,6 @@
 #include "TestHome.h"
 #include "ViewTestSupport.h"
 #include "VirtualDisplay.h"
-#include "app/UIContext.h"
 #include "common/ApplicationConfiguration.h"
 #include "image/ImagePreviewZoneController.h"
 #include "image/LuminanceController.h"
@@ -35,9 +31,7 @@
 #include "image/NavigatorUIController.h"
 #include "image/PixmapImageProvider.h"
 #include "image/ZoomUIController.h"
-#include "logic/KavPlugin.h"
 #include "qelframework/PixelData.h"
-#include "qelframework/Progress.h"
 
 using Level = ui::image::ZoomUIController::ZoomLevel;
 using Mode = ui::image::ImagePreviewZoneController::Mode;
@@ -80,11 +74,7 @@ public:
 
 private:
     const bool xcb;
-    QTemporaryDir folder;
-    QObject receiver;
-    std::unique_ptr<QSettings> settings;
-    std::unique_ptr<ui::UIContext> context;
-    std::shared_ptr<kav::plugin::logic::IKavPlugin> plugin;
+    std::unique_ptr<PhotographSession> session;
     std::unique_ptr<ui::image::ZoomUIController> zoom;
     std::unique_ptr<ui::image::ImagePreviewZoneController> modes;
     std::unique_ptr<ui::image::NavigatorUIController> navigator;
@@ -116,7 +106,7 @@ private:
         int height = qRound(area->height());
         if (modes->mode() == Mode::SIDE_BY_SIDE_HORIZONTAL) width /= 2;
         if (modes->mode() == Mode::SIDE_BY_SIDE_VERTICAL) height /= 2;
-        plugin->getNavigatorController()->setPreviewZoneSize(Qel::Size{width, height});
+        session->plugin->getNavigatorController()->setPreviewZoneSize(Qel::Size{width, height});
     }
 
     // Zooms and renders both images at the new level, as the application does after each zoom.
@@ -125,7 +115,7 @@ private:
         tellNavigatorThePreviewSize();
         const int outputsBefore = outputRenders;
         const int inputsBefore = inputRenders;
-        const auto engineSide = plugin->getProcessingEngine();
+        const auto engineSide = session->plugin->getProcessingEngine();
         engineSide->applyParameters(Qel::Dictionary(), nullptr);
         engineSide->requestInputImageUpdate(Qel::Dictionary(), nullptr);
         QVERIFY(QTest::qWaitFor(
@@ -142,26 +132,22 @@ private Q_SLOTS:
         if (!xcb) QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
         registerViewEnums();
 
-        settings = std::make_unique<QSettings>(folder.filePath(QStringLiteral("settings.ini")),
-                                               QSettings::IniFormat);
-        context = std::make_unique<ui::UIContext>(&receiver);
-        plugin = kav::plugin::logic::createKavPlugin(
-            kav::plugin::logic::createDefaultEngineConfiguration(), "Palvex 3", "3", *context);
-        loadSamplePhotograph(*plugin);
+        session = std::make_unique<PhotographSession>();
         // As the application does once a load is done: the engine follows the navigator and the
         // loupe from now on.
-        plugin->getProcessingEngine()->setupSignals();
+        session->plugin->getProcessingEngine()->setupSignals();
 
-        zoom = std::make_unique<ui::image::ZoomUIController>(*settings, plugin->getZoomController(),
+        zoom = std::make_unique<ui::image::ZoomUIController>(session->settings,
+                                                             session->plugin->getZoomController(),
                                                              nullptr, [] { return 2880.0; });
-        modes = std::make_unique<ui::image::ImagePreviewZoneController>(*settings);
+        modes = std::make_unique<ui::image::ImagePreviewZoneController>(session->settings);
         navigator = std::make_unique<ui::image::NavigatorUIController>(
-            plugin->getNavigatorController(), *zoom, *modes);
+            session->plugin->getNavigatorController(), *zoom, *modes);
         luminance = std::make_unique<ui::luminance::LuminanceController>(
             ui::common::ApplicationConfiguration::readJsonDocument(
                 QStringLiteral(":/res/luminance/LuminanceParams.json")));
         // The application's result handler: each render announced to the views.
-        results = plugin->getProcessingEngine()->processingFinished.connect(
+        results = session->plugin->getProcessingEngine()->processingFinished.connect(
             [this](const kav::plugin::logic::ProcessingResults& result) {
                 if (result.type == ImageType::Output && result.pixels &&
                     !result.pixels->IsEmpty()) {
@@ -185,16 +171,17 @@ private Q_SLOTS:
         zoom->registerProperties(*engine, QStringLiteral("ZoomController"));
         modes->registerProperties(*engine, QStringLiteral("PreviewZoneController"));
         navigator->registerProperties(*engine, QStringLiteral("NavigatorController"));
-        engine->addImageProvider(
-            QStringLiteral("imageProviderMap"),
-            new ui::image::PixmapImageProvider(plugin->getImageContainer(), *zoom, *navigator,
-                                               nullptr, luminance->getLuminanceDrawer()));
+        engine->addImageProvider(QStringLiteral("imageProviderMap"),
+                                 new ui::image::PixmapImageProvider(
+                                     session->plugin->getImageContainer(), *zoom, *navigator,
+                                     nullptr, luminance->getLuminanceDrawer()));
         engine->loadData(kWindow);
         QVERIFY(window());
         QVERIFY(QTest::qWaitForWindowExposed(window()));
 
         // What the application does once the image is in.
-        const Qel::Size image = plugin->getCoordinateConverter()->getAutoRotatedInputImageSize();
+        const Qel::Size image =
+            session->plugin->getCoordinateConverter()->getAutoRotatedInputImageSize();
         zoom->setOriginalImageSize(QSize(image.width, image.height));
         showAt(Level::FIT);
     }
@@ -206,9 +193,7 @@ private Q_SLOTS:
         navigator.reset();
         modes.reset();
         zoom.reset();
-        plugin.reset();
-        context.reset();
-        settings.reset();
+        session.reset();
     }
 
     void init() {

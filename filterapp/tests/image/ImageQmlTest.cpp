@@ -8,9 +8,6 @@
 #include <QQmlEngine>
 #include <QQuickImageProvider>
 #include <QQuickWindow>
-#include <QSettings>
-#include <QTemporaryDir>
-#include <QThread>
 #include <QtQuickTest>
 #include <QtTest>
 #include <atomic>
@@ -19,7 +16,6 @@
 #include <mutex>
 
 #include "ViewTestSupport.h"
-#include "app/UIContext.h"
 #include "common/ApplicationConfiguration.h"
 #include "image/AsyncPixmapProvider.h"
 #include "image/ClippingColorsUIController.h"
@@ -29,7 +25,6 @@
 #include "image/LuminanceDrawer.h"
 #include "image/SubImageUIController.h"
 #include "image/ZoomUIController.h"
-#include "logic/KavPlugin.h"
 #include "qelframework/Progress.h"
 
 namespace {
@@ -136,26 +131,22 @@ public Q_SLOTS:
         qmlRegisterUncreatableType<ui::image::SubImageUIController>(
             "PinState", 1, 0, "PinState", QStringLiteral("Can not create PinState in QML"));
 
-        settings = std::make_unique<QSettings>(folder.filePath(QStringLiteral("settings.ini")),
-                                               QSettings::IniFormat);
-        context = std::make_unique<ui::UIContext>(&receiver);
-        plugin = kav::plugin::logic::createKavPlugin(
-            kav::plugin::logic::createDefaultEngineConfiguration(), "Palvex 3", "3", *context);
-        loadSamplePhotograph(*plugin);
+        session = std::make_unique<PhotographSession>();
 
-        zoom = std::make_unique<ui::image::ZoomUIController>(*settings, plugin->getZoomController(),
+        zoom = std::make_unique<ui::image::ZoomUIController>(session->settings,
+                                                             session->plugin->getZoomController(),
                                                              nullptr, [] { return 2880.0; });
         zoom->setOriginalImageSize(QSize(600, 400));
-        previewZone = std::make_unique<ui::image::ImagePreviewZoneController>(*settings);
-        loupe = std::make_unique<ui::image::SubImageUIController>(plugin->getSubImageController(),
-                                                                  *zoom);
+        previewZone = std::make_unique<ui::image::ImagePreviewZoneController>(session->settings);
+        loupe = std::make_unique<ui::image::SubImageUIController>(
+            session->plugin->getSubImageController(), *zoom);
         clipping = std::make_unique<ui::image::ClippingColorsUIController>(
-            plugin->getClippingColorsManager());
+            session->plugin->getClippingColorsManager());
         luminance = std::make_unique<ui::luminance::LuminanceController>(
             ui::common::ApplicationConfiguration::readJsonDocument(
                 QStringLiteral(":/res/luminance/LuminanceParams.json")));
         presets = std::make_shared<Presets>();
-        probe = std::make_unique<TestProbe>(plugin->getSubImageController(),
+        probe = std::make_unique<TestProbe>(session->plugin->getSubImageController(),
                                             luminance->getLuminanceDrawer(), presets);
     }
 
@@ -179,7 +170,7 @@ public Q_SLOTS:
                                  new LoupePictures(probe->pictureCounter()));
         engine->addImageProvider(
             QStringLiteral("asyncImageProviderMap"),
-            new ui::image::AsyncPixmapProvider(plugin->getProcessingEngine(), presets));
+            new ui::image::AsyncPixmapProvider(session->plugin->getProcessingEngine(), presets));
     }
 
     void cleanupTestCase() {
@@ -189,18 +180,12 @@ public Q_SLOTS:
         loupe.reset();
         previewZone.reset();
         zoom.reset();
-        plugin.reset();
-        context.reset();
-        settings.reset();
+        session.reset();
     }
 
 private:
-    QTemporaryDir folder;
-    QObject receiver;
     LoadAnnouncer announcer;
-    std::unique_ptr<QSettings> settings;
-    std::unique_ptr<ui::UIContext> context;
-    std::shared_ptr<kav::plugin::logic::IKavPlugin> plugin;
+    std::unique_ptr<PhotographSession> session;
     std::unique_ptr<ui::image::ZoomUIController> zoom;
     std::unique_ptr<ui::image::ImagePreviewZoneController> previewZone;
     std::unique_ptr<ui::image::SubImageUIController> loupe;
