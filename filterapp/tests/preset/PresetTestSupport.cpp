@@ -1,0 +1,133 @@
+#include "PresetTestSupport.h"
+
+#include <boost/filesystem/operations.hpp>
+#include <fstream>
+#include <iterator>
+
+#include "ProgramRun.h"
+#include "logic/KavPlugin.h"
+#include "logic/ValueJson.h"
+#include "platform/Locations.h"
+#include "window/PopupController.h"
+
+namespace presettest {
+namespace {
+
+std::string shellQuoted(const std::string& text) {
+    std::string quoted = "'";
+    for (char c : text) {
+        if (c == '\'') {
+            quoted += "'\\''";
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + "'";
+}
+
+std::string title() {
+    return ui::common::ApplicationConfiguration::get().appTitle().toStdString();
+}
+
+}  // namespace
+
+void writeFile(const fs::path& file, const std::string& content) {
+    fs::create_directories(file.parent_path());
+    std::ofstream out(file.string(), std::ios::binary | std::ios::trunc);
+    out << content;
+}
+
+std::string readFile(const fs::path& file) {
+    std::ifstream in(file.string(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string presetText(const std::string& name, const std::string& correctionsJson,
+                       const std::vector<std::string>& tags) {
+    std::string tagList;
+    for (const std::string& tag : tags) tagList += (tagList.empty() ? "\"" : ", \"") + tag + "\"";
+    return "{\"Corrections\": " + correctionsJson + ", \"Info\": {\"name\": \"" + name + "\"" +
+           (tags.empty() ? std::string() : ", \"tags\": [" + tagList + "]") + "}}";
+}
+
+std::string pythonJson(const fs::path& file, const std::string& expression) {
+    const std::string script =
+        "import json, sys\n"
+        "d = json.load(open(sys.argv[1], encoding='utf-8'))\n"
+        "print(json.dumps(" +
+        expression + ", sort_keys=True), end='')\n";
+    std::string output = kavtest::runTool("python3 -c " + shellQuoted(script) + " " +
+                                          shellQuoted(file.string()));
+    return output;
+}
+
+void RecordingFilter::applyCorrections(const Qel::Dictionary& corrections,
+                                       const std::shared_ptr<Qel::Progress>& progress, bool) {
+    applied.push_back(corrections);
+    current = corrections;
+    if (forward) forward(corrections, progress);
+}
+
+Qel::Dictionary RecordingFilter::getCorrections(bool withControlPoints) const {
+    if (withControlPoints) return current;
+    Qel::Dictionary withoutPoints = current;
+    withoutPoints.RemoveValueForKey("LocalParameters");
+    withoutPoints.SetValueForKey("LocalParametersActive", Qel::Value(false));
+    return withoutPoints;
+}
+
+QVariant RecordingFilter::getParameterFieldById(const QString&, unsigned, int) const {
+    return QVariant();
+}
+
+std::string RecordingFilter::getPluginActivationKey() const { return activationKey; }
+
+PresetWorld::PresetWorld(ui::common::ApplicationConfiguration::ApplicationType type) {
+    ui::common::ApplicationConfiguration::get().setApplicationType(type);
+    settings = std::make_unique<QSettings>(QString::fromStdString(scratch("settings.ini").string()),
+                                           QSettings::IniFormat);
+    ui::window::PopupController& popups = ui::window::PopupController::instance();
+    popups.reset();
+    popups.setStorage(*settings);
+    popups.enablePopup(false);
+    history = std::make_shared<ui::history::HistoryCommandController>(
+        engine, historytest::shippedCategories());
+    history->createStacks(1);
+    plugin = kav::plugin::logic::createTestConfigKavPlugin();
+    filter->activationKey = type == ui::common::ApplicationConfiguration::Quillon
+                                ? "QuillonActive"
+                                : "PalvexActive";
+}
+
+PresetWorld::~PresetWorld() {
+    ui::window::PopupController::instance().reset();
+}
+
+std::unique_ptr<ui::preset::PresetsController> PresetWorld::makeController() {
+    return std::make_unique<ui::preset::PresetsController>(plugin, filter, history, store,
+                                                           *settings);
+}
+
+fs::path PresetWorld::userPresets() const { return dav::getUserPresetsLocation(title()); }
+
+fs::path PresetWorld::importedPresets() const {
+    return dav::getImportedPresetsLocation(title());
+}
+
+fs::path PresetWorld::favoritesFile() const {
+    const auto& configuration = ui::common::ApplicationConfiguration::get();
+    return dav::getFavoriteConfigFilePath(configuration.getProductName().toStdString(),
+                                          configuration.getProductVersionNumber().majorVersion());
+}
+
+fs::path PresetWorld::recentFile() const {
+    const auto& configuration = ui::common::ApplicationConfiguration::get();
+    return dav::getRecentConfigFilePath(configuration.getProductName().toStdString(),
+                                        configuration.getProductVersionNumber().majorVersion());
+}
+
+fs::path PresetWorld::scratch(const std::string& name) const {
+    return fs::path(home.path("scratch").string()) / name;
+}
+
+}  // namespace presettest
