@@ -23,10 +23,15 @@ namespace {
 
 constexpr std::string_view kProhibitedSymbols = "%^{}.";
 
+// The whole content; empty when the file cannot be read (a folder among the files included).
 std::string readWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    try {
+        std::ifstream in(path, std::ios::binary);
+        if (!in) return {};
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::exception&) {
+        return {};
+    }
 }
 
 // Older control points (a non-empty "LocalParameters" array) in the current layout.
