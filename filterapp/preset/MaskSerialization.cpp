@@ -16,7 +16,7 @@ Text attributeText(const pugi::xml_node& node, const char* name) {
 class TextWriter : public pugi::xml_writer {
 public:
     void write(const void* data, size_t size) override {
-        text += Text(static_cast<const char*>(data), size);
+        text += Text::copyOf(static_cast<const char*>(data), size);
     }
     Text text;
 };

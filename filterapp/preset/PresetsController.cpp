@@ -296,6 +296,10 @@ bool PresetsController::isPresetNameUnique(const QString& name) const {
     return presetsModel->isPresetNameUnique(name);
 }
 
+bool PresetsController::isPresetNameValid(const QString& name) const {
+    return isPresetNameCharacterRuleMet(name);
+}
+
 void PresetsController::applyMask(PresetMask appliedMask, bool applied) {
     presetsModel->applyMask(appliedMask, applied);
 }

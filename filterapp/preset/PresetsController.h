@@ -99,6 +99,9 @@ public:
     Q_INVOKABLE void updateCustomPreset(const QString& name);
     Q_INVOKABLE void exportPresets(const QUrl& url, int type, const QString& name = QString());
     Q_INVOKABLE bool isPresetNameUnique(const QString& name) const;
+    // Whether a typed name meets the character rule of preset names: 1 to 100 letters, digits,
+    // marks, "_" and ~ ! @ # $ & + ; ' , blank ( ) [ ] -.
+    Q_INVOKABLE bool isPresetNameValid(const QString& name) const;
     Q_INVOKABLE void renamePreset(const QString& fileName, const QString& newName, int type);
     Q_INVOKABLE void importPresets(const QList<QUrl>& urls);
     Q_INVOKABLE void showDeletePopup(const QString& name, int type);

@@ -51,8 +51,8 @@ int rowOfStoredName(const std::vector<Preset>& presets, const Text& stored) {
 PresetNames namesOf(const Preset& preset) {
     const QByteArray name = preset.name.toUtf8();
     const QByteArray uiName = preset.uiName.toUtf8();
-    return PresetNames{Text(name.constData(), static_cast<std::uint64_t>(name.size())),
-                       Text(uiName.constData(), static_cast<std::uint64_t>(uiName.size()))};
+    return PresetNames{Text::copyOf(name.constData(), static_cast<std::uint64_t>(name.size())),
+                       Text::copyOf(uiName.constData(), static_cast<std::uint64_t>(uiName.size()))};
 }
 
 // The first of "<file>.damaged", "<file>.damaged.1", ... that does not exist.

@@ -1,6 +1,8 @@
 #include "PresetTestSupport.h"
 
-#include <boost/filesystem/operations.hpp>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <fstream>
 #include <iterator>
 
@@ -24,6 +26,9 @@ std::string shellQuoted(const std::string& text) {
     }
     return quoted + "'";
 }
+
+const QString kShippedConfiguration =
+    QStringLiteral(":/res/correctionModels/ApplicationConfigurations.json");
 
 std::string title() {
     return ui::common::ApplicationConfiguration::get().appTitle().toStdString();
@@ -82,8 +87,25 @@ QVariant RecordingFilter::getParameterFieldById(const QString&, unsigned, int) c
 
 std::string RecordingFilter::getPluginActivationKey() const { return activationKey; }
 
-PresetWorld::PresetWorld(ui::common::ApplicationConfiguration::ApplicationType type) {
-    ui::common::ApplicationConfiguration::get().setApplicationType(type);
+PresetWorld::PresetWorld(ui::common::ApplicationConfiguration::ApplicationType type,
+                         const std::string& builtInFolder) {
+    auto& configuration = ui::common::ApplicationConfiguration::get();
+    if (!builtInFolder.empty()) {
+        // The shipped configuration with another built-in preset folder.
+        QJsonObject root =
+            ui::common::ApplicationConfiguration::readJsonDocument(kShippedConfiguration).object();
+        QJsonArray applications = root.value(QStringLiteral("applications")).toArray();
+        for (int i = 0; i < applications.size(); ++i) {
+            QJsonObject entry = applications[i].toObject();
+            entry.insert(QStringLiteral("presetsDir"), QString::fromStdString(builtInFolder));
+            applications[i] = entry;
+        }
+        root.insert(QStringLiteral("applications"), applications);
+        const fs::path file = scratch("configuration.json");
+        writeFile(file, QJsonDocument(root).toJson().toStdString());
+        configuration.reset(QString::fromStdString(file.string()));
+    }
+    configuration.setApplicationType(type);
     settings = std::make_unique<QSettings>(QString::fromStdString(scratch("settings.ini").string()),
                                            QSettings::IniFormat);
     ui::window::PopupController& popups = ui::window::PopupController::instance();
@@ -101,6 +123,7 @@ PresetWorld::PresetWorld(ui::common::ApplicationConfiguration::ApplicationType t
 
 PresetWorld::~PresetWorld() {
     ui::window::PopupController::instance().reset();
+    ui::common::ApplicationConfiguration::get().reset(kShippedConfiguration);
 }
 
 std::unique_ptr<ui::preset::PresetsController> PresetWorld::makeController() {

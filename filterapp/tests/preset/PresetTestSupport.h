@@ -61,8 +61,11 @@ public:
 // thread, the real list store and popups switched off unless a test switches them on.
 class PresetWorld {
 public:
+    // With `builtInFolder` the filter's built-in presets are read from that folder instead of
+    // the compiled-in ones.
     explicit PresetWorld(ui::common::ApplicationConfiguration::ApplicationType type =
-                             ui::common::ApplicationConfiguration::Quillon);
+                             ui::common::ApplicationConfiguration::Quillon,
+                         const std::string& builtInFolder = std::string());
     ~PresetWorld();
 
     std::unique_ptr<ui::preset::PresetsController> makeController();

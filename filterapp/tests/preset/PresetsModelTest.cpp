@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "LogCapture.h"
+#include "PresetQtTests.h"
 #include "preset/Category.h"
 #include "preset/PresetsModel.h"
 
@@ -308,5 +309,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(PresetsModelTest)
+int runPresetsModelTest(int argc, char** argv) {
+    PresetsModelTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "PresetsModelTest.moc"
