@@ -13,9 +13,8 @@ ColumnLayout {
     // The name of the preset being renamed; empty for a new preset.
     property string ownName: ""
     property alias text: input.text
-    readonly property bool characterRuleMet: presets === null || presets.isPresetNameValid(text)
     readonly property bool acceptable: presets === null
-                                       || (characterRuleMet
+                                       || (meetsCharacterRule(text)
                                            && (presets.isPresetNameUnique(text)
                                                || (ownName !== ""
                                                    && text.toLowerCase() === ownName.toLowerCase())))
@@ -23,6 +22,10 @@ ColumnLayout {
     signal accepted()
 
     spacing: 2
+
+    function meetsCharacterRule(name) {
+        return presets === null || presets.isPresetNameValid(name)
+    }
 
     function focusInput() {
         input.forceActiveFocus()

@@ -108,8 +108,10 @@ Item {
         target: root.history
         ignoreUnknownSignals: true
         function onCurrentIndexChanged() {
+            // QML handlers run before the controller has heard of the change: look once the
+            // change has reached everyone.
             if (!grid.activeFocus)
-                root.clearSelectionUnlessApplied()
+                Qt.callLater(root.clearSelectionUnlessApplied)
         }
     }
 
@@ -246,20 +248,43 @@ Item {
         }
     }
 
-    FileDialog {
+    // The file dialogs exist only while they are open.
+    Loader {
         id: importDialog
-        title: qsTr("Import Presets")
-        selectMultiple: true
-        nameFilters: [qsTr("Presets (*.json *.kp)")]
-        onAccepted: root.presets.importPresets(fileUrls)
+        active: false
+        function open() {
+            active = true
+            item.open()
+        }
+        sourceComponent: FileDialog {
+            title: qsTr("Import Presets")
+            selectMultiple: true
+            nameFilters: [qsTr("Presets (*.json *.kp)")]
+            onAccepted: {
+                root.presets.importPresets(fileUrls)
+                importDialog.active = false
+            }
+            onRejected: importDialog.active = false
+        }
     }
 
-    FileDialog {
+    Loader {
         id: exportDialog
         property int type: PresetType.CUSTOM
         property string presetName: ""
-        title: qsTr("Export Presets")
-        selectFolder: true
-        onAccepted: root.presets.exportPresets(folder, type, presetName)
+        active: false
+        function open() {
+            active = true
+            item.open()
+        }
+        sourceComponent: FileDialog {
+            title: qsTr("Export Presets")
+            selectFolder: true
+            onAccepted: {
+                root.presets.exportPresets(folder, exportDialog.type, exportDialog.presetName)
+                exportDialog.active = false
+            }
+            onRejected: exportDialog.active = false
+        }
     }
 }

@@ -99,7 +99,7 @@ Window {
                 Layout.fillWidth: true
                 visible: popupWindow.content.inputText
                 presets: typeof PresetsController === "undefined" ? null : PresetsController
-                onTextChanged: PopupController.setInfoText(characterRuleMet ? text : "")
+                onTextChanged: PopupController.setInfoText(meetsCharacterRule(text) ? text : "")
                 onAccepted: finish(PopupButtonRoles.DEFAULT_OK_BUTTON)
                 onVisibleChanged: if (visible) focusInput()
                 Component.onCompleted: if (visible) focusInput()
