@@ -22,7 +22,9 @@ public:
     bool operator!=(const EnumBitset& other) const { return bits != other.bits; }
 
 private:
-    static std::uint64_t bit(Enum value) { return std::uint64_t{1} << static_cast<unsigned>(value); }
+    static std::uint64_t bit(Enum value) {
+        return std::uint64_t{1} << static_cast<unsigned>(value);
+    }
 
     std::uint64_t bits = 0;
 };

@@ -11,8 +11,8 @@ Preset::Preset(const QString& presetName, const QString& displayName,
       type(presetType),
       tags(presetTags) {}
 
-Preset::Preset(const QString& presetName, const Qel::Dictionary& presetCorrections,
-               Type presetType, const QStringList& presetTags)
+Preset::Preset(const QString& presetName, const Qel::Dictionary& presetCorrections, Type presetType,
+               const QStringList& presetTags)
     : Preset(presetName, presetName, presetCorrections, presetType, presetTags) {}
 
 bool Preset::operator==(const Preset& other) const {

@@ -51,7 +51,8 @@ Qel::Dictionary withCurrentControlPoints(const Qel::Dictionary& corrections) {
 void convertLegacyPresets(const std::string& currentTitle, const std::string& olderTitle) {
     const fs::path userPresets = dav::getUserPresetsLocation(currentTitle);
     const fs::path importedPresets = dav::getImportedPresetsLocation(currentTitle);
-    if (ui::preset::isFileSystemEntry(userPresets) || ui::preset::isFileSystemEntry(importedPresets)) {
+    if (ui::preset::isFileSystemEntry(userPresets) ||
+        ui::preset::isFileSystemEntry(importedPresets)) {
         spdlog::debug("User Preset or Imported Preset folder already exists.");
         return;
     }

@@ -22,8 +22,7 @@ void convertPresetForFolder(const boost::filesystem::path& source,
 // Reads one older preset file. Leaves both out values empty when the file is empty or not in the
 // older format; the name has its prohibited symbols replaced; older control points come out in
 // the current layout.
-void extractLegacyPreset(const std::wstring& file, Qel::Dictionary& corrections,
-                         std::string& name);
+void extractLegacyPreset(const std::wstring& file, Qel::Dictionary& corrections, std::string& name);
 
 // Writes the new file "<name>.json" in `folder` (created when missing) holding "Info" / "name"
 // and "Corrections". False, with an error line, for empty corrections or name, a name that is

@@ -10,8 +10,7 @@ namespace ui::preset {
 void registerPresetQmlTypes() {
     qmlRegisterUncreatableMetaObject(Preset::staticMetaObject, "PresetType", 1, 0, "PresetType",
                                      QStringLiteral("Can not create PresetType in QML"));
-    qmlRegisterUncreatableMetaObject(ui::preset::staticMetaObject, "PresetMask", 1, 0,
-                                     "PresetMask",
+    qmlRegisterUncreatableMetaObject(ui::preset::staticMetaObject, "PresetMask", 1, 0, "PresetMask",
                                      QStringLiteral("Can not create PresetMask in QML"));
     qRegisterMetaType<Preset::Type>("ui::preset::Preset::Type");
     qRegisterMetaType<PresetMask>("ui::preset::PresetMask");

@@ -379,8 +379,7 @@ void PresetsController::updateCustomPreset(const QString& name) {
         tr("Update with Control Points"), QString(), false, false));
 }
 
-void PresetsController::saveCustomPreset(const QString& name, bool withControlPoints,
-                                         bool update) {
+void PresetsController::saveCustomPreset(const QString& name, bool withControlPoints, bool update) {
     if (update) {
         const int row = rowOf(name, Preset::CUSTOM);
         if (row < 0) return;
@@ -413,13 +412,15 @@ void PresetsController::saveCustomPreset(const QString& name, bool withControlPo
                  window::popupText(tr("A preset named %1 already exists."), {*safeName}));
         return;
     }
-    const QString fileName = uniquePresetName(
-        *safeName, [this](const QString& candidate) { return isNameTaken(userPresetsFolder, candidate); });
+    const QString fileName = uniquePresetName(*safeName, [this](const QString& candidate) {
+        return isNameTaken(userPresetsFolder, candidate);
+    });
     const Qel::Dictionary corrections = filterController->getCorrections(withControlPoints);
     if (!convertor::createPreset(corrections, fileName.toStdString(), userPresetsFolder)) {
         spdlog::debug("Custom preset {} was not created!", fileName.toStdString());
-        tellUser(tr("Custom Preset"), window::popupText(tr("The preset %1 could not be saved in %2."),
-                                                        {fileName, displayPath(userPresetsFolder)}));
+        tellUser(tr("Custom Preset"),
+                 window::popupText(tr("The preset %1 could not be saved in %2."),
+                                   {fileName, displayPath(userPresetsFolder)}));
         return;
     }
     Preset preset(fileName, corrections, Preset::CUSTOM, {});
@@ -456,10 +457,10 @@ void PresetsController::renamePreset(const QString& fileName, const QString& new
         spdlog::error("Custom preset file was not renamed! {} exists",
                       newFile ? newFile->string() : safeName->toStdString());
         tellUser(tr("Rename Preset"),
-                 window::popupText(tr("A file named %1 already exists in %2. The preset keeps "
-                                      "its name."),
-                                   {*safeName + QStringLiteral(".json"),
-                                    displayPath(file.parent_path())}));
+                 window::popupText(
+                     tr("A file named %1 already exists in %2. The preset keeps "
+                        "its name."),
+                     {*safeName + QStringLiteral(".json"), displayPath(file.parent_path())}));
         return;
     }
     if (!renamePresetFile(file, *newFile, *safeName)) {
@@ -474,8 +475,8 @@ void PresetsController::showDeletePopup(const QString& name, int type) {
     const QPointer<PresetsController> self(this);
     PopupController::instance().displayPopup(PopupContent(
         PopupContent::SHOW_AGAIN_POPUP, tr("Warning"), QString(),
-        tr("Are you sure you want to delete this preset?"),
-        QStringLiteral("showDeletePresetPopup"), {tr("Yes"), tr("No")},
+        tr("Are you sure you want to delete this preset?"), QStringLiteral("showDeletePresetPopup"),
+        {tr("Yes"), tr("No")},
         [self, name, type](const PopupInfo&) {
             if (self) self->deletePreset(name, type);
         },
@@ -569,9 +570,9 @@ void PresetsController::importPresets(const QList<QUrl>& urls) {
             refuse(fileName, tr("the preset could not be stored"));
     }
     if (!refused.isEmpty()) {
-        tellUser(tr("Import Presets"),
-                 tr("These files were not imported:") + QStringLiteral("<br>") +
-                     refused.join(QStringLiteral("<br>")));
+        tellUser(tr("Import Presets"), tr("These files were not imported:") +
+                                           QStringLiteral("<br>") +
+                                           refused.join(QStringLiteral("<br>")));
     }
 }
 
@@ -648,9 +649,9 @@ void PresetsController::exportAll(const fs::path& target, int type) {
     const QPointer<PresetsController> self(this);
     const auto copyAll = [self, files, target](bool replace) {
         for (const fs::path& file : files) {
-            if (!dav::file::copyFileTo(file.filename().string(), file.parent_path(), target,
-                                       replace ? fs::copy_options::overwrite_existing
-                                               : fs::copy_options::none)) {
+            if (!dav::file::copyFileTo(
+                    file.filename().string(), file.parent_path(), target,
+                    replace ? fs::copy_options::overwrite_existing : fs::copy_options::none)) {
                 spdlog::debug("Export preset(s) failed!");
                 if (self) {
                     self->tellUser(tr("Export Presets"),
@@ -667,7 +668,8 @@ void PresetsController::exportAll(const fs::path& target, int type) {
         return;
     }
     QStringList names;
-    for (const QString& fileName : existing) names.append(window::popupText(QStringLiteral("%1"), {fileName}));
+    for (const QString& fileName : existing)
+        names.append(window::popupText(QStringLiteral("%1"), {fileName}));
     PopupController::instance().displayPopup(PopupContent(
         PopupContent::MESSAGE_POPUP, tr("Export Presets"), QString(),
         window::popupText(tr("The folder %1 already holds these files:"), {displayPath(target)}) +

@@ -41,10 +41,10 @@ class PresetsController : public QObject, public IPresetParametersSource {
     Q_PROPERTY(bool portraitMode READ isPortrait NOTIFY imageProportionChanged)
     Q_PROPERTY(uint defaultPresetsCount READ getDefaultPresetsCount WRITE setDefaultPresetsCount
                    NOTIFY defaultPresetCountChanged)
-    Q_PROPERTY(uint customPresetsCount READ getCustomPresetsCount WRITE setCustomPresetsCount
-                   NOTIFY customPresetCountChanged)
-    Q_PROPERTY(uint importedPresetsCount READ getImportedPresetsCount WRITE
-                   setImportedPresetsCount NOTIFY importedPresetCountChanged)
+    Q_PROPERTY(uint customPresetsCount READ getCustomPresetsCount WRITE setCustomPresetsCount NOTIFY
+                   customPresetCountChanged)
+    Q_PROPERTY(uint importedPresetsCount READ getImportedPresetsCount WRITE setImportedPresetsCount
+                   NOTIFY importedPresetCountChanged)
     Q_PROPERTY(int currentPresetIndex READ getCurrentPresetIndex WRITE setCurrentPresetIndex)
 public:
     PresetsController(std::shared_ptr<kav::plugin::logic::IKavPlugin> plugin,

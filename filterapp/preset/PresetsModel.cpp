@@ -20,8 +20,10 @@ std::vector<Rows::Role> roleTable() {
         {"preset_ui_name", [](const Preset& p) { return QVariant(p.uiName); }},
         {"preset_type", [](const Preset& p) { return QVariant(static_cast<int>(p.type)); }},
         {"preset_tags", [](const Preset& p) { return QVariant(p.tags); }},
-        {"ui_visible", [](const Preset& p) { return QVariant(p.masks.test(UIVisibleAppliedMask)); }},
-        {"is_favorite", [](const Preset& p) { return QVariant(p.masks.test(FavoriteAppliedMask)); }},
+        {"ui_visible",
+         [](const Preset& p) { return QVariant(p.masks.test(UIVisibleAppliedMask)); }},
+        {"is_favorite",
+         [](const Preset& p) { return QVariant(p.masks.test(FavoriteAppliedMask)); }},
     };
 }
 

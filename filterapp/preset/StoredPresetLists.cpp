@@ -80,9 +80,10 @@ PresetMaskGroups StoredPresetLists::read(const fs::path& file) const {
             spdlog::error("Preset list {} is damaged ({}) and could not be moved aside: {}",
                           file.string(), error.what(), moveError.message());
         } else {
-            spdlog::error("Preset list {} is damaged ({}); it was moved to {} and the list starts "
-                          "empty",
-                          file.string(), error.what(), aside.string());
+            spdlog::error(
+                "Preset list {} is damaged ({}); it was moved to {} and the list starts "
+                "empty",
+                file.string(), error.what(), aside.string());
         }
         return {};
     }

@@ -42,8 +42,8 @@ public:
         lock.unlock();
         engine->applyParameters(tree, std::make_shared<Qel::Progress>());
         lock.lock();
-        const bool delivered = arrived.wait_for(lock, std::chrono::minutes(2),
-                                                [&] { return count > before; });
+        const bool delivered =
+            arrived.wait_for(lock, std::chrono::minutes(2), [&] { return count > before; });
         EXPECT_TRUE(delivered) << "no preview arrived";
         return last;
     }
@@ -67,18 +67,18 @@ private:
     std::uint64_t last = 0;
 };
 
-class BuiltInPresetRender : public ::testing::TestWithParam<ApplicationConfiguration::ApplicationType> {};
+class BuiltInPresetRender
+    : public ::testing::TestWithParam<ApplicationConfiguration::ApplicationType> {};
 
 TEST_P(BuiltInPresetRender, EveryPresetChangesThePreview) {
     presettest::PresetWorld world(GetParam());
     Qel::Progress loading;
-    ASSERT_EQ(world.plugin->getImageContainer()->loadImage(KAV_SAMPLES_DIR "/coffee.jpg",
-                                                            "Quillon", loading),
+    ASSERT_EQ(world.plugin->getImageContainer()->loadImage(KAV_SAMPLES_DIR "/coffee.jpg", "Quillon",
+                                                           loading),
               "");
     PreviewRenders renders(world.plugin->getProcessingEngine());
-    world.filter->forward = [&](const Qel::Dictionary& tree, const std::shared_ptr<Qel::Progress>&) {
-        renders.render(tree);
-    };
+    world.filter->forward = [&](const Qel::Dictionary& tree,
+                                const std::shared_ptr<Qel::Progress>&) { renders.render(tree); };
     const auto controller = world.makeController();
 
     const Qel::Dictionary neutral{{world.filter->activationKey, Qel::Value(true)},
@@ -91,7 +91,8 @@ TEST_P(BuiltInPresetRender, EveryPresetChangesThePreview) {
     for (const ui::preset::Preset& preset : presets) {
         controller->applyPreset(preset.name);
         ASSERT_EQ(world.filter->current, preset.corrections) << preset.name.toStdString();
-        EXPECT_NE(renders.render(world.filter->current), neutralPreview) << preset.name.toStdString();
+        EXPECT_NE(renders.render(world.filter->current), neutralPreview)
+            << preset.name.toStdString();
     }
 }
 

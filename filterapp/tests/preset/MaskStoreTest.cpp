@@ -30,7 +30,8 @@ std::vector<std::pair<std::string, std::string>> namesOf(const PresetMaskGroups&
     std::vector<std::pair<std::string, std::string>> names;
     const auto found = groups.find(Text(group));
     if (found == groups.end()) return names;
-    for (const PresetNames& entry : found->second) names.emplace_back(str(entry.name), str(entry.uiName));
+    for (const PresetNames& entry : found->second)
+        names.emplace_back(str(entry.name), str(entry.uiName));
     return names;
 }
 
@@ -87,18 +88,19 @@ TEST_F(MaskStore, XmllintReadsTheNamesBack) {
 }
 
 TEST_F(MaskStore, ReadingFollowsGroupsAndKeysNotElementNames) {
-    writeFile(file,
-              "<?xml version=\"1.0\"?>\n<configuration>\n"
-              "  <group name=\"A\"><key name=\"name\" value=\"one\"/>"
-              "<key name=\"ui_name\" value=\"One\"/></group>\n"
-              "  <group name=\"B\"><key name=\"name\" value=\"two\"/></group>\n"
-              "  <group name=\"A\"><entry name=\"name\" value=\"three\"/>"
-              "<other name=\"ui_name\" value=\"Three\"/><key name=\"size\" value=\"9\"/>"
-              "<key name=\"name\" value=\"four\"/></group>\n"
-              "  <group name=\"A\"/>\n"
-              "  <group><key name=\"name\"/></group>\n"
-              "  <nested><group name=\"A\"><key name=\"name\" value=\"ignored\"/></group></nested>\n"
-              "</configuration>\n");
+    writeFile(
+        file,
+        "<?xml version=\"1.0\"?>\n<configuration>\n"
+        "  <group name=\"A\"><key name=\"name\" value=\"one\"/>"
+        "<key name=\"ui_name\" value=\"One\"/></group>\n"
+        "  <group name=\"B\"><key name=\"name\" value=\"two\"/></group>\n"
+        "  <group name=\"A\"><entry name=\"name\" value=\"three\"/>"
+        "<other name=\"ui_name\" value=\"Three\"/><key name=\"size\" value=\"9\"/>"
+        "<key name=\"name\" value=\"four\"/></group>\n"
+        "  <group name=\"A\"/>\n"
+        "  <group><key name=\"name\"/></group>\n"
+        "  <nested><group name=\"A\"><key name=\"name\" value=\"ignored\"/></group></nested>\n"
+        "</configuration>\n");
     const PresetMaskGroups groups = store.getPresetMasks(file);
     EXPECT_EQ(groups.size(), 3u);
     // Same-name groups merge in document order; a later key of one kind replaces an earlier one;
@@ -112,8 +114,8 @@ TEST_F(MaskStore, ReadingFollowsGroupsAndKeysNotElementNames) {
 
 TEST_F(MaskStore, MissingFileReadsEmptyAndDamagedFilesRaise) {
     EXPECT_TRUE(store.getPresetMasks(file).empty());
-    for (const char* damaged : {"", "<configuration><group name=\"A\">", "not xml at all",
-                                "<!-- only a comment -->"}) {
+    for (const char* damaged :
+         {"", "<configuration><group name=\"A\">", "not xml at all", "<!-- only a comment -->"}) {
         writeFile(file, damaged);
         try {
             store.getPresetMasks(file);

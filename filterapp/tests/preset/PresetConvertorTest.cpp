@@ -13,10 +13,10 @@
 namespace {
 
 namespace convertor = kav::plugin::logic::presetConvertor;
-using presettest::fs::path;
 using presettest::pythonJson;
 using presettest::readFile;
 using presettest::writeFile;
+using presettest::fs::path;
 
 const std::string kCurrent = "Quillon Pro 3";
 const std::string kOlder = "Quillon Pro 2";
@@ -74,7 +74,8 @@ TEST_F(Convertor, NamesBecomeSafeInTheFileNameAndInTheFile) {
     writeFile(olderUser / "1.kp", olderPreset("v1.5 {warm}", R"({"QuillonActive": true})"));
     writeFile(olderUser / "2.kp", olderPreset("../../autostart/x", R"({"QuillonActive": true})"));
     convertor::convertPresetForFolder(olderUser, user);
-    EXPECT_EQ(fileNames(user), (std::set<std::string>{"v1_5 _warm_.json", "______autostart_x.json"}));
+    EXPECT_EQ(fileNames(user),
+              (std::set<std::string>{"v1_5 _warm_.json", "______autostart_x.json"}));
     EXPECT_EQ(pythonJson(user / "v1_5 _warm_.json", "d['Info']['name']"), "\"v1_5 _warm_\"");
     EXPECT_EQ(pythonJson(user / "______autostart_x.json", "d['Info']['name']"),
               "\"______autostart_x\"");
@@ -94,8 +95,9 @@ TEST_F(Convertor, OlderControlPointsTakeTheCurrentLayout) {
     const path points = user / "Points.json";
     EXPECT_EQ(pythonJson(points, "[p['Id'] for p in d['Corrections']['LocalParameters']]"),
               R"(["1", "2"])");
-    EXPECT_EQ(pythonJson(points, "[p['Geometry']['PositiveControlPoints'][0]['Center'] for p in "
-                                 "d['Corrections']['LocalParameters']]"),
+    EXPECT_EQ(pythonJson(points,
+                         "[p['Geometry']['PositiveControlPoints'][0]['Center'] for p in "
+                         "d['Corrections']['LocalParameters']]"),
               "[[0.1, 0.1], [0.2, 0.2]]");
     EXPECT_EQ(pythonJson(points, "d['Corrections']['UIParams']['Groups']"), R"([{"1": [1, 2]}])");
     // Without points the tree stays as converted.
@@ -120,11 +122,12 @@ TEST_F(Convertor, NamesThatCollideAfterReplacementAreBothKept) {
     writeFile(olderUser / "2.kp", olderPreset("Soft%Light", R"({"QuillonActive": true, "n": 2})"));
     writeFile(user / "Soft_Light(1).json", "not ours");
     convertor::convertPresetForFolder(olderUser, user);
-    EXPECT_EQ(fileNames(user),
-              (std::set<std::string>{"Soft_Light.json", "Soft_Light(1).json", "Soft_Light(2).json"}));
+    EXPECT_EQ(fileNames(user), (std::set<std::string>{"Soft_Light.json", "Soft_Light(1).json",
+                                                      "Soft_Light(2).json"}));
     EXPECT_EQ(readFile(user / "Soft_Light(1).json"), "not ours");
-    const std::set<std::string> numbers{pythonJson(user / "Soft_Light.json", "d['Corrections']['n']"),
-                                        pythonJson(user / "Soft_Light(2).json", "d['Corrections']['n']")};
+    const std::set<std::string> numbers{
+        pythonJson(user / "Soft_Light.json", "d['Corrections']['n']"),
+        pythonJson(user / "Soft_Light(2).json", "d['Corrections']['n']")};
     EXPECT_EQ(numbers, (std::set<std::string>{"1", "2"}));
     EXPECT_EQ(pythonJson(user / "Soft_Light(2).json", "d['Info']['name']"), "\"Soft_Light(2)\"");
 }

@@ -12,12 +12,12 @@
 #include "PresetTestSupport.h"
 #include "window/PopupController.h"
 
-using presettest::fs::path;
-using presettest::PresetWorld;
 using presettest::presetText;
+using presettest::PresetWorld;
 using presettest::pythonJson;
 using presettest::readFile;
 using presettest::writeFile;
+using presettest::fs::path;
 using ui::preset::Preset;
 using ui::window::PopupController;
 
@@ -75,7 +75,8 @@ private Q_SLOTS:
         world.filter->current = editedState(30, true);
         const auto controller = world.makeController();
         QSignalSpy added(controller.get(), &ui::preset::PresetsController::customPresetAdded);
-        QSignalSpy counted(controller.get(), &ui::preset::PresetsController::customPresetCountChanged);
+        QSignalSpy counted(controller.get(),
+                           &ui::preset::PresetsController::customPresetCountChanged);
         QSignalSpy announced(&controller->model(), &ui::preset::PresetsModel::presetAdded);
 
         controller->saveCustomPreset(QStringLiteral("Mine"), withPoints, false);
@@ -107,8 +108,9 @@ private Q_SLOTS:
         popups.setInfoText(QStringLiteral("Typed"));
         popups.setCheckboxState(false);
         popups.close(false, PopupController::DEFAULT_OK_BUTTON);
-        QCOMPARE(pythonJson(world.userPresets() / "Typed.json", "'LocalParameters' in d['Corrections']"),
-                 std::string("false"));
+        QCOMPARE(
+            pythonJson(world.userPresets() / "Typed.json", "'LocalParameters' in d['Corrections']"),
+            std::string("false"));
         QCOMPARE(world.settings->value(QStringLiteral("ExportPresetWithCP")).toBool(), false);
 
         controller->showSavePopup();
@@ -125,15 +127,17 @@ private Q_SLOTS:
         const auto controller = world.makeController();
         controller->saveCustomPreset(QStringLiteral("Street"), false, false);
         QCOMPARE(readFile(world.userPresets() / "Street.json"), std::string("damaged"));
-        QCOMPARE(namesOfKind(*controller, Preset::CUSTOM), QStringList{QStringLiteral("Street(1)")});
+        QCOMPARE(namesOfKind(*controller, Preset::CUSTOM),
+                 QStringList{QStringLiteral("Street(1)")});
         QCOMPARE(pythonJson(world.userPresets() / "Street(1).json", "d['Info']['name']"),
                  std::string("\"Street(1)\""));
 
         // Names of other presets are refused in any letter case, and names are made safe.
         controller->saveCustomPreset(QStringLiteral("street(1)"), false, false);
         controller->saveCustomPreset(QStringLiteral("../../autostart/x"), false, false);
-        QCOMPARE(fileNames(world.userPresets()),
-                 (std::set<std::string>{"Street.json", "Street(1).json", "______autostart_x.json"}));
+        QCOMPARE(
+            fileNames(world.userPresets()),
+            (std::set<std::string>{"Street.json", "Street(1).json", "______autostart_x.json"}));
         QVERIFY(!std::filesystem::exists(world.home.path("config") / "autostart"));
         controller->saveCustomPreset(QStringLiteral(".."), false, false);
         controller->saveCustomPreset(QString(), false, false);
@@ -157,7 +161,8 @@ private Q_SLOTS:
         QCOMPARE(controller->getCustomPresetsCount(), 2u);
         QCOMPARE(pythonJson(world.userPresets() / "Mine.json", "d['Corrections']['contrast']"),
                  std::string("77"));
-        QCOMPARE(controller->getPresetParameters(QStringLiteral("Mine")), world.filter->getCorrections(false));
+        QCOMPARE(controller->getPresetParameters(QStringLiteral("Mine")),
+                 world.filter->getCorrections(false));
         QCOMPARE(updated.count(), 1);
 
         // A preset from a subfolder and a file named otherwise is updated where it is.
@@ -175,8 +180,9 @@ private Q_SLOTS:
         QCOMPARE(popups.getContent().showAgainKey, QStringLiteral("showUpdatePresetPopup"));
         QVERIFY(!popups.getContent().info.checkBoxState);
         popups.close(false, PopupController::DEFAULT_OK_BUTTON);
-        QCOMPARE(pythonJson(world.userPresets() / "Mine.json", "'LocalParameters' in d['Corrections']"),
-                 std::string("false"));
+        QCOMPARE(
+            pythonJson(world.userPresets() / "Mine.json", "'LocalParameters' in d['Corrections']"),
+            std::string("false"));
         QCOMPARE(pythonJson(world.userPresets() / "Mine.json", "d['Corrections']['contrast']"),
                  std::string("9"));
     }
@@ -214,7 +220,8 @@ private Q_SLOTS:
         QCOMPARE(fileNames(world.userPresets() / "deep"), std::set<std::string>{"Deeper.json"});
 
         // Names are made safe.
-        controller->renamePreset(QStringLiteral("Deeper"), QStringLiteral("../../up"), Preset::CUSTOM);
+        controller->renamePreset(QStringLiteral("Deeper"), QStringLiteral("../../up"),
+                                 Preset::CUSTOM);
         QCOMPARE(fileNames(world.userPresets() / "deep"), std::set<std::string>{"______up.json"});
         QCOMPARE(pythonJson(world.userPresets() / "deep" / "______up.json", "d['Info']['name']"),
                  std::string("\"______up\""));
@@ -233,7 +240,8 @@ private Q_SLOTS:
                  std::string("\"Mine\""));
         QVERIFY(row(*controller, QStringLiteral("Mine")) >= 0);
         QVERIFY(!PopupController::instance().isQueueEmpty());
-        QVERIFY(PopupController::instance().getContent().text.contains(QStringLiteral("Taken.json")));
+        QVERIFY(
+            PopupController::instance().getContent().text.contains(QStringLiteral("Taken.json")));
         PopupController::instance().reset();
 
         // The file went away outside the program: nothing is written and the row stays.
@@ -251,7 +259,8 @@ private Q_SLOTS:
         writeFile(world.userPresets() / "b.json", presetText("c", kQuillon));
         writeFile(world.importedPresets() / "i.json", presetText("i", kQuillon));
         const auto controller = world.makeController();
-        QSignalSpy customCount(controller.get(), &ui::preset::PresetsController::customPresetCountChanged);
+        QSignalSpy customCount(controller.get(),
+                               &ui::preset::PresetsController::customPresetCountChanged);
         QSignalSpy importedCount(controller.get(),
                                  &ui::preset::PresetsController::importedPresetCountChanged);
 
@@ -312,7 +321,8 @@ private Q_SLOTS:
         writeFile(world.scratch("street.json"), presetText("street", kQuillon));
         const auto controller = world.makeController();
         controller->importPresets({urlOf(world.scratch("street.json"))});
-        QCOMPARE(namesOfKind(*controller, Preset::IMPORTED), QStringList{QStringLiteral("street(1)")});
+        QCOMPARE(namesOfKind(*controller, Preset::IMPORTED),
+                 QStringList{QStringLiteral("street(1)")});
         QVERIFY(presettest::fs::exists(world.importedPresets() / "street(1).json"));
     }
 
@@ -323,14 +333,17 @@ private Q_SLOTS:
                   "QELSERIAL 1\npluginName=Quillon Pro\nVersion=2.4\nname=Old.Look/2\n"
                   "Engine={\"QuillonActive\": true, \"contrast\": 4}\n");
         const auto controller = world.makeController();
-        controller->importPresets({urlOf(world.scratch("evil.json")), urlOf(world.scratch("older.kp"))});
+        controller->importPresets(
+            {urlOf(world.scratch("evil.json")), urlOf(world.scratch("older.kp"))});
         QCOMPARE(fileNames(world.importedPresets()),
                  (std::set<std::string>{"______autostart_x.json", "Old_Look_2.json"}));
         QVERIFY(!std::filesystem::exists(world.home.path("config") / "Qel" / "autostart"));
-        QCOMPARE(pythonJson(world.importedPresets() / "______autostart_x.json", "d['Info']['name']"),
-                 std::string("\"______autostart_x\""));
-        QCOMPARE(pythonJson(world.importedPresets() / "Old_Look_2.json", "d['Corrections']['contrast']"),
-                 std::string("4"));
+        QCOMPARE(
+            pythonJson(world.importedPresets() / "______autostart_x.json", "d['Info']['name']"),
+            std::string("\"______autostart_x\""));
+        QCOMPARE(
+            pythonJson(world.importedPresets() / "Old_Look_2.json", "d['Corrections']['contrast']"),
+            std::string("4"));
     }
 
     void refusedImportsAreListedInOnePopup() {
@@ -357,7 +370,8 @@ private Q_SLOTS:
         QVERIFY2(text.contains(QStringLiteral("palvex.json: the preset was made for another filter "
                                               "than Quillon Pro")),
                  qPrintable(text));
-        QVERIFY2(text.contains(QStringLiteral("nameless.json: the preset has no name")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("nameless.json: the preset has no name")),
+                 qPrintable(text));
         QVERIFY(!text.contains(QStringLiteral("good.json")));
         popups.close(false, PopupController::DEFAULT_OK_BUTTON);
         QVERIFY(popups.isQueueEmpty());
@@ -373,7 +387,8 @@ private Q_SLOTS:
         popups.enablePopup(true);
 
         controller->exportPresets(urlOf(target), Preset::CUSTOM, QStringLiteral("Odd"));
-        QCOMPARE(readFile(target / "odd.json"), readFile(world.userPresets() / "deep" / "odd.json"));
+        QCOMPARE(readFile(target / "odd.json"),
+                 readFile(world.userPresets() / "deep" / "odd.json"));
         QVERIFY(popups.isQueueEmpty());
 
         writeFile(target / "odd.json", "kept");

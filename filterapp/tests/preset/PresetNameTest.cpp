@@ -32,7 +32,8 @@ TEST(PresetName, UnsafeCharactersBecomeUnderscoresAndTheNameIsCut) {
         {QString(99, QLatin1Char('a')) + QStringLiteral("𝒜"), QString(99, QLatin1Char('a'))},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ui::preset::presetNameWithSafeCharacters(c.given), c.safe) << c.given.toStdString();
+        EXPECT_EQ(ui::preset::presetNameWithSafeCharacters(c.given), c.safe)
+            << c.given.toStdString();
         EXPECT_TRUE(ui::preset::isPresetNameCharacterRuleMet(c.safe)) << c.safe.toStdString();
     }
     EXPECT_FALSE(ui::preset::isPresetNameCharacterRuleMet(QString()));
@@ -71,7 +72,8 @@ TEST(PresetName, EmptyDotNamesAndInvalidTextAreRefused) {
 TEST(PresetName, TakenNamesGetTheFirstFreeSuffix) {
     std::set<QString> taken{QStringLiteral("Street"), QStringLiteral("Street(1)")};
     const auto isTaken = [&](const QString& name) { return taken.count(name) > 0; };
-    EXPECT_EQ(ui::preset::uniquePresetName(QStringLiteral("Road"), isTaken), QStringLiteral("Road"));
+    EXPECT_EQ(ui::preset::uniquePresetName(QStringLiteral("Road"), isTaken),
+              QStringLiteral("Road"));
     EXPECT_EQ(ui::preset::uniquePresetName(QStringLiteral("Street"), isTaken),
               QStringLiteral("Street(2)"));
 

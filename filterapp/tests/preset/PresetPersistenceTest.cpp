@@ -8,11 +8,11 @@
 #include "PresetTestSupport.h"
 #include "ProgramRun.h"
 
-using presettest::fs::path;
-using presettest::PresetWorld;
 using presettest::presetText;
+using presettest::PresetWorld;
 using presettest::readFile;
 using presettest::writeFile;
+using presettest::fs::path;
 using ui::preset::Preset;
 
 namespace {
@@ -34,7 +34,9 @@ QStringList recent(const ui::preset::PresetsController& controller, Preset::Type
     return names;
 }
 
-std::string list(const std::string& groups) { return "<configuration>" + groups + "</configuration>"; }
+std::string list(const std::string& groups) {
+    return "<configuration>" + groups + "</configuration>";
+}
 
 std::string entry(const std::string& group, const std::string& name) {
     return "<group name=\"" + group + "\"><key name=\"name\" type=\"string\" value=\"" + name +
@@ -57,19 +59,21 @@ private Q_SLOTS:
             const auto controller = world.makeController();
             for (const char* name : {"Harbor - Dusk", "Yours", "Theirs"})
                 controller->makeFavorite(QString::fromUtf8(name));
-            for (const char* name :
-                 {"Concrete", "Harbor - Dusk", "Mine", "Theirs", "Yours", "Sepia Letters", "Concrete"})
+            for (const char* name : {"Concrete", "Harbor - Dusk", "Mine", "Theirs", "Yours",
+                                     "Sepia Letters", "Concrete"})
                 controller->applyPreset(QString::fromUtf8(name));
             favoriteNames = favorites(*controller);
             recentDefault = recent(*controller, Preset::DEFAULT);
         }
-        QCOMPARE(recentDefault, (QStringList{QStringLiteral("Harbor - Dusk"), QStringLiteral("Sepia Letters"),
-                                             QStringLiteral("Concrete")}));
+        QCOMPARE(recentDefault,
+                 (QStringList{QStringLiteral("Harbor - Dusk"), QStringLiteral("Sepia Letters"),
+                              QStringLiteral("Concrete")}));
         // Stored under the preset's name, not its file name (Harbor_Dusk.json).
-        QCOMPARE(kavtest::runTool("xmllint --xpath 'string(//group[@name=\"DefaultFavoriteMask\"][1]"
-                                  "/key[@name=\"name\"]/@value)' '" +
-                                  world.favoritesFile().string() + "'"),
-                 std::string("Harbor - Dusk\n"));
+        QCOMPARE(
+            kavtest::runTool("xmllint --xpath 'string(//group[@name=\"DefaultFavoriteMask\"][1]"
+                             "/key[@name=\"name\"]/@value)' '" +
+                             world.favoritesFile().string() + "'"),
+            std::string("Harbor - Dusk\n"));
         int status = -1;
         kavtest::runTool("xmllint --noout '" + world.recentFile().string() + "'", &status);
         QCOMPARE(status, 0);
@@ -77,9 +81,11 @@ private Q_SLOTS:
         const auto again = world.makeController();
         QCOMPARE(favorites(*again), favoriteNames);
         QCOMPARE(recent(*again, Preset::DEFAULT), recentDefault);
-        QCOMPARE(recent(*again, Preset::CUSTOM), (QStringList{QStringLiteral("Mine"), QStringLiteral("Yours")}));
+        QCOMPARE(recent(*again, Preset::CUSTOM),
+                 (QStringList{QStringLiteral("Mine"), QStringLiteral("Yours")}));
         QCOMPARE(recent(*again, Preset::IMPORTED), QStringList{QStringLiteral("Theirs")});
-        QVERIFY(again->model().getItem(again->model().getIndexForPresetName(QStringLiteral("Yours")))
+        QVERIFY(again->model()
+                    .getItem(again->model().getIndexForPresetName(QStringLiteral("Yours")))
                     .value(QStringLiteral("is_favorite"))
                     .toBool());
     }
@@ -87,10 +93,10 @@ private Q_SLOTS:
     void storedNamesAreMatchedAsTheyWereWritten() {
         PresetWorld world;
         writeFile(world.userPresets() / "v1_5 Look.json", presetText("v1_5 Look", kQuillon));
-        writeFile(world.favoritesFile(),
-                  list(entry("AnyGroup", "Concrete") + entry("DefaultFavoriteMask", "concrete") +
-                       entry("DefaultFavoriteMask", "v1.5 Look") +
-                       entry("DefaultFavoriteMask", "Gone")));
+        writeFile(
+            world.favoritesFile(),
+            list(entry("AnyGroup", "Concrete") + entry("DefaultFavoriteMask", "concrete") +
+                 entry("DefaultFavoriteMask", "v1.5 Look") + entry("DefaultFavoriteMask", "Gone")));
         writeFile(world.recentFile(), list(entry("SomethingElse", "Crisp Lines") +
                                            entry("ImportRecentMask", "Runway Noir") +
                                            entry("CustomRecentMask", "crisp lines")));
@@ -108,12 +114,14 @@ private Q_SLOTS:
     void deletedPresetsLeaveTheLists() {
         PresetWorld world;
         for (const char* name : {"A", "B", "C"})
-            writeFile(world.userPresets() / (std::string(name) + ".json"), presetText(name, kQuillon));
+            writeFile(world.userPresets() / (std::string(name) + ".json"),
+                      presetText(name, kQuillon));
         {
             const auto controller = world.makeController();
             controller->makeFavorite(QStringLiteral("A"));
             controller->makeFavorite(QStringLiteral("C"));
-            for (const char* name : {"C", "A", "B"}) controller->applyPreset(QString::fromUtf8(name));
+            for (const char* name : {"C", "A", "B"})
+                controller->applyPreset(QString::fromUtf8(name));
             controller->deletePreset(QStringLiteral("A"), Preset::CUSTOM);
         }
         const std::string stored = readFile(world.favoritesFile());
@@ -121,7 +129,8 @@ private Q_SLOTS:
         QVERIFY(stored.find("value=\"C\"") != std::string::npos);
         const auto again = world.makeController();
         QCOMPARE(favorites(*again), QStringList{QStringLiteral("C")});
-        QCOMPARE(recent(*again, Preset::CUSTOM), (QStringList{QStringLiteral("C"), QStringLiteral("B")}));
+        QCOMPARE(recent(*again, Preset::CUSTOM),
+                 (QStringList{QStringLiteral("C"), QStringLiteral("B")}));
     }
 
     void damagedListsAreMovedAside() {

@@ -30,9 +30,7 @@ std::string shellQuoted(const std::string& text) {
 const QString kShippedConfiguration =
     QStringLiteral(":/res/correctionModels/ApplicationConfigurations.json");
 
-std::string title() {
-    return ui::common::ApplicationConfiguration::get().appTitle().toStdString();
-}
+std::string title() { return ui::common::ApplicationConfiguration::get().appTitle().toStdString(); }
 
 }  // namespace
 
@@ -61,8 +59,8 @@ std::string pythonJson(const fs::path& file, const std::string& expression) {
         "d = json.load(open(sys.argv[1], encoding='utf-8'))\n"
         "print(json.dumps(" +
         expression + ", sort_keys=True), end='')\n";
-    std::string output = kavtest::runTool("python3 -c " + shellQuoted(script) + " " +
-                                          shellQuoted(file.string()));
+    std::string output =
+        kavtest::runTool("python3 -c " + shellQuoted(script) + " " + shellQuoted(file.string()));
     return output;
 }
 
@@ -116,9 +114,8 @@ PresetWorld::PresetWorld(ui::common::ApplicationConfiguration::ApplicationType t
         engine, historytest::shippedCategories());
     history->createStacks(1);
     plugin = kav::plugin::logic::createTestConfigKavPlugin();
-    filter->activationKey = type == ui::common::ApplicationConfiguration::Quillon
-                                ? "QuillonActive"
-                                : "PalvexActive";
+    filter->activationKey =
+        type == ui::common::ApplicationConfiguration::Quillon ? "QuillonActive" : "PalvexActive";
 }
 
 PresetWorld::~PresetWorld() {
@@ -133,9 +130,7 @@ std::unique_ptr<ui::preset::PresetsController> PresetWorld::makeController() {
 
 fs::path PresetWorld::userPresets() const { return dav::getUserPresetsLocation(title()); }
 
-fs::path PresetWorld::importedPresets() const {
-    return dav::getImportedPresetsLocation(title());
-}
+fs::path PresetWorld::importedPresets() const { return dav::getImportedPresetsLocation(title()); }
 
 fs::path PresetWorld::favoritesFile() const {
     const auto& configuration = ui::common::ApplicationConfiguration::get();

@@ -21,10 +21,10 @@
 #include "qelframework/Progress.h"
 #include "window/PopupController.h"
 
-using presettest::fs::path;
-using presettest::PresetWorld;
 using presettest::presetText;
+using presettest::PresetWorld;
 using presettest::writeFile;
+using presettest::fs::path;
 using ui::common::ApplicationConfiguration;
 using ui::preset::Preset;
 using ui::window::PopupController;
@@ -52,7 +52,8 @@ QStringList presetNames(const ui::preset::PresetsModel& model, Preset::Type type
 void collectParameters(const QJsonValue& node, std::map<QString, std::pair<double, double>>& ranges,
                        std::set<QString>& switches) {
     if (node.isArray()) {
-        for (const QJsonValue& element : node.toArray()) collectParameters(element, ranges, switches);
+        for (const QJsonValue& element : node.toArray())
+            collectParameters(element, ranges, switches);
         return;
     }
     if (!node.isObject()) return;
@@ -91,8 +92,10 @@ private Q_SLOTS:
     void builtInPresetsOfBothFilters_data() {
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("folder");
-        QTest::newRow("Palvex") << int(ApplicationConfiguration::Palvex) << QStringLiteral("palvex");
-        QTest::newRow("Quillon") << int(ApplicationConfiguration::Quillon) << QStringLiteral("quillon");
+        QTest::newRow("Palvex") << int(ApplicationConfiguration::Palvex)
+                                << QStringLiteral("palvex");
+        QTest::newRow("Quillon") << int(ApplicationConfiguration::Quillon)
+                                 << QStringLiteral("quillon");
     }
 
     void builtInPresetsOfBothFilters() {
@@ -111,10 +114,11 @@ private Q_SLOTS:
         QCOMPARE(controller->getDefaultPresetsCount(), uint(files.size()));
         QStringList expectedNames;
         for (const QString& file : files) {
-            const QJsonObject info = ApplicationConfiguration::readJsonDocument(resources.filePath(file))
-                                         .object()
-                                         .value(QStringLiteral("Info"))
-                                         .toObject();
+            const QJsonObject info =
+                ApplicationConfiguration::readJsonDocument(resources.filePath(file))
+                    .object()
+                    .value(QStringLiteral("Info"))
+                    .toObject();
             expectedNames.append(info.value(QStringLiteral("name")).toString());
         }
         QCOMPARE(presetNames(controller->model(), Preset::DEFAULT), expectedNames);
@@ -172,8 +176,9 @@ private Q_SLOTS:
                     } else if (entry.value().isDouble()) {
                         QVERIFY2(ranges.count(entry.key()), qPrintable(where));
                         const auto [low, high] = ranges[entry.key()];
-                        QVERIFY2(entry.value().toDouble() >= low && entry.value().toDouble() <= high,
-                                 qPrintable(where));
+                        QVERIFY2(
+                            entry.value().toDouble() >= low && entry.value().toDouble() <= high,
+                            qPrintable(where));
                     } else {
                         QVERIFY2(switches.count(entry.key()), qPrintable(where));
                     }
@@ -216,7 +221,10 @@ private Q_SLOTS:
         QCOMPARE(two.GetValueForKey("vigShape").AsInt(), 2);
         QCOMPARE(two.GetValueForKey("x").AsDouble(), 2.5);
         // Imported files keep their tags, shown but not counted among the built-in categories.
-        QCOMPARE(controller->model().getItem(row(*controller, "Two")).value(QStringLiteral("preset_tags")).toStringList(),
+        QCOMPARE(controller->model()
+                     .getItem(row(*controller, "Two"))
+                     .value(QStringLiteral("preset_tags"))
+                     .toStringList(),
                  (QStringList{QStringLiteral("All"), QStringLiteral("Classic")}));
     }
 
@@ -225,12 +233,14 @@ private Q_SLOTS:
         QVERIFY(translator.load(QStringLiteral(KAV_PRESET_TEST_TRANSLATION)));
         QCoreApplication::installTranslator(&translator);
         PresetWorld world;
-        writeFile(world.userPresets() / "mine.json", presetText("Mine", kQuillon, {"All", "Classic"}));
+        writeFile(world.userPresets() / "mine.json",
+                  presetText("Mine", kQuillon, {"All", "Classic"}));
         const auto controller = world.makeController();
         QCoreApplication::removeTranslator(&translator);
 
         const QVariantMap harbor = controller->model().getItem(row(*controller, "Harbor - Dusk"));
-        QCOMPARE(harbor.value(QStringLiteral("preset_ui_name")).toString(), QStringLiteral("Hafen - Abend"));
+        QCOMPARE(harbor.value(QStringLiteral("preset_ui_name")).toString(),
+                 QStringLiteral("Hafen - Abend"));
         QCOMPARE(harbor.value(QStringLiteral("preset_tags")).toStringList(),
                  (QStringList{QStringLiteral("Alle"), QStringLiteral("Klassisch")}));
         QCOMPARE(categoryNames(controller->model()).first(), QStringLiteral("Alle"));
@@ -352,7 +362,8 @@ private Q_SLOTS:
         QVERIFY(!popups.isQueueEmpty());
         QCOMPARE(popups.getContent().title, QStringLiteral("Warning"));
         QCOMPARE(popups.getContent().showAgainKey, QStringLiteral("showApplyPresetPopup"));
-        QCOMPARE(popups.getContent().buttons, (QStringList{QStringLiteral("Yes"), QStringLiteral("No")}));
+        QCOMPARE(popups.getContent().buttons,
+                 (QStringList{QStringLiteral("Yes"), QStringLiteral("No")}));
         popups.close(false, PopupController::CANCEL_BUTTON);
         QVERIFY(world.filter->applied.empty());
         QVERIFY(!lastPresetCommand(world));
@@ -419,9 +430,11 @@ private Q_SLOTS:
         const auto controller = world.makeController();
         controller->applyPreset(QStringLiteral("C"));
         const int rowOfC = row(*controller, "C");
-        const int rowOfFirst = row(*controller, "A") < row(*controller, "B") ? row(*controller, "A")
-                                                                            : row(*controller, "B");
-        const QString first = controller->model().getItem(rowOfFirst).value(QStringLiteral("preset_name")).toString();
+        const int rowOfFirst = row(*controller, "A") < row(*controller, "B")
+                                   ? row(*controller, "A")
+                                   : row(*controller, "B");
+        const QString first =
+            controller->model().getItem(rowOfFirst).value(QStringLiteral("preset_name")).toString();
         if (rowOfFirst < rowOfC) {
             controller->deletePreset(first, Preset::CUSTOM);
             QCOMPARE(controller->getCurrentPresetIndex(), row(*controller, "C"));

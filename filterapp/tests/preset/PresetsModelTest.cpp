@@ -94,8 +94,10 @@ private Q_SLOTS:
         QFETCH(bool, favorite);
         QFETCH(bool, recentMask);
         QFETCH(QList<bool>, shown);
-        build({preset(QStringLiteral("fr"), Preset::DEFAULT), preset(QStringLiteral("f"), Preset::DEFAULT),
-               preset(QStringLiteral("r"), Preset::DEFAULT), preset(QStringLiteral("none"), Preset::DEFAULT),
+        build({preset(QStringLiteral("fr"), Preset::DEFAULT),
+               preset(QStringLiteral("f"), Preset::DEFAULT),
+               preset(QStringLiteral("r"), Preset::DEFAULT),
+               preset(QStringLiteral("none"), Preset::DEFAULT),
                preset(QStringLiteral("custom"), Preset::CUSTOM)});
         model->makeFavorite(QStringLiteral("fr"));
         model->makeFavorite(QStringLiteral("f"));
@@ -117,7 +119,8 @@ private Q_SLOTS:
     }
 
     void favoriteToggleUnderTheFavoriteFilter() {
-        build({preset(QStringLiteral("a"), Preset::DEFAULT), preset(QStringLiteral("b"), Preset::DEFAULT)});
+        build({preset(QStringLiteral("a"), Preset::DEFAULT),
+               preset(QStringLiteral("b"), Preset::DEFAULT)});
         QSignalSpy changed(model.get(), &PresetsModel::maskAppliedChanged);
         model->makeFavorite(QStringLiteral("a"));
         model->makeFavorite(QStringLiteral("a"));
@@ -156,8 +159,10 @@ private Q_SLOTS:
     }
 
     void modelIndexesNewestFirstUnderTheRecentFilter() {
-        build({preset(QStringLiteral("A"), Preset::DEFAULT), preset(QStringLiteral("B"), Preset::DEFAULT),
-               preset(QStringLiteral("C"), Preset::DEFAULT), preset(QStringLiteral("D"), Preset::CUSTOM)});
+        build({preset(QStringLiteral("A"), Preset::DEFAULT),
+               preset(QStringLiteral("B"), Preset::DEFAULT),
+               preset(QStringLiteral("C"), Preset::DEFAULT),
+               preset(QStringLiteral("D"), Preset::CUSTOM)});
         model->makeRecentlyUsed(0, Preset::DEFAULT);
         model->makeRecentlyUsed(1, Preset::DEFAULT);
         model->makeRecentlyUsed(2, Preset::DEFAULT);
@@ -174,9 +179,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("mask");
         QTest::addColumn<bool>("announced");
         QTest::newRow("custom, no filter") << int(Preset::CUSTOM) << -1 << true;
-        QTest::newRow("custom, favourites") << int(Preset::CUSTOM) << int(ui::preset::FavoriteAppliedMask) << false;
-        QTest::newRow("imported, recent") << int(Preset::IMPORTED) << int(ui::preset::RecentAppliedMask) << false;
-        QTest::newRow("built-in, favourites") << int(Preset::DEFAULT) << int(ui::preset::FavoriteAppliedMask) << true;
+        QTest::newRow("custom, favourites")
+            << int(Preset::CUSTOM) << int(ui::preset::FavoriteAppliedMask) << false;
+        QTest::newRow("imported, recent")
+            << int(Preset::IMPORTED) << int(ui::preset::RecentAppliedMask) << false;
+        QTest::newRow("built-in, favourites")
+            << int(Preset::DEFAULT) << int(ui::preset::FavoriteAppliedMask) << true;
     }
 
     void insertAnnouncesRowsItsSectionShows() {
@@ -200,7 +208,8 @@ private Q_SLOTS:
     }
 
     void updateAndRenameAnnounceTheOldName() {
-        build({preset(QStringLiteral("a"), Preset::CUSTOM), preset(QStringLiteral("b"), Preset::CUSTOM)});
+        build({preset(QStringLiteral("a"), Preset::CUSTOM),
+               preset(QStringLiteral("b"), Preset::CUSTOM)});
         QSignalSpy updated(model.get(), &PresetsModel::presetUpdated);
         model->update(Preset(QStringLiteral("b"), tree(7), Preset::CUSTOM, {}));
         QCOMPARE(model->getPresetParameters(QStringLiteral("b")), tree(7));
@@ -239,7 +248,8 @@ private Q_SLOTS:
     void categoriesAllFirstThenByTextWithCounts() {
         const QString all = QStringLiteral("All");
         build({preset(QStringLiteral("1"), Preset::DEFAULT, {all, QStringLiteral("Vintage")}),
-               preset(QStringLiteral("2"), Preset::DEFAULT, {all, QStringLiteral("25th Anniversary")}),
+               preset(QStringLiteral("2"), Preset::DEFAULT,
+                      {all, QStringLiteral("25th Anniversary")}),
                preset(QStringLiteral("3"), Preset::DEFAULT, {all, QStringLiteral("En Vogue")}),
                preset(QStringLiteral("4"), Preset::DEFAULT, {all, QStringLiteral("Classic")}),
                preset(QStringLiteral("5"), Preset::DEFAULT, {all, QStringLiteral("Vintage")}),
@@ -249,7 +259,8 @@ private Q_SLOTS:
             QStringList entries;
             for (QObject* object : model->getCategories()) {
                 const auto* category = qobject_cast<ui::preset::category::Category*>(object);
-                entries.append(category->name() + QLatin1Char('=') + QString::number(category->count()));
+                entries.append(category->name() + QLatin1Char('=') +
+                               QString::number(category->count()));
                 if (category->parent() != model.get()) entries.append(QStringLiteral("not owned"));
             }
             return entries;
@@ -258,7 +269,8 @@ private Q_SLOTS:
                                    QStringLiteral("Classic=1"), QStringLiteral("En Vogue=1"),
                                    QStringLiteral("Vintage=2")};
         QCOMPARE(listed(), expected);
-        model->insert(preset(QStringLiteral("8"), Preset::DEFAULT, {all, QStringLiteral("Modern")}));
+        model->insert(
+            preset(QStringLiteral("8"), Preset::DEFAULT, {all, QStringLiteral("Modern")}));
         model->remove(QStringLiteral("1"), Preset::DEFAULT);
         QCOMPARE(listed(), expected);
     }
@@ -278,9 +290,12 @@ private Q_SLOTS:
     }
 
     void recentListsFollowRemovals() {
-        build({preset(QStringLiteral("A"), Preset::DEFAULT), preset(QStringLiteral("B"), Preset::DEFAULT),
-               preset(QStringLiteral("C"), Preset::DEFAULT), preset(QStringLiteral("D"), Preset::DEFAULT),
-               preset(QStringLiteral("E"), Preset::CUSTOM), preset(QStringLiteral("F"), Preset::CUSTOM)});
+        build({preset(QStringLiteral("A"), Preset::DEFAULT),
+               preset(QStringLiteral("B"), Preset::DEFAULT),
+               preset(QStringLiteral("C"), Preset::DEFAULT),
+               preset(QStringLiteral("D"), Preset::DEFAULT),
+               preset(QStringLiteral("E"), Preset::CUSTOM),
+               preset(QStringLiteral("F"), Preset::CUSTOM)});
         for (int row : {0, 2, 3}) model->makeRecentlyUsed(row, Preset::DEFAULT);
         model->makeRecentlyUsed(5, Preset::CUSTOM);
 
@@ -290,7 +305,8 @@ private Q_SLOTS:
         QCOMPARE(recentNames(Preset::CUSTOM), QStringList{QStringLiteral("F")});
 
         model->remove(QStringLiteral("C"), Preset::DEFAULT);
-        QCOMPARE(recentNames(Preset::DEFAULT), (QStringList{QStringLiteral("A"), QStringLiteral("D")}));
+        QCOMPARE(recentNames(Preset::DEFAULT),
+                 (QStringList{QStringLiteral("A"), QStringLiteral("D")}));
         QVERIFY(recent(1));  // D
         model->applyMask(ui::preset::RecentAppliedMask, true);
         QCOMPARE(model->getModelIndexes(), (QVariantList{1, 0}));

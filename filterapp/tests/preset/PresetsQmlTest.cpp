@@ -106,8 +106,8 @@ private:
     void loadPhotograph() {
         std::unique_ptr<QThread> loader(QThread::create([this] {
             Qel::Progress progress;
-            world->plugin->getImageContainer()->loadImage(KAV_SAMPLES_DIR "/coffee.jpg",
-                                                          "Quillon", progress);
+            world->plugin->getImageContainer()->loadImage(KAV_SAMPLES_DIR "/coffee.jpg", "Quillon",
+                                                          progress);
         }));
         loader->start();
         // The load calls onto this thread, which must serve it meanwhile.
