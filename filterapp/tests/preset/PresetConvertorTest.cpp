@@ -13,6 +13,7 @@
 namespace {
 
 namespace convertor = kav::plugin::logic::presetConvertor;
+using presettest::fileNames;
 using presettest::pythonJson;
 using presettest::readFile;
 using presettest::writeFile;
@@ -26,14 +27,6 @@ std::string olderPreset(const std::string& name, std::string engineJson) {
     std::replace(engineJson.begin(), engineJson.end(), '\n', ' ');
     return "QELSERIAL 1\npluginName=Quillon Pro\nVersion=2.4\nname=" + name +
            "\nEngine=" + engineJson + "\n";
-}
-
-std::set<std::string> fileNames(const path& folder) {
-    std::set<std::string> names;
-    if (!presettest::fs::is_directory(folder)) return names;
-    for (const auto& entry : presettest::fs::directory_iterator(folder))
-        names.insert(entry.path().filename().string());
-    return names;
 }
 
 class Convertor : public ::testing::Test {

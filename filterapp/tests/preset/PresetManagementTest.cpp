@@ -12,6 +12,7 @@
 #include "PresetTestSupport.h"
 #include "window/PopupController.h"
 
+using presettest::fileNames;
 using presettest::presetText;
 using presettest::PresetWorld;
 using presettest::pythonJson;
@@ -23,23 +24,10 @@ using ui::window::PopupController;
 
 namespace {
 
-const char* const kQuillon = R"({"QuillonActive": true, "QuillonParams": {"n": 1}})";
-
-std::set<std::string> fileNames(const path& folder) {
-    std::set<std::string> names;
-    if (!presettest::fs::is_directory(folder)) return names;
-    for (const auto& entry : presettest::fs::directory_iterator(folder))
-        names.insert(entry.path().filename().string());
-    return names;
-}
-
 QUrl urlOf(const path& file) { return QUrl::fromLocalFile(QString::fromStdString(file.string())); }
 
 QStringList namesOfKind(const ui::preset::PresetsController& controller, Preset::Type type) {
-    QStringList names;
-    for (const Preset& preset : controller.model().getCurrentPresetData())
-        if (preset.type == type) names.append(preset.name);
-    return names;
+    return presettest::presetNamesOfKind(controller.model(), type);
 }
 
 Qel::Dictionary editedState(int value, bool withPoints) {
@@ -146,7 +134,8 @@ private Q_SLOTS:
 
     void updateKeepsRowAndCountAndWritesTheLoadedFile() {
         PresetWorld world;
-        writeFile(world.userPresets() / "sub" / "odd file.json", presetText("Odd", kQuillon));
+        writeFile(world.userPresets() / "sub" / "odd file.json",
+                  presetText("Odd", presettest::kQuillonCorrections));
         world.filter->current = editedState(1, false);
         const auto controller = world.makeController();
         controller->saveCustomPreset(QStringLiteral("Mine"), false, false);
@@ -190,9 +179,11 @@ private Q_SLOTS:
     void renameRewritesTheNameInsideTheFile() {
         PresetWorld world;
         writeFile(world.userPresets() / "Mine.json",
-                  presetText("Mine", kQuillon, {"All", "Classic"}));
-        writeFile(world.userPresets() / "deep" / "x.json", presetText("Deep", kQuillon));
-        writeFile(world.userPresets() / "Other.json", presetText("Other", kQuillon));
+                  presetText("Mine", presettest::kQuillonCorrections, {"All", "Classic"}));
+        writeFile(world.userPresets() / "deep" / "x.json",
+                  presetText("Deep", presettest::kQuillonCorrections));
+        writeFile(world.userPresets() / "Other.json",
+                  presetText("Other", presettest::kQuillonCorrections));
         const auto controller = world.makeController();
         const int rowOfMine = row(*controller, QStringLiteral("Mine"));
         QSignalSpy updated(&controller->model(), &ui::preset::PresetsModel::presetUpdated);
@@ -229,7 +220,8 @@ private Q_SLOTS:
 
     void failedRenameLeavesFileAndRow() {
         PresetWorld world;
-        writeFile(world.userPresets() / "Mine.json", presetText("Mine", kQuillon));
+        writeFile(world.userPresets() / "Mine.json",
+                  presetText("Mine", presettest::kQuillonCorrections));
         // A file the model does not know holds the new name.
         writeFile(world.userPresets() / "Taken.json", "not a preset");
         const auto controller = world.makeController();
@@ -255,9 +247,10 @@ private Q_SLOTS:
     void deleteRemovesThePresetsOwnFile() {
         PresetWorld world;
         // Preset "b" lives in x.json; b.json belongs to preset "c".
-        writeFile(world.userPresets() / "x.json", presetText("b", kQuillon));
-        writeFile(world.userPresets() / "b.json", presetText("c", kQuillon));
-        writeFile(world.importedPresets() / "i.json", presetText("i", kQuillon));
+        writeFile(world.userPresets() / "x.json", presetText("b", presettest::kQuillonCorrections));
+        writeFile(world.userPresets() / "b.json", presetText("c", presettest::kQuillonCorrections));
+        writeFile(world.importedPresets() / "i.json",
+                  presetText("i", presettest::kQuillonCorrections));
         const auto controller = world.makeController();
         QSignalSpy customCount(controller.get(),
                                &ui::preset::PresetsController::customPresetCountChanged);
@@ -289,11 +282,13 @@ private Q_SLOTS:
 
     void importsTakeTheFirstFreeName() {
         PresetWorld world;
-        writeFile(world.userPresets() / "Street.json", presetText("Street", kQuillon));
+        writeFile(world.userPresets() / "Street.json",
+                  presetText("Street", presettest::kQuillonCorrections));
         const path source = world.scratch("source");
-        writeFile(source / "street.json", presetText("Street", kQuillon, {"All", "Modern"}));
-        writeFile(source / "lower.json", presetText("street", kQuillon));
-        writeFile(source / "road.json", presetText("Road", kQuillon));
+        writeFile(source / "street.json",
+                  presetText("Street", presettest::kQuillonCorrections, {"All", "Modern"}));
+        writeFile(source / "lower.json", presetText("street", presettest::kQuillonCorrections));
+        writeFile(source / "road.json", presetText("Road", presettest::kQuillonCorrections));
         // A damaged file the model never loaded holds "Road".
         writeFile(world.importedPresets() / "Road.json", "damaged");
         const auto controller = world.makeController();
@@ -317,8 +312,10 @@ private Q_SLOTS:
 
     void lowerCaseNameOfAnExistingPreset() {
         PresetWorld world;
-        writeFile(world.userPresets() / "Street.json", presetText("Street", kQuillon));
-        writeFile(world.scratch("street.json"), presetText("street", kQuillon));
+        writeFile(world.userPresets() / "Street.json",
+                  presetText("Street", presettest::kQuillonCorrections));
+        writeFile(world.scratch("street.json"),
+                  presetText("street", presettest::kQuillonCorrections));
         const auto controller = world.makeController();
         controller->importPresets({urlOf(world.scratch("street.json"))});
         QCOMPARE(namesOfKind(*controller, Preset::IMPORTED),
@@ -328,7 +325,8 @@ private Q_SLOTS:
 
     void importedNamesStayInsideTheirFolder() {
         PresetWorld world;
-        writeFile(world.scratch("evil.json"), presetText("../../autostart/x", kQuillon));
+        writeFile(world.scratch("evil.json"),
+                  presetText("../../autostart/x", presettest::kQuillonCorrections));
         writeFile(world.scratch("older.kp"),
                   "QELSERIAL 1\npluginName=Quillon Pro\nVersion=2.4\nname=Old.Look/2\n"
                   "Engine={\"QuillonActive\": true, \"contrast\": 4}\n");
@@ -351,8 +349,8 @@ private Q_SLOTS:
         const path source = world.scratch("source");
         writeFile(source / "<i>text&.json", "plain text, no preset");
         writeFile(source / "palvex.json", presetText("Warm", R"({"PalvexActive": true})"));
-        writeFile(source / "nameless.json", presetText("", kQuillon));
-        writeFile(source / "good.json", presetText("Good", kQuillon));
+        writeFile(source / "nameless.json", presetText("", presettest::kQuillonCorrections));
+        writeFile(source / "good.json", presetText("Good", presettest::kQuillonCorrections));
         PopupController& popups = PopupController::instance();
         popups.enablePopup(true);
         const auto controller = world.makeController();
@@ -379,7 +377,8 @@ private Q_SLOTS:
 
     void exportingOnePreset() {
         PresetWorld world;
-        writeFile(world.userPresets() / "deep" / "odd.json", presetText("Odd", kQuillon));
+        writeFile(world.userPresets() / "deep" / "odd.json",
+                  presetText("Odd", presettest::kQuillonCorrections));
         const auto controller = world.makeController();
         const path target = world.scratch("export");
         presettest::fs::create_directories(target);
@@ -402,9 +401,11 @@ private Q_SLOTS:
 
     void exportingAllAsksOnceBeforeReplacing() {
         PresetWorld world;
-        writeFile(world.importedPresets() / "a.json", presetText("A", kQuillon));
-        writeFile(world.importedPresets() / "b.json", presetText("B", kQuillon));
-        writeFile(world.userPresets() / "c.json", presetText("C", kQuillon));
+        writeFile(world.importedPresets() / "a.json",
+                  presetText("A", presettest::kQuillonCorrections));
+        writeFile(world.importedPresets() / "b.json",
+                  presetText("B", presettest::kQuillonCorrections));
+        writeFile(world.userPresets() / "c.json", presetText("C", presettest::kQuillonCorrections));
         const auto controller = world.makeController();
         PopupController& popups = PopupController::instance();
         popups.enablePopup(true);

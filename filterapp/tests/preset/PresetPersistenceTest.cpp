@@ -17,8 +17,6 @@ using ui::preset::Preset;
 
 namespace {
 
-const char* const kQuillon = R"({"QuillonActive": true, "QuillonParams": {"n": 1}})";
-
 QStringList favorites(const ui::preset::PresetsController& controller) {
     QStringList names;
     for (const Preset& preset : controller.model().getCurrentPresetData())
@@ -50,9 +48,12 @@ class PresetPersistenceTest : public QObject {
 private Q_SLOTS:
     void listsSurviveARestart() {
         PresetWorld world;
-        writeFile(world.userPresets() / "mine.json", presetText("Mine", kQuillon));
-        writeFile(world.userPresets() / "yours.json", presetText("Yours", kQuillon));
-        writeFile(world.importedPresets() / "theirs.json", presetText("Theirs", kQuillon));
+        writeFile(world.userPresets() / "mine.json",
+                  presetText("Mine", presettest::kQuillonCorrections));
+        writeFile(world.userPresets() / "yours.json",
+                  presetText("Yours", presettest::kQuillonCorrections));
+        writeFile(world.importedPresets() / "theirs.json",
+                  presetText("Theirs", presettest::kQuillonCorrections));
         QStringList favoriteNames;
         QStringList recentDefault;
         {
@@ -92,7 +93,8 @@ private Q_SLOTS:
 
     void storedNamesAreMatchedAsTheyWereWritten() {
         PresetWorld world;
-        writeFile(world.userPresets() / "v1_5 Look.json", presetText("v1_5 Look", kQuillon));
+        writeFile(world.userPresets() / "v1_5 Look.json",
+                  presetText("v1_5 Look", presettest::kQuillonCorrections));
         writeFile(
             world.favoritesFile(),
             list(entry("AnyGroup", "Concrete") + entry("DefaultFavoriteMask", "concrete") +
@@ -115,7 +117,7 @@ private Q_SLOTS:
         PresetWorld world;
         for (const char* name : {"A", "B", "C"})
             writeFile(world.userPresets() / (std::string(name) + ".json"),
-                      presetText(name, kQuillon));
+                      presetText(name, presettest::kQuillonCorrections));
         {
             const auto controller = world.makeController();
             controller->makeFavorite(QStringLiteral("A"));

@@ -45,6 +45,22 @@ std::string readFile(const fs::path& file) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+std::set<std::string> fileNames(const fs::path& folder) {
+    std::set<std::string> names;
+    if (!fs::is_directory(folder)) return names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+QStringList presetNamesOfKind(const ui::preset::PresetsModel& model,
+                              ui::preset::Preset::Type type) {
+    QStringList names;
+    for (const ui::preset::Preset& preset : model.getCurrentPresetData())
+        if (preset.type == type) names.append(preset.name);
+    return names;
+}
+
 std::string presetText(const std::string& name, const std::string& correctionsJson,
                        const std::vector<std::string>& tags) {
     std::string tagList;

@@ -9,6 +9,7 @@
 #include <boost/filesystem/path.hpp>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,15 @@ namespace fs = boost::filesystem;
 
 void writeFile(const fs::path& file, const std::string& content);
 std::string readFile(const fs::path& file);
+// The names of the entries directly in a folder; none when it is no folder.
+std::set<std::string> fileNames(const fs::path& folder);
+
+// Corrections of a preset of the Quillon filter.
+inline constexpr const char* kQuillonCorrections =
+    R"({"QuillonActive": true, "QuillonParams": {"n": 1}})";
+
+// The names of the model's presets of one kind, in row order.
+QStringList presetNamesOfKind(const ui::preset::PresetsModel& model, ui::preset::Preset::Type type);
 
 // A preset file in the layout the program writes, with optional tags.
 std::string presetText(const std::string& name, const std::string& correctionsJson,

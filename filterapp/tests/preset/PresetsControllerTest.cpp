@@ -31,19 +31,10 @@ using ui::window::PopupController;
 
 namespace {
 
-const char* const kQuillon = R"({"QuillonActive": true, "QuillonParams": {"n": 1}})";
-
 QStringList categoryNames(const ui::preset::PresetsModel& model) {
     QStringList names;
     for (QObject* object : model.getCategories())
         names.append(qobject_cast<ui::preset::category::Category*>(object)->name());
-    return names;
-}
-
-QStringList presetNames(const ui::preset::PresetsModel& model, Preset::Type type) {
-    QStringList names;
-    for (const Preset& preset : model.getCurrentPresetData())
-        if (preset.type == type) names.append(preset.name);
     return names;
 }
 
@@ -76,7 +67,7 @@ class PresetsControllerTest : public QObject {
     Q_OBJECT
 private:
     void addCustom(PresetWorld& world, const std::string& file, const std::string& name,
-                   const char* corrections = kQuillon) {
+                   const char* corrections = presettest::kQuillonCorrections) {
         writeFile(world.userPresets() / file, presetText(name, corrections));
     }
 
@@ -121,7 +112,8 @@ private Q_SLOTS:
                     .toObject();
             expectedNames.append(info.value(QStringLiteral("name")).toString());
         }
-        QCOMPARE(presetNames(controller->model(), Preset::DEFAULT), expectedNames);
+        QCOMPARE(presettest::presetNamesOfKind(controller->model(), Preset::DEFAULT),
+                 expectedNames);
         for (const QString& name : expectedNames)
             QVERIFY2(ui::preset::isPresetNameCharacterRuleMet(name), qPrintable(name));
 
@@ -195,7 +187,7 @@ private Q_SLOTS:
         addCustom(world, "other.json", "Other", R"({"PalvexActive": true})");
         addCustom(world, "off.json", "Off", R"({"QuillonActive": false})");
         addCustom(world, "empty.json", "Empty", "{}");
-        addCustom(world, "nameless.json", "", kQuillon);
+        addCustom(world, "nameless.json", "", presettest::kQuillonCorrections);
         const std::string broken = "{\"Info\": {\"name\": \"Broken\"}, \"Corrections\": ";
         writeFile(world.userPresets() / "broken.json", broken);
         writeFile(world.importedPresets() / "two.json",
@@ -204,7 +196,7 @@ private Q_SLOTS:
 
         LogCapture log;
         const auto controller = world.makeController();
-        QStringList custom = presetNames(controller->model(), Preset::CUSTOM);
+        QStringList custom = presettest::presetNamesOfKind(controller->model(), Preset::CUSTOM);
         custom.sort();
         QCOMPARE(custom, (QStringList{QStringLiteral("Deep"), QStringLiteral("Mine")}));
         QCOMPARE(controller->getCustomPresetsCount(), 2u);
@@ -234,7 +226,7 @@ private Q_SLOTS:
         QCoreApplication::installTranslator(&translator);
         PresetWorld world;
         writeFile(world.userPresets() / "mine.json",
-                  presetText("Mine", kQuillon, {"All", "Classic"}));
+                  presetText("Mine", presettest::kQuillonCorrections, {"All", "Classic"}));
         const auto controller = world.makeController();
         QCoreApplication::removeTranslator(&translator);
 
@@ -299,7 +291,8 @@ private Q_SLOTS:
     void applyingRecordsThePresetInTheHistory() {
         PresetWorld world;
         addCustom(world, "mine.json", "Mine");
-        writeFile(world.importedPresets() / "theirs.json", presetText("Theirs", kQuillon));
+        writeFile(world.importedPresets() / "theirs.json",
+                  presetText("Theirs", presettest::kQuillonCorrections));
         world.filter->current = Qel::Dictionary{{"before", Qel::Value(1)}};
         const auto controller = world.makeController();
 
@@ -340,8 +333,9 @@ private Q_SLOTS:
     void builtInPresetTaggedOnlyAllRecordsAll() {
         PresetWorld probe;
         const path builtIn = probe.scratch("builtin");
-        writeFile(builtIn / "only.json", presetText("Only", kQuillon, {"All"}));
-        writeFile(builtIn / "none.json", presetText("Untagged", kQuillon));
+        writeFile(builtIn / "only.json",
+                  presetText("Only", presettest::kQuillonCorrections, {"All"}));
+        writeFile(builtIn / "none.json", presetText("Untagged", presettest::kQuillonCorrections));
         PresetWorld world(ApplicationConfiguration::Quillon, builtIn.string());
         const auto controller = world.makeController();
         QCOMPARE(controller->getDefaultPresetsCount(), 2u);
