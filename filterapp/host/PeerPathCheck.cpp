@@ -26,7 +26,7 @@ const char* kindOf(mode_t mode) {
     if (S_ISDIR(mode)) return "a folder";
     if (S_ISSOCK(mode)) return "a socket";
     if (S_ISREG(mode)) return "a regular file";
-    return "not a regular file";
+    return "of an unknown kind";
 }
 
 // The status of what `path` names, without following a link, when it belongs to the user; or

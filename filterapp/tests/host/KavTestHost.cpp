@@ -165,12 +165,18 @@ int main(int argc, char** argv) {
     });
     options.addPositionalArgument("program", "The editor to start, with its arguments.",
                                   "PROGRAM [ARGUMENTS...]");
-    if (!options.parse(application.arguments()) || options.positionalArguments().isEmpty()) {
-        std::cerr << (options.errorText().isEmpty() ? QStringLiteral("no program to start")
-                                                    : options.errorText())
-                         .toStdString()
-                  << "\n"
-                  << options.helpText().toStdString();
+    const QCommandLineOption help = options.addHelpOption();
+    const bool parsed = options.parse(application.arguments());
+    if (parsed && options.isSet(help)) {
+        std::cout << options.helpText().toStdString();
+        return 0;
+    }
+    if (!parsed || options.positionalArguments().isEmpty()) {
+        std::cerr
+            << "kav_test_host: "
+            << (parsed ? QStringLiteral("no program to start") : options.errorText()).toStdString()
+            << "\n"
+            << options.helpText().toStdString();
         return 2;
     }
     try {

@@ -6,7 +6,9 @@
 #include <grpcpp/security/server_credentials.h>
 #include <grpcpp/server_builder.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -178,6 +180,16 @@ TEST_P(PluginClientOnEachEndpoint, WithoutAServerEveryCallFailsAtOnce) {
         TestHostServer gone(GetParam());
         target = gone.target();
     }
+    if (GetParam() == TestHostServer::Endpoint::UnixSocket) {
+        // A plug-in that ended without removing its socket: the file is there, nobody listens.
+        const std::string path = target.substr(std::string("unix://").size());
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        path.copy(address.sun_path, sizeof address.sun_path - 1);
+        const int stale = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        ASSERT_EQ(::bind(stale, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        ::close(stale);
+    }
     // Were the calls waiting for the channel to become ready, each would last the deadline.
     const PhotoshopPluginClient client(target, std::chrono::minutes(10));
     for (const Wrapper& wrapper : wrappers()) {
@@ -265,14 +277,12 @@ private:
 };
 
 TEST_F(PluginClient, AProxyInTheEnvironmentDoesNotCarryTheLink) {
-    TestHostServer server;
-    std::string deadProxy;
-    {
-        TestHostServer gone;
-        deadProxy = "http://" + gone.target();
-    }
+    // Set before gRPC starts in this process; nothing listens at the proxy's address (the
+    // discard port), so a call through it would fail.
+    const std::string deadProxy = "http://127.0.0.1:9";
     const ScopedEnvironment proxies(
         {{"grpc_proxy", deadProxy}, {"http_proxy", deadProxy}, {"https_proxy", deadProxy}});
+    TestHostServer server;
     const PhotoshopPluginClient client(server.target());
     const CallResult<RunOptions> options = client.getRunOptions();
     EXPECT_TRUE(options.ok()) << options.failure();
@@ -298,7 +308,20 @@ TEST_F(PluginClient, CallsFromSeveralThreadsAtOnce) {
 }
 
 // The client refuses an answer that names a file it must not use: the call was made, the
-// answer is the default one and the reason says what is wrong.
+// answer is the default one and the reason says what is wrong. `reason` nullptr: the answer
+// naming `path` is accepted.
+template <typename Answer>
+void expectVerdict(const CallResult<Answer>& result, const std::string& path, const char* reason) {
+    if (reason == nullptr) {
+        EXPECT_TRUE(result.ok()) << result.failure();
+        EXPECT_EQ(result.answer.filepath(), path);
+        return;
+    }
+    EXPECT_EQ(result.status.error_code(), grpc::StatusCode::FAILED_PRECONDITION);
+    EXPECT_NE(result.failure().find(reason), std::string::npos) << result.failure();
+    EXPECT_TRUE(isDefault(result.answer));
+}
+
 TEST_F(PluginClient, RawPixelFilesThatAreRefused) {
     TestHostServer server;
     serveAll(server, 8);
@@ -362,14 +385,7 @@ TEST_F(PluginClient, RawPixelFilesThatAreRefused) {
         server.clearCalls();
         const CallResult<PhotoshopImageInfo> result = client.getImageInfo();
         EXPECT_EQ(server.count("getImageInfo"), 1);
-        if (c.reason == nullptr) {
-            EXPECT_TRUE(result.ok()) << result.failure();
-            EXPECT_EQ(result.answer.filepath(), c.info.filepath());
-            continue;
-        }
-        EXPECT_EQ(result.status.error_code(), grpc::StatusCode::FAILED_PRECONDITION);
-        EXPECT_NE(result.failure().find(c.reason), std::string::npos) << result.failure();
-        EXPECT_TRUE(isDefault(result.answer));
+        expectVerdict(result, c.info.filepath(), c.reason);
     }
     EXPECT_EQ(fs::file_size(raw), size);
 }
@@ -396,14 +412,7 @@ TEST_F(PluginClient, ColourProfilesThatAreRefused) {
         SCOPED_TRACE(c.name);
         server.setColorProfilePath(c.path.string());
         const CallResult<PhotoshopColorProfileInfo> result = client.getColorProfileInfo();
-        if (c.reason == nullptr) {
-            EXPECT_TRUE(result.ok()) << result.failure();
-            EXPECT_EQ(result.answer.filepath(), c.path.string());
-            continue;
-        }
-        EXPECT_EQ(result.status.error_code(), grpc::StatusCode::FAILED_PRECONDITION);
-        EXPECT_NE(result.failure().find(c.reason), std::string::npos) << result.failure();
-        EXPECT_TRUE(result.answer.filepath().empty());
+        expectVerdict(result, c.path.string(), c.reason);
     }
 }
 
@@ -414,26 +423,29 @@ TEST_F(PluginClient, SocketsThatAreRefused) {
     fs::create_symlink(socket, folder / "link.sock");
     std::ofstream(folder / "file.sock") << "";
     const std::string longPath = "/" + std::string(120, 'h') + "/KavCollection.sock";
-    struct Case {
+    const struct {
         const char* name;
         std::string target;
+        grpc::StatusCode code;
         std::string reason;
-    };
-    std::vector<Case> cases = {
+    } cases[] = {
         {"a symbolic link to the socket", "unix://" + (folder / "link.sock").string(),
-         "is a symbolic link, not a socket"},
+         grpc::StatusCode::FAILED_PRECONDITION, "is a symbolic link, not a socket"},
         {"a regular file", "unix://" + (folder / "file.sock").string(),
-         "is a regular file, not a socket"},
+         grpc::StatusCode::FAILED_PRECONDITION, "is a regular file, not a socket"},
+        {"no socket", "unix://" + (folder / "missing.sock").string(), grpc::StatusCode::UNAVAILABLE,
+         "cannot be used: No such file or directory"},
         {"a home folder too long for a socket address", "unix://" + longPath,
+         grpc::StatusCode::FAILED_PRECONDITION,
          "the plug-in's socket path " + longPath +
              " is 140 bytes long; a Unix socket address holds 107"},
     };
-    for (const Case& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         LogCapture log;
         const PhotoshopPluginClient client(c.target);
         const CallResult<bool> result = client.isSmartLayer();
-        EXPECT_EQ(result.status.error_code(), grpc::StatusCode::FAILED_PRECONDITION);
+        EXPECT_EQ(result.status.error_code(), c.code);
         EXPECT_NE(result.failure().find(c.reason), std::string::npos) << result.failure();
         EXPECT_EQ(log.count("Call to the host plug-in failed: " + result.failure()), 1);
     }

@@ -173,6 +173,7 @@ TEST_F(TestHostProgram, CommandLineErrors) {
         std::string message;
     } cases[] = {
         {{}, "no program to start"},
+        {{"--bogus", probe}, "Unknown option 'bogus'"},
         {{"--fail", "getRunOptions=SLOW", probe}, "no status code is named SLOW"},
         {{"--no-answer", "getEverything", probe}, "the plug-in has no method getEverything"},
         {{"--stool-mode", "fast", probe}, "not a selective tool mode: fast"},
