@@ -260,7 +260,7 @@ int MetaData::insertValue(const std::string& key, const binary_parse::RangeCheck
         int one = count;
         const int result = converter.convert(data, kAscii, one, bigEndian, key, &text);
         if (result != kErrorNone) return result;
-        return insertText(key, std::move(text), index, strict);
+        return insertText(key, std::move(text), index);
     }
     const int xmpType = getXMPType(key);
     if (xmpType == kXmpFlash) return converter.convertFlashXMP(data, this, bigEndian);
@@ -271,8 +271,8 @@ int MetaData::insertValue(const std::string& key, const binary_parse::RangeCheck
         int elements = count;
         int result = converter.convert(element, type, elements, bigEndian, key, &text);
         if (result == kErrorNone && xmpType == kXmpDate && key != "exif:GPSTimeStamp") {
-            result = converter.convertTimeXMP(text);
-            if (!strict) result = kErrorNone;
+            // A date of no known form is kept as found.
+            converter.convertTimeXMP(text);
         }
         if (result == kErrorNone) {
             result = insert(key, text, static_cast<unsigned long>(i),
@@ -294,7 +294,7 @@ int MetaData::insertValue(const std::string& key, const binary_parse::RangeCheck
     return kErrorNone;
 }
 
-int MetaData::insertText(std::string key, std::string text, int index, bool strict) {
+int MetaData::insertText(std::string key, std::string text, int index) {
     if (const char* date = dateOfSubSeconds(key)) {
         // Sub-seconds refine a stored date; without one they mean nothing.
         const std::string* stored = find(date);
@@ -307,9 +307,10 @@ int MetaData::insertText(std::string key, std::string text, int index, bool stri
         key = "exif:GPSTimeStamp";
     }
     if (getXMPType(key) == kXmpDate) {
+        // A date of no known form ("2010:05:06 07:08") is kept as found: losing
+        // it, or the entry, would help nobody.
         StringConverter converter;
-        const int result = converter.convertTimeXMP(text);
-        if (result != kErrorNone && strict) return result;
+        converter.convertTimeXMP(text);
     }
     return insert(key, text, static_cast<unsigned long>(index), 1, true);
 }

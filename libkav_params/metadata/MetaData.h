@@ -45,7 +45,7 @@ public:
     // The `count` elements of TIFF type `type` at the cursor (an ASCII value is one
     // element; `index` is used for ASCII only, 3 for the GPS references). Returns
     // the first error of the conversions; the elements of a failed entry are
-    // dropped.
+    // dropped. A date text of no known form is stored as it is.
     int insert(const std::string& key, const binary_parse::RangeCheckedBytePtr& data, int type,
                int count, bool bigEndian, int index);
     // The same over raw bytes, which the caller guarantees (count × element size, or
@@ -67,7 +67,7 @@ public:
 private:
     int insertValue(const std::string& key, const binary_parse::RangeCheckedBytePtr& data, int type,
                     int count, bool bigEndian, int index, bool strict);
-    int insertText(std::string key, std::string text, int index, bool strict);
+    int insertText(std::string key, std::string text, int index);
     void insertGpsCoordinate(const std::string& key, const std::string& value, unsigned long index);
     void insertGpsVersion(const std::string& value, unsigned long index);
     std::string completeEntry(const std::string& key);

@@ -35,14 +35,16 @@ const std::set<std::string> kLocalizedTextKeys = {"dc:rights", "dc:description",
                                                   "xmpRights:UsageTerms"};
 // Keys the tables do not hold, written as unordered arrays.
 const std::set<std::string> kBagKeys = {
-    "photoshop:DocumentAncestors", "xmpMM:Pantry", "photoshop:SupplementalCategories",
-    "lr:hierarchicalSubject",      "xmpBJ:JobRef", "xmpMM:Ingredients",
-    "xmpDM:contributedMedia",      "xmpDM:markers"};
+    "photoshop:DocumentAncestors", "photoshop:SupplementalCategories", "lr:hierarchicalSubject"};
 // ... and as ordered arrays.
-const std::set<std::string> kSeqKeys = {
-    "Iptc4xmpCore:SubjectCode", "Iptc4xmpCore:Scene", "photoshop:TextLayers",
-    "xmpMM:Versions",           "xmpMM:History",      "xmpTPg:Colorants",
-    "xmpTPg:PlateNames",        "crs:ToneCurve"};
+const std::set<std::string> kSeqKeys = {"Iptc4xmpCore:SubjectCode", "Iptc4xmpCore:Scene",
+                                        "xmpTPg:PlateNames", "crs:ToneCurve"};
+// Arrays of structures. A flat map cannot hold them (the parser leaves them out),
+// and written as texts they would be invalid: a file's own stay as they are.
+const std::set<std::string> kStructureArrayKeys = {
+    "xmpMM:History",  "xmpMM:Ingredients",    "xmpMM:Pantry",
+    "xmpMM:Versions", "xmpBJ:JobRef",         "xmpDM:contributedMedia",
+    "xmpDM:markers",  "photoshop:TextLayers", "xmpTPg:Colorants"};
 // Owned by the file's native tags, not written into its XMP.
 const std::set<std::string> kSkippedKeys = {
     "exif:ThumbnailLength", "exif:ThumbnailOffset", "tiff:ImageDescription", "tiff:Copyright",
@@ -169,7 +171,7 @@ XmpPtr XMPInterface::getXMPMeta() { return _meta.get(); }
 bool XMPInterface::setMetadata(const std::map<std::string, std::string>* map) {
     bool complete = true;
     for (const auto& [key, value] : *map) {
-        if (kSkippedKeys.count(key) != 0) continue;
+        if (kSkippedKeys.count(key) != 0 || kStructureArrayKeys.count(key) != 0) continue;
         try {
             writeEntry(key, value);
         } catch (const std::exception&) {

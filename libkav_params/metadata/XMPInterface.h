@@ -62,8 +62,9 @@ public:
 
     // Merges the map into the XMP object, key by key in ascending order. Keys the
     // file's native tags own (thumbnail position, description, copyright, artist,
-    // image size) are skipped; keys whose prefix names no registered namespace are
-    // not written. False when some key failed.
+    // image size) and arrays of structures (xmpMM:History, ...) are skipped; keys
+    // whose prefix names no registered namespace are not written. False when some
+    // key failed.
     bool setMetadata(const std::map<std::string, std::string>* map);
 
     // Setters by key: 0, or 16 (nothing written) when the key's prefix names no

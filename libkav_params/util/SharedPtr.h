@@ -263,6 +263,14 @@ SharedPtr<T> copy(const SharedPtr<T>& pointer) {
     return pointer;
 }
 
+// The same object seen as a T, with one more strong reference: for a pointer
+// whose object the caller knows to be a T (static_cast rules apply).
+template <typename T, typename U>
+SharedPtr<T> staticPointerCast(const SharedPtr<U>& pointer) {
+    if (!pointer) return SharedPtr<T>();
+    return SharedPtr<T>(static_cast<T*>(pointer.get()), pointer.getCount());
+}
+
 template <typename T>
 class WeakSharedPtr {
 public:

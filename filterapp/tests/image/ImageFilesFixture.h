@@ -25,6 +25,7 @@
 #include "app/UIContext.h"
 #include "common/ApplicationConfiguration.h"
 #include "history/HistoryCommandController.h"
+#include "history/ICorrectionController.h"
 #include "image/IImageCorrectionController.h"
 #include "image/ImageContainerUIController.h"
 #include "image/ImageOptions.h"
@@ -39,7 +40,8 @@ constexpr int kHangGuardMs = 120000;
 
 // The filter controller's part in loading and saving: it keeps the tree shown, starts a file's
 // history as the filter controller does, and sends its tree to the engine. GUI thread only.
-class RecordingFilterController : public ui::image::IImageCorrectionController {
+class RecordingFilterController : public ui::history::ICorrectionController,
+                                  public ui::image::IImageCorrectionController {
 public:
     RecordingFilterController(std::shared_ptr<kav::plugin::logic::IProcessingEngine> engine,
                               ui::history::HistoryCommandController& history);

@@ -31,6 +31,7 @@
 #include "memorymanager/CacheObject.h"
 #include "memorymanager/System.h"
 #include "memorymanager/nmManager.h"
+#include "tests/filesystem/TempDir.h"
 
 namespace {
 
@@ -39,24 +40,11 @@ namespace mm = kav::memorymanager;
 constexpr uint64_t kMiB = 1048576;
 constexpr uint64_t kVolume = 128 * kMiB;
 
-// The benchmark's folder, removed when the process ends.
+// The benchmark's folder under $TMPDIR (else /tmp), removed when the
+// process ends.
 const std::string& swapFolder() {
-    struct Folder {
-        Folder() {
-            const char* base = std::getenv("TMPDIR");
-            std::string pattern = std::string(base && *base ? base : "/tmp") + "/kavbench-XXXXXX";
-            if (mkdtemp(pattern.data())) {
-                path = pattern;
-            }
-        }
-        ~Folder() {
-            std::error_code ignored;
-            std::filesystem::remove_all(path, ignored);
-        }
-        std::string path;
-    };
-    static Folder folder;
-    return folder.path;
+    static const kav::test::TempDir folder;
+    return folder.path();
 }
 
 // Objects of one size with RAM of their own and a pattern in it.

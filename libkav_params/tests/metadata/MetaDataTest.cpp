@@ -176,10 +176,12 @@ TEST(SubSeconds, JoinTheirDateOrAreDropped) {
     EXPECT_TRUE(keys(alone).empty());
 }
 
-TEST(Dates, ConvertedOrRefused) {
+TEST(Dates, ConvertedOrKeptAsFound) {
     MetaData map;
-    EXPECT_EQ(insertAscii(map, "exif:DateTimeOriginal", "2010:5:6 7:8"), kErrorInvalid);
-    EXPECT_FALSE(has(map, "exif:DateTimeOriginal"));
+    for (const char* loose : {"2010:5:6 7:8", "2010:05:06 07:08"}) {
+        EXPECT_EQ(insertAscii(map, "exif:DateTimeOriginal", loose), kErrorNone);
+        EXPECT_EQ(value(map, "exif:DateTimeOriginal"), loose);
+    }
     EXPECT_EQ(insertAscii(map, "photoshop:DateCreated", "20100506"), kErrorNone);
     EXPECT_EQ(value(map, "photoshop:DateCreated"), "2010-05-06") << "an IPTC date";
     ASSERT_EQ(insertAscii(map, "exif:DateTimeDigitized", "2010:05:06 07:08:09"), kErrorNone);

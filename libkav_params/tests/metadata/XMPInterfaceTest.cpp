@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "XmpToolkitEnvironment.h"
 #include "filesystem/TempDir.h"
 #include "imgio/TiffFixtures.h"
 #include "metadata/IptcTagMap.h"
@@ -28,15 +29,6 @@ namespace {
 using kav::test::checkedCommandOutput;
 using Map = std::map<std::string, std::string>;
 using Nodes = std::vector<std::pair<std::string, std::string>>;
-
-// The toolkit runs once for the whole process, as the library starts it.
-class XmpToolkit : public ::testing::Environment {
-public:
-    void SetUp() override { ASSERT_EQ(XMPInterface::XMPinit(), 0); }
-    void TearDown() override { XMPInterface::XMPdeinit(); }
-};
-
-[[maybe_unused]] const auto* const kToolkit = ::testing::AddGlobalTestEnvironment(new XmpToolkit);
 
 // Every node of the object as (path, value), in the order the iterator gives them.
 Nodes nodes(XMPInterface& xmp) {
@@ -191,7 +183,8 @@ TEST(XmpSetters, ShapesOfTheObject) {
     EXPECT_EQ(optionsOf(tiff, "tiff:WhitePoint") & shape, bag);
     EXPECT_EQ(optionsOf(dc, "dc:subject") & shape, seq) << "one keyword, still an array";
     EXPECT_EQ(optionsOf(photoshop, "photoshop:SupplementalCategories") & shape, bag);
-    EXPECT_EQ(optionsOf("http://ns.adobe.com/xmp/1.0/DynamicMedia/", "xmpDM:markers") & shape, bag);
+    EXPECT_EQ(optionsOf("http://ns.adobe.com/xmp/1.0/DynamicMedia/", "xmpDM:markers"), 0xFFFFFFFFu)
+        << "an array of structures is never written as texts";
     EXPECT_EQ(
         optionsOf("http://iptc.org/std/Iptc4xmpCore/1.0/xmlns/", "Iptc4xmpCore:Scene") & shape,
         seq);
