@@ -89,7 +89,9 @@ void TileLayout::tiles(std::set<Vec>& out) const {
 }
 
 void TileLayout::tilesForRegion(const Rect& region, std::vector<Vec>& out, bool mirrored) const {
-    if (!hasTileSize() || (mirrored && (imageSize.x <= 0 || imageSize.y <= 0))) {
+    const bool empty = tileCount.x < 1 || tileCount.y < 1 || !hasTileSize() ||
+                       (mirrored && (imageSize.x < 1 || imageSize.y < 1));
+    if (empty) {
         return;  // an empty layout covers nothing
     }
     const Rect rect = mirrored ? mirrorIntoImage(region) : region;
