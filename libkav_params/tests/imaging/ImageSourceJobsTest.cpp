@@ -90,15 +90,18 @@ TEST_F(ImageSourceJobsTest, FailuresOfTheWorkBecomeTheJobsErrorFields) {
     };
     const std::string badAlloc = std::bad_alloc().what();
     const std::vector<Case> cases = {
-        {"imaging, GPU", [](int, int) -> TileRef {
+        {"imaging, GPU",
+         [](int, int) -> TileRef {
              throw ImagingException(ImagingException::GPUError, "no device", "detail");
          },
          2, "no device", "GPU error", nullptr},
-        {"imaging, IO", [](int, int) -> TileRef {
+        {"imaging, IO",
+         [](int, int) -> TileRef {
              throw ImagingException(ImagingException::IO, "short read", "");
          },
          1, "short read", "IO", nullptr},
-        {"imaging, rendering", [](int, int) -> TileRef {
+        {"imaging, rendering",
+         [](int, int) -> TileRef {
              throw ImagingException(ImagingException::RenderingError, "shader", "");
          },
          3, "shader", "Rendering error", nullptr},
@@ -128,8 +131,9 @@ TEST_F(ImageSourceJobsTest, FailuresOfTheWorkBecomeTheJobsErrorFields) {
         EXPECT_TRUE(computing->exceptionOccurred());
         EXPECT_EQ(computing->errorCode(), c.code);
         EXPECT_EQ(text(computing->errorMessage()), c.message);
-        const std::string line = "ImageSourceJob::performComputation() exception occurred: type = '" +
-                                 std::string(c.typeName) + "' message = '" + c.message + "'.";
+        const std::string line =
+            "ImageSourceJob::performComputation() exception occurred: type = '" +
+            std::string(c.typeName) + "' message = '" + c.message + "'.";
         EXPECT_TRUE(logged(log, line, kError)) << line;
     }
 }
@@ -190,13 +194,14 @@ TEST_F(ImageSourceJobsTest, ACacheJobStoresItsTileUnlessTheCacheHoldsOneAsNew) {
         std::uint64_t jobVersion;
         bool stored;
     };
-    for (const Case& c : {Case{"nothing cached", std::nullopt, 4, true},
-                          Case{"older cached", 3, 4, true}, Case{"same cached", 4, 4, false},
-                          Case{"newer cached", 5, 4, false}}) {
+    for (const Case& c :
+         {Case{"nothing cached", std::nullopt, 4, true}, Case{"older cached", 3, 4, true},
+          Case{"same cached", 4, 4, false}, Case{"newer cached", 5, 4, false}}) {
         SCOPED_TRACE(c.name);
         TileCache::clearLifeTiles(_source.get());
         const TileRef before = filledTile(Vec(16, 16), 1);
-        if (c.cachedVersion) TileCache::cacheLifeTile(before, _source.get(), rect, *c.cachedVersion);
+        if (c.cachedVersion)
+            TileCache::cacheLifeTile(before, _source.get(), rect, *c.cachedVersion);
         const TileRef computed = filledTile(Vec(16, 16), 2);
         auto caching = cache(_source, c.jobVersion, Vec(1, 0), rect);
         caching->resultFunction = TileProducer([computed] { return computed; });

@@ -71,8 +71,8 @@ TEST_F(ImageSourceGraphTest, EachTileGetsANotifyOrCacheJobOnOneComputation) {
             EXPECT_EQ(text::FastString<char>(typeid(TestSource).name()), computing.creatorName());
         }
         for (const auto& cacheJob : cacheJobs) {
-            EXPECT_EQ(cacheJob->tileRect,
-                      source->tileLayout().getTileRect(cacheJob->tileIndex.x, cacheJob->tileIndex.y));
+            EXPECT_EQ(cacheJob->tileRect, source->tileLayout().getTileRect(cacheJob->tileIndex.x,
+                                                                           cacheJob->tileIndex.y));
         }
         EXPECT_FALSE(producers[0]()) << "a producer yields null until its job ran";
         EXPECT_EQ(source->computations, 0) << "nothing is computed while the graph is built";
@@ -143,9 +143,8 @@ TEST_F(ImageSourceGraphTest, IndicesOutsideTheGridAreDroppedWithADebugLine) {
     }
     std::sort(indices.begin(), indices.end());
     EXPECT_EQ(indices, (std::vector<Vec>{Vec(0, 0), Vec(1, 0)}));
-    EXPECT_TRUE(logged(log,
-                       "Ignoring out of bounds tile (99,0) (most likely due to GPU/CPU switching)",
-                       kDebug));
+    EXPECT_TRUE(logged(
+        log, "Ignoring out of bounds tile (99,0) (most likely due to GPU/CPU switching)", kDebug));
     EXPECT_TRUE(logged(log, "Ignoring out of bounds tile (-1,0)", kDebug));
 }
 
@@ -211,7 +210,8 @@ TEST_F(ImageSourceTest, CachingFollowsTheDefaultAndReachesTheDependencies) {
     EXPECT_FALSE(below->cachingEnabled());
     top->enableCaching(true);
     EXPECT_TRUE(top->cachingEnabled());
-    EXPECT_FALSE(below->cachingEnabled()) << "switching on never enables a source whose default is off";
+    EXPECT_FALSE(below->cachingEnabled())
+        << "switching on never enables a source whose default is off";
     below->cachedByDefault = true;
     top->enableCaching(true);
     EXPECT_TRUE(below->cachingEnabled());
@@ -362,8 +362,8 @@ TEST_F(ImageSourceTest, RequestsGoThroughTheExecutor) {
     EXPECT_EQ(executor->runs.size(), 2u);
 
     // A failed request's exception passes through.
-    executor->runFailure = std::make_unique<ImagingException>(ImagingException::OutOfMemory,
-                                                             "no room", "");
+    executor->runFailure =
+        std::make_unique<ImagingException>(ImagingException::OutOfMemory, "no room", "");
     try {
         source->getTile(0, 0, false, nullptr, {});
         ADD_FAILURE() << "no exception";
@@ -372,9 +372,9 @@ TEST_F(ImageSourceTest, RequestsGoThroughTheExecutor) {
         EXPECT_STREQ(e.what(), "no room");
     }
 
-    source->requestTiles({Vec(0, 0), Vec(1, 0)},
-                         SharedPtr<kav::thread::JobScoreFunction>(new kav::thread::DFSOrderScoreFunction),
-                         {}, {});
+    source->requestTiles(
+        {Vec(0, 0), Vec(1, 0)},
+        SharedPtr<kav::thread::JobScoreFunction>(new kav::thread::DFSOrderScoreFunction), {}, {});
     ASSERT_EQ(executor->asyncRuns.size(), 1u);
     EXPECT_EQ(executor->asyncRuns[0].positions, (std::set<Vec>{Vec(0, 0), Vec(1, 0)}));
     EXPECT_EQ(executor->asyncRuns[0].source, source.get());

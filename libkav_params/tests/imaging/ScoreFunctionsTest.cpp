@@ -58,8 +58,8 @@ TEST_F(ScoreFunctionsTest, LineOrderTakesRowsFromTheTopAndOtherJobsLast) {
     const DependentJob::Ptr terminator(new TerminatorJob);
     const Scored scored = score(LineOrderScoreFunction(), {row3, terminator, row1});
     EXPECT_EQ(scored.order, (std::vector<DependentJob::Ptr>{c1, row1, c3, row3, terminator}));
-    EXPECT_EQ(scored.scores, (std::vector<int>{INT_MAX - 1, INT_MAX - 2, INT_MAX - 3, INT_MAX - 4,
-                                               INT_MAX - 5}));
+    EXPECT_EQ(scored.scores,
+              (std::vector<int>{INT_MAX - 1, INT_MAX - 2, INT_MAX - 3, INT_MAX - 4, INT_MAX - 5}));
 }
 
 TEST_F(ScoreFunctionsTest, ARootReachedByAnEarlierWalkIsScoredOnce) {
@@ -81,10 +81,10 @@ TEST_F(ScoreFunctionsTest, ARootReachedByAnEarlierWalkIsScoredOnce) {
 TEST_F(ScoreFunctionsTest, CentredOrderTakesTheNearestTileFirst) {
     // Tiles 2 pixels wide: the middle of column c lies at x = 2c + 1, y = 5.
     const auto source = TestSource::make(Vec(100000, 10), Vec(2, 10));
-    const auto near = notifyJob(source, Vec(0, 0));            // middle (1, 5)
-    const auto far = notifyJob(source, Vec(23169, 0));         // x 46339: 46339² < 2^31
-    const auto farthest = notifyJob(source, Vec(23170, 0));    // x 46341: 46341² > 2^31 - 1
-    const DependentJob::Ptr terminator(new TerminatorJob);     // counts as lying at (0, 0)
+    const auto near = notifyJob(source, Vec(0, 0));          // middle (1, 5)
+    const auto far = notifyJob(source, Vec(23169, 0));       // x 46339: 46339² < 2^31
+    const auto farthest = notifyJob(source, Vec(23170, 0));  // x 46341: 46341² > 2^31 - 1
+    const DependentJob::Ptr terminator(new TerminatorJob);   // counts as lying at (0, 0)
     const Scored scored =
         score(DFSCenteredScoreFunction(Vec(0, 5)), {farthest, far, terminator, near});
     EXPECT_EQ(scored.order, (std::vector<DependentJob::Ptr>{near, terminator, far, farthest}));
@@ -108,9 +108,9 @@ TEST_F(ScoreFunctionsTest, GeneralCentredOrderScoresTheTargetsFirstAndOnce) {
     const Scored scored =
         score(GeneralCenteredDFSScoreFunction(target, Vec(0, 0)), {both, nearOnly});
     ASSERT_EQ(scored.order.size(), 6u) << "every job once";
-    EXPECT_EQ((std::vector<DependentJob::Ptr>(scored.order.begin(), scored.order.begin() + 4)),
-              (std::vector<DependentJob::Ptr>{nearComputation, nearTarget, farComputation,
-                                              farTarget}));
+    EXPECT_EQ(
+        (std::vector<DependentJob::Ptr>(scored.order.begin(), scored.order.begin() + 4)),
+        (std::vector<DependentJob::Ptr>{nearComputation, nearTarget, farComputation, farTarget}));
     EXPECT_EQ((std::vector<int>(scored.scores.begin(), scored.scores.begin() + 4)),
               (std::vector<int>{INT_MAX - 3, INT_MAX - 4, INT_MAX - 5, INT_MAX - 6}))
         << "the walk's counter goes on from the descent";

@@ -49,8 +49,8 @@ GraphRun runGraph(const SharedPtr<TestSource>& source) {
     DependentJob::JobSet jobs;
     DependentJobMerger merger;
     bool outOfDate = true;
-    run.producers = source->computeJobsV(allTiles(*source), jobs, merger, source->version(),
-                                         &outOfDate);
+    run.producers =
+        source->computeJobsV(allTiles(*source), jobs, merger, source->version(), &outOfDate);
     EXPECT_FALSE(outOfDate);
     DependentJobExecutor executor;
     executor.process(
@@ -131,7 +131,8 @@ TEST_F(SourceThreadTest, TheCacheServesManyThreads) {
     std::vector<SharedPtr<TestSource>> sources;
     for (int i = 0; i < kThreads; ++i) sources.push_back(TestSource::make(Vec(80, 80), Vec(8, 8)));
     std::vector<TileRef> tiles;
-    for (int i = 0; i < 8; ++i) tiles.push_back(filledTile(Vec(8, 8), static_cast<unsigned char>(i)));
+    for (int i = 0; i < 8; ++i)
+        tiles.push_back(filledTile(Vec(8, 8), static_cast<unsigned char>(i)));
     std::atomic<bool> stop{false};
     std::thread limits([&] {
         // Lowers and raises the limit and switches the cache while the others work.

@@ -38,10 +38,13 @@ Grid validGrid() {
 }
 
 // Buffer samples that tell their position: pixel (x, y), channel c.
-unsigned char sampleAt(int x, int y, int c) { return static_cast<unsigned char>(x * 7 + y * 3 + c); }
+unsigned char sampleAt(int x, int y, int c) {
+    return static_cast<unsigned char>(x * 7 + y * 3 + c);
+}
 
 SharedPtr<GenImageData<unsigned char, 4>> patternBuffer(int width, int height) {
-    SharedPtr<GenImageData<unsigned char, 4>> data(new GenImageData<unsigned char, 4>(width, height));
+    SharedPtr<GenImageData<unsigned char, 4>> data(
+        new GenImageData<unsigned char, 4>(width, height));
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             for (int c = 0; c < 4; ++c) data->line(y)[x * 4 + c] = sampleAt(x, y, c);
@@ -121,8 +124,8 @@ TEST_F(TilingImageSourceTest, CreateChecksTheGridAgainstTheLayout) {
         {"another pixel format", Vec(2500, 1500), Vec(1024, 1024),
          [](Grid& g) { g(0, 1) = emptyTile(Vec(1024, 476), PfRGB8u); }, nullptr,
          "tiles(col, row)->pixelFormat() == pf"},
-        {"image of 0 pixels", Vec(0, 1500), Vec(1024, 1024), [](Grid&) {},
-         "gridMatchesTileCount", "empty image"},
+        {"image of 0 pixels", Vec(0, 1500), Vec(1024, 1024), [](Grid&) {}, "gridMatchesTileCount",
+         "empty image"},
         {"tile size 0", Vec(2500, 1500), Vec(0, 0), [](Grid&) {}, "gridMatchesTileCount",
          "empty tile size"},
     };
