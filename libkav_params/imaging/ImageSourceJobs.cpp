@@ -21,6 +21,7 @@ namespace {
 using kav::text::FastString;
 using kav::text::FormatStream;
 using kav::thread::DependentJob;
+using Vec = kav::math::GenVec<int, 2>;
 
 template <typename T>
 int threeWay(const T& a, const T& b) {
@@ -73,31 +74,32 @@ void ImageSourceJob::recordFailure(int code, const char* message) {
     _errorMessage = FastString<char>(message != nullptr ? message : "");
 }
 
-int ImageSourceJob::compareTarget(const ImageSourceJob& other) const {
-    if (const int byTarget = compareAddresses(targetImage.get(), other.targetImage.get())) {
+template <typename Job, typename KeyOf>
+int ImageSourceJob::compareWith(const DependentJob& other, KeyOf keyOf) const {
+    if (const int byClass = compareClasses(*this, other)) {
+        return byClass;
+    }
+    const auto& job = static_cast<const Job&>(other);
+    if (const int byTarget = compareAddresses(targetImage.get(), job.targetImage.get())) {
         return byTarget;
     }
-    return threeWay(version, other.version);
+    if (const int byVersion = threeWay(version, job.version)) {
+        return byVersion;
+    }
+    return threeWay(keyOf(static_cast<const Job&>(*this)), keyOf(job));
 }
 
-const char* ImageSourceJob::targetTypeName() const {
-    return targetImage ? typeid(*targetImage).name() : "";
+FormatStream ImageSourceJob::describe(const char* format) const {
+    const char* typeName = targetImage ? typeid(*targetImage).name() : "";
+    return FormatStream(format) % jobId() % typeName % static_cast<const void*>(targetImage.get()) %
+           static_cast<unsigned long>(version);
 }
 
 TileComputationJob::TileComputationJob() { setJobName("TComp"); }
 
 int TileComputationJob::compare(const DependentJob& other) const {
-    if (const int byClass = compareClasses(*this, other)) {
-        return byClass;
-    }
-    const auto& job = static_cast<const TileComputationJob&>(other);
-    if (const int byTarget = compareTarget(job)) {
-        return byTarget;
-    }
-    if (const int byColumn = threeWay(column, job.column)) {
-        return byColumn;
-    }
-    return threeWay(row, job.row);
+    return compareWith<TileComputationJob>(
+        other, [](const TileComputationJob& job) { return Vec(job.column, job.row); });
 }
 
 DependentJob* TileComputationJob::dup() const { return new TileComputationJob(*this); }
@@ -109,10 +111,7 @@ std::uint64_t TileComputationJob::memoryConsumption() const {
 }
 
 FastString<char> TileComputationJob::toString() const {
-    return (FormatStream("Compute tile data: (jobId:%*)((%*)%*,%*) (%*, %*)") % jobId() %
-            targetTypeName() % static_cast<const void*>(targetImage.get()) %
-            static_cast<unsigned long>(version) % column % row)
-        .string();
+    return (describe("Compute tile data: (jobId:%*)((%*)%*,%*) (%*, %*)") % column % row).string();
 }
 
 void TileComputationJob::compute() {
@@ -134,14 +133,8 @@ TileNotifyJob::TileNotifyJob() {
 }
 
 int TileNotifyJob::compare(const DependentJob& other) const {
-    if (const int byClass = compareClasses(*this, other)) {
-        return byClass;
-    }
-    const auto& job = static_cast<const TileNotifyJob&>(other);
-    if (const int byTarget = compareTarget(job)) {
-        return byTarget;
-    }
-    return threeWay(tileIndex, job.tileIndex);
+    return compareWith<TileNotifyJob>(other,
+                                      [](const TileNotifyJob& job) { return job.tileIndex; });
 }
 
 DependentJob* TileNotifyJob::dup() const { return new TileNotifyJob(*this); }
@@ -153,9 +146,7 @@ std::uint64_t TileNotifyJob::memoryConsumption() const {
 }
 
 FastString<char> TileNotifyJob::toString() const {
-    return (FormatStream("Notify tile: (jobId:%*)((%*)%*,%*) (%*, %*)") % jobId() %
-            targetTypeName() % static_cast<const void*>(targetImage.get()) %
-            static_cast<unsigned long>(version) % tileIndex.x % tileIndex.y)
+    return (describe("Notify tile: (jobId:%*)((%*)%*,%*) (%*, %*)") % tileIndex.x % tileIndex.y)
         .string();
 }
 
@@ -173,23 +164,14 @@ void TileNotifyJob::getFinishedTiles(std::vector<TileInfo>& tiles) {
 TileCacheJob::TileCacheJob() { setJobName("TCache"); }
 
 int TileCacheJob::compare(const DependentJob& other) const {
-    if (const int byClass = compareClasses(*this, other)) {
-        return byClass;
-    }
-    const auto& job = static_cast<const TileCacheJob&>(other);
-    if (const int byTarget = compareTarget(job)) {
-        return byTarget;
-    }
-    return threeWay(tileRect, job.tileRect);
+    return compareWith<TileCacheJob>(other, [](const TileCacheJob& job) { return job.tileRect; });
 }
 
 DependentJob* TileCacheJob::dup() const { return new TileCacheJob(*this); }
 
 FastString<char> TileCacheJob::toString() const {
-    return (FormatStream("Cache tile: (jobId:%*)((%*)%*,%*) (%*, %*, %*, %*)") % jobId() %
-            targetTypeName() % static_cast<const void*>(targetImage.get()) %
-            static_cast<unsigned long>(version) % tileRect.xmin() % tileRect.ymin() %
-            tileRect.width() % tileRect.height())
+    return (describe("Cache tile: (jobId:%*)((%*)%*,%*) (%*, %*, %*, %*)") % tileRect.xmin() %
+            tileRect.ymin() % tileRect.width() % tileRect.height())
         .string();
 }
 

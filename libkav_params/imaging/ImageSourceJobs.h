@@ -16,6 +16,7 @@
 #include "container/GenRect.h"
 #include "container/GenVec.h"
 #include "text/FastString.h"
+#include "text/FormatStream.h"
 #include "thread/DependentJob.h"
 #include "util/Function.h"
 #include "util/SharedPtr.h"
@@ -52,10 +53,13 @@ protected:
     ImageSourceJob() = default;
     ImageSourceJob(const ImageSourceJob&) = default;
 
-    // Orders by the address of the target, then by version: negative, 0 or positive.
-    int compareTarget(const ImageSourceJob& other) const;
-    // The dynamic type name of the target and its address, for toString.
-    const char* targetTypeName() const;
+    // Jobs of different classes by their class; two jobs of class Job by the
+    // address of the target, the version, then keyOf(job): negative, 0 or positive.
+    template <typename Job, typename KeyOf>
+    int compareWith(const DependentJob& other, KeyOf keyOf) const;
+    // A description in `format` with the job number, the target's dynamic type
+    // name and address and the version added; the caller adds the rest.
+    kav::text::FormatStream describe(const char* format) const;
 
 private:
     void recordFailure(int code, const char* message);

@@ -122,14 +122,7 @@ void GeneralCenteredDFSScoreFunction::scoreJobs(const DependentJob::JobSet& jobs
     DependentJob::JobSet visited;
     std::vector<DependentJob::Ptr> targets;
     for (const DependentJob::Ptr& job : jobs) {
-        if (!untouched(job) || visited.count(job) != 0) {
-            continue;
-        }
-        if (isTargetNotifyJob(*job)) {
-            targets.push_back(job);
-        } else {
-            dfs_to_target(job, queue, targets, visited, counter);
-        }
+        descend(job, queue, targets, visited, counter);
     }
     if (targets.empty()) {
         return;
@@ -147,14 +140,21 @@ void GeneralCenteredDFSScoreFunction::dfs_to_target(const DependentJob::Ptr& job
     ++counter;
     queue.push({counter, job});
     for (const DependentJob::Ptr& dependency : job->dependencies) {
-        if (!untouched(dependency) || visited.count(dependency) != 0) {
-            continue;
-        }
-        if (isTargetNotifyJob(*dependency)) {
-            targets.push_back(dependency);
-        } else {
-            dfs_to_target(dependency, queue, targets, visited, counter);
-        }
+        descend(dependency, queue, targets, visited, counter);
+    }
+}
+
+void GeneralCenteredDFSScoreFunction::descend(const DependentJob::Ptr& job, ScoreQueue& queue,
+                                              std::vector<DependentJob::Ptr>& targets,
+                                              DependentJob::JobSet& visited,
+                                              std::int32_t& counter) const {
+    if (!untouched(job) || visited.count(job) != 0) {
+        return;
+    }
+    if (isTargetNotifyJob(*job)) {
+        targets.push_back(job);
+    } else {
+        dfs_to_target(job, queue, targets, visited, counter);
     }
 }
 

@@ -55,6 +55,11 @@ public:
 
 private:
     bool isTargetNotifyJob(const kav::thread::DependentJob& job) const;
+    // An untouched, unvisited job: collected when it is a target notify job,
+    // else descended into.
+    void descend(const kav::thread::DependentJob::Ptr& job, ScoreQueue& queue,
+                 std::vector<kav::thread::DependentJob::Ptr>& targets,
+                 kav::thread::DependentJob::JobSet& visited, std::int32_t& counter) const;
 
     kav::util::SharedPtr<ImageSource> _target;
     kav::math::GenVec<int, 2> _center;

@@ -9,8 +9,6 @@
 //     memory of the cached tiles' storages after a mixed read workload (the
 //     counters cached_cost, cached_memory and memory_per_cost).
 
-#include <OpenImageIO/imagecache.h>
-#include <OpenImageIO/imageio.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -18,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "OiioTiledCache.h"
 #include "imaging/ImageSource.h"
 #include "imaging/ImageTile.h"
 #include "imaging/TileCache.h"
@@ -110,38 +109,26 @@ void BM_CacheMiss(benchmark::State& state) {
 }
 BENCHMARK(BM_CacheMiss)->Threads(1)->Threads(kThreads)->UseRealTime();
 
-// A tiled RGBA8 TIFF of 10^4 tiles of 16 x 16, every tile held by one ImageCache.
-struct OiioCache {
-    OiioCache() {
-        name = OIIO::ustring(folder() + "/tiles.tif");
-        OIIO::ImageSpec spec(kTile * kSide, kTile * kSide, 4, OIIO::TypeDesc::UINT8);
-        spec.tile_width = kTile;
-        spec.tile_height = kTile;
-        std::vector<unsigned char> pixels(static_cast<size_t>(kTile * kSide) * kTile * kSide * 4,
-                                          7);
-        auto out = OIIO::ImageOutput::create(name.string());
-        out->open(name.string(), spec);
-        out->write_image(OIIO::TypeDesc::UINT8, pixels.data());
-        out->close();
-        cache = OIIO::ImageCache::create(false);
-        cache->attribute("max_memory_MB", 512.0f);
-        for (int i = 0; i < kEntries; ++i) {
-            const Rect rect = tileRect(i);
-            cache->release_tile(cache->get_tile(name, 0, 0, rect.xmin(), rect.ymin(), 0));
-        }
+// Reads every tile once, so that the lookups hit.
+int readEveryTile(kav::bench::OiioTiledCache& c) {
+    for (int i = 0; i < kEntries; ++i) {
+        const Rect rect = tileRect(i);
+        c.cache->release_tile(c.cache->get_tile(c.name, 0, 0, rect.xmin(), rect.ymin(), 0));
     }
-    ~OiioCache() { OIIO::ImageCache::destroy(cache); }
-    OIIO::ustring name;
-    OIIO::ImageCache* cache;
-};
+    return kEntries;
+}
 
-OiioCache& oiio() {
-    static OiioCache instance;
+// A tiled RGBA8 TIFF of 10^4 tiles of 16 x 16, every tile held by one ImageCache.
+kav::bench::OiioTiledCache& oiio() {
+    static kav::bench::OiioTiledCache instance(folder() + "/tiles.tif", kTile * kSide,
+                                               kTile * kSide, kTile);
+    static const int read = readEveryTile(instance);
+    benchmark::DoNotOptimize(read);
     return instance;
 }
 
 void BM_OiioCacheHit(benchmark::State& state) {
-    OiioCache& c = oiio();
+    kav::bench::OiioTiledCache& c = oiio();
     const std::vector<int>& order = cached().order;
     size_t next = static_cast<size_t>(state.thread_index()) * 512;
     for (auto _ : state) {

@@ -34,19 +34,8 @@ std::string addressText(const void* address) {
 
 int sign(int value) { return (value > 0) - (value < 0); }
 
-class ImageSourceJobsTest : public SourceTest {
+class ImageSourceJobsTest : public TwoSourcesTest {
 protected:
-    void SetUp() override {
-        SourceTest::SetUp();
-        _source = TestSource::make(Vec(64, 64), Vec(16, 16));
-        _other = TestSource::make(Vec(64, 64), Vec(16, 16));
-    }
-    void TearDown() override {
-        _source.reset();
-        _other.reset();
-        SourceTest::TearDown();
-    }
-
     template <typename Job>
     std::unique_ptr<Job> job(const SharedPtr<TestSource>& source, std::uint64_t version) {
         auto made = std::make_unique<Job>();
@@ -74,9 +63,6 @@ protected:
         made->row = row;
         return made;
     }
-
-    SharedPtr<TestSource> _source;
-    SharedPtr<TestSource> _other;
 };
 
 TEST_F(ImageSourceJobsTest, FailuresOfTheWorkBecomeTheJobsErrorFields) {

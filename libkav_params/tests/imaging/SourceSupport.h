@@ -105,6 +105,24 @@ private:
     std::string _name;
 };
 
+// Two sources of 64 x 64 pixels in tiles of 16, made for each test.
+class TwoSourcesTest : public SourceTest {
+protected:
+    void SetUp() override {
+        SourceTest::SetUp();
+        _source = TestSource::make(Vec(64, 64), Vec(16, 16));
+        _other = TestSource::make(Vec(64, 64), Vec(16, 16));
+    }
+    void TearDown() override {
+        _source.reset();
+        _other.reset();
+        SourceTest::TearDown();
+    }
+
+    SharedPtr<TestSource> _source;
+    SharedPtr<TestSource> _other;
+};
+
 // A tile request executor that records its calls; Run fills the requested
 // cells with `runResult` (or throws `runFailure`).
 class RecordingExecutor : public TileRequestExecutor {

@@ -25,22 +25,7 @@ TileCache::Statistics statistics() {
     return stats;
 }
 
-class TileCacheTest : public SourceTest {
-protected:
-    void SetUp() override {
-        SourceTest::SetUp();
-        _source = TestSource::make(Vec(100, 100), Vec(10, 10));
-        _other = TestSource::make(Vec(100, 100), Vec(10, 10));
-    }
-    void TearDown() override {
-        _source.reset();
-        _other.reset();
-        SourceTest::TearDown();
-    }
-
-    SharedPtr<TestSource> _source;
-    SharedPtr<TestSource> _other;
-};
+using TileCacheTest = TwoSourcesTest;
 
 TEST_F(TileCacheTest, CostsEvictTheLeastRecentlyUsed) {
     TileCache::setMemoryLimit(1000);
