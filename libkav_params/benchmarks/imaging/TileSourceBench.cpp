@@ -4,7 +4,7 @@
 //     OpenImageIO's ImageCache::get_tile + release_tile hit on one of 10^4
 //     tiles of a tiled TIFF;
 //   - building the job graph of 10^3 tiles with computeJobsV, caching on and
-//     off (time per tile in the counter us_per_tile);
+//     off (the counter time_per_tile);
 //   - how closely the cache's nominal cost (size × format) tracks the real
 //     memory of the cached tiles' storages after a mixed read workload (the
 //     counters cached_cost, cached_memory and memory_per_cost).
@@ -43,8 +43,8 @@ const std::string& folder() {
     return folder.path();
 }
 
-// A source of kSide x kSide tiles whose tiles are empty (the cache needs only
-// their size and format).
+// A source of the given number of tiles whose tiles are empty (the cache
+// needs only their size and format).
 class BenchSource : public ImageSource {
 public:
     explicit BenchSource(Vec tiles)
@@ -66,15 +66,19 @@ Rect tileRect(int index) {
 }
 
 // 10^4 tiles in the cache under one source, and a random order of lookups.
+// The tiles are also held here, so that a lookup takes them back should the
+// cache have dropped them.
 struct CachedTiles {
     CachedTiles() : source((new BenchSource(Vec(kSide, kSide)))->setupSelfRef()) {
         for (int i = 0; i < kEntries; ++i) {
-            TileCache::cacheLifeTile(source->computeTileData(0, 0), source.get(), tileRect(i), 1);
+            tiles.push_back(source->computeTileData(0, 0));
+            TileCache::cacheLifeTile(tiles.back(), source.get(), tileRect(i), 1);
         }
         std::mt19937 random(11);
         for (int i = 0; i < 4096; ++i) order.push_back(static_cast<int>(random() % kEntries));
     }
     ImageSource::Ptr source;
+    std::vector<TileRef> tiles;
     std::vector<int> order;
 };
 
@@ -156,9 +160,9 @@ void BM_ComputeJobs(benchmark::State& state) {
         benchmark::DoNotOptimize(producers.data());
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(tiles.size()));
-    // Seconds per (tiles / 10^6): microseconds per tile.
-    state.counters["us_per_tile"] = benchmark::Counter(
-        static_cast<double>(state.iterations() * static_cast<int64_t>(tiles.size())) / 1e6,
+    // Seconds per tile.
+    state.counters["time_per_tile"] = benchmark::Counter(
+        static_cast<double>(state.iterations() * static_cast<int64_t>(tiles.size())),
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.SetLabel(caching ? "caching on" : "caching off");
 }
@@ -184,6 +188,8 @@ void BM_CostTracksMemory(benchmark::State& state) {
     using namespace kav::imaging;
     const ImageSource::Ptr source = (new BenchSource(Vec(kSide, kSide)))->setupSelfRef();
     TileCache::Statistics stats;
+    // Only this workload's tiles in the strong entries.
+    TileCache::clearCache();
     for (auto _ : state) {
         std::mt19937 random(5);
         for (int i = 0; i < 300; ++i) {
