@@ -38,10 +38,31 @@ QString treeDifference(const Qel::Dictionary& actual, const Qel::Dictionary& exp
     return lines.join(QLatin1Char('\n'));
 }
 
+namespace {
+
+// JSON does not tell signed from unsigned integers, and the reader makes every positive integer
+// unsigned; the program's integer parameters are signed.
+Qel::Dictionary signedIntegers(const Qel::Dictionary& tree) {
+    Qel::Dictionary result;
+    for (const std::string& key : tree.GetKeys()) {
+        const Qel::Value value = tree.GetValueForKey(key);
+        if (value.GetKind() == Qel::Value::Kind::UnsignedInt) {
+            result.SetValueForKey(key, Qel::Value(value.AsInt()));
+        } else if (value.GetKind() == Qel::Value::Kind::Dictionary) {
+            result.SetValueForKey(key, Qel::Value(signedIntegers(value.AsDictionary())));
+        } else {
+            result.SetValueForKey(key, value);
+        }
+    }
+    return result;
+}
+
+}  // namespace
+
 Qel::Dictionary fixtureTree(const QString& name) {
     QFile file(QStringLiteral(KAV_FILTER_TEST_DATA "/") + name);
     if (!file.open(QIODevice::ReadOnly)) return Qel::Dictionary();
-    return kav::ValueFromJson(file.readAll().toStdString()).AsDictionary();
+    return signedIntegers(kav::ValueFromJson(file.readAll().toStdString()).AsDictionary());
 }
 
 std::string samplePath(const char* name) { return std::string(KAV_SAMPLES_DIR "/") + name; }
@@ -143,6 +164,13 @@ std::shared_ptr<ICoordinateConverter> RecordingPlugin::getCoordinateConverter() 
 
 namespace {
 
+bool selectFilter(const QString& filter) {
+    ui::common::ApplicationConfiguration::get().setApplicationType(
+        filter == QLatin1String("Palvex") ? ui::common::ApplicationConfiguration::Palvex
+                                          : ui::common::ApplicationConfiguration::Quillon);
+    return true;
+}
+
 QString pluginName(const QString& filter) {
     return filter == QLatin1String("Palvex") ? QStringLiteral("Palvex 3")
                                              : QStringLiteral("Quillon Pro 3");
@@ -153,7 +181,8 @@ QString pluginName(const QString& filter) {
 FilterRig::FilterRig(const QString& filter) : FilterRig(filter, correctionModel(filter)) {}
 
 FilterRig::FilterRig(const QString& filter, const QJsonDocument& document)
-    : settings(folder.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat),
+    : filterSelected(selectFilter(filter)),
+      settings(folder.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat),
       plugin(std::make_shared<RecordingPlugin>(createKavPlugin(
           createDefaultEngineConfiguration(), pluginName(filter).toStdString(), "3", context))),
       zoom(settings, plugin->getZoomController(), nullptr, [] { return 2880.0; }),

@@ -130,6 +130,8 @@ public:
     static void waitForEditTimer();
 
     kavtest::TestHome home;
+    // The application runs as the filter, as the shell sets it up before the controller exists.
+    const bool filterSelected;
     QTemporaryDir folder;
     QSettings settings;
     QObject receiver;
