@@ -138,7 +138,7 @@ void CurveQuickItem::resetHandles() {
         handles.pop_back();
     }
     if (handles.size() < count && !component) {
-        qWarning() << "Curve handles cannot be made without a handle component";
+        qDebug() << "Curve handles cannot be made without a handle component";
         return;
     }
     while (handles.size() < count) {

@@ -6,6 +6,10 @@
 #include <thread>
 
 #include "common/ApplicationConfiguration.h"
+#include "common/UICommon.h"
+#include "curve/CurveQuickItem.h"
+#include "curve/LACController.h"
+#include "histogram/HistogramQuickItem.h"
 #include "logic/KavPlugin.h"
 #include "logic/ValueJson.h"
 
@@ -66,6 +70,19 @@ Qel::Dictionary fixtureTree(const QString& name) {
 }
 
 std::string samplePath(const char* name) { return std::string(KAV_SAMPLES_DIR "/") + name; }
+
+void registerQmlTypes() {
+    qmlRegisterType<ui::curve::CurveQuickItem>("CurveQuickItem", 1, 0, "CurveQuickItem");
+    qmlRegisterType<ui::histogram::HistogramQuickItem>("HistogramQuickItem", 1, 0,
+                                                       "HistogramQuickItem");
+    qmlRegisterUncreatableType<ui::curve::LACController>(
+        "LACHandleType", 1, 0, "LACHandleType",
+        QStringLiteral("Can not create LACHandleType in QML"));
+    qmlRegisterUncreatableType<ui::common::UICommon>("ui.common", 1, 0, "UICommon",
+                                                     QStringLiteral("Error: only enums"));
+    qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/res/qml/KeyboardHandler.qml")),
+                             "KeyboardHandler", 1, 0, "KeyboardHandler");
+}
 
 RecordingEngine::RecordingEngine(std::shared_ptr<IProcessingEngine> engine)
     : engine(std::move(engine)),
