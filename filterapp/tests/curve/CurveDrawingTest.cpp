@@ -37,6 +37,8 @@ QImage painted(ui::curve::CurveQuickItem& item) {
                  QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
+    // As the scene graph paints the item.
+    painter.setRenderHint(QPainter::Antialiasing, item.antialiasing());
     item.paint(&painter);
     return image;
 }

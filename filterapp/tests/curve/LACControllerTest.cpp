@@ -46,23 +46,6 @@ QJsonObject row(int id, const QString& group) {
                        {"high_y", "highY"}, {"points", "points"}, {"gamma", "gamma"}};
 }
 
-// Collects the warnings logged while it exists.
-class Warnings {
-public:
-    Warnings() { previous = qInstallMessageHandler(&Warnings::handle); }
-    ~Warnings() { qInstallMessageHandler(previous); }
-    static QStringList& lines() {
-        static QStringList collected;
-        return collected;
-    }
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext&, const QString& message) {
-        if (type == QtWarningMsg) lines().append(message);
-    }
-    QtMessageHandler previous = nullptr;
-};
-
 // A Palvex filter controller with its curve controller and model at hand.
 struct CurveRig {
     FilterRig rig{QStringLiteral("Palvex")};
@@ -160,14 +143,13 @@ private Q_SLOTS:
         QFETCH(QStringList, groups);
         QFETCH(QStringList, warnings);
         FilterRig rig(QStringLiteral("Palvex"));
-        Warnings::lines().clear();
         std::unique_ptr<LACController> made;
         {
-            Warnings logged;
+            filtertest::QtMessages logged(QtWarningMsg);
             made = std::make_unique<LACController>(
                 QJsonObject{{"internalModel", true}, {"parameters", rows}}, rig.history);
+            QCOMPARE(logged.lines(), warnings);
         }
-        QCOMPARE(Warnings::lines(), warnings);
         LACController& curves = *made;
         curves.setKavCorrectionController(rig.controller);
         const Qel::Dictionary form = curves.getCurrentState();

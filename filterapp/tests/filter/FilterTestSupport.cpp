@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QTest>
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -11,6 +12,7 @@
 #include "curve/LACController.h"
 #include "histogram/HistogramQuickItem.h"
 #include "logic/KavPlugin.h"
+#include "logic/ProcessingResults.h"
 #include "logic/ValueJson.h"
 
 namespace filtertest {
@@ -70,6 +72,37 @@ Qel::Dictionary fixtureTree(const QString& name) {
 }
 
 std::string samplePath(const char* name) { return std::string(KAV_SAMPLES_DIR "/") + name; }
+
+OutputRenders::OutputRenders(IProcessingEngine& engine)
+    : collecting(engine.processingFinished.connect([this](const ProcessingResults& results) {
+          if (results.type == ImageType::Output && results.pixels)
+              outputs.push_back(results.pixels);
+      })) {}
+
+bool OutputRenders::waitForMoreThan(std::size_t seen) const {
+    return QTest::qWaitFor([&] { return outputs.size() > seen; }, 30000);
+}
+
+std::array<double, 3> OutputRenders::colorAt(double x, double y) const {
+    const Qel::PixelData& pixels = *outputs.back();
+    const int column = std::min(static_cast<int>(x * pixels.Width()), pixels.Width() - 1);
+    const int row = std::min(static_cast<int>(y * pixels.Height()), pixels.Height() - 1);
+    const std::size_t sampleBytes = pixels.BytesPerSample();
+    const auto* line = static_cast<const unsigned char*>(pixels.Buffer(0)) +
+                       static_cast<std::size_t>(row) * pixels.RowBytes();
+    std::array<double, 3> color{};
+    for (std::size_t c = 0; c < 3; ++c) {
+        const std::size_t at = (static_cast<std::size_t>(column) * 3 + c) * sampleBytes;
+        color[c] = sampleBytes == 2 ? *reinterpret_cast<const uint16_t*>(line + at) / 257.0
+                                    : static_cast<double>(line[at]);
+    }
+    return color;
+}
+
+std::string writeImage(const QImage& image, const QTemporaryDir& folder, const QString& name) {
+    const QString path = folder.filePath(name);
+    return image.save(path, "PNG") ? path.toStdString() : std::string();
+}
 
 void registerQmlTypes() {
     qmlRegisterType<ui::curve::CurveQuickItem>("CurveQuickItem", 1, 0, "CurveQuickItem");
@@ -177,6 +210,34 @@ std::shared_ptr<ILastEditController> RecordingPlugin::getLastEditController() co
 }
 std::shared_ptr<ICoordinateConverter> RecordingPlugin::getCoordinateConverter() const {
     return plugin->getCoordinateConverter();
+}
+
+namespace {
+
+QtMessages* activeMessages = nullptr;
+
+}  // namespace
+
+QtMessages::QtMessages(QtMsgType type)
+    : wanted(type), previous(qInstallMessageHandler(&QtMessages::handle)) {
+    activeMessages = this;
+}
+
+QtMessages::~QtMessages() {
+    qInstallMessageHandler(previous);
+    activeMessages = nullptr;
+}
+
+int QtMessages::count(const QString& text) const {
+    return static_cast<int>(
+        std::count_if(collected.begin(), collected.end(),
+                      [&text](const QString& line) { return line.contains(text); }));
+}
+
+void QtMessages::handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (activeMessages == nullptr) return;
+    if (type == activeMessages->wanted) activeMessages->collected.append(message);
+    if (activeMessages->previous) activeMessages->previous(type, context, message);
 }
 
 namespace {
