@@ -30,7 +30,7 @@ namespace ui::curve {
 class LACController : public QObject {
     Q_OBJECT
 public:
-    enum LACHandleType { LOW_POINT = 0, MIDTONE = 1, HIGH_POINT = 2 };
+    enum LACHandleType : int { LOW_POINT = 0, MIDTONE = 1, HIGH_POINT = 2 };
     Q_ENUM(LACHandleType)
 
     using Point = LACModel::Point;

@@ -44,7 +44,7 @@ public:
     using CommandID = ui::history::HistoryCommandController::CommandID;
     // Which histogram an engine histogram feeds: the one behind the curves, or the one that
     // follows every render.
-    enum HistogramType { LACHistogram = 0, DynamicHistogram = 1 };
+    enum HistogramType : int { LACHistogram = 0, DynamicHistogram = 1 };
 
     // The zoom and navigator controllers are the image geometry of the side tools that place
     // things on the image.

@@ -27,7 +27,7 @@ class HistogramQuickItem : public QQuickPaintedItem {
     Q_PROPERTY(CompositionMode compositionMode READ compositionMode WRITE setCompositionMode)
 public:
     // Values of QPainter::CompositionMode: 3 replaces what is below, 12 adds to it.
-    enum CompositionMode { SOURCE_OVER = 3, SRC_PLUS_DEST = 12 };
+    enum CompositionMode : int { SOURCE_OVER = 3, SRC_PLUS_DEST = 12 };
     Q_ENUM(CompositionMode)
 
     explicit HistogramQuickItem(QQuickItem* parent = nullptr);

@@ -351,6 +351,12 @@ private Q_SLOTS:
         curves.curves->moveMidtoneHandle(Channel::RGB, LACController::MIDTONE, 0.0);
         curves.curves->applyPendingHistoryCommand();
         QCOMPARE(curves.model->getGamma(Channel::RGB), 0.0F);
+
+        // A handle type QML does not know moves nothing.
+        const Points points = pointsOf(*curves.model, Channel::RGB);
+        curves.curves->moveMidtoneHandle(Channel::RGB, LACController::LACHandleType(7), 0.9);
+        QCOMPARE(pointsOf(*curves.model, Channel::RGB), points);
+        QCOMPARE(curves.model->getGamma(Channel::RGB), 0.0F);
     }
 
     void doubleClicksResetEndsAndRemoveMiddlePoints() {
