@@ -8,6 +8,7 @@
 #include <QQuickWindow>
 #include <QtTest>
 
+#include "app/UiController.h"
 #include "curve/CurveQuickItem.h"
 #include "curve/LACController.h"
 #include "curve/LACModel.h"
@@ -109,7 +110,7 @@ class CurveWidgetTest : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-        filtertest::registerQmlTypes();
+        ui::UiController::registerQmlTypes();
     }
 
     void pressAddsAPointAndDraggingMovesIt() {

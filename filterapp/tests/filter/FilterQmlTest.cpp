@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "FilterTestSupport.h"
+#include "app/UiController.h"
 #include "filter/LastEditUIController.h"
 #include "logic/ProcessingResults.h"
 #include "qelframework/PixelData.h"
@@ -94,7 +95,7 @@ private Q_SLOTS:
         qRegisterMetaType<Command::CommandID>("ui::history::HistoryCommandController::CommandID");
         qmlRegisterUncreatableType<Command>("ui.history", 1, 0, "Command",
                                             QStringLiteral("Can not create CommandID in QML"));
-        filtertest::registerQmlTypes();
+        ui::UiController::registerQmlTypes();
     }
 
     // The curves, histograms and side tools as QML names them; each filter has its own tools.

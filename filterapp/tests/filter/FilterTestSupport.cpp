@@ -7,10 +7,6 @@
 #include <thread>
 
 #include "common/ApplicationConfiguration.h"
-#include "common/UICommon.h"
-#include "curve/CurveQuickItem.h"
-#include "curve/LACController.h"
-#include "histogram/HistogramQuickItem.h"
 #include "logic/KavPlugin.h"
 #include "logic/ProcessingResults.h"
 #include "logic/ValueJson.h"
@@ -102,19 +98,6 @@ std::array<double, 3> OutputRenders::colorAt(double x, double y) const {
 std::string writeImage(const QImage& image, const QTemporaryDir& folder, const QString& name) {
     const QString path = folder.filePath(name);
     return image.save(path, "PNG") ? path.toStdString() : std::string();
-}
-
-void registerQmlTypes() {
-    qmlRegisterType<ui::curve::CurveQuickItem>("CurveQuickItem", 1, 0, "CurveQuickItem");
-    qmlRegisterType<ui::histogram::HistogramQuickItem>("HistogramQuickItem", 1, 0,
-                                                       "HistogramQuickItem");
-    qmlRegisterUncreatableType<ui::curve::LACController>(
-        "LACHandleType", 1, 0, "LACHandleType",
-        QStringLiteral("Can not create LACHandleType in QML"));
-    qmlRegisterUncreatableType<ui::common::UICommon>("ui.common", 1, 0, "UICommon",
-                                                     QStringLiteral("Error: only enums"));
-    qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/res/qml/KeyboardHandler.qml")),
-                             "KeyboardHandler", 1, 0, "KeyboardHandler");
 }
 
 RecordingEngine::RecordingEngine(std::shared_ptr<IProcessingEngine> engine)

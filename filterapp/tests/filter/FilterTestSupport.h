@@ -49,9 +49,6 @@ QString treeDifference(const Qel::Dictionary& actual, const Qel::Dictionary& exp
 Qel::Dictionary fixtureTree(const QString& name);
 // The path of a sample photograph.
 std::string samplePath(const char* name);
-// Registers the QML types of the curve and histogram items, the curve handle types, the colour
-// channels and the keyboard handler, as the application does.
-void registerQmlTypes();
 
 // Forwards every request to the real engine; records the trees it is asked to render and the
 // thread that asked.
