@@ -2,11 +2,11 @@
 // channel, the standard widget's sampling, and the item's painting into an image.
 
 #include <QImage>
-#include <QPainter>
 #include <QPainterPath>
 #include <QtTest>
 #include <cmath>
 
+#include "PaintedItemImage.h"
 #include "curve/CurveQuickItem.h"
 #include "curve/LACModel.h"
 #include "curve/SplinePath.h"
@@ -30,17 +30,6 @@ std::vector<int> paintedRows(const QImage& image, int x) {
     for (int y = 0; y < image.height(); ++y)
         if (qAlpha(image.pixel(x, y)) > 0) rows.push_back(y);
     return rows;
-}
-
-QImage painted(ui::curve::CurveQuickItem& item) {
-    QImage image(static_cast<int>(item.width()), static_cast<int>(item.height()),
-                 QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    // As the scene graph paints the item.
-    painter.setRenderHint(QPainter::Antialiasing, item.antialiasing());
-    item.paint(&painter);
-    return image;
 }
 
 }  // namespace
@@ -103,7 +92,7 @@ private Q_SLOTS:
         QCOMPARE(item.adjustedWidth(), 216.0);
         QCOMPARE(item.adjustedHeight(), 217.0);
 
-        const QImage image = painted(item);
+        const QImage image = kavtest::paintedImage(item);
         QVERIFY(paintedRows(image, 3).empty());
         for (int x = 10; x < 220; x += 7) {
             const double expected =
@@ -128,7 +117,7 @@ private Q_SLOTS:
 
         // Another channel of the model is drawn on its own.
         item.setChannel(ui::common::UICommon::G);
-        const QImage green = painted(item);
+        const QImage green = kavtest::paintedImage(item);
         const std::vector<int> rows = paintedRows(green, 6 + 108);
         QVERIFY(!rows.empty());
         QVERIFY(std::abs(rows.front() - (0.5 * 217 + 6)) <= 1.5);
@@ -139,7 +128,7 @@ private Q_SLOTS:
         item.setSize(QSizeF(229, 230));
         QImage blank(229, 230, QImage::Format_ARGB32_Premultiplied);
         blank.fill(Qt::transparent);
-        QCOMPARE(painted(item), blank);
+        QCOMPARE(kavtest::paintedImage(item), blank);
         QVERIFY(item.handleItems().empty());
 
         LACModel model;
@@ -149,7 +138,7 @@ private Q_SLOTS:
             QImage empty(static_cast<int>(size.width()), static_cast<int>(size.height()),
                          QImage::Format_ARGB32_Premultiplied);
             empty.fill(Qt::transparent);
-            QCOMPARE(painted(item), empty);
+            QCOMPARE(kavtest::paintedImage(item), empty);
         }
     }
 };

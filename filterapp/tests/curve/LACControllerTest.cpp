@@ -8,6 +8,7 @@
 #include <QtTest>
 #include <vector>
 
+#include "CurvePoints.h"
 #include "common/UICommon.h"
 #include "curve/LACController.h"
 #include "curve/LACModel.h"
@@ -20,19 +21,9 @@ using filtertest::FilterRig;
 using ui::curve::LACController;
 using ui::curve::LACModel;
 using Point = LACModel::Point;
-using Points = std::vector<Point>;
+using curvetest::Points;
+using curvetest::pointsOf;
 using Channel = ui::common::UICommon;
-
-Points pointsOf(const LACModel& model, int channel) {
-    Points points;
-    const int count = model.rowCount(model.index(0, channel));
-    for (int row = 0; row < count; ++row) {
-        const QModelIndex index = model.index(row, channel);
-        points.emplace_back(model.data(index, LACModel::XRole).toFloat(),
-                            model.data(index, LACModel::YRole).toFloat());
-    }
-    return points;
-}
 
 bool near(float a, float b) { return std::abs(a - b) < 1e-5F; }
 bool near(const Point& a, const Point& b) {

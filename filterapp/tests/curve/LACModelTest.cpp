@@ -6,23 +6,14 @@
 #include <utility>
 #include <vector>
 
+#include "CurvePoints.h"
 #include "curve/LACModel.h"
 
 namespace {
 
+using curvetest::Points;
+using curvetest::pointsOf;
 using ui::curve::LACModel;
-using Points = std::vector<LACModel::Point>;
-
-Points pointsOf(const LACModel& model, int channel) {
-    Points points;
-    const int count = model.rowCount(model.index(0, channel));
-    for (int row = 0; row < count; ++row) {
-        const QModelIndex index = model.index(row, channel);
-        points.emplace_back(model.data(index, LACModel::XRole).toFloat(),
-                            model.data(index, LACModel::YRole).toFloat());
-    }
-    return points;
-}
 
 }  // namespace
 

@@ -4,7 +4,6 @@
 // follows every render.
 
 #include <QImage>
-#include <QPainter>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QSignalSpy>
@@ -13,6 +12,7 @@
 #include <cstring>
 #include <vector>
 
+#include "PaintedItemImage.h"
 #include "filter/FilterTestSupport.h"
 #include "histogram/HistogramModel.h"
 #include "histogram/HistogramQuickItem.h"
@@ -39,17 +39,6 @@ Counts counts(F value) {
 
 uint32_t countAt(const HistogramModel& model, int channel, int bin) {
     return model.data(model.index(bin, channel), HistogramModel::CountRole).toUInt();
-}
-
-QImage painted(HistogramQuickItem& item) {
-    QImage image(static_cast<int>(item.width()), static_cast<int>(item.height()),
-                 QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    // As the scene graph paints the item.
-    painter.setRenderHint(QPainter::Antialiasing, item.antialiasing());
-    item.paint(&painter);
-    return image;
 }
 
 // The first row from the top of column x whose pixel is mostly covered.
@@ -146,7 +135,7 @@ private Q_SLOTS:
         item.setHistogramModel(&model);
         item.setChannel(Channel::R);
         item.setCompositionMode(HistogramQuickItem::SRC_PLUS_DEST);
-        const QImage image = painted(item);
+        const QImage image = kavtest::paintedImage(item);
         const float scale = 120.0F / 70.0F;
         for (std::size_t block = 0; block < blocks.size(); ++block) {
             const int bar = std::min(
@@ -173,7 +162,7 @@ private Q_SLOTS:
         item.setHistogramModel(&model);
         QCOMPARE(item.channel(), Channel::RGB);
         QCOMPARE(item.compositionMode(), HistogramQuickItem::SOURCE_OVER);
-        const QImage image = painted(item);
+        const QImage image = kavtest::paintedImage(item);
         QCOMPARE(image.pixelColor(128, 20), QColor(Qt::red));
         QCOMPARE(image.pixelColor(128, 55), QColor(0, 128, 0));
         QCOMPARE(image.pixelColor(128, 85), QColor(Qt::blue));
@@ -190,14 +179,14 @@ private Q_SLOTS:
         item.setHistogramModel(&model);
         item.setProperty("greenColor", QColor(0, 255, 0));
         item.setCompositionMode(HistogramQuickItem::SRC_PLUS_DEST);
-        const QImage added = painted(item);
+        const QImage added = kavtest::paintedImage(item);
         QCOMPARE(added.pixelColor(100, 80), QColor(255, 255, 0));
         QCOMPARE(added.pixelColor(100, 40), QColor(255, 0, 0));
         // The row above the red bar's top edge (y = 20) is untouched.
         QCOMPARE(qAlpha(added.pixel(100, 19)), 0);
 
         item.setCompositionMode(HistogramQuickItem::SOURCE_OVER);
-        const QImage outlined = painted(item);
+        const QImage outlined = kavtest::paintedImage(item);
         QCOMPARE(outlined.pixelColor(100, 80), QColor(0, 255, 0));
         QVERIFY(qAlpha(outlined.pixel(100, 19)) > 0);
     }
@@ -213,7 +202,7 @@ private Q_SLOTS:
         item.setChannel(Channel::L);
         item.setProperty("luminanceDarkColor", QColor(Qt::black));
         item.setProperty("luminanceLightColor", QColor(Qt::white));
-        const QImage image = painted(item);
+        const QImage image = kavtest::paintedImage(item);
         for (int x : {10, 64, 128, 200, 245}) {
             const QColor pixel = image.pixelColor(x, 30);
             const int expected = qRound(255.0 * (x + 0.5) / 256.0);
@@ -226,15 +215,15 @@ private Q_SLOTS:
     void nothingIsDrawnWithoutModelPeakOrChannel() {
         HistogramQuickItem item;
         item.setSize(QSizeF(64, 32));
-        QVERIFY(blank(painted(item)));
+        QVERIFY(blank(kavtest::paintedImage(item)));
         HistogramModel model;
         item.setHistogramModel(&model);
         model.setHistogramData(Qel::Dictionary{{"Red", Qel::Value(bytesOf(Counts(256, 1000)))}});
-        QVERIFY(blank(painted(item)));
+        QVERIFY(blank(kavtest::paintedImage(item)));
         model.setHistogramData(Qel::Dictionary{{"Peak", Qel::Value(int32_t(1000))}});
-        QVERIFY(!blank(painted(item)));
+        QVERIFY(!blank(kavtest::paintedImage(item)));
         item.setChannel(Channel::TOTAL);
-        QVERIFY(blank(painted(item)));
+        QVERIFY(blank(kavtest::paintedImage(item)));
     }
 
     void modelChangesReachTheItem() {
