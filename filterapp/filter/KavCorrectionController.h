@@ -19,8 +19,8 @@
 #include "histogram/HistogramModel.h"
 #include "history/FilterParameterCommand.h"
 #include "history/HistoryCommandController.h"
-#include "history/ICorrectionController.h"
 #include "logic/IKavPlugin.h"
+#include "preset/IPresetCorrectionController.h"
 
 class QQmlApplicationEngine;
 
@@ -37,7 +37,7 @@ class ZoomUIController;
 // every change the user makes becomes one history entry. GUI thread only, except
 // updateEngineParameters, which any thread may call.
 class KavCorrectionController : public QObject,
-                                public ui::history::ICorrectionController,
+                                public ui::preset::IPresetCorrectionController,
                                 public std::enable_shared_from_this<KavCorrectionController> {
     Q_OBJECT
 public:
@@ -80,7 +80,7 @@ public:
     // Starts the history of a freshly loaded image; `storedParameters` is the JSON of the tree
     // the image carried, empty for none.
     void prepareInitialState(const std::string& storedParameters);
-    std::string getPluginActivationKey() const;
+    std::string getPluginActivationKey() const override;
     // Hands an engine histogram dictionary to the histogram model of the type.
     void updateHistogram(const HistogramType& type, const Qel::Dictionary& data);
     std::shared_ptr<ui::curve::LACController> getLACController() const;
