@@ -31,10 +31,8 @@ private Q_SLOTS:
         curves->moveMidtoneHandle(rgb, ui::curve::LACController::LOW_POINT, 0.06);
         curves->moveMidtoneHandle(rgb, ui::curve::LACController::HIGH_POINT, 0.9);
         curves->moveMidtoneHandle(rgb, ui::curve::LACController::MIDTONE, -0.3);
-        const std::size_t seen = outputs.count();
         curves->applyPendingHistoryCommand();
-        QVERIFY(outputs.waitForMoreThan(seen));
-        QTest::qWait(500);
+        QVERIFY(outputs.waitForQueuedRenders());
 
         // The curve as the item draws it, one sample per grey level.
         const std::shared_ptr<ui::curve::LACModel> model = curves->getModel();

@@ -69,14 +69,29 @@ Qel::Dictionary fixtureTree(const QString& name) {
 
 std::string samplePath(const char* name) { return std::string(KAV_SAMPLES_DIR "/") + name; }
 
+namespace {
+
+// The preset id of the thumbnails that mark the end of the queued renders.
+constexpr const char* kQueueMarker = "queued renders done";
+
+}  // namespace
+
 OutputRenders::OutputRenders(IProcessingEngine& engine)
-    : collecting(engine.processingFinished.connect([this](const ProcessingResults& results) {
+    : engine(engine),
+      collecting(engine.processingFinished.connect([this](const ProcessingResults& results) {
           if (results.type == ImageType::Output && results.pixels)
               outputs.push_back(results.pixels);
+          if (results.type == ImageType::Temporary && results.id == kQueueMarker) ++markersArrived;
       })) {}
 
 bool OutputRenders::waitForMoreThan(std::size_t seen) const {
     return QTest::qWaitFor([&] { return outputs.size() > seen; }, 30000);
+}
+
+bool OutputRenders::waitForQueuedRenders() {
+    engine.requestThumbnailImageProcessing(kQueueMarker, Qel::Dictionary());
+    const std::size_t asked = ++markersAsked;
+    return QTest::qWaitFor([&] { return markersArrived >= asked; }, 30000);
 }
 
 std::array<double, 3> OutputRenders::colorAt(double x, double y) const {

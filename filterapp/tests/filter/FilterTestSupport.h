@@ -146,13 +146,20 @@ public:
     std::size_t count() const { return outputs.size(); }
     // Waits until more than `seen` renders arrived; false after 30 seconds.
     bool waitForMoreThan(std::size_t seen) const;
+    // Waits until every output render asked for so far has arrived: asks for a thumbnail, which
+    // the engine runs only after every queued output render, and waits for it. False after 30
+    // seconds.
+    bool waitForQueuedRenders();
     // Red, green and blue (0 to 255) of the last render at a point given as fractions of its
     // width and height.
     std::array<double, 3> colorAt(double x, double y) const;
     const Qel::PixelData& last() const { return *outputs.back(); }
 
 private:
+    kav::plugin::logic::IProcessingEngine& engine;
     std::vector<std::shared_ptr<Qel::PixelData>> outputs;
+    std::size_t markersAsked = 0;
+    std::size_t markersArrived = 0;
     boost::signals2::scoped_connection collecting;
 };
 

@@ -122,12 +122,13 @@ private Q_SLOTS:
                                                     QStringLiteral("Vignette"));
         rig.rig.controller->setValueByParameterName(QStringLiteral("vigSize"), 10,
                                                     QStringLiteral("Vignette"));
+        FilterRig::waitForEditTimer();
 
         const auto renderWithCentre = [&](const QPointF& centre) {
             const std::size_t seen = outputs.count();
             rig.vignette->setVignetteCenter(centre);
-            if (!outputs.waitForMoreThan(seen)) return std::make_pair(-1.0, -1.0);
-            QTest::qWait(500);
+            if (!outputs.waitForQueuedRenders() || outputs.count() == seen)
+                return std::make_pair(-1.0, -1.0);
             return std::make_pair(outputs.colorAt(0.15, 0.5)[1], outputs.colorAt(0.85, 0.5)[1]);
         };
         const auto [leftOfLeft, rightOfLeft] = renderWithCentre(QPointF(0.15, 0.5));

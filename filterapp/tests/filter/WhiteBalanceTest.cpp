@@ -299,12 +299,12 @@ private Q_SLOTS:
             QVERIFY2(std::abs(picked[c] * 255 - wanted[c]) <= 1,
                      qPrintable(QString::number(picked[c] * 255)));
 
-        std::size_t seen = outputs.count();
+        const std::size_t seen = outputs.count();
         rig.balance->setEnabled(true);
-        QVERIFY(outputs.waitForMoreThan(seen));
+        // The switch's entry renders at once, the batched update after the edit timer.
         FilterRig::waitForEditTimer();
-        QVERIFY(outputs.waitForMoreThan(seen));
-        QTest::qWait(500);
+        QVERIFY(outputs.waitForQueuedRenders());
+        QVERIFY(outputs.count() > seen);
         const std::array<double, 3> warm = outputs.colorAt(0.25, 0.5);
         QVERIFY2(std::abs(warm[0] - warm[1]) <= 2 && std::abs(warm[1] - warm[2]) <= 2,
                  qPrintable(QStringLiteral("%1 %2 %3").arg(warm[0]).arg(warm[1]).arg(warm[2])));
