@@ -27,6 +27,9 @@ class HostApplicationControl;
 namespace ui::window {
 class ProgressBarPopupController;
 }
+namespace ui::uitest {
+class UiTestServer;
+}
 
 namespace ui {
 
@@ -77,6 +80,8 @@ private:
     void setupSignalConnectionsForUIControllers();
     void handleProcessingFinished(const kav::plugin::logic::ProcessingResults& results);
     void handOverOpenedFiles();
+    // Starts the UI-test server; throws uitest::ServerStartError when its port is taken.
+    void runningSpix();
     // Ends the event loop with `status` once it runs; any thread.
     void requestExit(int status);
 
@@ -86,6 +91,8 @@ private:
     PoolWork poolWork;
     std::shared_ptr<kav::plugin::logic::IKavPlugin> facade;
     std::shared_ptr<QQmlApplicationEngine> qmlEngine;
+    // Only with "test"; stopped before anything it reaches goes.
+    std::unique_ptr<uitest::UiTestServer> testServer;
     std::shared_ptr<window::ProgressBarPopupController> progressPopup;
     std::shared_ptr<ImageRoute> imageRoute;
     common::BackgroundColorManager backgroundColors;
