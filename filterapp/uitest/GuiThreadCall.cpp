@@ -5,6 +5,14 @@
 
 namespace ui::uitest {
 
+namespace {
+
+xmlrpc_c::fault shuttingDownFault() {
+    return xmlrpc_c::fault("the program is shutting down", xmlrpc_c::fault::CODE_REQUEST_REFUSED);
+}
+
+}  // namespace
+
 struct GuiThreadCall::Outcome {
     std::optional<xmlrpc_c::value> value;
     std::exception_ptr error;
@@ -18,8 +26,7 @@ xmlrpc_c::value GuiThreadCall::run(std::function<xmlrpc_c::value()> work) {
     auto outcome = std::make_shared<Outcome>();
     {
         std::lock_guard lock(state->mutex);
-        if (state->shuttingDown)
-            throw xmlrpc_c::fault("the program is shutting down", xmlrpc_c::fault::CODE_INTERNAL);
+        if (state->shuttingDown) throw shuttingDownFault();
     }
     context.post([state = state, outcome, work = std::move(work)] {
         std::optional<xmlrpc_c::value> value;
@@ -40,9 +47,8 @@ xmlrpc_c::value GuiThreadCall::run(std::function<xmlrpc_c::value()> work) {
     if (!state->changed.wait_for(lock, limit, [&] { return outcome->done || state->shuttingDown; }))
         throw xmlrpc_c::fault(
             "the window did not answer within " + std::to_string(limit.count()) + " ms",
-            xmlrpc_c::fault::CODE_INTERNAL);
-    if (!outcome->done)
-        throw xmlrpc_c::fault("the program is shutting down", xmlrpc_c::fault::CODE_INTERNAL);
+            xmlrpc_c::fault::CODE_TIMEOUT);
+    if (!outcome->done) throw shuttingDownFault();
     if (outcome->error) std::rethrow_exception(outcome->error);
     return *outcome->value;
 }

@@ -1,47 +1,45 @@
 #include "uitest/InputEvents.h"
 
+#include <QtTest/qtestkeyboard.h>
+#include <QtTest/qtestmouse.h>
+
 #include <QCoreApplication>
 #include <QDropEvent>
-#include <QKeyEvent>
 #include <QMimeData>
-#include <QMouseEvent>
 #include <QQuickWindow>
 
 namespace ui::uitest {
 
-void InputEvents::mouse(QEvent::Type type, QPointF position, Qt::MouseButton button,
-                        Qt::MouseButtons buttons) {
-    QMouseEvent event(type, position, position, window.mapToGlobal(position.toPoint()), button,
-                      buttons, Qt::NoModifier);
-    QCoreApplication::sendEvent(&window, &event);
-}
+// Mouse and key input goes the way the platform's own does (Qt's window-system interface), so
+// that shortcuts, double-click detection and the application's button state see it as real
+// input; QtTest offers that way publicly. Drops have no such way and go to the window at once.
 
 void InputEvents::mouseClick(QPointF position, Qt::MouseButton button) {
-    mouse(QEvent::MouseMove, position, Qt::NoButton, Qt::NoButton);
-    mouse(QEvent::MouseButtonPress, position, button, button);
-    mouse(QEvent::MouseButtonRelease, position, button, Qt::NoButton);
+    const QPoint at = position.toPoint();
+    QTest::mouseMove(&window, at);
+    QTest::mouseClick(&window, button, Qt::NoModifier, at);
 }
 
 void InputEvents::mouseDrag(QPointF from, QPointF to, int steps) {
-    mouse(QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton);
-    mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    QTest::mouseMove(&window, from.toPoint());
+    QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, from.toPoint());
     for (int step = 1; step <= steps; ++step)
-        mouse(QEvent::MouseMove, from + (to - from) * step / steps, Qt::NoButton, Qt::LeftButton);
-    mouse(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+        QTest::mouseMove(&window, (from + (to - from) * step / steps).toPoint());
+    QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, to.toPoint());
 }
 
-void InputEvents::keyClick(int key, Qt::KeyboardModifiers modifiers, const QString& text) {
-    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
-    QCoreApplication::sendEvent(&window, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
-    QCoreApplication::sendEvent(&window, &release);
+void InputEvents::keyClick(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    activate();
+    QTest::keyClick(&window, key, modifiers);
 }
 
 void InputEvents::inputText(const QString& text) {
+    activate();
     for (const QChar character : text) {
+        const auto key = static_cast<Qt::Key>(character.toUpper().unicode());
         const Qt::KeyboardModifiers modifiers =
             character.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
-        keyClick(character.toUpper().unicode(), modifiers, QString(character));
+        QTest::sendKeyEvent(QTest::Click, &window, key, QString(character), modifiers);
     }
 }
 
@@ -56,6 +54,11 @@ bool InputEvents::dropUrls(QPointF position, const QList<QUrl>& urls) {
     QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&window, &drop);
     return drop.isAccepted();
+}
+
+void InputEvents::activate() {
+    // Window shortcuts only see keys of the active window.
+    if (!window.isActive()) window.requestActivate();
 }
 
 }  // namespace ui::uitest

@@ -1,5 +1,6 @@
 #include <QKeySequence>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QUrl>
 
 #include "uitest/InputEvents.h"
@@ -11,7 +12,7 @@ namespace ui::uitest {
 namespace {
 
 [[noreturn]] void badArgument(const QString& why) {
-    throw xmlrpc_c::fault(why.toStdString(), xmlrpc_c::fault::CODE_INVALID_PARAMS);
+    throw xmlrpc_c::fault(why.toStdString(), xmlrpc_c::fault::CODE_TYPE);
 }
 
 Qt::MouseButton mouseButton(const QString& name) {
@@ -33,15 +34,6 @@ std::pair<int, Qt::KeyboardModifiers> keyOf(const QString& text, bool modifiersO
     const int combined = sequence[0];
     return {combined & ~Qt::KeyboardModifierMask,
             Qt::KeyboardModifiers(combined & Qt::KeyboardModifierMask)};
-}
-
-// The text a key types: its character for a printable key without Ctrl, Alt or Meta.
-QString typedText(int key, Qt::KeyboardModifiers modifiers) {
-    if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return {};
-    if (key == Qt::Key_Space) return QStringLiteral(" ");
-    if (key < Qt::Key_Exclam || key > Qt::Key_AsciiTilde) return {};
-    const QString character(QChar(key));
-    return modifiers & Qt::ShiftModifier ? character : character.toLower();
 }
 
 void focus(const InputTarget& target) {
@@ -85,7 +77,7 @@ void addInputMethods(xmlrpc_c::registry& registry, GuiThreadCall& calls) {
             const Qt::KeyboardModifiers all = keyModifiers | keyOf(modifiers, true).second;
             const InputTarget target = inputTarget(path);
             focus(target);
-            InputEvents(*target.window).keyClick(code, all, typedText(code, all));
+            InputEvents(*target.window).keyClick(static_cast<Qt::Key>(code), all);
             return xmlrpc_c::value_boolean(true);
         };
     });

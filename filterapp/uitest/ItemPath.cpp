@@ -15,7 +15,7 @@ namespace ui::uitest {
 namespace {
 
 [[noreturn]] void badPath(const QString& path, const QString& why,
-                          xmlrpc_c::fault::code_t code = xmlrpc_c::fault::CODE_INVALID_PARAMS) {
+                          xmlrpc_c::fault::code_t code = xmlrpc_c::fault::CODE_TYPE) {
     throw xmlrpc_c::fault(QStringLiteral("item path \"%1\": %2").arg(path, why).toStdString(),
                           code);
 }

@@ -15,7 +15,7 @@ struct ResolvedPath {
 };
 
 // The fault code of a well-formed path that names nothing (malformed paths give
-// xmlrpc_c::fault::CODE_INVALID_PARAMS).
+// xmlrpc_c::fault::CODE_TYPE).
 constexpr xmlrpc_c::fault::code_t kPathNotFound = xmlrpc_c::fault::CODE_INDEX;
 
 // Resolves an item path on the GUI thread. Segments are separated by "/"; the first is the

@@ -36,11 +36,11 @@ InputTarget inputTarget(const QString& path) {
             QStringLiteral("\"%1\" is a %2, not an item that takes input")
                 .arg(path, QString::fromLatin1(resolved.object->metaObject()->className()))
                 .toStdString(),
-            xmlrpc_c::fault::CODE_INVALID_PARAMS);
+            xmlrpc_c::fault::CODE_TYPE);
     if (resolved.window == nullptr || !resolved.window->isVisible() ||
         (item != nullptr && !item->isVisible()))
         throw xmlrpc_c::fault(QStringLiteral("\"%1\" is not visible").arg(path).toStdString(),
-                              xmlrpc_c::fault::CODE_INVALID_PARAMS);
+                              xmlrpc_c::fault::CODE_TYPE);
     return {resolved.window, item};
 }
 

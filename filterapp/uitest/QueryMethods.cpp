@@ -17,7 +17,7 @@ namespace ui::uitest {
 namespace {
 
 [[noreturn]] void badArgument(const QString& why) {
-    throw xmlrpc_c::fault(why.toStdString(), xmlrpc_c::fault::CODE_INVALID_PARAMS);
+    throw xmlrpc_c::fault(why.toStdString(), xmlrpc_c::fault::CODE_TYPE);
 }
 
 bool isVisible(const ResolvedPath& resolved) {
