@@ -11,7 +11,6 @@
 #include "app/UiController.h"
 #include "host/HostInfo.h"
 #include "platform/CrashReporter.h"
-#include "uitest/ServerStartError.h"
 #include "window/PopupContent.h"
 
 // Registers the compiled-in translations; outside any namespace, as the resource functions are.
@@ -58,10 +57,6 @@ int runProgram(int& argc, char** argv, const ProgramIdentity& identity) {
         ApplicationConfiguration::get().setApplicationType(identity.applicationType);
         application.emplace(argc, argv, store);
     } catch (const commandline::CommandLineError& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
-    } catch (const uitest::ServerStartError& e) {
-        spdlog::critical("{}", e.what());
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
     } catch (const std::exception& e) {

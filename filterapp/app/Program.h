@@ -15,8 +15,8 @@ struct ProgramIdentity {
 // The program: prepares the settings store, logging, the crash-reporter hook, the meta types,
 // the translations and the filter's configuration, builds the application object and runs its
 // event loop. Returns the exit status: the event loop's, 1 for a command line that cannot be
-// parsed (after printing the parser's message) or a UI-test server whose port is taken (after
-// printing why), and 3 when start-up fails (after logging and printing why).
+// parsed (after printing the parser's message) and 3 when start-up fails (after logging and
+// printing why).
 int runProgram(int& argc, char** argv, const ProgramIdentity& identity);
 
 }  // namespace ui

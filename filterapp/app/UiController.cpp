@@ -12,6 +12,7 @@
 #include <QStyleHints>
 #include <QTimer>
 #include <QtQml>
+#include <cstdio>
 #include <stdexcept>
 
 #include "app/CommandLine.h"
@@ -31,6 +32,7 @@
 #include "platform/Locations.h"
 #include "qelframework/PixelData.h"
 #include "settings/SettingsPropertyController.h"
+#include "uitest/ServerStartError.h"
 #include "uitest/UiTestServer.h"
 #include "window/PopupController.h"
 #include "window/ProgressBarPopupController.h"
@@ -305,7 +307,16 @@ void UiController::processCmdLineArgs(const QCommandLineParser& parser, bool sho
     if (testServer) runningSpix();
 }
 
-void UiController::runningSpix() { testServer->start(); }
+void UiController::runningSpix() {
+    try {
+        testServer->start();
+    } catch (const uitest::ServerStartError& error) {
+        // A run asked for its server cannot go on without it: nothing could drive it.
+        spdlog::critical("{}", error.what());
+        std::fprintf(stderr, "%s\n", error.what());
+        requestExit(1);
+    }
+}
 
 void UiController::handlePasteCommand(const QString& input, const QString& params,
                                       const QString& output) {

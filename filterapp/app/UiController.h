@@ -37,11 +37,12 @@ class ImageRoute;
 
 // The application object: owns everything the user interface consists of, wires it, loads the
 // main QML file and starts the run mode that the command line asks for (an ordinary run with a
-// window, the batch "paste" run, or the host plug-in run). The event loop's exit status is the
-// program's: 0 for a normal end, -1 for a root QML file that was not created, a bad batch
-// parameters file or a host run that was cancelled or whose image was not loaded, -2 for a batch
-// input that was not loaded, -3 for a batch output that was not written, 1 for a run without
-// interface that has nothing to do.
+// window, the batch "paste" run, or the host plug-in run), with the UI-test server when asked for
+// ("test"). The event loop's exit status is the program's: 0 for a normal end, -1 for a root QML
+// file that was not created, a bad batch parameters file or a host run that was cancelled or whose
+// image was not loaded, -2 for a batch input that was not loaded, -3 for a batch output that was
+// not written, 1 for a run without interface that has nothing to do or a UI-test server whose
+// port is taken.
 class UiController : public QGuiApplication {
     Q_OBJECT
 public:
@@ -80,7 +81,7 @@ private:
     void setupSignalConnectionsForUIControllers();
     void handleProcessingFinished(const kav::plugin::logic::ProcessingResults& results);
     void handOverOpenedFiles();
-    // Starts the UI-test server; throws uitest::ServerStartError when its port is taken.
+    // Starts the UI-test server; when its port is taken, says so and ends the run with 1.
     void runningSpix();
     // Ends the event loop with `status` once it runs; any thread.
     void requestExit(int status);
