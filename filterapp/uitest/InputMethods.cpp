@@ -11,10 +11,6 @@ namespace ui::uitest {
 
 namespace {
 
-[[noreturn]] void badArgument(const QString& why) {
-    throw xmlrpc_c::fault(why.toStdString(), xmlrpc_c::fault::CODE_TYPE);
-}
-
 Qt::MouseButton mouseButton(const QString& name) {
     if (name == QLatin1String("left")) return Qt::LeftButton;
     if (name == QLatin1String("right")) return Qt::RightButton;

@@ -13,6 +13,10 @@ void addMethod(xmlrpc_c::registry& registry, GuiThreadCall& calls, const std::st
         name, xmlrpc_c::methodPtr(new RemoteMethod(name, signature, std::move(handler), calls)));
 }
 
+void badArgument(const QString& why) {
+    throw xmlrpc_c::fault(why.toStdString(), xmlrpc_c::fault::CODE_TYPE);
+}
+
 QString textParameter(const xmlrpc_c::paramList& parameters, unsigned index) {
     return QString::fromStdString(parameters.getString(index));
 }
@@ -32,15 +36,12 @@ InputTarget inputTarget(const QString& path) {
     auto* item = qobject_cast<QQuickItem*>(resolved.object);
     const bool isWindow = resolved.object == resolved.window;
     if (!isWindow && item == nullptr)
-        throw xmlrpc_c::fault(
+        badArgument(
             QStringLiteral("\"%1\" is a %2, not an item that takes input")
-                .arg(path, QString::fromLatin1(resolved.object->metaObject()->className()))
-                .toStdString(),
-            xmlrpc_c::fault::CODE_TYPE);
+                .arg(path, QString::fromLatin1(resolved.object->metaObject()->className())));
     if (resolved.window == nullptr || !resolved.window->isVisible() ||
         (item != nullptr && !item->isVisible()))
-        throw xmlrpc_c::fault(QStringLiteral("\"%1\" is not visible").arg(path).toStdString(),
-                              xmlrpc_c::fault::CODE_TYPE);
+        badArgument(QStringLiteral("\"%1\" is not visible").arg(path));
     return {resolved.window, item};
 }
 

@@ -15,6 +15,9 @@ namespace ui::uitest {
 void addMethod(xmlrpc_c::registry& registry, GuiThreadCall& calls, const std::string& name,
                const std::string& signature, RemoteMethod::Handler handler);
 
+// Throws the fault of an argument the method cannot use, saying why.
+[[noreturn]] void badArgument(const QString& why);
+
 // The text parameter at `index`.
 QString textParameter(const xmlrpc_c::paramList& parameters, unsigned index);
 // The number parameter at `index`: an integer or a double.

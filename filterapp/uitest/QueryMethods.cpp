@@ -16,10 +16,6 @@ namespace ui::uitest {
 
 namespace {
 
-[[noreturn]] void badArgument(const QString& why) {
-    throw xmlrpc_c::fault(why.toStdString(), xmlrpc_c::fault::CODE_TYPE);
-}
-
 bool isVisible(const ResolvedPath& resolved) {
     if (auto* item = qobject_cast<QQuickItem*>(resolved.object)) return item->isVisible();
     if (auto* window = qobject_cast<QWindow*>(resolved.object)) return window->isVisible();
