@@ -2,8 +2,10 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QMetaMethod>
+#include <QPixmap>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 #include <vector>
 
 #include "uitest/ItemPath.h"
@@ -93,6 +95,10 @@ QByteArray screenshotPng(const QString& path) {
     if (resolved.window == nullptr || !resolved.window->isVisible())
         badArgument(QStringLiteral("\"%1\" is not shown in a window").arg(path));
     QImage image = resolved.window->grabWindow();
+    // Render loops that cannot read their window back (the software one) leave it to the
+    // screen, which holds the window's last frame.
+    if (image.isNull() && resolved.window->screen() != nullptr)
+        image = resolved.window->screen()->grabWindow(resolved.window->winId()).toImage();
     if (auto* item = qobject_cast<QQuickItem*>(resolved.object)) {
         const qreal ratio = resolved.window->effectiveDevicePixelRatio();
         const QRectF scene = item->mapRectToScene(item->boundingRect());

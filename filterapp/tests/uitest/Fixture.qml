@@ -12,7 +12,7 @@ Window {
     property int clicks: 0
     property string lastButton: ""
     property int shortcutHits: 0
-    property var dropped: []
+    property var droppedUrls: []
     property string note: "start"
     property point spot: Qt.point(3, 4)
     property bool broken: false
@@ -74,7 +74,7 @@ Window {
             var texts = []
             for (var i = 0; i < drop.urls.length; ++i)
                 texts.push(drop.urls[i].toString())
-            dropped = texts
+            droppedUrls = texts
             drop.acceptProposedAction()
         }
     }

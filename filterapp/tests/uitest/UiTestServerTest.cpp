@@ -1,5 +1,6 @@
 // The UI-test server in process, over real HTTP, against a window built for it: every method's
 // effect on real items, the shutdown of a server with a call waiting, and a taken port.
+#include <QtTest/qtest.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -8,6 +9,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QQmlApplicationEngine>
+#include <QQuickWindow>
 #include <future>
 #include <map>
 #include <memory>
@@ -22,6 +24,10 @@
 namespace {
 
 using ui::uitest::UiTestServer;
+
+std::string asText(const xmlrpc_c::value& value) {
+    return static_cast<std::string>(xmlrpc_c::value_string(value));
+}
 
 // A port that was free a moment ago.
 std::uint16_t freePort() {
@@ -44,6 +50,8 @@ protected:
         static char name[] = "uitest_server_test";
         static char* argv[] = {name, nullptr};
         application = new QGuiApplication(argc, argv);
+        // The offscreen platform offers no OpenGL.
+        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
     }
 
     void SetUp() override {
@@ -52,6 +60,7 @@ protected:
         server = std::make_unique<UiTestServer>(*engine, port);
         engine->load(QUrl::fromLocalFile(QStringLiteral(KAV_UITEST_FIXTURE)));
         ASSERT_EQ(engine->rootObjects().size(), 1);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(qobject_cast<QWindow*>(engine->rootObjects()[0])));
         server->start();
     }
 
@@ -86,10 +95,13 @@ protected:
     }
 
     std::string text(const std::string& path, const std::string& name) {
-        return xmlrpc_c::value_string(call("getProperty", params(path, name)));
+        return asText(call("getProperty", params(path, name)));
     }
-    int integer(const std::string& path, const std::string& name) {
-        return xmlrpc_c::value_int(call("getProperty", params(path, name)));
+    // Integer and real properties alike.
+    double number(const std::string& path, const std::string& name) {
+        const xmlrpc_c::value value = call("getProperty", params(path, name));
+        if (value.type() == xmlrpc_c::value::TYPE_INT) return xmlrpc_c::value_int(value);
+        return xmlrpc_c::value_double(value);
     }
 
     static inline QGuiApplication* application = nullptr;
@@ -104,10 +116,10 @@ TEST_F(UiTestServerTest, PathsPropertiesAndMethods) {
     EXPECT_FALSE(xmlrpc_c::value_boolean(call("existsAndVisible", params("fixture/none"))));
 
     // Unnamed items by type, in order; named ones by name at any depth.
-    EXPECT_EQ(integer("fixture/box/#Rectangle", "width"), 5);
-    EXPECT_EQ(integer("fixture/box/#Rectangle[1]", "width"), 6);
-    EXPECT_EQ(integer("fixture/second", "width"), 6);
-    EXPECT_EQ(integer("fixture/#Slider", "value"), 50);
+    EXPECT_EQ(number("fixture/box/#Rectangle", "width"), 5);
+    EXPECT_EQ(number("fixture/box/#Rectangle[1]", "width"), 6);
+    EXPECT_EQ(number("fixture/second", "width"), 6);
+    EXPECT_EQ(number("fixture/#Slider", "value"), 50);
 
     const std::map<std::string, xmlrpc_c::value> spot =
         xmlrpc_c::value_struct(call("getProperty", params("fixture", "spot")));
@@ -118,19 +130,19 @@ TEST_F(UiTestServerTest, PathsPropertiesAndMethods) {
     call("setProperty", params("fixture", "note", std::string("changed")));
     EXPECT_EQ(text("fixture", "note"), "changed");
     call("setProperty", params("fixture/box", "width", 120));
-    EXPECT_EQ(integer("fixture/box", "width"), 120);
+    EXPECT_EQ(number("fixture/box", "width"), 120);
 
     const std::vector<xmlrpc_c::value> arguments{xmlrpc_c::value_string("a"),
                                                  xmlrpc_c::value_int(2)};
-    EXPECT_EQ(xmlrpc_c::value_string(call(
-                  "invokeMethod", params("fixture", "describe", xmlrpc_c::value_array(arguments)))),
+    EXPECT_EQ(asText(call("invokeMethod",
+                          params("fixture", "describe", xmlrpc_c::value_array(arguments)))),
               "a:2");
 }
 
 TEST_F(UiTestServerTest, InputReachesItemsAsRealInput) {
     call("mouseClick", params("fixture/box", 20, 20, std::string("left")));
     call("mouseClick", params("fixture/box", 20.5, 20.5, std::string("right")));
-    EXPECT_EQ(integer("fixture", "clicks"), 2);
+    EXPECT_EQ(number("fixture", "clicks"), 2);
     EXPECT_EQ(text("fixture", "lastButton"), "right");
 
     call("inputText", params("fixture/input", std::string("Hello")));
@@ -140,23 +152,24 @@ TEST_F(UiTestServerTest, InputReachesItemsAsRealInput) {
     // A window shortcut sees the keys only when they come the platform's way.
     call("keyClick", params("fixture", std::string("K"), std::string("Ctrl")));
     call("keyClick", params("fixture", std::string("Ctrl+K"), std::string("")));
-    EXPECT_EQ(integer("fixture", "shortcutHits"), 2);
+    EXPECT_EQ(number("fixture", "shortcutHits"), 2);
 
-    // From the handle in the middle to nine tenths of the groove.
-    call("mouseDrag", params("fixture/slider", 100, 20, 180, 20, 10));
-    const double value =
-        xmlrpc_c::value_double(call("getProperty", params("fixture/slider", "value")));
-    EXPECT_GT(value, 80.0);
-    EXPECT_LT(value, 100.0);
+    // From the handle in the middle towards the right end, short of it.
+    const double middle = number("fixture/slider", "width") / 2;
+    call("mouseDrag", params("fixture/slider", middle, 20.0, middle + 40, 20.0, 10));
+    const double value = number("fixture/slider", "value");
+    EXPECT_GT(value, 60.0);
+    EXPECT_LT(value, 95.0);
 
     const std::vector<xmlrpc_c::value> urls{xmlrpc_c::value_string("file:///photos/a.jpg"),
                                             xmlrpc_c::value_string("file:///photos/b.tif")};
     EXPECT_TRUE(xmlrpc_c::value_boolean(
         call("dropUrls", params("fixture/drop", xmlrpc_c::value_array(urls)))));
     const std::vector<xmlrpc_c::value> dropped =
-        xmlrpc_c::value_array(call("getProperty", params("fixture", "dropped"))).vectorValueValue();
+        xmlrpc_c::value_array(call("getProperty", params("fixture", "droppedUrls")))
+            .vectorValueValue();
     ASSERT_EQ(dropped.size(), 2U);
-    EXPECT_EQ(xmlrpc_c::value_string(dropped[1]), "file:///photos/b.tif");
+    EXPECT_EQ(asText(dropped[1]), "file:///photos/b.tif");
     // A drop where no area takes it is refused.
     EXPECT_FALSE(xmlrpc_c::value_boolean(
         call("dropUrls", params("fixture/box", xmlrpc_c::value_array(urls)))));
@@ -175,7 +188,7 @@ TEST_F(UiTestServerTest, ScreenshotsAndWarningsGoBackToTheCaller) {
     const std::vector<xmlrpc_c::value> warnings =
         xmlrpc_c::value_array(call("qmlWarnings")).vectorValueValue();
     ASSERT_EQ(warnings.size(), 1U);
-    EXPECT_NE(xmlrpc_c::value_string(warnings[0]).find("undefinedName"), std::string::npos);
+    EXPECT_NE(asText(warnings[0]).find("undefinedName"), std::string::npos);
 }
 
 TEST_F(UiTestServerTest, QuitEndsTheEventLoopWithTheStatus) {
