@@ -78,7 +78,7 @@ class Program:
         environment.update(DISPLAY=display, QT_QPA_PLATFORM="xcb")
         os.makedirs(os.path.dirname(os.path.abspath(log_path)), exist_ok=True)
         self.log_path = log_path
-        self.log = open(log_path, "ab")
+        self.log = open(log_path, "wb")
         command = [executable] + (["-t"] if test_option else []) + list(arguments)
         self.log.write(("$ " + " ".join(command) + "\n").encode())
         self.log.flush()

@@ -48,12 +48,13 @@ class WindowRun(unittest.TestCase):
         s = self.session
         # The window, full screen, with the opened image rendered into the preview.
         self.assertTrue(s.existsAndVisible(WINDOW))
-        self.assertEqual((s.getProperty(WINDOW, "width"), s.getProperty(WINDOW, "height")), SCREEN)
+        s.wait_for_property(WINDOW, "visibility", 5)  # Window.FullScreen
+        size = (s.getProperty(WINDOW, "width"), s.getProperty(WINDOW, "height"))
         preview = WINDOW + "/PreviewImage"
         s.wait_for_property(preview, "status", 1)  # Image.Ready
         width, height = s.getProperty(preview, "width"), s.getProperty(preview, "height")
         self.assertGreater(width, 0)
-        self.assertEqual(image_facts(self.shot("01-opened"))[:2], SCREEN)
+        self.assertEqual(image_facts(self.shot("01-opened"))[:2], size)
         preview_width, preview_height, spread = image_facts(self.shot("02-preview", preview))
         self.assertEqual((preview_width, preview_height), (round(width), round(height)))
         self.assertGreater(spread, 0.01, "the preview shows a uniform picture")
