@@ -139,7 +139,10 @@ class Session:
         raise RuntimeError(f"the server did not answer within {time_limit} s")
 
     def __getattr__(self, name):
-        return getattr(self.__dict__["server"], name)
+        server = self.__dict__.get("server")
+        if server is None:
+            raise AttributeError(name)
+        return getattr(server, name)
 
     def wait_for_property(self, path, name, expected, time_limit=60):
         """Waits until the property equals `expected` (or, for a callable, satisfies it)."""

@@ -115,14 +115,17 @@ class ServerTest(unittest.TestCase):
     def test_quit_while_an_image_renders_ends_cleanly(self):
         folder = tempfile.mkdtemp(prefix="kavui-image-")
         try:
-            image = shutil.copy(SAMPLE, os.path.join(folder, "coffee.jpg"))
-            # The image is loaded and rendered as soon as the window is up: quit at once.
+            # A 24-megapixel image: loading and rendering it outlasts the calls below.
+            image = os.path.join(folder, "large.jpg")
+            subprocess.run(["convert", SAMPLE, "-resize", "6000x4000!", "-quality", "92", image],
+                           check=True)
             with kavui.Session(PROGRAM, log_path("quit-during-render"), ["-o", image]) as session:
+                self.assertNotEqual(session.getProperty("ApplicationWindow/PreviewImage", "status"),
+                                    1, "the image was shown before the quit")
                 self.assertEqual(session.quit(3), 3)
             self.assertEqual(sanitizer_reports(session.program.log_text()), [])
         finally:
             shutil.rmtree(folder)
-
 
 if __name__ == "__main__":
     parser = argparse.ArgumentParser()
