@@ -104,9 +104,9 @@ Q_SIGNALS:
 
 private:
     void updateConfigFilesFromLegacy();
-    void restoreLastUsedValues(ui::common::BackgroundColorManager& backgroundColorManager,
-                               ui::image::ImagePreviewZoneController& previewZoneController,
-                               ui::image::ZoomUIController& zoomUiController);
+    void restoreLastUsedValues(ui::common::BackgroundColorManager& background,
+                               ui::image::ImagePreviewZoneController& previewZone,
+                               ui::image::ZoomUIController& zoom);
     // Writes a dialog folder and announces it when it differs from the stored one.
     bool setDialogPath(const QString& key, const QString& path);
 
