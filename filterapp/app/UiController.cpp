@@ -86,15 +86,14 @@ UiController::UiController(int& argc, char** argv, QSettings& store)
       progressPopup(std::make_shared<window::ProgressBarPopupController>()),
       zoomUI(std::make_unique<image::ZoomUIController>(store, facade->getZoomController())),
       previewZone(std::make_unique<image::ImagePreviewZoneController>(store)),
-      navigatorUI(std::make_unique<image::NavigatorUIController>(
-          facade->getNavigatorController(), *zoomUI, *previewZone)),
+      navigatorUI(std::make_unique<image::NavigatorUIController>(facade->getNavigatorController(),
+                                                                 *zoomUI, *previewZone)),
       imageOptions(std::make_unique<image::ImageOptions>(store)),
       backgroundColors(store),
       settingsStore(store),
       scaling(kMaximumScaling, kInitialScaling),
       history(std::make_shared<history::HistoryCommandController>(
-          facade->getProcessingEngine(),
-          ApplicationConfiguration::get().getAvailableCategories())),
+          facade->getProcessingEngine(), ApplicationConfiguration::get().getAvailableCategories())),
       usageSender(std::make_shared<common::MixpanelEventSender>(history, false)) {
     ApplicationConfiguration& configuration = ApplicationConfiguration::get();
     if (configuration.type() == ApplicationConfiguration::Invalid)
@@ -408,9 +407,8 @@ void UiController::loadHostImage(bool showUI) {
         const qel::kav4::rpc::PhotoshopColorProfileInfo profile =
             hostControl->getPhotoshopColorProfileInfo();
         const QString documentPath = QString::fromStdString(info.original_image_path());
-        if (!facade->getImageContainer()->loadRawByteImage(info.filepath(), info.width(),
-                                                           info.height(), info.depth(),
-                                                           profile.filepath())) {
+        if (!facade->getImageContainer()->loadRawByteImage(
+                info.filepath(), info.width(), info.height(), info.depth(), profile.filepath())) {
             spdlog::error("The image of the host plug-in ({}) was not loaded", info.filepath());
             requestExit(-1);
             return;

@@ -249,9 +249,9 @@ bool HostApplicationControl::handOverParameters(const PhotoshopPluginClient& cur
     }
     const auto options = current.getRunOptions();
     if (!options.ok()) {
-        failApply(tr("The host did not answer (%1).")
-                      .arg(QString::fromStdString(options.failure())),
-                  showUI);
+        failApply(
+            tr("The host did not answer (%1).").arg(QString::fromStdString(options.failure())),
+            showUI);
         return false;
     }
     if (showUI && options.answer.stool_available()) {
@@ -342,10 +342,10 @@ void HostApplicationControl::refuseApply(const HostInfo& host, bool showUI) {
 
 void HostApplicationControl::failApply(const QString& reason, bool showUI) {
     progressPopup->hideProgressBarWindow();
-    window::PopupController::instance().displayPopup(
-        window::PopupContent(tr("Error"), tr("The result was not handed to the host.") +
-                                              QLatin1Char(' ') + reason.toHtmlEscaped(),
-                             {tr("OK")}));
+    window::PopupController::instance().displayPopup(window::PopupContent(
+        tr("Error"),
+        tr("The result was not handed to the host.") + QLatin1Char(' ') + reason.toHtmlEscaped(),
+        {tr("OK")}));
     if (!showUI) requestExit(-1);
 }
 

@@ -119,8 +119,8 @@ private:
     std::shared_ptr<const qel::kav4::rpc::PhotoshopPluginClient> currentClient() const;
     template <typename Answer>
     Answer answerOf(const char* message,
-                    qel::kav4::rpc::CallResult<Answer> (qel::kav4::rpc::PhotoshopPluginClient::*call)()
-                        const) const;
+                    qel::kav4::rpc::CallResult<Answer> (
+                        qel::kav4::rpc::PhotoshopPluginClient::*call)() const) const;
     qel::kav4::rpc::RunOptions runOptions() const;
 
     void applySingleImage(const hostDetector::HostInfo& host, bool showUI, bool async);
