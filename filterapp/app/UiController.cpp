@@ -352,12 +352,18 @@ void UiController::handlePasteCommand(const QString& input, const QString& param
                 QCoreApplication::exit(-2);
                 return;
             }
+            // The engine takes the filter controller's form of the tree, in which some
+            // parameters sit elsewhere than in the stored one.
+            filterController->applyCorrections(corrections, std::make_shared<Qel::Progress>(),
+                                               false);
+            const Qel::Dictionary engineTree = filterController->getCorrectionsForEngine();
             const QString processingText = translated("Processing image");
             progressPopup->displayProgressBar(processingText, false);
-            saveWatcher->setFuture(poolWork.run([this, corrections, outputPath, processingText] {
+            saveWatcher->setFuture(poolWork.run([this, corrections, engineTree, outputPath,
+                                                 processingText] {
                 try {
                     auto rendered = std::make_shared<WaitingProgress>();
-                    facade->getProcessingEngine()->applyParameters(corrections, rendered);
+                    facade->getProcessingEngine()->applyParameters(engineTree, rendered);
                     if (rendered->wait() != WaitingProgress::Outcome::Completed) {
                         spdlog::error("The corrections for {} could not be rendered", outputPath);
                         return false;

@@ -275,8 +275,18 @@ bool HostApplicationControl::handOverParameters(const PhotoshopPluginClient& cur
 void HostApplicationControl::startRender(RenderJob job, bool async) {
     if (renderThread.joinable()) renderThread.join();
     rendering = true;
-    renderThread = std::thread([this, job = std::move(job)] {
-        const bool handedOver = render(job);
+    // The result is rendered from the parameters the filter holds now, which are those handed to
+    // the host, whatever the engine was last asked to show.
+    const auto parametersApplied = std::make_shared<ui::WaitingProgress>();
+    filterController->updateEngineParameters(parametersApplied);
+    renderThread = std::thread([this, job = std::move(job), parametersApplied] {
+        bool handedOver = false;
+        if (parametersApplied->wait() == ui::WaitingProgress::Outcome::Completed) {
+            handedOver = render(job);
+        } else {
+            spdlog::error("The engine did not take the parameters of the result");
+            failApply(tr("The result could not be rendered."), job.showUI);
+        }
         rendering = false;
         if (handedOver) requestExit(0);
     });
