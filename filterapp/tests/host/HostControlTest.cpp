@@ -7,11 +7,11 @@
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtConcurrent/QtConcurrentRun>
 #include <QtTest>
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <initializer_list>
 #include <memory>
 #include <stdexcept>
@@ -119,12 +119,15 @@ private:
         const qel::kav4::rpc::PhotoshopImageInfo info = control->getPhotoshopImageInfo();
         const std::string profile = control->getPhotoshopColorProfileInfo().filepath();
         const auto container = stack->plugin->getImageContainer();
-        QFuture<bool> loaded = QtConcurrent::run([&] {
+        // The load calls onto this thread: it runs on another while this one serves the calls.
+        std::future<bool> loaded = std::async(std::launch::async, [&] {
             return container->loadRawByteImage(info.filepath(), info.width(), info.height(),
                                                info.depth(), profile);
         });
-        QTRY_VERIFY_WITH_TIMEOUT(loaded.isFinished(), filestest::kHangGuardMs);
-        QVERIFY(loaded.result());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            loaded.wait_for(std::chrono::seconds(0)) == std::future_status::ready,
+            filestest::kHangGuardMs);
+        QVERIFY(loaded.get());
         stack->filter->current = filestest::sampleEdit();
         const auto input = std::make_shared<ui::WaitingProgress>();
         const auto output = std::make_shared<ui::WaitingProgress>();
