@@ -253,7 +253,7 @@ private Q_SLOTS:
         for (int i = files.size() - 1; i >= 0; --i) burst.append(QUrl::fromLocalFile(files.at(i)));
         for (const QUrl& url : burst) {
             QFileOpenEvent event(url);
-            QCoreApplication::sendEvent(QCoreApplication::instance(), &event);
+            QCoreApplication::sendEvent(qApp, &event);
             QTest::qWait(100);
         }
         QTRY_COMPARE_WITH_TIMEOUT(loads.count(), 1, 30000);
@@ -265,7 +265,7 @@ private Q_SLOTS:
 
         // A later event starts a burst of its own.
         QFileOpenEvent later(QUrl::fromLocalFile(files.front()));
-        QCoreApplication::sendEvent(QCoreApplication::instance(), &later);
+        QCoreApplication::sendEvent(qApp, &later);
         QTRY_COMPARE_WITH_TIMEOUT(loads.count(), 2, 30000);
         QCOMPARE(route()->filesPath(), QList<QUrl>{QUrl::fromLocalFile(files.front())});
     }
