@@ -133,7 +133,7 @@ public:
 private:
     void actor(unsigned seed) {
         std::mt19937 random(seed);
-        for (int step = 0; step < 25; ++step) {
+        for (int step = 0; step < 80; ++step) {
             const std::size_t which = random() % _sources.size();
             const SharedPtr<TestSource>& source = _sources[which];
             switch (random() % 10) {
@@ -187,7 +187,7 @@ private:
         } else if (behaviour == 2) {
             // Takes the lock that cancelling threads may hold.
             made.recorder->onReport = [this](const ComputedTileInfo&) {
-                const std::lock_guard<std::mutex> guard(_clientLock);
+                const std::lock_guard<std::recursive_mutex> guard(_clientLock);
             };
         } else if (behaviour == 3) {
             // Cancels itself from its first report on.
@@ -225,7 +225,7 @@ private:
             handle = _made[random() % _made.size()].handle;
         }
         if (random() % 2 == 0) {
-            const std::lock_guard<std::mutex> guard(_clientLock);
+            const std::lock_guard<std::recursive_mutex> guard(_clientLock);
             handle->cancel();
         } else {
             handle->cancel();
@@ -254,14 +254,20 @@ private:
     const unsigned _seed;
     std::vector<SharedPtr<TestSource>> _sources;
     std::vector<std::unique_ptr<std::atomic<bool>>> _bumped;
-    std::mutex _clientLock;
+    // Recursive: a cancel delivers the handle's end report on the cancelling
+    // thread, which may hold the lock already.
+    std::recursive_mutex _clientLock;
     std::mutex _madeMutex;
     std::vector<Made> _made;
 };
 
 TEST_F(SourceTest, RandomizedRequestsKeepEveryHandlesReportStream) {
     const kav::test::AllowAssertion throwingClients("callback threw");
-    for (const unsigned seed : {1u, 2u, 3u, 4u}) {
+    // The failing tile's computation, and getTiles of a request that ended
+    // without its tiles, report what is missing.
+    const kav::test::AllowAssertion failedJob("\"result\"");
+    const kav::test::AllowAssertion missingTile("tile && tile->valid()");
+    for (unsigned seed = 1; seed <= 8; ++seed) {
         SCOPED_TRACE(seed);
         const Watchdog watchdog(seed, std::chrono::seconds(240));
         StressRun run(seed);
