@@ -138,6 +138,11 @@ long pullAll(const Image::Ptr& image, const ImageSource::IndexSet& indices) {
     return ends.tiles.load();
 }
 
+void reportRate(benchmark::State& state, long tiles) {
+    state.counters["tiles_per_s"] = benchmark::Counter(double(tiles), benchmark::Counter::kIsRate);
+    state.counters["threads"] = threadCount();
+}
+
 // ---- delivery of ready tiles ----
 
 Image::Ptr tilingImage(int tile) {
@@ -164,8 +169,7 @@ void BM_OursDeliverReadyTiles(benchmark::State& state) {
     for (auto _ : state) {
         tiles += pullAll(image, indices);
     }
-    state.counters["tiles_per_s"] = benchmark::Counter(double(tiles), benchmark::Counter::kIsRate);
-    state.counters["threads"] = threadCount();
+    reportRate(state, tiles);
 }
 BENCHMARK(BM_OursDeliverReadyTiles)
     ->Arg(256)
@@ -205,8 +209,7 @@ void BM_VipsDeliverCopiedTiles(benchmark::State& state) {
         tiles += vipsPull(copy, static_cast<int>(state.range(0)));
     }
     g_object_unref(copy);
-    state.counters["tiles_per_s"] = benchmark::Counter(double(tiles), benchmark::Counter::kIsRate);
-    state.counters["threads"] = threadCount();
+    reportRate(state, tiles);
 }
 BENCHMARK(BM_VipsDeliverCopiedTiles)
     ->Arg(256)
@@ -274,8 +277,7 @@ void BM_OursConvolvedTiles(benchmark::State& state) {
     for (auto _ : state) {
         tiles += pullAll(image, indices);
     }
-    state.counters["tiles_per_s"] = benchmark::Counter(double(tiles), benchmark::Counter::kIsRate);
-    state.counters["threads"] = threadCount();
+    reportRate(state, tiles);
 }
 BENCHMARK(BM_OursConvolvedTiles)->Arg(256)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -294,8 +296,7 @@ void BM_VipsConvolvedTiles(benchmark::State& state) {
     }
     g_object_unref(convolved);
     g_object_unref(mask);
-    state.counters["tiles_per_s"] = benchmark::Counter(double(tiles), benchmark::Counter::kIsRate);
-    state.counters["threads"] = threadCount();
+    reportRate(state, tiles);
 }
 BENCHMARK(BM_VipsConvolvedTiles)->Arg(256)->Unit(benchmark::kMillisecond)->UseRealTime();
 

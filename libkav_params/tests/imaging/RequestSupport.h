@@ -98,7 +98,8 @@ public:
         return positions;
     }
 
-    // Called after each report was recorded, on the reporting thread.
+    // Called after each report was recorded, on the reporting thread; for the
+    // end report before waitForEnd returns.
     std::function<void(const ComputedTileInfo&)> onReport;
     std::function<void(double)> onProgress;
 
@@ -115,16 +116,28 @@ private:
         report.errorType = info.errorType;
         report.message = info.errorMessage.c_str();
         report.thread = std::this_thread::get_id();
+        const bool isEnd = info.kind == ComputedTileInfo::RequestEnded;
         {
             std::lock_guard<std::mutex> lock(_mutex);
             _reports.push_back(report);
-            if (info.kind == ComputedTileInfo::RequestEnded) {
-                ++_ends;
-            } else {
+            if (!isEnd) {
                 ++_tiles;
+                _changed.notify_all();
             }
-            _changed.notify_all();
         }
+        // The end counts once the hook has run (or thrown): a test that waited
+        // for the end sees everything the hook did.
+        struct EndMark {
+            Recorder* recorder;
+            bool isEnd;
+            ~EndMark() {
+                if (isEnd) {
+                    std::lock_guard<std::mutex> lock(recorder->_mutex);
+                    ++recorder->_ends;
+                    recorder->_changed.notify_all();
+                }
+            }
+        } mark{this, isEnd};
         if (onReport) {
             onReport(info);
         }

@@ -38,6 +38,23 @@ SharedPtr<RequestHandle> request(const SharedPtr<TestSource>& source,
                                 recorder->progressCallback());
 }
 
+// Waits for the end report of the recorder's handle; the stream is well
+// formed and ends with the status.
+::testing::AssertionResult endedWith(const std::shared_ptr<Recorder>& recorder, int status) {
+    if (!recorder->waitForEnd()) {
+        return ::testing::AssertionFailure() << "no end report";
+    }
+    const ::testing::AssertionResult formed = wellFormed(recorder->reports());
+    if (!formed) {
+        return formed;
+    }
+    if (recorder->end().status != status) {
+        return ::testing::AssertionFailure()
+               << "ended with status " << recorder->end().status << ", not " << status;
+    }
+    return ::testing::AssertionSuccess();
+}
+
 // Every tile of a TestSource report carries the value of its position.
 void expectTileValues(const std::vector<Report>& reports) {
     for (const Report& report : reports) {
@@ -110,9 +127,7 @@ TEST_F(RequestTest, IdenticalRequestsBeforeTheStartShareOneTask) {
     freeQueue();
 
     for (const auto& recorder : {first, second, other}) {
-        ASSERT_TRUE(recorder->waitForEnd());
-        EXPECT_TRUE(wellFormed(recorder->reports()));
-        EXPECT_EQ(recorder->end().status, ComputedTileInfo::Success);
+        EXPECT_TRUE(endedWith(recorder, ComputedTileInfo::Success));
         expectTileValues(recorder->reports());
     }
     EXPECT_EQ(first->tilePositions(), std::multiset<Vec>(indices.begin(), indices.end()));
@@ -162,10 +177,8 @@ TEST_F(RequestTest, AFailedJobFailsTheRequestForEveryCaller) {
     const auto h2 = request(source, allTiles(*source), second);
     freeQueue();
     for (const auto& recorder : {first, second}) {
-        ASSERT_TRUE(recorder->waitForEnd());
-        EXPECT_TRUE(wellFormed(recorder->reports()));
+        EXPECT_TRUE(endedWith(recorder, ComputedTileInfo::Failed));
         const Report end = recorder->end();
-        EXPECT_EQ(end.status, ComputedTileInfo::Failed);
         EXPECT_EQ(end.errorType, ImagingException::IO);
         EXPECT_EQ(end.message, "the disk went away");
     }
@@ -196,9 +209,7 @@ TEST_F(RequestTest, AVersionChangeBeforeTheStartEndsEveryHandleOutOfDate) {
     source->incrementVersion();
     freeQueue();
     for (const auto& recorder : {first, second}) {
-        ASSERT_TRUE(recorder->waitForEnd());
-        EXPECT_TRUE(wellFormed(recorder->reports()));
-        EXPECT_EQ(recorder->end().status, ComputedTileInfo::OutOfDate);
+        EXPECT_TRUE(endedWith(recorder, ComputedTileInfo::OutOfDate));
         EXPECT_TRUE(recorder->tilePositions().empty());
     }
     EXPECT_EQ(source->computations.load(), 0);
@@ -250,9 +261,7 @@ TEST_F(RequestTest, ASynchronousRequestIsRefusedWhereItWouldWaitForItself) {
         }
     };
     const auto handle = request(source, allTiles(*source), recorder);
-    ASSERT_TRUE(recorder->waitForEnd());
-    EXPECT_TRUE(wellFormed(recorder->reports()));
-    EXPECT_EQ(recorder->end().status, ComputedTileInfo::Success);
+    EXPECT_TRUE(endedWith(recorder, ComputedTileInfo::Success));
     EXPECT_EQ(refusedInJobs.load(), 2);
     EXPECT_EQ(refusedInReports.load(), 3) << "two tiles and the end";
     EXPECT_EQ(other->computations.load(), 0);
@@ -285,9 +294,7 @@ TEST_F(RequestTest, TerminatingEndsPendingHandlesAndReleasesABlockedRun) {
     EXPECT_FALSE(result.get()) << "a cancelled request leaves the tile null";
     blocked.join();
     for (const auto& recorder : {first, second}) {
-        ASSERT_TRUE(recorder->waitForEnd());
-        EXPECT_TRUE(wellFormed(recorder->reports()));
-        EXPECT_EQ(recorder->end().status, ComputedTileInfo::Cancelled);
+        EXPECT_TRUE(endedWith(recorder, ComputedTileInfo::Cancelled));
     }
     EXPECT_TRUE(h1->finished());
     freeQueue();
@@ -320,11 +327,13 @@ TEST_F(RequestTest, ACallbackThatThrowsDoesNotEndTheRequest) {
         const auto h2 = request(source, allTiles(*source), bystander);
         freeQueue();
         for (const auto& recorder : {thrower, bystander}) {
-            ASSERT_TRUE(recorder->waitForEnd());
-            EXPECT_TRUE(wellFormed(recorder->reports()));
-            EXPECT_EQ(recorder->end().status, ComputedTileInfo::Success);
+            EXPECT_TRUE(endedWith(recorder, ComputedTileInfo::Success));
             EXPECT_EQ(recorder->tilePositions().size(), 3u);
         }
+        // Each throw is reported (after it unwound): three tiles, the
+        // progress of the two computed ones, the end.
+        EXPECT_TRUE(eventually([&] { return reported.count() >= 6; }));
+        EXPECT_EQ(reported.count(), 6);
         _sources.push_back(_blocker.source);
         _blocker = GatedSource();
     }
@@ -349,9 +358,7 @@ TEST_F(RequestTest, ACancelWhileACallbackWaitsForTheCancellersLock) {
     ASSERT_TRUE(eventually([&] { return inCallback.load(); }));
     handle->cancel();  // with `held` locked
     lock.unlock();
-    ASSERT_TRUE(recorder->waitForEnd());
-    EXPECT_TRUE(wellFormed(recorder->reports()));
-    EXPECT_EQ(recorder->end().status, ComputedTileInfo::Cancelled);
+    EXPECT_TRUE(endedWith(recorder, ComputedTileInfo::Cancelled));
     EXPECT_EQ(recorder->tilePositions().size(), 1u) << "no tiles after the batch that ended it";
 }
 
@@ -373,13 +380,9 @@ TEST_F(RequestTest, ACancelFromInsideItsOwnCallbackEndsTheHandleOnce) {
     }
     const auto other = request(source, allTiles(*source), bystander);
     freeQueue();
-    ASSERT_TRUE(canceller->waitForEnd());
-    ASSERT_TRUE(bystander->waitForEnd());
-    EXPECT_TRUE(wellFormed(canceller->reports()));
-    EXPECT_EQ(canceller->end().status, ComputedTileInfo::Cancelled);
+    EXPECT_TRUE(endedWith(canceller, ComputedTileInfo::Cancelled));
     EXPECT_EQ(canceller->tilePositions().size(), 1u) << "the batch that cancelled it";
-    EXPECT_TRUE(wellFormed(bystander->reports()));
-    EXPECT_EQ(bystander->end().status, ComputedTileInfo::Success);
+    EXPECT_TRUE(endedWith(bystander, ComputedTileInfo::Success));
     EXPECT_EQ(bystander->tilePositions().size(), 4u);
     {
         const std::lock_guard<std::mutex> guard(ownMutex);
