@@ -12,6 +12,7 @@
 #include <QStyleHints>
 #include <QTimer>
 #include <QtQml>
+#include <cstdio>
 #include <stdexcept>
 
 #include "app/CommandLine.h"
@@ -40,6 +41,8 @@
 #include "qelframework/PixelData.h"
 #include "settings/SettingsPropertyController.h"
 #include "statistics/MixpanelEventSender.h"
+#include "uitest/ServerStartError.h"
+#include "uitest/UiTestServer.h"
 #include "window/PopupController.h"
 #include "window/ProgressBarPopupController.h"
 #include "window/UIProgress.h"
@@ -155,6 +158,8 @@ UiController::UiController(int& argc, char** argv, QSettings& store)
             }
         },
         Qt::QueuedConnection);
+    if (parser->isSet(QStringLiteral("test")))
+        testServer = std::make_unique<uitest::UiTestServer>(*qmlEngine);
     qmlEngine->load(rootUrl);
 
     connect(
@@ -173,6 +178,8 @@ UiController::UiController(int& argc, char** argv, QSettings& store)
 }
 
 UiController::~UiController() {
+    // No remote call may reach the window while it is taken down.
+    testServer.reset();
     // Work on the thread pool uses the objects below; it ends before they go.
     poolWork.finishAll();
     // What is left for deletion (a file-open timer that has fired) goes while all else exists.
@@ -312,8 +319,8 @@ void UiController::processCmdLineArgs(const QCommandLineParser& parser, bool sho
         ApplicationConfiguration::get().setHostInfo(QString(), positional.front(), false);
     }
 
-    if (!showUI && !hostRun) {
-        // The UI-test server is not part of this build, so nothing would ever end the run.
+    if (!showUI && !hostRun && !testServer) {
+        // Nothing would ever end the run.
         spdlog::warn("Nothing to do without an interface");
         requestExit(1);
         return;
@@ -323,6 +330,19 @@ void UiController::processCmdLineArgs(const QCommandLineParser& parser, bool sho
     for (const QString& file : positional) files.append(QUrl::fromLocalFile(file));
     if (!open.isEmpty()) files.prepend(QUrl::fromLocalFile(open));
     if (!files.isEmpty()) imageRoute->setFilesPath(files);
+
+    if (testServer) runningSpix();
+}
+
+void UiController::runningSpix() {
+    try {
+        testServer->start();
+    } catch (const uitest::ServerStartError& error) {
+        // A run asked for its server cannot go on without it: nothing could drive it.
+        spdlog::critical("{}", error.what());
+        std::fprintf(stderr, "%s\n", error.what());
+        requestExit(1);
+    }
 }
 
 void UiController::handlePasteCommand(const QString& input, const QString& params,

@@ -43,6 +43,9 @@ class ZoomUIController;
 namespace ui::window {
 class ProgressBarPopupController;
 }
+namespace ui::uitest {
+class UiTestServer;
+}
 
 namespace ui {
 
@@ -50,11 +53,12 @@ class ImageRoute;
 
 // The application object: owns everything the user interface consists of, wires it, loads the
 // main QML file and starts the run mode that the command line asks for (an ordinary run with a
-// window, the batch "paste" run, or the host plug-in run). The event loop's exit status is the
-// program's: 0 for a normal end, -1 for a root QML file that was not created, a bad batch
-// parameters file or a host run that was cancelled or whose image was not loaded, -2 for a batch
-// input that was not loaded, -3 for a batch output that was not written, 1 for a run without
-// interface that has nothing to do.
+// window, the batch "paste" run, or the host plug-in run), with the UI-test server when asked for
+// ("test"). The event loop's exit status is the program's: 0 for a normal end, -1 for a root QML
+// file that was not created, a bad batch parameters file or a host run that was cancelled or whose
+// image was not loaded, -2 for a batch input that was not loaded, -3 for a batch output that was
+// not written, 1 for a run without interface that has nothing to do or a UI-test server whose
+// port is taken.
 class UiController : public QGuiApplication {
     Q_OBJECT
 public:
@@ -93,6 +97,8 @@ private:
     void setupSignalConnectionsForUIControllers();
     void handleProcessingFinished(const kav::plugin::logic::ProcessingResults& results);
     void handOverOpenedFiles();
+    // Starts the UI-test server; when its port is taken, says so and ends the run with 1.
+    void runningSpix();
     // Ends the event loop with `status` once it runs; any thread.
     void requestExit(int status);
 
@@ -103,6 +109,8 @@ private:
     std::shared_ptr<kav::plugin::logic::IKavPlugin> facade;
     std::shared_ptr<QQmlApplicationEngine> qmlEngine;
     std::shared_ptr<KavCorrectionController> filterController;
+    // Only with "test"; stopped before anything it reaches goes.
+    std::unique_ptr<uitest::UiTestServer> testServer;
     std::shared_ptr<window::ProgressBarPopupController> progressPopup;
     std::unique_ptr<image::ZoomUIController> zoomUI;
     std::unique_ptr<image::ImagePreviewZoneController> previewZone;

@@ -1,0 +1,196 @@
+"""Drives the program's real window from outside through its UI-test server.
+
+`Session` starts an X server of its own (Xvfb, which reports its display number itself), then the
+program with "-t" in a temporary HOME and XDG folders, waits for the server's port and offers
+the server's methods plus a few helpers. It ends the program with `quit`, kills it after a time
+limit and keeps its log.
+"""
+
+import os
+import select
+import shutil
+import socket
+import subprocess
+import tempfile
+import time
+import xmlrpc.client
+
+HOST = "127.0.0.1"
+PORT = 55555
+
+
+class VirtualDisplay:
+    """An Xvfb server on a display number it chooses itself."""
+
+    def __init__(self, screen="1600x1000x24", time_limit=30):
+        read_end, write_end = os.pipe()
+        try:
+            self.process = subprocess.Popen(
+                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen, "-nolisten", "tcp",
+                 "-noreset"],
+                pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        finally:
+            os.close(write_end)
+        number = b""
+        deadline = time.monotonic() + time_limit
+        try:
+            while not number.endswith(b"\n"):
+                remaining = deadline - time.monotonic()
+                ready, _, _ = select.select([read_end], [], [], max(remaining, 0))
+                chunk = os.read(read_end, 16) if ready else b""
+                if not chunk:
+                    self.stop()
+                    raise RuntimeError("Xvfb did not report its display")
+                number += chunk
+        finally:
+            os.close(read_end)
+        self.name = ":" + number.decode().strip()
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+
+
+def port_listeners(port=PORT):
+    """The local addresses listening on `port`, as `ss -ltn` reports them."""
+    output = subprocess.run(["ss", "-ltnH"], check=True, capture_output=True, text=True).stdout
+    addresses = [line.split()[3] for line in output.splitlines() if line.split()]
+    return [address for address in addresses if address.rsplit(":", 1)[-1] == str(port)]
+
+
+class Program:
+    """The program in a temporary HOME and XDG folders on `display`, its output in `log_path`."""
+
+    def __init__(self, executable, display, log_path, arguments=(), test_option=True):
+        self.home = tempfile.mkdtemp(prefix="kavui-")
+        environment = dict(os.environ)
+        for name, folder in (("HOME", ""), ("XDG_CONFIG_HOME", ".config"),
+                             ("XDG_DATA_HOME", ".local/share"), ("XDG_CACHE_HOME", ".cache"),
+                             ("XDG_RUNTIME_DIR", "runtime")):
+            path = os.path.join(self.home, folder)
+            os.makedirs(path, mode=0o700, exist_ok=True)
+            environment[name] = path
+        environment.update(DISPLAY=display, QT_QPA_PLATFORM="xcb")
+        os.makedirs(os.path.dirname(os.path.abspath(log_path)), exist_ok=True)
+        self.log_path = log_path
+        self.log = open(log_path, "wb")
+        command = [executable] + (["-t"] if test_option else []) + list(arguments)
+        self.log.write(("$ " + " ".join(command) + "\n").encode())
+        self.log.flush()
+        self.process = subprocess.Popen(command, env=environment, stdout=self.log,
+                                        stderr=subprocess.STDOUT)
+
+    def wait(self, time_limit):
+        """The exit status; kills the program and raises once `time_limit` has passed."""
+        try:
+            return self.process.wait(time_limit)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+            raise RuntimeError(f"the program did not end within {time_limit} s and was killed; "
+                               f"see {self.log_path}")
+
+    def log_text(self):
+        if not self.log.closed:
+            self.log.flush()
+        with open(self.log_path, "rb") as log:
+            return log.read().decode(errors="replace")
+
+    def close(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+        self.log.close()
+        shutil.rmtree(self.home, ignore_errors=True)
+
+
+class Session:
+    """The program with "-t" on a display of its own, driven through its UI-test server.
+
+    Unknown attributes are the server's methods: `session.getProperty(path, name)`."""
+
+    def __init__(self, executable, log_path, arguments=(), screen="1600x1000x24",
+                 start_limit=120):
+        self.display = VirtualDisplay(screen)
+        try:
+            self.program = Program(executable, self.display.name, log_path, arguments)
+            self._wait_for_port(start_limit)
+        except BaseException:
+            self._close()
+            raise
+        self.server = xmlrpc.client.ServerProxy(f"http://{HOST}:{PORT}/RPC2")
+
+    def _wait_for_port(self, time_limit):
+        deadline = time.monotonic() + time_limit
+        while time.monotonic() < deadline:
+            if self.program.process.poll() is not None:
+                raise RuntimeError(f"the program ended with {self.program.process.returncode} "
+                                   f"before its server answered; see {self.program.log_path}")
+            try:
+                socket.create_connection((HOST, PORT), timeout=1).close()
+                return
+            except OSError:
+                time.sleep(0.1)
+        raise RuntimeError(f"the server did not answer within {time_limit} s")
+
+    def __getattr__(self, name):
+        server = self.__dict__.get("server")
+        if server is None:
+            raise AttributeError(name)
+        return getattr(server, name)
+
+    def wait_for_property(self, path, name, expected, time_limit=60):
+        """Waits until the property equals `expected` (or, for a callable, satisfies it)."""
+        matches = expected if callable(expected) else (lambda value: value == expected)
+        deadline = time.monotonic() + time_limit
+        while True:
+            value = self.server.getProperty(path, name)
+            if matches(value):
+                return value
+            if time.monotonic() > deadline:
+                raise AssertionError(f"{path}.{name} is {value!r} after {time_limit} s")
+            time.sleep(0.1)
+
+    def drag_slider_to(self, path, value, steps=20):
+        """Drags a horizontal slider's handle from where it is to `value`; the value reached."""
+        get = lambda name: self.server.getProperty(path, name)
+        low, high = get("from"), get("to")
+        left, right = get("leftPadding"), get("rightPadding")
+        track = get("width") - left - right
+        x_of = lambda v: left + track * (v - low) / (high - low)
+        y = get("height") / 2
+        self.server.mouseDrag(path, x_of(get("value")), y, x_of(value), y, steps)
+        return get("value")
+
+    def save_screenshot(self, path, file_name):
+        """Saves the PNG of the window or item at `path` to `file_name`."""
+        os.makedirs(os.path.dirname(os.path.abspath(file_name)), exist_ok=True)
+        with open(file_name, "wb") as png:
+            png.write(self.server.screenshot(path).data)
+
+    def quit(self, status=0, time_limit=120):
+        """Asks the program to end with `status`; its exit status (killed after the limit)."""
+        self.server.quit(status)
+        try:
+            return self.program.wait(time_limit)
+        finally:
+            self._close()
+
+    def close(self):
+        self._close()
+
+    def _close(self):
+        if "program" in self.__dict__:
+            self.program.close()
+        self.display.stop()
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self._close()

@@ -1,0 +1,102 @@
+"""A scripted run against the program's window: open, read, click, drop, screenshots.
+
+Screenshots go to <screenshots>/<program>/, one per step, plus one picture of the whole X display
+taken by ImageMagick's `import`; the run ends with no QML warning."""
+
+import argparse
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+import kavui
+
+ARGUMENTS = None
+WINDOW = "ApplicationWindow"
+SCREEN = (1600, 1000)
+
+
+def image_facts(path):
+    """Width, height and the standard deviation of a picture's pixels, read by ImageMagick."""
+    output = subprocess.run(["identify", "-format", "%w %h %[fx:standard_deviation]", path],
+                            check=True, capture_output=True, text=True).stdout.split()
+    return int(output[0]), int(output[1]), float(output[2])
+
+
+class WindowRun(unittest.TestCase):
+    def setUp(self):
+        self.shots = os.path.join(ARGUMENTS.screenshots, ARGUMENTS.name)
+        shutil.rmtree(self.shots, ignore_errors=True)
+        os.makedirs(self.shots)
+        self.folder = tempfile.mkdtemp(prefix="kavui-run-")
+        self.addCleanup(shutil.rmtree, self.folder)
+        self.image = shutil.copy(ARGUMENTS.sample, os.path.join(self.folder, "coffee.jpg"))
+        self.session = kavui.Session(ARGUMENTS.program,
+                                     os.path.join(ARGUMENTS.logs, ARGUMENTS.name + "-run.log"),
+                                     ["-o", self.image],
+                                     screen="%dx%dx24" % SCREEN)
+        self.addCleanup(self.session.close)
+
+    def shot(self, name, path=WINDOW):
+        file_name = os.path.join(self.shots, name + ".png")
+        self.session.save_screenshot(path, file_name)
+        return file_name
+
+    def test_scripted_run(self):
+        s = self.session
+        # The window, full screen, with the opened image rendered into the preview.
+        self.assertTrue(s.existsAndVisible(WINDOW))
+        s.wait_for_property(WINDOW, "visibility", 5)  # Window.FullScreen
+        size = (s.getProperty(WINDOW, "width"), s.getProperty(WINDOW, "height"))
+        preview = WINDOW + "/PreviewImage"
+        s.wait_for_property(preview, "status", 1)  # Image.Ready
+        width, height = s.getProperty(preview, "width"), s.getProperty(preview, "height")
+        self.assertGreater(width, 0)
+        self.assertEqual(image_facts(self.shot("01-opened"))[:2], size)
+        preview_width, preview_height, spread = image_facts(self.shot("02-preview", preview))
+        self.assertEqual((preview_width, preview_height), (round(width), round(height)))
+        self.assertGreater(spread, 0.01, "the preview shows a uniform picture")
+
+        # A click on a section's header reaches its mouse area: the section folds and unfolds.
+        section = WINDOW + "/RightPanel/#KavCollapsibleSection"
+        header = WINDOW + "/" + s.getProperty(section, "objectName") + "Header"
+        self.assertTrue(s.getProperty(section, "expanded"))
+        s.mouseClick(header, 10, 5, "left")
+        s.wait_for_property(section, "expanded", False)
+        self.shot("03-section-folded")
+        s.mouseClick(header, 10, 5, "left")
+        s.wait_for_property(section, "expanded", True)
+
+        # A drop: opened when the window has a drop area, refused otherwise.
+        second = shutil.copy(ARGUMENTS.sample, os.path.join(self.folder, "second.jpg"))
+        url = "file://" + second
+        if s.existsAndVisible(WINDOW + "/imageDropArea"):
+            self.assertTrue(s.dropUrls(WINDOW + "/imageDropArea", [url]))
+        else:
+            self.assertFalse(s.dropUrls(WINDOW + "/MainUI", [url]))
+        self.shot("04-after-drop")
+
+        # The whole X display as an independent tool sees it.
+        display_picture = os.path.join(self.shots, "05-display.png")
+        subprocess.run(["import", "-display", s.display.name, "-window", "root", display_picture],
+                       check=True)
+        display_width, display_height, display_spread = image_facts(display_picture)
+        self.assertEqual((display_width, display_height), SCREEN)
+        self.assertGreater(display_spread, 0.01)
+
+        self.assertEqual(s.qmlWarnings(), [])
+        self.assertEqual(s.quit(0), 0)
+
+
+if __name__ == "__main__":
+    parser = argparse.ArgumentParser()
+    parser.add_argument("program")
+    parser.add_argument("name")
+    parser.add_argument("sample")
+    parser.add_argument("screenshots")
+    parser.add_argument("logs")
+    ARGUMENTS, rest = parser.parse_known_args()
+    os.makedirs(ARGUMENTS.logs, exist_ok=True)
+    unittest.main(argv=[sys.argv[0]] + rest)

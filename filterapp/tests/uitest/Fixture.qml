@@ -1,0 +1,90 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Window 2.15
+
+// A window with one item for each kind of input the UI-test server gives.
+Window {
+    objectName: "fixture"
+    width: 400
+    height: 300
+    visible: true
+
+    property int clicks: 0
+    property string lastButton: ""
+    property int shortcutHits: 0
+    property var droppedUrls: []
+    property string note: "start"
+    property point spot: Qt.point(3, 4)
+    property bool broken: false
+
+    function describe(text, count) {
+        return text + ":" + count
+    }
+
+    Shortcut {
+        sequence: "Ctrl+K"
+        onActivated: shortcutHits += 1
+    }
+
+    Rectangle {
+        objectName: "box"
+        x: 10
+        y: 10
+        width: 100
+        height: 50
+        color: "#ff0000"
+
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.LeftButton | Qt.RightButton
+            onClicked: {
+                clicks += 1
+                lastButton = mouse.button === Qt.RightButton ? "right" : "left"
+            }
+        }
+        Rectangle { width: 5; height: 5 }
+        Rectangle { objectName: "second"; width: 6; height: 6 }
+    }
+
+    TextInput {
+        objectName: "input"
+        x: 10
+        y: 80
+        width: 200
+        height: 20
+    }
+
+    Slider {
+        objectName: "slider"
+        x: 10
+        y: 120
+        width: 200
+        from: 0
+        to: 100
+        value: 50
+    }
+
+    DropArea {
+        objectName: "drop"
+        x: 250
+        y: 10
+        width: 100
+        height: 100
+        onDropped: {
+            var texts = []
+            for (var i = 0; i < drop.urls.length; ++i)
+                texts.push(drop.urls[i].toString())
+            droppedUrls = texts
+            drop.acceptProposedAction()
+        }
+    }
+
+    Rectangle {
+        objectName: "hidden"
+        visible: false
+    }
+
+    Text {
+        text: broken ? undefinedName.text : ""
+    }
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QList>
+#include <QPointF>
+#include <QString>
+#include <QUrl>
+#include <Qt>
+
+class QQuickWindow;
+
+namespace ui::uitest {
+
+// Delivers input to a window as the platform would, so that its items see
+// what a mouse, a keyboard or a drag from a file manager would give them. Positions are in the
+// window's scene coordinates. GUI thread only.
+class InputEvents {
+public:
+    explicit InputEvents(QQuickWindow& window) : window(window) {}
+
+    void mouseClick(QPointF position, Qt::MouseButton button);
+    // Presses at `from`, moves in `steps` equal steps to `to` with the button held, releases.
+    void mouseDrag(QPointF from, QPointF to, int steps);
+    // `key` with `modifiers` pressed and released.
+    void keyClick(Qt::Key key, Qt::KeyboardModifiers modifiers);
+    // Types `text` one character at a time.
+    void inputText(const QString& text);
+    // Drags `urls` in at `position` and drops them; true when an item accepted the drop.
+    bool dropUrls(QPointF position, const QList<QUrl>& urls);
+
+private:
+    void activate();
+
+    QQuickWindow& window;
+};
+
+}  // namespace ui::uitest
