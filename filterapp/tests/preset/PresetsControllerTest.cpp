@@ -400,7 +400,10 @@ private Q_SLOTS:
         controller->applyPreset(QStringLiteral("A"));
         controller->applyPreset(QStringLiteral("B"));
         popups.enablePopup(false);
+        // The folder's listing order decides which of the two comes first.
         const int rowOfA = row(*controller, "A");
+        const int rowOfB = row(*controller, "B");
+        const int rowOfBAfterDelete = rowOfA < rowOfB ? rowOfA : rowOfB;
         controller->deletePreset(QStringLiteral("A"), Preset::CUSTOM);
 
         LogCapture log;
@@ -409,11 +412,11 @@ private Q_SLOTS:
         QVERIFY(world.filter->applied.empty());
         QVERIFY(!lastPresetCommand(world));
 
-        // B moved up into A's row; the apply names the row B has now.
+        // B moved up into A's row when A came first; the apply names the row B has now.
         popups.close(false, PopupController::DEFAULT_OK_BUTTON);
         QCOMPARE(lastPresetCommand(world)->name(), QStringLiteral("B"));
-        QCOMPARE(row(*controller, "B"), rowOfA);
-        QCOMPARE(controller->getCurrentPresetIndex(), rowOfA);
+        QCOMPARE(row(*controller, "B"), rowOfBAfterDelete);
+        QCOMPARE(controller->getCurrentPresetIndex(), rowOfBAfterDelete);
     }
 
     void currentPresetFollowsRemovals() {
