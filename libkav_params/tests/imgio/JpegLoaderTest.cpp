@@ -39,6 +39,7 @@ struct LoadedJpeg {
 
     // Decodes the image; true when every row arrived and a source was asked for.
     bool decode(const ImageLoaderInterface::Progress& progress = {}) {
+        CollectingConverter::last() = {};
         loader.GetImageSource(progress);
         const auto& image = CollectingConverter::last();
         return image.sourceRequested && image.contractBreaches == 0 &&

@@ -1,0 +1,237 @@
+// The PNG loader on files made by ImageMagick in every valid pairing of colour
+// type and bit depth, plain and Adam7, with transparency chunks: decoded pixels
+// against ImageMagick and PIL, the six metadata keys, progress, and the
+// refusals and damaged files with their log lines.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CollectingConverter.h"
+#include "LoaderTestSupport.h"
+#include "MemoryFile.h"
+#include "imgio/image_size_limit.h"
+#include "imgio/png_image_loader.h"
+
+namespace kav::imgio {
+namespace {
+
+using kav::imaging::PfRGB16u;
+using kav::imaging::PfRGB8u;
+using kav::imaging::PfRGBA16u;
+using kav::imaging::PfRGBA8u;
+using kav::imaging::RawPixelFormat;
+using kav::test::CollectingConverter;
+using kav::test::loaderFixture;
+using kav::test::loggedAt;
+using kav::test::MemoryFile;
+using kav::test::metadataValue;
+using kav::test::readBytes;
+
+// A loader over a fixture held in memory, its rows collected in a plain buffer.
+struct LoadedPng {
+    explicit LoadedPng(const std::string& stem)
+        : file(readBytes(loaderFixture("png/" + stem + ".png"))),
+          loader(&file, &CollectingConverter::create) {}
+    explicit LoadedPng(std::string bytes, int /*inMemory*/)
+        : file(std::move(bytes)), loader(&file, &CollectingConverter::create) {}
+
+    // Decodes the image; true when every row arrived and a source was asked for.
+    bool decode(const ImageLoaderInterface::Progress& progress = {}) {
+        CollectingConverter::last() = {};
+        loader.GetImageSource(progress);
+        const auto& image = CollectingConverter::last();
+        return image.sourceRequested && image.contractBreaches == 0 &&
+               image.rowsFinished == image.sourceSize.y;
+    }
+    std::string pixels() const {
+        const auto& image = CollectingConverter::last();
+        return {image.pixels.begin(), image.pixels.end()};
+    }
+
+    MemoryFile file;
+    PngLoader loader;
+};
+
+struct PngCase {
+    const char* name;
+    RawPixelFormat format;
+
+    friend void PrintTo(const PngCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class PngDecoding : public ::testing::TestWithParam<PngCase> {};
+
+TEST_P(PngDecoding, MatchesImageMagickAndPilForBothLayouts) {
+    const PngCase& c = GetParam();
+    std::string plainPixels;
+    for (const std::string& stem : {std::string(c.name), std::string(c.name) + "-adam7"}) {
+        SCOPED_TRACE(stem);
+        LoadedPng png(stem);
+        ASSERT_TRUE(png.loader.Init());
+        ASSERT_TRUE(png.decode());
+        const auto& image = CollectingConverter::last();
+        EXPECT_EQ(image.format, c.format);
+        EXPECT_EQ(image.k, 0);
+        EXPECT_EQ(image.sourceSize, (kav::math::GenVec<int, 2>(45, 29)));
+
+        // 16-bit samples low byte first, as ImageMagick writes them with
+        // -endian LSB.
+        const std::string pixels = png.pixels();
+        EXPECT_TRUE(pixels == readBytes(loaderFixture("png/" + stem + ".magick")))
+            << "differs from ImageMagick";
+        if (kav::imaging::pixelformat::bitsPerSample(c.format) == 8) {
+            EXPECT_TRUE(pixels == readBytes(loaderFixture("png/" + stem + ".pil")))
+                << "differs from PIL";
+        }
+        if (plainPixels.empty()) {
+            plainPixels = pixels;
+        } else {
+            EXPECT_TRUE(pixels == plainPixels) << "Adam7 differs from its non-interlaced twin";
+        }
+
+        const auto metadata = png.loader.GetMetadata();
+        ASSERT_TRUE(metadata);
+        EXPECT_EQ(kav::test::metadataKeys(*metadata),
+                  (std::vector<std::string>{"exif:PixelXDimension", "exif:PixelYDimension",
+                                            "tiff:ImageLength", "tiff:ImageWidth",
+                                            "tiff:Orientation", "tiff:SamplesPerPixel"}));
+        EXPECT_EQ(metadataValue(*metadata, "tiff:ImageWidth"), "45");
+        EXPECT_EQ(metadataValue(*metadata, "tiff:ImageLength"), "29");
+        EXPECT_EQ(metadataValue(*metadata, "exif:PixelXDimension"), "45");
+        EXPECT_EQ(metadataValue(*metadata, "exif:PixelYDimension"), "29");
+        EXPECT_EQ(metadataValue(*metadata, "tiff:SamplesPerPixel"),
+                  std::to_string(kav::imaging::pixelformat::channelCount(c.format)));
+        EXPECT_EQ(metadataValue(*metadata, "tiff:Orientation"), "1");
+        EXPECT_FALSE(png.loader.GetColorProfile());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryColourTypeAndDepth, PngDecoding,
+    ::testing::Values(PngCase{"grey-1", PfRGB8u}, PngCase{"grey-2", PfRGB8u},
+                      PngCase{"grey-4", PfRGB8u}, PngCase{"grey-8", PfRGB8u},
+                      PngCase{"grey-16", PfRGB16u}, PngCase{"rgb-8", PfRGB8u},
+                      PngCase{"rgb-16", PfRGB16u}, PngCase{"palette-1", PfRGB8u},
+                      PngCase{"palette-2", PfRGB8u}, PngCase{"palette-4", PfRGB8u},
+                      PngCase{"palette-8", PfRGB8u}, PngCase{"grey-alpha-8", PfRGBA8u},
+                      PngCase{"grey-alpha-16", PfRGBA16u}, PngCase{"rgba-8", PfRGBA8u},
+                      PngCase{"rgba-16", PfRGBA16u},
+                      // A transparency chunk becomes an alpha channel.
+                      PngCase{"grey-8-trns", PfRGBA8u}, PngCase{"grey-16-trns", PfRGBA16u},
+                      PngCase{"rgb-8-trns", PfRGBA8u}, PngCase{"rgb-16-trns", PfRGBA16u},
+                      PngCase{"palette-8-trns", PfRGBA8u}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        std::replace(name.begin(), name.end(), '-', '_');
+        return name;
+    });
+
+TEST(PngLoader, ReadsNoProfileAndNoOtherKeys) {
+    LoadedPng png("profile");
+    ASSERT_TRUE(png.loader.Init());
+    EXPECT_FALSE(png.loader.GetColorProfile());
+    EXPECT_EQ(kav::test::metadataKeys(*png.loader.GetMetadata()).size(), 6u);
+}
+
+TEST(PngLoader, ASignatureAloneFailsInit) {
+    RecordingWriter log;
+    LoadedPng png("signature");
+    EXPECT_FALSE(png.loader.Init());
+    const int shortRead = loggedAt(log, "Could not read from file", kav::test::kError);
+    EXPECT_GE(shortRead, 0);
+    EXPECT_GT(loggedAt(log, "Internal PNG error", kav::test::kError), shortRead);
+    EXPECT_FALSE(png.loader.GetMetadata());
+    EXPECT_FALSE(png.loader.GetColorProfile());
+    EXPECT_FALSE(png.loader.GetImageSource());
+}
+
+TEST(PngLoader, AFileCutInsideTheImageDataGivesNoImage) {
+    RecordingWriter log;
+    LoadedPng png("truncated");
+    ASSERT_TRUE(png.loader.Init());
+    EXPECT_FALSE(png.decode());
+    EXPECT_FALSE(CollectingConverter::last().sourceRequested);
+    EXPECT_GE(loggedAt(log, "Could not read from file", kav::test::kError), 0);
+}
+
+TEST(PngLoader, AnInterlacedFileCutInsideTheImageDataGivesNoImage) {
+    std::string bytes = readBytes(loaderFixture("png/rgb-8-adam7.png"));
+    bytes.resize(bytes.find("IDAT") + 60);
+    RecordingWriter log;
+    LoadedPng png(bytes, 0);
+    ASSERT_TRUE(png.loader.Init());
+    EXPECT_FALSE(png.decode());
+    EXPECT_GE(loggedAt(log, "Could not read from file", kav::test::kError), 0);
+}
+
+TEST(PngLoader, RefusesWhatIsNoPng) {
+    const std::string rgb = readBytes(loaderFixture("png/rgb-8.png"));
+    struct Refusal {
+        const char* what;
+        std::string bytes;
+        bool failSeek;
+        const char* message;
+    };
+    const Refusal refusals[] = {
+        {"short file", rgb.substr(0, 7), false, "Could not read file"},
+        {"seek fails", rgb, true, "Could not read file"},
+        {"other signature", "\x89PNG\r\n\x1a\x0b" + rgb.substr(8), false, "Invalid PNG Signature"},
+    };
+    for (const Refusal& refusal : refusals) {
+        RecordingWriter log;
+        LoadedPng png(refusal.bytes, 0);
+        png.file.failSeek = refusal.failSeek;
+        EXPECT_FALSE(png.loader.Init()) << refusal.what;
+        EXPECT_GE(loggedAt(log, refusal.message, kav::test::kError), 0) << refusal.what;
+        EXPECT_FALSE(png.loader.GetImageSource()) << refusal.what;
+    }
+}
+
+TEST(PngLoader, InitsOnceAndDecodesOnce) {
+    LoadedPng png("rgb-8");
+    EXPECT_FALSE(png.loader.GetMetadata()) << "before Init";
+    ASSERT_TRUE(png.loader.Init());
+    EXPECT_FALSE(png.loader.Init());
+    ASSERT_TRUE(png.decode());
+    EXPECT_FALSE(png.decode());
+    EXPECT_FALSE(CollectingConverter::last().sourceRequested);
+    EXPECT_TRUE(png.loader.GetMetadata()) << "what Init read stays";
+}
+
+TEST(PngLoader, ReportsProgressBelowOne) {
+    struct Expected {
+        const char* stem;
+        int steps;  // rows per pass, then the rows copied out of the frame
+        double total;
+    };
+    for (const Expected& expected :
+         {Expected{"rgb-8", 29, 29.0}, Expected{"rgb-8-adam7", 8 * 29, 8.0 * 29}}) {
+        LoadedPng png(expected.stem);
+        ASSERT_TRUE(png.loader.Init());
+        std::vector<double> seen;
+        ASSERT_TRUE(png.decode(
+            ImageLoaderInterface::Progress([&](double value) { seen.push_back(value); })));
+        ASSERT_EQ(seen.size(), static_cast<std::size_t>(expected.steps)) << expected.stem;
+        for (std::size_t i = 0; i < seen.size(); ++i) {
+            EXPECT_DOUBLE_EQ(seen[i], static_cast<double>(i) / expected.total) << expected.stem;
+        }
+    }
+}
+
+TEST(PngLoader, RefusesImagesAboveTheSideLimit) {
+    for (const char* stem : {"rgb-8", "rgb-8-adam7"}) {
+        LoadedPng png(stem);
+        ASSERT_TRUE(png.loader.Init());
+        RecordingWriter log;
+        SetMaxImageSide(44);
+        const bool decoded = png.decode();
+        SetMaxImageSide(0);
+        EXPECT_FALSE(decoded) << stem;
+        EXPECT_GE(loggedAt(log, "Image size 45x29 refused", kav::test::kError), 0) << stem;
+    }
+}
+
+}  // namespace
+}  // namespace kav::imgio
