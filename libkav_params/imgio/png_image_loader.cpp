@@ -47,6 +47,8 @@ RawPixelFormat formatOf(std::uint64_t bitDepth, std::uint64_t channels) {
     return kav::imaging::PfInvalid;
 }
 
+enum class Header { Read, LibraryError, TooLarge };
+
 struct FreeDeleter {
     void operator()(png_byte* bytes) const { std::free(bytes); }
 };
@@ -79,7 +81,7 @@ struct PngLoader::Store {
 
     // The stretches of libpng calls, each under its own jump buffer; false when
     // libpng reported an error (on standard error, as its default handlers do).
-    bool readHeader();
+    Header readHeader();
     bool readRows(detail::TilingScanlineInterface& converter, const Progress& progress);
     bool readPasses(png_bytep frame, std::size_t rowBytes, const Progress& progress);
 
@@ -91,20 +93,30 @@ struct PngLoader::Store {
     }
 };
 
-bool PngLoader::Store::readHeader() {
+Header PngLoader::Store::readHeader() {
     if (setjmp(png_jmpbuf(read)) != 0) {
-        return false;
+        return Header::LibraryError;
     }
     png_set_read_fn(read, file, &PngRead);
     png_set_sig_bytes(read, static_cast<int>(kSignatureBytes));
-    // The library's own limit on the sides applies when the image is decoded.
+    // The library's own limit on the sides applies, below.
     png_set_user_limits(read, PNG_UINT_31_MAX, PNG_UINT_31_MAX);
+    // Ancillary chunks (profile, gamma, texts, EXIF) are skipped unread, so that
+    // a stated chunk length never sizes an allocation; all but the transparency
+    // chunk, which the pixels need.
+    png_set_keep_unknown_chunks(read, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+    png_set_keep_unknown_chunks(read, PNG_HANDLE_CHUNK_NEVER, nullptr, 0);
     png_read_info(read, info);
     width = png_get_image_width(read, info);
     height = png_get_image_height(read, info);
     bitDepth = png_get_bit_depth(read, info);
     channels = png_get_channels(read, info);
     colorType = png_get_color_type(read, info);
+    // png_read_update_info allocates and clears row buffers of the image's
+    // width: the sides are checked first.
+    if (!detail::CheckImageSize(width, height)) {
+        return Header::TooLarge;
+    }
 
     if (colorType == PNG_COLOR_TYPE_PALETTE) {
         png_set_palette_to_rgb(read);
@@ -126,7 +138,7 @@ bool PngLoader::Store::readHeader() {
     bitDepth = png_get_bit_depth(read, info);
     channels = png_get_channels(read, info);
     colorType = png_get_color_type(read, info);
-    return true;
+    return Header::Read;
 }
 
 bool PngLoader::Store::readRows(detail::TilingScanlineInterface& converter,
@@ -250,9 +262,14 @@ bool PngLoader::Init() {
         logMessage(__LINE__, "Could not create PNG info struct");
         return false;
     }
-    if (!s.readHeader()) {
-        logMessage(__LINE__, "Internal PNG error");
-        return false;
+    switch (s.readHeader()) {
+        case Header::Read:
+            break;
+        case Header::LibraryError:
+            logMessage(__LINE__, "Internal PNG error");
+            return false;
+        case Header::TooLarge:  // logged by the check
+            return false;
     }
     if (formatOf(s.bitDepth, s.channels) == kav::imaging::PfInvalid) {
         logMessage(__LINE__, "Unsupported Image Format");

@@ -4,7 +4,11 @@
 // refusals and damaged files with their log lines.
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -221,15 +225,103 @@ TEST(PngLoader, ReportsProgressBelowOne) {
 }
 
 TEST(PngLoader, RefusesImagesAboveTheSideLimit) {
+    // Checked in Init, before libpng sizes its row buffers, and again before
+    // the image is decoded.
     for (const char* stem : {"rgb-8", "rgb-8-adam7"}) {
-        LoadedPng png(stem);
-        ASSERT_TRUE(png.loader.Init());
         RecordingWriter log;
         SetMaxImageSide(44);
+        LoadedPng refused(stem);
+        const bool initialised = refused.loader.Init();
+        SetMaxImageSide(0);
+        EXPECT_FALSE(initialised) << stem;
+        EXPECT_GE(loggedAt(log, "Image size 45x29 refused", kav::test::kError), 0) << stem;
+
+        LoadedPng png(stem);
+        ASSERT_TRUE(png.loader.Init());
+        RecordingWriter later;
+        SetMaxImageSide(28);
         const bool decoded = png.decode();
         SetMaxImageSide(0);
         EXPECT_FALSE(decoded) << stem;
-        EXPECT_GE(loggedAt(log, "Image size 45x29 refused", kav::test::kError), 0) << stem;
+        EXPECT_GE(loggedAt(later, "Image size 45x29 refused", kav::test::kError), 0) << stem;
+    }
+}
+
+// A signature, a header chunk that states the size (with a correct CRC) and the
+// start of an image data chunk.
+std::string pngHeader(std::uint32_t width, std::uint32_t height) {
+    std::string chunk("IHDR");
+    for (std::uint32_t value : {width, height}) {
+        for (int shift = 24; shift >= 0; shift -= 8) {
+            chunk.push_back(static_cast<char>((value >> shift) & 0xFF));
+        }
+    }
+    chunk += std::string("\x08\x02\x00\x00\x00", 5);  // RGB 8, not interlaced
+    const auto crc = static_cast<std::uint32_t>(
+        crc32(0, reinterpret_cast<const Bytef*>(chunk.data()), static_cast<uInt>(chunk.size())));
+    std::string bytes("\x89PNG\r\n\x1a\n\x00\x00\x00\x0d", 12);
+    bytes += chunk;
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        bytes.push_back(static_cast<char>((crc >> shift) & 0xFF));
+    }
+    // The header of an image data chunk, where libpng's header read stops.
+    return bytes + std::string("\x00\x00\x00\x00IDAT", 8);
+}
+
+TEST(PngLoader, RefusesAHugeStatedWidthBeforeLibpngSizesItsRows) {
+    // libpng would allocate and clear rows of 2^31 - 1 pixels for this header.
+    RecordingWriter log;
+    LoadedPng png(pngHeader(0x7FFFFFFF, 1), 0);
+    EXPECT_FALSE(png.loader.Init());
+    EXPECT_GE(loggedAt(log, "Image size 2147483647x1 refused", kav::test::kError), 0);
+}
+
+// The largest single allocation while a function runs, through the sanitizer's
+// allocation hooks (AddressSanitizer builds only).
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*,
+                                                                  std::size_t),
+                                                         void (*)(const volatile void*))
+    __attribute__((weak));
+
+std::atomic<std::size_t> largestAllocation{0};
+
+void recordAllocation(const volatile void* /*pointer*/, std::size_t size) {
+    std::size_t seen = largestAllocation.load();
+    while (size > seen && !largestAllocation.compare_exchange_weak(seen, size)) {
+    }
+}
+
+void ignoreFree(const volatile void* /*pointer*/) {}
+
+// An ancillary chunk of `type` that states a length of 990 MB and ends the file.
+std::string withOversizedChunk(std::string png, const std::string& before, const char* type) {
+    png.resize(png.find(before) - 4);
+    return png + std::string("\x3b\x00\x00\x00", 4) + type;
+}
+
+TEST(PngLoader, SkipsAncillaryChunksWithoutSizingBuffersByTheirStatedLength) {
+    if (__sanitizer_install_malloc_and_free_hooks == nullptr) {
+        GTEST_SKIP() << "needs the sanitizer's allocation hooks";
+    }
+    // A crash input of the fuzzer: libpng only warns about a chunk longer than
+    // its limit and then allocates its stated length.
+    const std::string rgb = readBytes(loaderFixture("png/rgb-8.png"));
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool initialises;
+    };
+    const Case cases[] = {
+        {"text after the image data", withOversizedChunk(rgb, "IEND", "tEXt"), true},
+        {"profile before the image data", withOversizedChunk(rgb, "IDAT", "iCCP"), false},
+    };
+    ASSERT_NE(__sanitizer_install_malloc_and_free_hooks(&recordAllocation, &ignoreFree), 0);
+    for (const Case& c : cases) {
+        largestAllocation = 0;
+        LoadedPng png(c.bytes, 0);
+        EXPECT_EQ(png.loader.Init(), c.initialises) << c.what;
+        EXPECT_FALSE(png.decode()) << c.what;
+        EXPECT_LT(largestAllocation.load(), std::size_t(64) << 20) << c.what;
     }
 }
 
