@@ -22,8 +22,7 @@ void GlobalEventNotifier::newEventReceived(QObject*, QEvent* event) {
     if (mouseEvent == nullptr) {
         return;
     }
-    const QPoint position(ui::image::roundHalfUp(mouseEvent->screenPos().x()),
-                          ui::image::roundHalfUp(mouseEvent->screenPos().y()));
+    const QPoint position = ui::image::roundHalfUp(mouseEvent->screenPos());
     const int type = mouseEvent->type();
     if (type == lastType && position == lastPosition) {
         return;

@@ -25,6 +25,9 @@ public:
     enum class PinState { Unpinned = 0, Requested = 1, Pinned = 2 };
     Q_ENUM(PinState)
 
+    // The loupe shows the original image's pixels one to one, whatever the zoom and the screen.
+    static constexpr float LOUPE_SCALE_FACTOR = 1.0F;
+
     SubImageUIController(std::shared_ptr<kav::plugin::logic::ISubImageController> subImageLogic,
                          ZoomUIController& zoomController, QObject* parent = nullptr);
     ~SubImageUIController() override;

@@ -299,16 +299,9 @@ int main(int argc, char** argv) {
 
     kavtest::TestHome home;
     std::optional<kavtest::VirtualDisplay> display;
-    if (options.xcb) {
-        display.emplace("1600x1000x24");
-        if (!display->reachable()) {
-            std::printf("SKIP: no Xvfb to run an X server\n");
-            return 0;
-        }
-        ::setenv("DISPLAY", display->name().c_str(), 1);
-        ::setenv("QT_QPA_PLATFORM", "xcb", 1);
-    } else {
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    if (!kavtest::chooseQtPlatform(options.xcb, display, "1600x1000x24")) {
+        std::printf("SKIP: no Xvfb to run an X server\n");
+        return 0;
     }
 
     // The files of the command line: "--open c.jpg a.jpg b.tif".

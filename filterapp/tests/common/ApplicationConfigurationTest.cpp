@@ -227,13 +227,7 @@ private Q_SLOTS:
         QFETCH(QString, presets);
         configuration.reset(
             QStringLiteral(":/res/correctionModels/ApplicationConfigurations.json"));
-        try {
-            configuration.setApplicationType(ApplicationConfiguration::ApplicationType(type));
-        } catch (const std::runtime_error& e) {
-            // The correction models come with their own resources; the entry is selected before.
-            QCOMPARE(QString::fromUtf8(e.what()),
-                     QStringLiteral("Failed to determine correction controller configuration"));
-        }
+        configuration.setApplicationType(ApplicationConfiguration::ApplicationType(type));
         const QJsonObject entry = configuration.getConfig();
         QCOMPARE(entry.value(QStringLiteral("title")).toString(), title);
         QCOMPARE(entry.value(QStringLiteral("rightPanelURI")).toString(), rightPanel);
@@ -244,6 +238,10 @@ private Q_SLOTS:
         const bool quillon = type == ApplicationConfiguration::Quillon;
         QCOMPARE(entry.contains(QStringLiteral("texturesFolder")), quillon);
         QCOMPARE(entry.value(QStringLiteral("collapsedCPSlidersCount")).toInt(), quillon ? 3 : 4);
+        const QJsonObject model = configuration.getGlobalFilterConfig().object();
+        QCOMPARE(model.value(QStringLiteral("name")).toString(),
+                 quillon ? QStringLiteral("Quillon") : QStringLiteral("Palvex"));
+        QVERIFY(model.value(QStringLiteral("Corrections")).isObject());
     }
 
     void presetLists() {
@@ -267,6 +265,27 @@ private Q_SLOTS:
                  std::vector<std::string>{
                      path(QStringLiteral("config/Qel/Quillon Pro 3/ImportedPresets/imported.json"))
                          .toStdString()});
+    }
+
+    void jsonDocumentsSayWhyTheyAreEmpty() {
+        write(path(QStringLiteral("good.json")), "{\"a\": 1}");
+        write(path(QStringLiteral("bad.json")), "{\"a\": ");
+        QString problem = QStringLiteral("stale");
+        QCOMPARE(
+            ApplicationConfiguration::readJsonDocument(path(QStringLiteral("good.json")), problem)
+                .object()
+                .value(QStringLiteral("a"))
+                .toInt(),
+            1);
+        QVERIFY(problem.isEmpty());
+        QVERIFY(
+            ApplicationConfiguration::readJsonDocument(path(QStringLiteral("bad.json")), problem)
+                .isNull());
+        QVERIFY2(problem.contains(QStringLiteral("at offset 6")), qPrintable(problem));
+        QVERIFY(
+            ApplicationConfiguration::readJsonDocument(path(QStringLiteral("none.json")), problem)
+                .isNull());
+        QVERIFY(!problem.isEmpty());
     }
 
     void hostFileUpdates() {

@@ -8,9 +8,6 @@
 #include <QQmlEngine>
 #include <QQuickImageProvider>
 #include <QQuickWindow>
-#include <QSettings>
-#include <QTemporaryDir>
-#include <QThread>
 #include <QtQuickTest>
 #include <QtTest>
 #include <atomic>
@@ -18,7 +15,7 @@
 #include <memory>
 #include <mutex>
 
-#include "app/UIContext.h"
+#include "ViewTestSupport.h"
 #include "common/ApplicationConfiguration.h"
 #include "image/AsyncPixmapProvider.h"
 #include "image/ClippingColorsUIController.h"
@@ -28,7 +25,6 @@
 #include "image/LuminanceDrawer.h"
 #include "image/SubImageUIController.h"
 #include "image/ZoomUIController.h"
-#include "logic/KavPlugin.h"
 #include "qelframework/Progress.h"
 
 namespace {
@@ -131,34 +127,26 @@ public Q_SLOTS:
     void applicationAvailable() {
         // The offscreen platform has no OpenGL.
         QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-        qmlRegisterUncreatableType<ui::image::ZoomUIController>(
-            "ZoomLevel", 1, 0, "ZoomLevel", QStringLiteral("Can not create ZoomLevel in QML"));
-        qmlRegisterUncreatableType<ui::image::ImagePreviewZoneController>(
-            "PreviewZoneMode", 1, 0, "PreviewZoneMode",
-            QStringLiteral("Can not create PreviewZoneMode in QML"));
+        registerViewEnums();
         qmlRegisterUncreatableType<ui::image::SubImageUIController>(
             "PinState", 1, 0, "PinState", QStringLiteral("Can not create PinState in QML"));
 
-        settings = std::make_unique<QSettings>(folder.filePath(QStringLiteral("settings.ini")),
-                                               QSettings::IniFormat);
-        context = std::make_unique<ui::UIContext>(&receiver);
-        plugin = kav::plugin::logic::createKavPlugin(
-            kav::plugin::logic::createDefaultEngineConfiguration(), "Palvex 3", "3", *context);
-        loadPhotograph();
+        session = std::make_unique<PhotographSession>();
 
-        zoom = std::make_unique<ui::image::ZoomUIController>(*settings, plugin->getZoomController(),
+        zoom = std::make_unique<ui::image::ZoomUIController>(session->settings,
+                                                             session->plugin->getZoomController(),
                                                              nullptr, [] { return 2880.0; });
         zoom->setOriginalImageSize(QSize(600, 400));
-        previewZone = std::make_unique<ui::image::ImagePreviewZoneController>(*settings);
-        loupe = std::make_unique<ui::image::SubImageUIController>(plugin->getSubImageController(),
-                                                                  *zoom);
+        previewZone = std::make_unique<ui::image::ImagePreviewZoneController>(session->settings);
+        loupe = std::make_unique<ui::image::SubImageUIController>(
+            session->plugin->getSubImageController(), *zoom);
         clipping = std::make_unique<ui::image::ClippingColorsUIController>(
-            plugin->getClippingColorsManager());
+            session->plugin->getClippingColorsManager());
         luminance = std::make_unique<ui::luminance::LuminanceController>(
             ui::common::ApplicationConfiguration::readJsonDocument(
                 QStringLiteral(":/res/luminance/LuminanceParams.json")));
         presets = std::make_shared<Presets>();
-        probe = std::make_unique<TestProbe>(plugin->getSubImageController(),
+        probe = std::make_unique<TestProbe>(session->plugin->getSubImageController(),
                                             luminance->getLuminanceDrawer(), presets);
     }
 
@@ -182,7 +170,7 @@ public Q_SLOTS:
                                  new LoupePictures(probe->pictureCounter()));
         engine->addImageProvider(
             QStringLiteral("asyncImageProviderMap"),
-            new ui::image::AsyncPixmapProvider(plugin->getProcessingEngine(), presets));
+            new ui::image::AsyncPixmapProvider(session->plugin->getProcessingEngine(), presets));
     }
 
     void cleanupTestCase() {
@@ -192,32 +180,12 @@ public Q_SLOTS:
         loupe.reset();
         previewZone.reset();
         zoom.reset();
-        plugin.reset();
-        context.reset();
-        settings.reset();
+        session.reset();
     }
 
 private:
-    void loadPhotograph() {
-        std::unique_ptr<QThread> loader(QThread::create([this] {
-            Qel::Progress progress;
-            plugin->getImageContainer()->loadImage(KAV_SAMPLES_DIR "/coffee.jpg", "Palvex",
-                                                   progress);
-        }));
-        loader->start();
-        // The load calls onto this thread, which must serve it meanwhile.
-        if (!QTest::qWaitFor([&] { return loader->isFinished(); }, 120000)) {
-            qFatal("The photograph did not load");
-        }
-        loader->wait();
-    }
-
-    QTemporaryDir folder;
-    QObject receiver;
     LoadAnnouncer announcer;
-    std::unique_ptr<QSettings> settings;
-    std::unique_ptr<ui::UIContext> context;
-    std::shared_ptr<kav::plugin::logic::IKavPlugin> plugin;
+    std::unique_ptr<PhotographSession> session;
     std::unique_ptr<ui::image::ZoomUIController> zoom;
     std::unique_ptr<ui::image::ImagePreviewZoneController> previewZone;
     std::unique_ptr<ui::image::SubImageUIController> loupe;

@@ -68,4 +68,16 @@ bool VirtualDisplay::reachable() const {
     return ok;
 }
 
+bool chooseQtPlatform(bool xcb, std::optional<VirtualDisplay>& display, const std::string& screen) {
+    if (!xcb) {
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        return true;
+    }
+    display.emplace(screen);
+    if (!display->reachable()) return false;
+    ::setenv("DISPLAY", display->name().c_str(), 1);
+    ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+    return true;
+}
+
 }  // namespace kavtest

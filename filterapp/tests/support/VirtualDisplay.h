@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <optional>
 #include <string>
 
 namespace kavtest {
@@ -25,5 +26,10 @@ private:
     std::string display;
     pid_t pid = -1;
 };
+
+// Chooses the Qt platform of a test's windows before the application object exists: Qt's
+// offscreen platform, or xcb on an X server of the test's own, started in `display` with the
+// screen geometry `screen`. False when xcb was asked for and no X server could be started.
+bool chooseQtPlatform(bool xcb, std::optional<VirtualDisplay>& display, const std::string& screen);
 
 }  // namespace kavtest

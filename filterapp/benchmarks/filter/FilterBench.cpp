@@ -1,0 +1,92 @@
+// What the filter controller's trees cost, against a JSON round trip of the same tree
+// (kav::ValueToJson then kav::ValueFromJson), the form in which the tree is stored and handed to
+// the history's peers.
+//
+// BM_GetCorrections: the tree with the control-point entries (getCorrections(true)).
+// BM_GetCorrectionsForEngine: the same tree with the relocated parameters moved.
+// BM_ApplyCorrections: the tree put back into every model, without a render.
+// BM_JsonRoundTrip: the tree to JSON text and back.
+// All on Quillon's default tree, the larger of the two filters.
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "common/ApplicationConfiguration.h"
+#include "filter/KavCorrectionController.h"
+#include "image/ImagePreviewZoneController.h"
+#include "image/NavigatorUIController.h"
+#include "image/ZoomUIController.h"
+#include "logic/KavPlugin.h"
+#include "logic/ValueJson.h"
+
+namespace {
+
+// The Quillon filter controller over a facade that renders nothing it is not asked for.
+struct Quillon {
+    QTemporaryDir folder;
+    QSettings settings{folder.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat};
+    std::shared_ptr<kav::plugin::logic::IKavPlugin> plugin =
+        kav::plugin::logic::createTestConfigKavPlugin();
+    ui::image::ZoomUIController zoom{settings, plugin->getZoomController(), nullptr,
+                                     [] { return 2880.0; }};
+    ui::image::ImagePreviewZoneController previewZone{settings};
+    ui::image::NavigatorUIController navigator{plugin->getNavigatorController(), zoom, previewZone};
+    std::shared_ptr<ui::history::HistoryCommandController> history =
+        std::make_shared<ui::history::HistoryCommandController>(
+            plugin->getProcessingEngine(),
+            ui::common::ApplicationConfiguration::readJsonDocument(
+                QStringLiteral(":/res/history/quillon/HistoryCategories.json")));
+    std::shared_ptr<KavCorrectionController> controller = std::make_shared<KavCorrectionController>(
+        ui::common::ApplicationConfiguration::readJsonDocument(
+            QStringLiteral(":/res/correctionModels/QuillonGlobal.json")),
+        plugin, zoom, navigator, history);
+};
+
+// Made in main, after the application object, and gone before it.
+Quillon* filter = nullptr;
+
+Quillon& quillon() { return *filter; }
+
+void BM_GetCorrections(benchmark::State& state) {
+    const KavCorrectionController& controller = *quillon().controller;
+    for (auto _ : state) benchmark::DoNotOptimize(controller.getCorrections(true));
+}
+BENCHMARK(BM_GetCorrections);
+
+void BM_GetCorrectionsForEngine(benchmark::State& state) {
+    const KavCorrectionController& controller = *quillon().controller;
+    for (auto _ : state) benchmark::DoNotOptimize(controller.getCorrectionsForEngine());
+}
+BENCHMARK(BM_GetCorrectionsForEngine);
+
+void BM_ApplyCorrections(benchmark::State& state) {
+    KavCorrectionController& controller = *quillon().controller;
+    const Qel::Dictionary tree = controller.getCorrections(true);
+    for (auto _ : state)
+        controller.applyCorrections(tree, std::make_shared<Qel::Progress>(), false);
+}
+BENCHMARK(BM_ApplyCorrections);
+
+void BM_JsonRoundTrip(benchmark::State& state) {
+    const Qel::Dictionary tree = quillon().controller->getCorrections(true);
+    for (auto _ : state) benchmark::DoNotOptimize(kav::ValueFromJson(kav::ValueToJson(tree)));
+}
+BENCHMARK(BM_JsonRoundTrip);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    Quillon quillonFilter;
+    filter = &quillonFilter;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

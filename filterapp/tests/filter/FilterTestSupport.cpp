@@ -1,0 +1,193 @@
+#include "FilterTestSupport.h"
+
+#include <QFile>
+#include <QTest>
+#include <atomic>
+#include <thread>
+
+#include "common/ApplicationConfiguration.h"
+#include "logic/KavPlugin.h"
+#include "logic/ValueJson.h"
+
+namespace filtertest {
+
+using namespace kav::plugin::logic;
+
+QJsonDocument correctionModel(const QString& filter) {
+    return ui::common::ApplicationConfiguration::readJsonDocument(
+        QStringLiteral(":/res/correctionModels/%1Global.json").arg(filter));
+}
+
+QJsonDocument historyCategories() {
+    return ui::common::ApplicationConfiguration::readJsonDocument(
+        QStringLiteral(":/res/history/quillon/HistoryCategories.json"));
+}
+
+QString json(const Qel::Dictionary& tree) { return QString::fromStdString(kav::ValueToJson(tree)); }
+
+QString treeDifference(const Qel::Dictionary& actual, const Qel::Dictionary& expected) {
+    if (actual == expected) return QString();
+    const QStringList got = json(actual).split(QLatin1Char('\n'));
+    const QStringList wanted = json(expected).split(QLatin1Char('\n'));
+    QStringList lines;
+    for (const QString& line : got)
+        if (!wanted.contains(line)) lines.append(QStringLiteral("actual:   ") + line.trimmed());
+    for (const QString& line : wanted)
+        if (!got.contains(line)) lines.append(QStringLiteral("expected: ") + line.trimmed());
+    if (lines.isEmpty()) lines.append(QStringLiteral("the trees differ in value kinds"));
+    return lines.join(QLatin1Char('\n'));
+}
+
+Qel::Dictionary fixtureTree(const QString& name) {
+    QFile file(QStringLiteral(KAV_FILTER_TEST_DATA "/") + name);
+    if (!file.open(QIODevice::ReadOnly)) return Qel::Dictionary();
+    return kav::ValueFromJson(file.readAll().toStdString()).AsDictionary();
+}
+
+std::string samplePath(const char* name) { return std::string(KAV_SAMPLES_DIR "/") + name; }
+
+RecordingEngine::RecordingEngine(std::shared_ptr<IProcessingEngine> engine)
+    : engine(std::move(engine)),
+      forwarding(this->engine->processingFinished.connect(
+          [this](const ProcessingResults& results) { processingFinished(results); })) {}
+
+RecordingEngine::~RecordingEngine() = default;
+
+void RecordingEngine::applyParameters(Qel::Dictionary parameters,
+                                      const std::shared_ptr<Qel::Progress>& progress) {
+    {
+        std::lock_guard lock(mutex);
+        recorded.push_back(Render{parameters, QThread::currentThread()});
+    }
+    engine->applyParameters(std::move(parameters), progress);
+}
+
+void RecordingEngine::prepareResultImage(const std::shared_ptr<Qel::Progress>& progress) {
+    engine->prepareResultImage(progress);
+}
+
+void RecordingEngine::requestThumbnailImageProcessing(const std::string& presetId,
+                                                      const Qel::Dictionary& parameters) {
+    engine->requestThumbnailImageProcessing(presetId, parameters);
+}
+
+void RecordingEngine::requestInputImageUpdate(Qel::Dictionary parameters,
+                                              const std::shared_ptr<Qel::Progress>& progress) {
+    engine->requestInputImageUpdate(std::move(parameters), progress);
+}
+
+void RecordingEngine::requestToSaveBatchImages(
+    const std::shared_ptr<Qel::Progress>& progress, const IImageContainer::SaveOptions& options,
+    const std::vector<std::string>& paths, std::vector<Qel::Dictionary> parameters,
+    const std::string& sourceName, const std::shared_ptr<std::vector<std::string>>& failedFiles,
+    const std::string& stepText) {
+    engine->requestToSaveBatchImages(progress, options, paths, std::move(parameters), sourceName,
+                                     failedFiles, stepText);
+}
+
+void RecordingEngine::getColor(const Qel::VecBase2D_T<int, Qel::Details::PointTag>& point,
+                               float radius, ProcessingTargets target,
+                               const std::function<void(Qel::Color)>& callback) {
+    engine->getColor(point, radius, target, callback);
+}
+
+void RecordingEngine::setupSignals() { engine->setupSignals(); }
+
+std::vector<RecordingEngine::Render> RecordingEngine::renders() const {
+    std::lock_guard lock(mutex);
+    return recorded;
+}
+
+std::size_t RecordingEngine::renderCount() const {
+    std::lock_guard lock(mutex);
+    return recorded.size();
+}
+
+Qel::Dictionary RecordingEngine::lastTree() const {
+    std::lock_guard lock(mutex);
+    return recorded.empty() ? Qel::Dictionary() : recorded.back().tree;
+}
+
+RecordingPlugin::RecordingPlugin(std::shared_ptr<IKavPlugin> plugin)
+    : engine(std::make_shared<RecordingEngine>(plugin->getProcessingEngine())),
+      plugin(std::move(plugin)) {}
+
+std::shared_ptr<IImageContainer> RecordingPlugin::getImageContainer() const {
+    return plugin->getImageContainer();
+}
+std::shared_ptr<IProcessingEngine> RecordingPlugin::getProcessingEngine() const { return engine; }
+std::shared_ptr<IZoomController> RecordingPlugin::getZoomController() const {
+    return plugin->getZoomController();
+}
+std::shared_ptr<ISubImageController> RecordingPlugin::getSubImageController() const {
+    return plugin->getSubImageController();
+}
+std::shared_ptr<INavigatorController> RecordingPlugin::getNavigatorController() const {
+    return plugin->getNavigatorController();
+}
+std::shared_ptr<IExifDecoder> RecordingPlugin::getExifDecoder() const {
+    return plugin->getExifDecoder();
+}
+std::shared_ptr<IColorProfileManager> RecordingPlugin::getColorProfileManager() const {
+    return plugin->getColorProfileManager();
+}
+std::shared_ptr<IClippingColorsManager> RecordingPlugin::getClippingColorsManager() const {
+    return plugin->getClippingColorsManager();
+}
+std::shared_ptr<ILastEditController> RecordingPlugin::getLastEditController() const {
+    return plugin->getLastEditController();
+}
+std::shared_ptr<ICoordinateConverter> RecordingPlugin::getCoordinateConverter() const {
+    return plugin->getCoordinateConverter();
+}
+
+namespace {
+
+QString pluginName(const QString& filter) {
+    return filter == QLatin1String("Palvex") ? QStringLiteral("Palvex 3")
+                                             : QStringLiteral("Quillon Pro 3");
+}
+
+}  // namespace
+
+FilterRig::FilterRig(const QString& filter) : FilterRig(filter, correctionModel(filter)) {}
+
+FilterRig::FilterRig(const QString& filter, const QJsonDocument& document)
+    : settings(folder.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat),
+      plugin(std::make_shared<RecordingPlugin>(createKavPlugin(
+          createDefaultEngineConfiguration(), pluginName(filter).toStdString(), "3", context))),
+      zoom(settings, plugin->getZoomController(), nullptr, [] { return 2880.0; }),
+      previewZone(settings),
+      navigator(plugin->getNavigatorController(), zoom, previewZone),
+      history(std::make_shared<ui::history::HistoryCommandController>(plugin->engine,
+                                                                      historyCategories())),
+      controller(
+          std::make_shared<KavCorrectionController>(document, plugin, zoom, navigator, history)) {
+    controller->InitWeakPointers();
+}
+
+FilterRig::~FilterRig() {
+    controller.reset();
+    history.reset();
+}
+
+bool FilterRig::load(const std::string& path) {
+    std::atomic<bool> loaded{false};
+    std::thread loader([&] {
+        Qel::Progress progress;
+        plugin->getImageContainer()->loadImage(path, "Quillon", progress);
+        loaded = true;
+    });
+    const bool finished = QTest::qWaitFor([&] { return loaded.load(); }, 30000);
+    if (finished) {
+        loader.join();
+        plugin->engine->setupSignals();
+    } else {
+        loader.detach();
+    }
+    return finished;
+}
+
+void FilterRig::waitForEditTimer() { QTest::qWait(200); }
+
+}  // namespace filtertest

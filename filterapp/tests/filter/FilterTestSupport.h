@@ -1,0 +1,145 @@
+#pragma once
+
+// The filter controller over the real processing side: the facade on a GUI-thread context, a
+// recording wrapper around its processing engine, the image view's zoom and navigator
+// controllers and the real history.
+
+#include <QJsonDocument>
+#include <QObject>
+#include <QSettings>
+#include <QString>
+#include <QTemporaryDir>
+#include <QThread>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "TestHome.h"
+#include "app/UIContext.h"
+#include "filter/KavCorrectionController.h"
+#include "history/HistoryCommandController.h"
+#include "image/ImagePreviewZoneController.h"
+#include "image/NavigatorUIController.h"
+#include "image/ZoomUIController.h"
+#include "logic/IKavPlugin.h"
+
+// Compares two parameter trees and names the lines that differ.
+#define COMPARE_TREES(actual, expected)                                              \
+    do {                                                                             \
+        const QString difference = filtertest::treeDifference((actual), (expected)); \
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));                      \
+    } while (false)
+
+namespace filtertest {
+
+// The compiled-in correction model of a filter ("Palvex" or "Quillon").
+QJsonDocument correctionModel(const QString& filter);
+// The compiled-in history categories.
+QJsonDocument historyCategories();
+// A parameter tree as indented JSON, for comparisons that show what differs.
+QString json(const Qel::Dictionary& tree);
+// The lines in which the JSON of two trees differ, for failure messages; empty when equal.
+QString treeDifference(const Qel::Dictionary& actual, const Qel::Dictionary& expected);
+// A JSON fixture of this folder's "data" folder as a tree.
+Qel::Dictionary fixtureTree(const QString& name);
+// The path of a sample photograph.
+std::string samplePath(const char* name);
+
+// Forwards every request to the real engine; records the trees it is asked to render and the
+// thread that asked.
+class RecordingEngine : public kav::plugin::logic::IProcessingEngine {
+public:
+    explicit RecordingEngine(std::shared_ptr<kav::plugin::logic::IProcessingEngine> engine);
+    ~RecordingEngine() override;
+
+    void applyParameters(Qel::Dictionary parameters,
+                         const std::shared_ptr<Qel::Progress>& progress) override;
+    void prepareResultImage(const std::shared_ptr<Qel::Progress>& progress) override;
+    void requestThumbnailImageProcessing(const std::string& presetId,
+                                         const Qel::Dictionary& parameters) override;
+    void requestInputImageUpdate(Qel::Dictionary parameters,
+                                 const std::shared_ptr<Qel::Progress>& progress) override;
+    void requestToSaveBatchImages(const std::shared_ptr<Qel::Progress>& progress,
+                                  const kav::plugin::logic::IImageContainer::SaveOptions& options,
+                                  const std::vector<std::string>& paths,
+                                  std::vector<Qel::Dictionary> parameters,
+                                  const std::string& sourceName,
+                                  const std::shared_ptr<std::vector<std::string>>& failedFiles,
+                                  const std::string& stepText) override;
+    void getColor(const Qel::VecBase2D_T<int, Qel::Details::PointTag>& point, float radius,
+                  kav::plugin::logic::ProcessingTargets target,
+                  const std::function<void(Qel::Color)>& callback) override;
+    void setupSignals() override;
+
+    struct Render {
+        Qel::Dictionary tree;
+        QThread* thread;
+    };
+    std::vector<Render> renders() const;
+    std::size_t renderCount() const;
+    Qel::Dictionary lastTree() const;
+
+private:
+    std::shared_ptr<kav::plugin::logic::IProcessingEngine> engine;
+    boost::signals2::scoped_connection forwarding;
+    mutable std::mutex mutex;
+    std::vector<Render> recorded;
+};
+
+// The real facade with the recording engine in place of its own.
+class RecordingPlugin : public kav::plugin::logic::IKavPlugin {
+public:
+    explicit RecordingPlugin(std::shared_ptr<kav::plugin::logic::IKavPlugin> plugin);
+
+    std::shared_ptr<kav::plugin::logic::IImageContainer> getImageContainer() const override;
+    std::shared_ptr<kav::plugin::logic::IProcessingEngine> getProcessingEngine() const override;
+    std::shared_ptr<kav::plugin::logic::IZoomController> getZoomController() const override;
+    std::shared_ptr<kav::plugin::logic::ISubImageController> getSubImageController() const override;
+    std::shared_ptr<kav::plugin::logic::INavigatorController> getNavigatorController()
+        const override;
+    std::shared_ptr<kav::plugin::logic::IExifDecoder> getExifDecoder() const override;
+    std::shared_ptr<kav::plugin::logic::IColorProfileManager> getColorProfileManager()
+        const override;
+    std::shared_ptr<kav::plugin::logic::IClippingColorsManager> getClippingColorsManager()
+        const override;
+    std::shared_ptr<kav::plugin::logic::ILastEditController> getLastEditController() const override;
+    std::shared_ptr<kav::plugin::logic::ICoordinateConverter> getCoordinateConverter()
+        const override;
+
+    const std::shared_ptr<RecordingEngine> engine;
+
+private:
+    std::shared_ptr<kav::plugin::logic::IKavPlugin> plugin;
+};
+
+// A filter controller of one filter as the application builds it, in a home folder of its own.
+class FilterRig {
+public:
+    explicit FilterRig(const QString& filter);
+    // A controller over another correction-model document.
+    FilterRig(const QString& filter, const QJsonDocument& document);
+    ~FilterRig();
+
+    // Loads a photograph as the image view does (on a thread of its own while this thread
+    // serves the load's calls); false when it did not finish.
+    bool load(const std::string& path);
+    // The number of renders the engine was asked for.
+    std::size_t renders() const { return plugin->engine->renderCount(); }
+    // Processes events until the edit timer has certainly fired.
+    static void waitForEditTimer();
+
+    kavtest::TestHome home;
+    QTemporaryDir folder;
+    QSettings settings;
+    QObject receiver;
+    ui::UIContext context{&receiver};
+    std::shared_ptr<RecordingPlugin> plugin;
+    ui::image::ZoomUIController zoom;
+    ui::image::ImagePreviewZoneController previewZone;
+    ui::image::NavigatorUIController navigator;
+    std::shared_ptr<ui::history::HistoryCommandController> history;
+    std::shared_ptr<KavCorrectionController> controller;
+};
+
+}  // namespace filtertest
