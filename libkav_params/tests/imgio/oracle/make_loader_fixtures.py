@@ -136,26 +136,26 @@ def make_jpeg(folder, source, icc):
     write(truncated[:-4] + ".djpeg", pnm_pixels(completed.stdout)[3])
     write(os.path.join(folder, "three-bytes.jpg"), b"\xff\xd8\xff")
 
-    for orientation, operation in TRANSPOSE.items():
+    def oriented(orientation):
+        """A copy of the 4:2:0 file whose EXIF orientation is `orientation`."""
         path = os.path.join(folder, "orientation-%d.jpg" % orientation)
         shutil.copyfile(os.path.join(folder, "sampling-420.jpg"), path)
         run("exiftool", "-q", "-q", "-overwrite_original", "-n",
             "-Orientation=%d" % orientation, path)
         assert output("exiftool", "-s3", "-n", "-Orientation", path).strip() == \
             str(orientation).encode()
+        return path
+
+    for orientation, operation in TRANSPOSE.items():
+        path = oriented(orientation)
         width, height, _, pixels = djpeg(path)
         image = Image.frombytes("RGB", (width, height), pixels)
         if operation is not None:
             image = image.transpose(operation)
         write(path[:-4] + ".expected", image.tobytes())
     # Values outside 1 to 8.
-    for orientation in (0, 9):
-        path = os.path.join(folder, "orientation-%d.jpg" % orientation)
-        shutil.copyfile(os.path.join(folder, "sampling-420.jpg"), path)
-        run("exiftool", "-q", "-q", "-overwrite_original", "-n",
-            "-Orientation=%d" % orientation, path)
-        assert output("exiftool", "-s3", "-n", "-Orientation", path).strip() == \
-            str(orientation).encode()
+    oriented(0)
+    oriented(9)
 
     # An embedded "profile" that is no ICC profile.
     garbage = os.path.join(folder, "garbage.icc")
