@@ -67,15 +67,33 @@ public:
                       static_cast<unsigned>(_layout.tileCount.y));
         _buffer.assign(static_cast<std::size_t>(std::max(sourceSize.x, 0)) * _bytesPerPixel, 0);
         switch (_bytesPerPixel) {
-            case 1: _copy = &copyPixels<1>; break;
-            case 2: _copy = &copyPixels<2>; break;
-            case 3: _copy = &copyPixels<3>; break;
-            case 4: _copy = &copyPixels<4>; break;
-            case 6: _copy = &copyPixels<6>; break;
-            case 8: _copy = &copyPixels<8>; break;
-            case 12: _copy = &copyPixels<12>; break;
-            case 16: _copy = &copyPixels<16>; break;
-            default: _copy = nullptr; break;
+            case 1:
+                _copy = &copyPixels<1>;
+                break;
+            case 2:
+                _copy = &copyPixels<2>;
+                break;
+            case 3:
+                _copy = &copyPixels<3>;
+                break;
+            case 4:
+                _copy = &copyPixels<4>;
+                break;
+            case 6:
+                _copy = &copyPixels<6>;
+                break;
+            case 8:
+                _copy = &copyPixels<8>;
+                break;
+            case 12:
+                _copy = &copyPixels<12>;
+                break;
+            case 16:
+                _copy = &copyPixels<16>;
+                break;
+            default:
+                _copy = nullptr;
+                break;
         }
     }
 
@@ -119,7 +137,7 @@ public:
             return {};
         }
         return kav::imaging::TilingImageSource::create(_layout.imageSize, _layout.tileSize, tiles,
-                                                        _format);
+                                                       _format);
     }
 
 private:
@@ -196,7 +214,7 @@ private:
             if (tile == nullptr) {
                 const auto rect = _layout.getTileRect(static_cast<int>(c), static_cast<int>(r));
                 tile = kav::imaging::ImageTile::create(Vec(rect.width(), rect.height()), _format,
-                                                      kav::imaging::DrawParameters());
+                                                       kav::imaging::DrawParameters());
             }
             tiles.push_back(tile);
         }
@@ -214,14 +232,14 @@ private:
     int _row = -1;
     kav::util::SharedPtr<DataKeeperInterface> _keeper;
     int _keeperIndex = -1;
-    void (*_copy)(unsigned char*, std::ptrdiff_t, const unsigned char*, bool, std::size_t) =
-        nullptr;
+    void (*_copy)(unsigned char*, std::ptrdiff_t, const unsigned char*, bool,
+                  std::size_t) = nullptr;
 };
 
 }  // namespace
 
-TilingScanlineInterface* TilingScanlineInterface::create(int k, kav::math::GenVec<int, 2> size,
-                                                         const kav::imaging::RawPixelFormat& format) {
+TilingScanlineInterface* TilingScanlineInterface::create(
+    int k, kav::math::GenVec<int, 2> size, const kav::imaging::RawPixelFormat& format) {
     if (!validOrientationIndex(k)) {
         KAV_ASSERT(false);
         k = 0;

@@ -24,7 +24,8 @@ constexpr std::size_t kRowBytes = std::size_t(kWidth) * 3;
 void BM_Converter(benchmark::State& state) {
     const int k = static_cast<int>(state.range(0));
     std::vector<unsigned char> pattern(kRowBytes);
-    for (std::size_t i = 0; i < pattern.size(); ++i) pattern[i] = static_cast<unsigned char>(i * 31);
+    for (std::size_t i = 0; i < pattern.size(); ++i)
+        pattern[i] = static_cast<unsigned char>(i * 31);
     for (auto _ : state) {
         std::unique_ptr<kav::imgio::detail::TilingScanlineInterface> converter(
             kav::imgio::detail::TilingScanlineInterface::create(k, {kWidth, kHeight},

@@ -9,6 +9,7 @@
 //     loader's transformations (one row buffer, or one frame for Adam7).
 
 #include <benchmark/benchmark.h>
+#include <jpeglib.h>
 #include <png.h>
 
 #include <csetjmp>
@@ -18,8 +19,6 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <jpeglib.h>
 
 #include "imaging/ImageSource.h"
 #include "imgio/jpeg_image_loader.h"
@@ -68,7 +67,8 @@ std::string encodeJpeg(Content content) {
     jpeg_set_quality(&info, 90, TRUE);
     jpeg_start_compress(&info, TRUE);
     while (info.next_scanline < info.image_height) {
-        JSAMPROW row = const_cast<unsigned char*>(rgb.data()) + std::size_t(info.next_scanline) * kWidth * 3;
+        JSAMPROW row =
+            const_cast<unsigned char*>(rgb.data()) + std::size_t(info.next_scanline) * kWidth * 3;
         jpeg_write_scanlines(&info, &row, 1);
     }
     jpeg_finish_compress(&info);
@@ -86,7 +86,8 @@ std::string encodePng(Content content, bool adam7) {
     png_set_write_fn(
         png, &bytes,
         [](png_structp p, png_bytep data, png_size_t length) {
-            static_cast<std::string*>(png_get_io_ptr(p))->append(reinterpret_cast<char*>(data), length);
+            static_cast<std::string*>(png_get_io_ptr(p))
+                ->append(reinterpret_cast<char*>(data), length);
         },
         [](png_structp) {});
     png_set_IHDR(png, info, kWidth, kHeight, 8, PNG_COLOR_TYPE_RGB,
@@ -151,8 +152,16 @@ void plainJpegLoop(benchmark::State& state, J_DCT_METHOD method) {
 }
 void BM_PlainJpegFloat(benchmark::State& state) { plainJpegLoop(state, JDCT_FLOAT); }
 void BM_PlainJpegIslow(benchmark::State& state) { plainJpegLoop(state, JDCT_ISLOW); }
-BENCHMARK(BM_PlainJpegFloat)->Arg(Noise)->Arg(Gradient)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_PlainJpegIslow)->Arg(Noise)->Arg(Gradient)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PlainJpegFloat)
+    ->Arg(Noise)
+    ->Arg(Gradient)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_PlainJpegIslow)
+    ->Arg(Noise)
+    ->Arg(Gradient)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_PngLoader(benchmark::State& state) {
     const std::string& bytes = pngFile(static_cast<Content>(state.range(0)), state.range(1) != 0);

@@ -1,22 +1,22 @@
-// The JPEG loader on files made by cjpeg, ImageMagick and exiftool: decoded
-// pixels against djpeg with the loader's settings (byte for byte) and against
-// ImageMagick (within a tolerance), the eight orientations against PIL's
-// transposes of djpeg's pixels, metadata keys, and the refusals and damaged
-// files with their log lines.
+// The JPEG loader on files made by cjpeg, ImageMagick and exiftool, decoded into
+// real tiles (16 × 16, so that every image spans several): pixels against djpeg
+// with the loader's settings (byte for byte) and against ImageMagick (within a
+// tolerance), the eight orientations against PIL's transposes of djpeg's
+// pixels, metadata keys, the refusals and damaged files with their log lines,
+// and the row contract with the converter.
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "CollectingConverter.h"
 #include "LoaderTestSupport.h"
-#include "MemoryFile.h"
 #include "imgio/image_io_exception.h"
 #include "imgio/image_size_limit.h"
 #include "imgio/jpeg_image_loader.h"
-#include "support/AssertionCapture.h"
 
 namespace kav::imgio {
 namespace {
@@ -24,34 +24,17 @@ namespace {
 using kav::imaging::PfL8u;
 using kav::imaging::PfRGB8u;
 using kav::imaging::RawPixelFormat;
-using kav::test::CollectingConverter;
+using kav::test::jpegFixture;
 using kav::test::loaderFixture;
+using kav::test::LoaderTest;
 using kav::test::loggedAt;
 using kav::test::MemoryFile;
 using kav::test::metadataValue;
 using kav::test::readBytes;
+using Vec = kav::math::GenVec<int, 2>;
 
-// A loader over a fixture held in memory, its rows collected in a plain buffer.
-struct LoadedJpeg {
-    explicit LoadedJpeg(const std::string& stem)
-        : file(readBytes(loaderFixture("jpeg/" + stem + ".jpg"))),
-          loader(&file, &CollectingConverter::create) {}
-
-    // Decodes the image; true when every row arrived and a source was asked for.
-    bool decode(const ImageLoaderInterface::Progress& progress = {}) {
-        CollectingConverter::last() = {};
-        loader.GetImageSource(progress);
-        const auto& image = CollectingConverter::last();
-        return image.sourceRequested && image.contractBreaches == 0 &&
-               image.rowsFinished == image.sourceSize.y;
-    }
-    std::string pixels() const {
-        const auto& image = CollectingConverter::last();
-        return {image.pixels.begin(), image.pixels.end()};
-    }
-
-    MemoryFile file;
-    JpegLoader loader;
+struct LoadedJpeg : kav::test::LoadedImage<JpegLoader> {
+    explicit LoadedJpeg(const std::string& stem) : LoadedImage(jpegFixture(stem)) {}
 };
 
 struct JpegCase {
@@ -64,20 +47,19 @@ struct JpegCase {
     friend void PrintTo(const JpegCase& c, std::ostream* out) { *out << c.name; }
 };
 
-class JpegDecoding : public ::testing::TestWithParam<JpegCase> {};
+class JpegDecoding : public LoaderTest, public ::testing::WithParamInterface<JpegCase> {};
 
 TEST_P(JpegDecoding, MatchesDjpegExactlyAndImageMagickClosely) {
     const JpegCase& c = GetParam();
     LoadedJpeg jpeg(c.name);
     ASSERT_TRUE(jpeg.loader.Init());
     ASSERT_TRUE(jpeg.decode());
-    const auto& image = CollectingConverter::last();
-    EXPECT_EQ(image.format, c.format);
-    EXPECT_EQ(image.k, 0);
-    EXPECT_EQ(image.sourceSize, (kav::math::GenVec<int, 2>(45, 29)));
+    EXPECT_EQ(jpeg.image.format, c.format);
+    EXPECT_EQ(jpeg.image.size, Vec(45, 29));
+    EXPECT_EQ(jpeg.image.tileCount, Vec(3, 2));
     EXPECT_FALSE(jpeg.loader.DecodeIncomplete());
 
-    const std::string pixels = jpeg.pixels();
+    const std::string& pixels = jpeg.image.bytes;
     EXPECT_TRUE(pixels == readBytes(loaderFixture(std::string("jpeg/") + c.name + ".djpeg")))
         << "not byte-identical with djpeg -dct float -nosmooth";
     // ImageMagick decodes with the integer DCT, which moves a sample by at most 2,
@@ -123,20 +105,19 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-class JpegOrientation : public ::testing::TestWithParam<int> {};
+class JpegOrientation : public LoaderTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(JpegOrientation, DeliversTheUprightImageAndStatesItsSize) {
     const int orientation = GetParam();
-    LoadedJpeg jpeg("orientation-" + std::to_string(orientation));
+    const std::string stem = "orientation-" + std::to_string(orientation);
+    LoadedJpeg jpeg(stem);
     ASSERT_TRUE(jpeg.loader.Init());
     ASSERT_TRUE(jpeg.decode());
-    EXPECT_EQ(CollectingConverter::last().k, orientation - 1);
-    EXPECT_TRUE(
-        jpeg.pixels() ==
-        readBytes(loaderFixture("jpeg/orientation-" + std::to_string(orientation) + ".expected")))
+    const bool turned = orientation >= 5;
+    EXPECT_EQ(jpeg.image.size, turned ? Vec(29, 45) : Vec(45, 29));
+    EXPECT_TRUE(jpeg.image.bytes == readBytes(loaderFixture("jpeg/" + stem + ".expected")))
         << "differs from djpeg's pixels turned by PIL";
 
-    const bool turned = orientation >= 5;
     const auto metadata = jpeg.loader.GetMetadata();
     EXPECT_EQ(metadataValue(*metadata, "tiff:ImageWidth"), turned ? "29" : "45");
     EXPECT_EQ(metadataValue(*metadata, "tiff:ImageLength"), turned ? "45" : "29");
@@ -147,40 +128,40 @@ TEST_P(JpegOrientation, DeliversTheUprightImageAndStatesItsSize) {
 
 INSTANTIATE_TEST_SUITE_P(AllEight, JpegOrientation, ::testing::Range(1, 9));
 
-TEST(JpegLoader, TakesOrientationsOutsideOneToEightAsTheStoredImage) {
+TEST_F(LoaderTest, JpegOrientationsOutsideOneToEightGiveTheStoredImage) {
     // Any assertion would fail the test.
-    for (const char* name : {"orientation-0", "orientation-9"}) {
-        LoadedJpeg jpeg(name);
-        ASSERT_TRUE(jpeg.loader.Init()) << name;
-        ASSERT_TRUE(jpeg.decode()) << name;
-        EXPECT_EQ(CollectingConverter::last().k, 0) << name;
-        EXPECT_TRUE(jpeg.pixels() == readBytes(loaderFixture("jpeg/orientation-1.expected")))
-            << name;
-        EXPECT_EQ(metadataValue(*jpeg.loader.GetMetadata(), "tiff:ImageWidth"), "45") << name;
+    for (const char* stem : {"orientation-0", "orientation-9"}) {
+        LoadedJpeg jpeg(stem);
+        ASSERT_TRUE(jpeg.loader.Init()) << stem;
+        ASSERT_TRUE(jpeg.decode()) << stem;
+        EXPECT_TRUE(jpeg.image.bytes == readBytes(loaderFixture("jpeg/orientation-1.expected")))
+            << stem;
+        EXPECT_EQ(metadataValue(*jpeg.loader.GetMetadata(), "tiff:ImageWidth"), "45") << stem;
     }
 }
 
-TEST(JpegLoader, RefusesCmyk) {
+TEST_F(LoaderTest, JpegRefusesCmyk) {
     RecordingWriter log;
     LoadedJpeg jpeg("cmyk");
     EXPECT_FALSE(jpeg.loader.Init());
     EXPECT_GE(loggedAt(log, "Unsupported Image Format", kav::test::kError), 0);
-    EXPECT_FALSE(jpeg.loader.GetImageSource());
+    EXPECT_FALSE(jpeg.decode());
 }
 
-TEST(JpegLoader, DecodesATruncatedFileToFullSizeAndRecordsIt) {
+TEST_F(LoaderTest, JpegCutShortDecodesToFullSizeAndIsRecorded) {
     RecordingWriter log;
     LoadedJpeg jpeg("truncated");
     ASSERT_TRUE(jpeg.loader.Init());
     EXPECT_FALSE(jpeg.loader.DecodeIncomplete());
-    EXPECT_TRUE(jpeg.decode());
+    ASSERT_TRUE(jpeg.decode());
     EXPECT_GE(loggedAt(log, "Jpeg error when reading", kav::test::kWarning), 0);
     EXPECT_TRUE(jpeg.loader.DecodeIncomplete());
-    EXPECT_TRUE(jpeg.pixels() == readBytes(loaderFixture("jpeg/truncated.djpeg")))
+    EXPECT_EQ(jpeg.image.size, Vec(45, 29));
+    EXPECT_TRUE(jpeg.image.bytes == readBytes(loaderFixture("jpeg/truncated.djpeg")))
         << "not completed as djpeg completes it";
 }
 
-TEST(JpegLoader, ThreeBytesFailInitWithBothLogLines) {
+TEST_F(LoaderTest, JpegOfThreeBytesFailsInitWithBothLogLines) {
     RecordingWriter log;
     LoadedJpeg jpeg("three-bytes");
     EXPECT_FALSE(jpeg.loader.Init());
@@ -190,17 +171,16 @@ TEST(JpegLoader, ThreeBytesFailInitWithBothLogLines) {
     EXPECT_GT(error, warning);
 }
 
-TEST(JpegLoader, DecodesOnce) {
+TEST_F(LoaderTest, JpegDecodesOnce) {
     LoadedJpeg jpeg("baseline");
     ASSERT_TRUE(jpeg.loader.Init());
     ASSERT_TRUE(jpeg.decode());
     RecordingWriter log;
     EXPECT_FALSE(jpeg.decode());
-    EXPECT_FALSE(CollectingConverter::last().sourceRequested);
     EXPECT_GE(loggedAt(log, "libjpeg error: ", kav::test::kError), 0);
 }
 
-TEST(JpegLoader, ReportsProgressPerRowBelowOne) {
+TEST_F(LoaderTest, JpegReportsProgressPerRowBelowOne) {
     LoadedJpeg jpeg("baseline");
     ASSERT_TRUE(jpeg.loader.Init());
     std::vector<double> seen;
@@ -212,14 +192,14 @@ TEST(JpegLoader, ReportsProgressPerRowBelowOne) {
     }
 }
 
-TEST(JpegLoader, PassesExceptionsOfTheMetadataLoad) {
+TEST_F(LoaderTest, JpegPassesExceptionsOfTheMetadataLoad) {
     // An embedded profile that is no ICC profile.
     LoadedJpeg jpeg("bad-profile");
     EXPECT_THROW(jpeg.loader.Init(), kav::Exception);
 }
 
-TEST(JpegLoader, FileFailures) {
-    const std::string bytes = readBytes(loaderFixture("jpeg/baseline.jpg"));
+TEST_F(LoaderTest, JpegFileFailures) {
+    const std::string bytes = jpegFixture("baseline");
     struct Failure {
         const char* what;
         void (*arm)(MemoryFile&);
@@ -237,18 +217,17 @@ TEST(JpegLoader, FileFailures) {
         RecordingWriter log;
         MemoryFile file(bytes);
         failure.arm(file);
-        JpegLoader loader(&file, &CollectingConverter::create);
+        JpegLoader loader(&file);
         EXPECT_FALSE(loader.Init()) << failure.what;
-        if (failure.message != nullptr) {
-            EXPECT_GE(loggedAt(log, failure.message, kav::test::kError), 0) << failure.what;
-        }
+        EXPECT_GE(loggedAt(log, failure.message, kav::test::kError), 0) << failure.what;
+        EXPECT_FALSE(loader.GetImageSource()) << failure.what;
     }
-    JpegLoader withoutFile(nullptr, &CollectingConverter::create);
+    JpegLoader withoutFile(nullptr);
     EXPECT_FALSE(withoutFile.Init());
     EXPECT_FALSE(withoutFile.GetImageSource());
 }
 
-TEST(JpegLoader, RefusesImagesAboveTheSideLimit) {
+TEST_F(LoaderTest, JpegAboveTheSideLimitIsRefused) {
     LoadedJpeg jpeg("baseline");
     ASSERT_TRUE(jpeg.loader.Init());
     RecordingWriter log;
@@ -259,6 +238,20 @@ TEST(JpegLoader, RefusesImagesAboveTheSideLimit) {
     EXPECT_GE(loggedAt(log, "Image size 45x29 refused", kav::test::kError), 0);
     // Nothing was decoded: the image still comes out whole afterwards.
     EXPECT_TRUE(jpeg.decode());
+}
+
+TEST(JpegLoader, HandsTheConverterEveryRowOnceWithTheOrientationIndex) {
+    for (const char* stem : {"progressive", "orientation-6"}) {
+        kav::test::LoadedImage<JpegLoader> jpeg(jpegFixture(stem),
+                                                &kav::test::CollectingConverter::create);
+        ASSERT_TRUE(jpeg.loader.Init()) << stem;
+        jpeg.loader.GetImageSource();
+        const auto& collected = kav::test::CollectingConverter::last();
+        EXPECT_EQ(collected.k, std::string(stem) == "progressive" ? 0 : 5) << stem;
+        EXPECT_EQ(collected.rowsFinished, 29) << stem;
+        EXPECT_EQ(collected.contractBreaches, 0) << stem;
+        EXPECT_TRUE(collected.sourceRequested) << stem;
+    }
 }
 
 TEST(ImageIOException, ClonedOnOneThreadThrowsAsItselfOnAnother) {

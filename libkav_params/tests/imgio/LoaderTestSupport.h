@@ -1,8 +1,9 @@
 #pragma once
 
 // Shared pieces of the JPEG and PNG loader tests: the generated fixtures
-// (oracle/make_loader_fixtures.py, CTest fixture loader_fixtures), file
-// reading, and the log lines a loader wrote.
+// (oracle/make_loader_fixtures.py, CTest fixture loader_fixtures), a loader over
+// a file in memory whose image is read back out of its tiles, metadata values
+// and sample differences.
 
 #include <gtest/gtest.h>
 
@@ -13,9 +14,14 @@
 #include <string>
 #include <vector>
 
-#include "debug/LogLevel.h"
+#include "LogLines.h"
+#include "MemoryFile.h"
+#include "SourcePixels.h"
+#include "imaging/ImageSource.h"
+#include "imaging/TileSupport.h"
+#include "imgio/image_loader_interface.h"
 #include "imgio/metadata.h"
-#include "support/RecordingWriter.h"
+#include "imgio/scanline_to_tile_converter.h"
 
 namespace kav::test {
 
@@ -30,19 +36,51 @@ inline std::string readBytes(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-constexpr int kWarning = static_cast<int>(kav::debug::LogLevel::Warning);
-constexpr int kError = static_cast<int>(kav::debug::LogLevel::Error);
-
-// The position of the first line at `level` that contains `text`; -1 when none.
-inline int loggedAt(const RecordingWriter& log, const std::string& text, int level) {
-    const auto messages = log.messages();
-    for (std::size_t i = 0; i < messages.size(); ++i) {
-        if (messages[i].level == level && messages[i].message.find(text) != std::string::npos) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
+inline std::string jpegFixture(const std::string& stem) {
+    return readBytes(loaderFixture("jpeg/" + stem + ".jpg"));
 }
+inline std::string pngFixture(const std::string& stem) {
+    return readBytes(loaderFixture("png/" + stem + ".png"));
+}
+
+// Fresh image memory for every test, and tiles of 16 × 16 pixels, so that the
+// small fixtures span several tiles in both directions.
+class LoaderTest : public kav::imaging::test::TileTest {
+protected:
+    void SetUp() override {
+        TileTest::SetUp();
+        kav::imaging::ImageSource::setGPUPreferredTileSize({16, 16});
+    }
+    void TearDown() override {
+        kav::imaging::ImageSource::setGPUPreferredTileSize({1024, 1024});
+        TileTest::TearDown();
+    }
+};
+
+// A loader over a file held in memory.
+template <typename Loader>
+struct LoadedImage {
+    explicit LoadedImage(std::string bytes,
+                         kav::imgio::detail::ScanlineConverterFactory factory =
+                             &kav::imgio::detail::TilingScanlineInterface::create)
+        : file(std::move(bytes)), loader(&file, factory) {}
+
+    // Decodes the image; true when a source came out, whose pixels are then in
+    // `image`.
+    bool decode(const kav::imgio::ImageLoaderInterface::Progress& progress = {}) {
+        image = {};
+        const auto source = loader.GetImageSource(progress);
+        if (source == nullptr) {
+            return false;
+        }
+        image = sourcePixels(*source);
+        return true;
+    }
+
+    MemoryFile file;
+    Loader loader;
+    SourcePixels image;
+};
 
 inline std::string metadataValue(const kav::imgio::Metadata& metadata, const char* key) {
     kav::imgio::Metadata::Text value;

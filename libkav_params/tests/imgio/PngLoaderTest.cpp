@@ -1,7 +1,8 @@
 // The PNG loader on files made by ImageMagick in every valid pairing of colour
-// type and bit depth, plain and Adam7, with transparency chunks: decoded pixels
-// against ImageMagick and PIL, the six metadata keys, progress, and the
-// refusals and damaged files with their log lines.
+// type and bit depth, plain and Adam7, with transparency chunks, decoded into
+// real tiles (16 × 16, so that every image spans several): pixels against
+// ImageMagick and PIL, the six metadata keys, progress, the refusals and
+// damaged files with their log lines, and the row contract with the converter.
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -14,7 +15,6 @@
 
 #include "CollectingConverter.h"
 #include "LoaderTestSupport.h"
-#include "MemoryFile.h"
 #include "imgio/image_size_limit.h"
 #include "imgio/png_image_loader.h"
 
@@ -26,36 +26,19 @@ using kav::imaging::PfRGB8u;
 using kav::imaging::PfRGBA16u;
 using kav::imaging::PfRGBA8u;
 using kav::imaging::RawPixelFormat;
-using kav::test::CollectingConverter;
 using kav::test::loaderFixture;
+using kav::test::LoaderTest;
 using kav::test::loggedAt;
 using kav::test::MemoryFile;
 using kav::test::metadataValue;
+using kav::test::pngFixture;
 using kav::test::readBytes;
+using Vec = kav::math::GenVec<int, 2>;
 
-// A loader over a fixture held in memory, its rows collected in a plain buffer.
-struct LoadedPng {
-    explicit LoadedPng(const std::string& stem)
-        : file(readBytes(loaderFixture("png/" + stem + ".png"))),
-          loader(&file, &CollectingConverter::create) {}
-    explicit LoadedPng(std::string bytes, int /*inMemory*/)
-        : file(std::move(bytes)), loader(&file, &CollectingConverter::create) {}
-
-    // Decodes the image; true when every row arrived and a source was asked for.
-    bool decode(const ImageLoaderInterface::Progress& progress = {}) {
-        CollectingConverter::last() = {};
-        loader.GetImageSource(progress);
-        const auto& image = CollectingConverter::last();
-        return image.sourceRequested && image.contractBreaches == 0 &&
-               image.rowsFinished == image.sourceSize.y;
-    }
-    std::string pixels() const {
-        const auto& image = CollectingConverter::last();
-        return {image.pixels.begin(), image.pixels.end()};
-    }
-
-    MemoryFile file;
-    PngLoader loader;
+// A loader over a fixture, or over bytes made by the test.
+struct LoadedPng : kav::test::LoadedImage<PngLoader> {
+    explicit LoadedPng(const std::string& stem) : LoadedImage(pngFixture(stem)) {}
+    LoadedPng(std::string bytes, int /*inMemory*/) : LoadedImage(std::move(bytes)) {}
 };
 
 struct PngCase {
@@ -65,7 +48,7 @@ struct PngCase {
     friend void PrintTo(const PngCase& c, std::ostream* out) { *out << c.name; }
 };
 
-class PngDecoding : public ::testing::TestWithParam<PngCase> {};
+class PngDecoding : public LoaderTest, public ::testing::WithParamInterface<PngCase> {};
 
 TEST_P(PngDecoding, MatchesImageMagickAndPilForBothLayouts) {
     const PngCase& c = GetParam();
@@ -75,14 +58,13 @@ TEST_P(PngDecoding, MatchesImageMagickAndPilForBothLayouts) {
         LoadedPng png(stem);
         ASSERT_TRUE(png.loader.Init());
         ASSERT_TRUE(png.decode());
-        const auto& image = CollectingConverter::last();
-        EXPECT_EQ(image.format, c.format);
-        EXPECT_EQ(image.k, 0);
-        EXPECT_EQ(image.sourceSize, (kav::math::GenVec<int, 2>(45, 29)));
+        EXPECT_EQ(png.image.format, c.format);
+        EXPECT_EQ(png.image.size, Vec(45, 29));
+        EXPECT_EQ(png.image.tileCount, Vec(3, 2));
 
         // 16-bit samples low byte first, as ImageMagick writes them with
         // -endian LSB.
-        const std::string pixels = png.pixels();
+        const std::string& pixels = png.image.bytes;
         EXPECT_TRUE(pixels == readBytes(loaderFixture("png/" + stem + ".magick")))
             << "differs from ImageMagick";
         if (kav::imaging::pixelformat::bitsPerSample(c.format) == 8) {
@@ -132,14 +114,14 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-TEST(PngLoader, ReadsNoProfileAndNoOtherKeys) {
+TEST_F(LoaderTest, PngReadsNoProfileAndNoOtherKeys) {
     LoadedPng png("profile");
     ASSERT_TRUE(png.loader.Init());
     EXPECT_FALSE(png.loader.GetColorProfile());
     EXPECT_EQ(kav::test::metadataKeys(*png.loader.GetMetadata()).size(), 6u);
 }
 
-TEST(PngLoader, ASignatureAloneFailsInit) {
+TEST_F(LoaderTest, PngASignatureAloneFailsInit) {
     RecordingWriter log;
     LoadedPng png("signature");
     EXPECT_FALSE(png.loader.Init());
@@ -151,17 +133,16 @@ TEST(PngLoader, ASignatureAloneFailsInit) {
     EXPECT_FALSE(png.loader.GetImageSource());
 }
 
-TEST(PngLoader, AFileCutInsideTheImageDataGivesNoImage) {
+TEST_F(LoaderTest, PngAFileCutInsideTheImageDataGivesNoImage) {
     RecordingWriter log;
     LoadedPng png("truncated");
     ASSERT_TRUE(png.loader.Init());
     EXPECT_FALSE(png.decode());
-    EXPECT_FALSE(CollectingConverter::last().sourceRequested);
     EXPECT_GE(loggedAt(log, "Could not read from file", kav::test::kError), 0);
 }
 
-TEST(PngLoader, AnInterlacedFileCutInsideTheImageDataGivesNoImage) {
-    std::string bytes = readBytes(loaderFixture("png/rgb-8-adam7.png"));
+TEST_F(LoaderTest, PngAnInterlacedFileCutInsideTheImageDataGivesNoImage) {
+    std::string bytes = pngFixture("rgb-8-adam7");
     bytes.resize(bytes.find("IDAT") + 60);
     RecordingWriter log;
     LoadedPng png(bytes, 0);
@@ -170,8 +151,8 @@ TEST(PngLoader, AnInterlacedFileCutInsideTheImageDataGivesNoImage) {
     EXPECT_GE(loggedAt(log, "Could not read from file", kav::test::kError), 0);
 }
 
-TEST(PngLoader, RefusesWhatIsNoPng) {
-    const std::string rgb = readBytes(loaderFixture("png/rgb-8.png"));
+TEST_F(LoaderTest, PngRefusesWhatIsNoPng) {
+    const std::string rgb = pngFixture("rgb-8");
     struct Refusal {
         const char* what;
         std::string bytes;
@@ -193,18 +174,17 @@ TEST(PngLoader, RefusesWhatIsNoPng) {
     }
 }
 
-TEST(PngLoader, InitsOnceAndDecodesOnce) {
+TEST_F(LoaderTest, PngInitsOnceAndDecodesOnce) {
     LoadedPng png("rgb-8");
     EXPECT_FALSE(png.loader.GetMetadata()) << "before Init";
     ASSERT_TRUE(png.loader.Init());
     EXPECT_FALSE(png.loader.Init());
     ASSERT_TRUE(png.decode());
     EXPECT_FALSE(png.decode());
-    EXPECT_FALSE(CollectingConverter::last().sourceRequested);
     EXPECT_TRUE(png.loader.GetMetadata()) << "what Init read stays";
 }
 
-TEST(PngLoader, ReportsProgressBelowOne) {
+TEST_F(LoaderTest, PngReportsProgressBelowOne) {
     struct Expected {
         const char* stem;
         int steps;  // rows per pass, then the rows copied out of the frame
@@ -224,7 +204,7 @@ TEST(PngLoader, ReportsProgressBelowOne) {
     }
 }
 
-TEST(PngLoader, RefusesImagesAboveTheSideLimit) {
+TEST_F(LoaderTest, PngRefusesImagesAboveTheSideLimit) {
     // Checked in Init, before libpng sizes its row buffers, and again before
     // the image is decoded.
     for (const char* stem : {"rgb-8", "rgb-8-adam7"}) {
@@ -268,12 +248,26 @@ std::string pngHeader(std::uint32_t width, std::uint32_t height) {
     return bytes + std::string("\x00\x00\x00\x00IDAT", 8);
 }
 
-TEST(PngLoader, RefusesAHugeStatedWidthBeforeLibpngSizesItsRows) {
+TEST_F(LoaderTest, PngRefusesAHugeStatedWidthBeforeLibpngSizesItsRows) {
     // libpng would allocate and clear rows of 2^31 - 1 pixels for this header.
     RecordingWriter log;
     LoadedPng png(pngHeader(0x7FFFFFFF, 1), 0);
     EXPECT_FALSE(png.loader.Init());
     EXPECT_GE(loggedAt(log, "Image size 2147483647x1 refused", kav::test::kError), 0);
+}
+
+TEST(PngLoader, HandsTheConverterEveryRowOnce) {
+    for (const char* stem : {"rgb-16", "grey-alpha-8-adam7"}) {
+        kav::test::LoadedImage<PngLoader> png(pngFixture(stem),
+                                              &kav::test::CollectingConverter::create);
+        ASSERT_TRUE(png.loader.Init()) << stem;
+        png.loader.GetImageSource();
+        const auto& collected = kav::test::CollectingConverter::last();
+        EXPECT_EQ(collected.k, 0) << stem;
+        EXPECT_EQ(collected.rowsFinished, 29) << stem;
+        EXPECT_EQ(collected.contractBreaches, 0) << stem;
+        EXPECT_TRUE(collected.sourceRequested) << stem;
+    }
 }
 
 // The largest single allocation while a function runs, through the sanitizer's
@@ -299,13 +293,13 @@ std::string withOversizedChunk(std::string png, const std::string& before, const
     return png + std::string("\x3b\x00\x00\x00", 4) + type;
 }
 
-TEST(PngLoader, SkipsAncillaryChunksWithoutSizingBuffersByTheirStatedLength) {
+TEST_F(LoaderTest, PngSkipsAncillaryChunksWithoutSizingBuffersByTheirStatedLength) {
     if (__sanitizer_install_malloc_and_free_hooks == nullptr) {
         GTEST_SKIP() << "needs the sanitizer's allocation hooks";
     }
     // A crash input of the fuzzer: libpng only warns about a chunk longer than
     // its limit and then allocates its stated length.
-    const std::string rgb = readBytes(loaderFixture("png/rgb-8.png"));
+    const std::string rgb = pngFixture("rgb-8");
     struct Case {
         const char* what;
         std::string bytes;

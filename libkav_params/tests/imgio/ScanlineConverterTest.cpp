@@ -6,12 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstring>
 #include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "RecordingWriter.h"
+#include "LogLines.h"
 #include "SourcePixels.h"
 #include "imaging/ImageSource.h"
 #include "imaging/TileSupport.h"
@@ -86,14 +88,30 @@ std::string reference(int k, const std::string& source, Vec size, std::size_t bp
             int column = 0;
             int row = 0;
             switch (k) {
-                case 0: column = x, row = y; break;
-                case 1: column = w - 1 - x, row = y; break;
-                case 2: column = w - 1 - x, row = h - 1 - y; break;
-                case 3: column = x, row = h - 1 - y; break;
-                case 4: column = y, row = x; break;
-                case 5: column = y, row = h - 1 - x; break;
-                case 6: column = w - 1 - y, row = h - 1 - x; break;
-                case 7: column = w - 1 - y, row = x; break;
+                case 0:
+                    column = x, row = y;
+                    break;
+                case 1:
+                    column = w - 1 - x, row = y;
+                    break;
+                case 2:
+                    column = w - 1 - x, row = h - 1 - y;
+                    break;
+                case 3:
+                    column = x, row = h - 1 - y;
+                    break;
+                case 4:
+                    column = y, row = x;
+                    break;
+                case 5:
+                    column = y, row = h - 1 - x;
+                    break;
+                case 6:
+                    column = w - 1 - y, row = h - 1 - x;
+                    break;
+                case 7:
+                    column = w - 1 - y, row = x;
+                    break;
             }
             std::memcpy(out.data() + (static_cast<std::size_t>(y) * outWidth + x) * bpp,
                         source.data() + (static_cast<std::size_t>(row) * w + column) * bpp, bpp);
@@ -105,8 +123,27 @@ std::string reference(int k, const std::string& source, Vec size, std::size_t bp
 TEST_F(ScanlineConverterTest, TurnsTheThreeByTwoExampleForEveryOrientation) {
     // One byte per pixel: a b c in the first row, d e f in the second.
     const std::string source = "abcdef";
-    const char* expected[] = {"abc" "def", "cba" "fed", "fed" "cba", "def" "abc",
-                              "ad" "be" "cf", "da" "eb" "fc", "fc" "eb" "da", "cf" "be" "ad"};
+    const char* expected[] = {
+        "abc"
+        "def",
+        "cba"
+        "fed",
+        "fed"
+        "cba",
+        "def"
+        "abc",
+        "ad"
+        "be"
+        "cf",
+        "da"
+        "eb"
+        "fc",
+        "fc"
+        "eb"
+        "da",
+        "cf"
+        "be"
+        "ad"};
     for (int k = 0; k < 8; ++k) {
         const auto image = convert(k, source, Vec(3, 2), kav::imaging::PfR8u);
         EXPECT_EQ(image.bytes, expected[k]) << "k = " << k;
@@ -125,10 +162,10 @@ TEST_F(ScanlineConverterTest, TakesAnOrientationOutsideTheTableAsTheStoredImage)
 TEST_F(ScanlineConverterTest, MatchesTheReferenceAcrossTileBoundaries) {
     // Small preferred tile sizes make tiny images span many tiles, with cut
     // last columns and rows; the formats cover every pixel size.
-    const RawPixelFormat formats[] = {kav::imaging::PfL8u,     kav::imaging::PfR16u,
-                                      kav::imaging::PfRGB8u,   kav::imaging::PfABGR8u,
-                                      kav::imaging::PfRGB16f,  kav::imaging::PfRGBA16u,
-                                      kav::imaging::PfRGB32f,  kav::imaging::PfRGBA32f};
+    const RawPixelFormat formats[] = {kav::imaging::PfL8u,    kav::imaging::PfR16u,
+                                      kav::imaging::PfRGB8u,  kav::imaging::PfABGR8u,
+                                      kav::imaging::PfRGB16f, kav::imaging::PfRGBA16u,
+                                      kav::imaging::PfRGB32f, kav::imaging::PfRGBA32f};
     std::mt19937 random(20240611);
     std::uniform_int_distribution<int> side(1, 23);
     std::uniform_int_distribution<int> tile(1, 9);
@@ -146,10 +183,11 @@ TEST_F(ScanlineConverterTest, MatchesTheReferenceAcrossTileBoundaries) {
         const Vec output = k < 4 ? size : Vec(size.y, size.x);
         ASSERT_EQ(image.size, output);
         EXPECT_EQ(image.format, format);
-        EXPECT_EQ(image.tileSize, Vec(std::min(output.x, tileSize.x), std::min(output.y, tileSize.y)));
+        EXPECT_EQ(image.tileSize,
+                  Vec(std::min(output.x, tileSize.x), std::min(output.y, tileSize.y)));
         ASSERT_TRUE(image.bytes == reference(k, source, size, bytesPerPixel(format)))
-            << "k = " << k << ", " << size.x << " x " << size.y << ", tiles " << tileSize.x
-            << " x " << tileSize.y << ", " << kav::imaging::pixelFormatString(format).c_str();
+            << "k = " << k << ", " << size.x << " x " << size.y << ", tiles " << tileSize.x << " x "
+            << tileSize.y << ", " << kav::imaging::pixelFormatString(format).c_str();
     }
 }
 
@@ -177,8 +215,9 @@ TEST_F(ScanlineConverterTest, CutsLargeImagesIntoPreferredTiles) {
         EXPECT_EQ(image.size, c.output);
         EXPECT_EQ(image.tileSize, Vec(1024, 1024));
         EXPECT_EQ(image.tileCount, c.tileCount);
-        EXPECT_EQ(Vec(c.output.x - (c.tileCount.x - 1) * 1024, c.output.y - (c.tileCount.y - 1) * 1024),
-                  c.lastTile);
+        EXPECT_EQ(
+            Vec(c.output.x - (c.tileCount.x - 1) * 1024, c.output.y - (c.tileCount.y - 1) * 1024),
+            c.lastTile);
         EXPECT_TRUE(image.bytes == reference(c.k, source, c.source, 4)) << "k = " << c.k;
     }
 }
@@ -231,7 +270,8 @@ TEST_F(ScanlineConverterTest, IgnoresRowsOutsideTheImage) {
 TEST_F(ScanlineConverterTest, GivesNoImageBeforeEveryTileRowReceivedARow) {
     ImageSource::setGPUPreferredTileSize(Vec(2, 2));
     for (int k : {0, 4}) {
-        const Converter converter(TilingScanlineInterface::create(k, Vec(3, 5), kav::imaging::PfR8u));
+        const Converter converter(
+            TilingScanlineInterface::create(k, Vec(3, 5), kav::imaging::PfR8u));
         RecordingWriter log;
         EXPECT_FALSE(converter->CreateImageSource()) << "k = " << k;
         deliver(*converter, "abcdefghijklmno", Vec(3, 5), kav::imaging::PfR8u, {0, 1, 2, 3});
@@ -280,8 +320,7 @@ TEST_F(ScanlineConverterTest, LocksOneTileRowAtATimeAndNothingOnceDestroyed) {
     const std::string source(512u * 512 * 4, '\x5a');
     kav::util::SharedPtr<ImageSource> image;
     {
-        const Converter converter(
-            TilingScanlineInterface::create(0, size, kav::imaging::PfRGBA8u));
+        const Converter converter(TilingScanlineInterface::create(0, size, kav::imaging::PfRGBA8u));
         deliver(*converter, source, size, kav::imaging::PfRGBA8u, {0, 300});
         EXPECT_EQ(lockedBytes(), 2u * 256 * 256 * 4) << "the second tile row only";
         deliver(*converter, source, size, kav::imaging::PfRGBA8u, topToBottom(512));

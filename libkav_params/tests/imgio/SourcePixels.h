@@ -54,11 +54,11 @@ inline SourcePixels sourcePixels(const kav::imaging::ImageSource& source) {
             kav::imaging::RawImageStorage::withStorageFormat(out.format, [&](auto constant) {
                 const auto view = storage->getData<decltype(constant)::value>();
                 for (int y = 0; y < view->height(); ++y) {
-                    std::memcpy(out.bytes.data() +
-                                    (static_cast<std::size_t>(rect.ymin() + y) * out.size.x +
-                                     rect.xmin()) *
-                                        bpp,
-                                view->line(y), static_cast<std::size_t>(view->width()) * bpp);
+                    std::memcpy(
+                        out.bytes.data() +
+                            (static_cast<std::size_t>(rect.ymin() + y) * out.size.x + rect.xmin()) *
+                                bpp,
+                        view->line(y), static_cast<std::size_t>(view->width()) * bpp);
                 }
             });
         }
