@@ -4,7 +4,8 @@
 // smooth gradient, encoded in memory before the runs:
 //   - JPEG (quality 90, 4:2:0) against a jpeg_read_scanlines loop into one row
 //     buffer with the loader's settings (float IDCT, no fancy upsampling, no
-//     block smoothing), and that loop with the integer IDCT beside it;
+//     block smoothing), that loop with the integer IDCT beside it, and the
+//     float loop keeping its rows in one fresh image-sized block;
 //   - PNG (RGB 8, plain and Adam7) against a png_read_row loop with the
 //     loader's transformations (one row buffer, or one frame for Adam7).
 
@@ -15,6 +16,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -116,8 +118,9 @@ const std::string& pngFile(Content content, bool adam7) {
 
 void BM_JpegLoader(benchmark::State& state) {
     const std::string& bytes = jpegFile(static_cast<Content>(state.range(0)));
+    // The loader seeks to the start of the file itself.
+    kav::test::MemoryFile file(bytes);
     for (auto _ : state) {
-        kav::test::MemoryFile file(bytes);
         kav::imgio::JpegLoader loader(&file);
         if (!loader.Init()) throw std::runtime_error("Init failed");
         auto source = loader.GetImageSource();
@@ -128,10 +131,15 @@ void BM_JpegLoader(benchmark::State& state) {
 }
 BENCHMARK(BM_JpegLoader)->Arg(Noise)->Arg(Gradient)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void plainJpegLoop(benchmark::State& state, J_DCT_METHOD method) {
+// A plain decoding loop; with `keepImage` every row goes into one image-sized
+// block allocated for each run, as the loader keeps its rows in fresh tiles.
+void plainJpegLoop(benchmark::State& state, J_DCT_METHOD method, bool keepImage) {
     const std::string& bytes = jpegFile(static_cast<Content>(state.range(0)));
-    std::vector<unsigned char> row(std::size_t(kWidth) * 3);
+    const std::size_t rowBytes = std::size_t(kWidth) * 3;
+    std::vector<unsigned char> row(rowBytes);
     for (auto _ : state) {
+        std::unique_ptr<unsigned char[]> image(keepImage ? new unsigned char[rowBytes * kHeight]
+                                                         : nullptr);
         jpeg_decompress_struct info{};
         jpeg_error_mgr errors{};
         info.err = jpeg_std_error(&errors);
@@ -143,15 +151,20 @@ void plainJpegLoop(benchmark::State& state, J_DCT_METHOD method) {
         info.do_fancy_upsampling = FALSE;
         info.do_block_smoothing = FALSE;
         jpeg_start_decompress(&info);
-        JSAMPROW rows[1] = {row.data()};
-        while (info.output_scanline < info.output_height) jpeg_read_scanlines(&info, rows, 1);
+        while (info.output_scanline < info.output_height) {
+            JSAMPROW rows[1] = {keepImage
+                                    ? image.get() + std::size_t(info.output_scanline) * rowBytes
+                                    : row.data()};
+            jpeg_read_scanlines(&info, rows, 1);
+        }
         jpeg_finish_decompress(&info);
         jpeg_destroy_decompress(&info);
-        benchmark::DoNotOptimize(row.data());
+        benchmark::DoNotOptimize(keepImage ? image.get() : row.data());
     }
 }
-void BM_PlainJpegFloat(benchmark::State& state) { plainJpegLoop(state, JDCT_FLOAT); }
-void BM_PlainJpegIslow(benchmark::State& state) { plainJpegLoop(state, JDCT_ISLOW); }
+void BM_PlainJpegFloat(benchmark::State& state) { plainJpegLoop(state, JDCT_FLOAT, false); }
+void BM_PlainJpegIslow(benchmark::State& state) { plainJpegLoop(state, JDCT_ISLOW, false); }
+void BM_PlainJpegFloatToImage(benchmark::State& state) { plainJpegLoop(state, JDCT_FLOAT, true); }
 BENCHMARK(BM_PlainJpegFloat)
     ->Arg(Noise)
     ->Arg(Gradient)
@@ -162,11 +175,17 @@ BENCHMARK(BM_PlainJpegIslow)
     ->Arg(Gradient)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+BENCHMARK(BM_PlainJpegFloatToImage)
+    ->Arg(Noise)
+    ->Arg(Gradient)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_PngLoader(benchmark::State& state) {
     const std::string& bytes = pngFile(static_cast<Content>(state.range(0)), state.range(1) != 0);
+    // The loader seeks to the start of the file itself.
+    kav::test::MemoryFile file(bytes);
     for (auto _ : state) {
-        kav::test::MemoryFile file(bytes);
         kav::imgio::PngLoader loader(&file);
         if (!loader.Init()) throw std::runtime_error("Init failed");
         auto source = loader.GetImageSource();

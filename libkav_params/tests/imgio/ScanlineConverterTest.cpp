@@ -252,19 +252,23 @@ TEST_F(ScanlineConverterTest, RowsInAnyOrderAndTwiceKeepTheLastWrite) {
 
 TEST_F(ScanlineConverterTest, IgnoresRowsOutsideTheImage) {
     const Vec size(3, 2);
-    const Converter converter(TilingScanlineInterface::create(0, size, kav::imaging::PfR8u));
-    deliver(*converter, "abcdef", size, kav::imaging::PfR8u, {0, 1});
-    RecordingWriter log;
-    for (int row : {-1, 2, INT_MIN, INT_MAX}) {
-        unsigned char* buffer = nullptr;
-        converter->GetScanline(row, &buffer);
-        std::memcpy(buffer, "xyz", 3);
-        converter->FinishScanline();
+    for (int k : {0, 5}) {
+        const Converter converter(TilingScanlineInterface::create(k, size, kav::imaging::PfR8u));
+        deliver(*converter, "abcdef", size, kav::imaging::PfR8u, {0});
+        RecordingWriter log;
+        for (int row : {-1, 2, INT_MIN, INT_MAX}) {
+            unsigned char* buffer = nullptr;
+            converter->GetScanline(row, &buffer);
+            std::memcpy(buffer, "xyz", 3);
+            converter->FinishScanline();
+        }
+        EXPECT_EQ(log.messages().size(), 4u) << "k = " << k;
+        deliver(*converter, "abcdef", size, kav::imaging::PfR8u, {1});
+        const auto image = converter->CreateImageSource();
+        ASSERT_TRUE(image) << "k = " << k;
+        EXPECT_EQ(kav::test::sourcePixels(*image).bytes, reference(k, "abcdef", size, 1))
+            << "k = " << k;
     }
-    EXPECT_EQ(log.messages().size(), 4u);
-    const auto image = converter->CreateImageSource();
-    ASSERT_TRUE(image);
-    EXPECT_EQ(kav::test::sourcePixels(*image).bytes, "abcdef");
 }
 
 TEST_F(ScanlineConverterTest, GivesNoImageBeforeEveryTileRowReceivedARow) {
@@ -296,15 +300,20 @@ TEST_F(ScanlineConverterTest, KeepsFormatsAndTheirBitsUnchanged) {
 }
 
 TEST_F(ScanlineConverterTest, RefusesAFormatTheTilesCannotHold) {
-    const Converter converter(TilingScanlineInterface::create(0, Vec(4, 2), kav::imaging::PfL16u));
-    unsigned char* buffer = nullptr;
-    EXPECT_EQ(converter->GetScanline(0, &buffer), 8u);
-    kav::test::ExpectAssertion guard("\"false\"");
-    try {
-        converter->FinishScanline();
-        ADD_FAILURE() << "no exception";
-    } catch (const std::runtime_error& error) {
-        EXPECT_STREQ(error.what(), "Invalid format requested");
+    // The first row is refused, for the row kinds and for the column kinds
+    // that gather rows before writing them.
+    for (int k : {0, 5}) {
+        const Converter converter(
+            TilingScanlineInterface::create(k, Vec(4, 2), kav::imaging::PfL16u));
+        unsigned char* buffer = nullptr;
+        EXPECT_EQ(converter->GetScanline(0, &buffer), 8u);
+        kav::test::ExpectAssertion guard("\"false\"");
+        try {
+            converter->FinishScanline();
+            ADD_FAILURE() << "no exception, k = " << k;
+        } catch (const std::runtime_error& error) {
+            EXPECT_STREQ(error.what(), "Invalid format requested");
+        }
     }
 }
 
