@@ -12,10 +12,14 @@
 #include <optional>
 #include <string>
 
+#include "curve/LACController.h"
 #include "filter/CorrectionModelContent.h"
+#include "filter/VignetteController.h"
 #include "filter/whiteBalance/IWhiteBalanceController.h"
+#include "histogram/HistogramModel.h"
 #include "history/FilterParameterCommand.h"
 #include "history/HistoryCommandController.h"
+#include "image/IImageCorrectionController.h"
 #include "logic/IKavPlugin.h"
 #include "preset/IPresetCorrectionController.h"
 
@@ -35,10 +39,14 @@ class ZoomUIController;
 // updateEngineParameters, which any thread may call.
 class KavCorrectionController : public QObject,
                                 public ui::preset::IPresetCorrectionController,
+                                public ui::image::IImageCorrectionController,
                                 public std::enable_shared_from_this<KavCorrectionController> {
     Q_OBJECT
 public:
     using CommandID = ui::history::HistoryCommandController::CommandID;
+    // Which histogram an engine histogram feeds: the one behind the curves, or the one that
+    // follows every render.
+    enum HistogramType : int { LACHistogram = 0, DynamicHistogram = 1 };
 
     // The zoom and navigator controllers are the image geometry of the side tools that place
     // things on the image.
@@ -65,7 +73,7 @@ public:
     Qel::Dictionary getCorrectionsForEngine() const;
     // Sends the current tree to the engine. Called off the GUI thread, the call is handed to the
     // GUI thread, where the models live.
-    void updateEngineParameters(const std::shared_ptr<Qel::Progress>& progress);
+    void updateEngineParameters(const std::shared_ptr<Qel::Progress>& progress) override;
     void applyCorrections(const Qel::Dictionary& corrections,
                           const std::shared_ptr<Qel::Progress>& progress,
                           bool updateEngine) override;
@@ -73,8 +81,11 @@ public:
                bool resetControlPoints);
     // Starts the history of a freshly loaded image; `storedParameters` is the JSON of the tree
     // the image carried, empty for none.
-    void prepareInitialState(const std::string& storedParameters);
+    void prepareInitialState(const std::string& storedParameters) override;
     std::string getPluginActivationKey() const override;
+    // Hands an engine histogram dictionary to the histogram model of the type.
+    void updateHistogram(const HistogramType& type, const Qel::Dictionary& data);
+    std::shared_ptr<ui::curve::LACController> getLACController() const;
     // The toning-strength group after `changedKey` changed, as the engine computes it. Throws
     // std::runtime_error when the engine refuses the values.
     static Qel::Dictionary updateToningStrengthGroup(const Qel::Dictionary& values,
@@ -146,6 +157,10 @@ private:
     std::shared_ptr<ui::history::HistoryCommandController> history;
     std::unique_ptr<ui::history::FilterParameterCommand> pendingCommand;
     std::optional<Qel::Dictionary> cachedBeforeState;
+    ui::histogram::HistogramModel lacHistogram;
+    ui::histogram::HistogramModel dynamicHistogram;
+    std::shared_ptr<ui::curve::LACController> lacController;
+    std::shared_ptr<ui::VignetteController> vignette;
     bool localParametersEnabled = true;
     bool allSignalsBlocked = false;
     QTimer editTimer;
