@@ -116,18 +116,23 @@ const std::string& pngFile(Content content, bool adam7) {
     return files[content + (adam7 ? 2 : 0)];
 }
 
-void BM_JpegLoader(benchmark::State& state) {
-    const std::string& bytes = jpegFile(static_cast<Content>(state.range(0)));
-    // The loader seeks to the start of the file itself.
+// Init and GetImageSource of a fresh loader per run, over one file in memory
+// (the loader seeks to its start itself).
+template <class Loader>
+void loadImages(benchmark::State& state, const std::string& bytes) {
     kav::test::MemoryFile file(bytes);
     for (auto _ : state) {
-        kav::imgio::JpegLoader loader(&file);
+        Loader loader(&file);
         if (!loader.Init()) throw std::runtime_error("Init failed");
         auto source = loader.GetImageSource();
         if (!source) throw std::runtime_error("no image");
         benchmark::DoNotOptimize(source.get());
     }
     state.counters["file MB"] = double(bytes.size()) / 1e6;
+}
+
+void BM_JpegLoader(benchmark::State& state) {
+    loadImages<kav::imgio::JpegLoader>(state, jpegFile(static_cast<Content>(state.range(0))));
 }
 BENCHMARK(BM_JpegLoader)->Arg(Noise)->Arg(Gradient)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -182,17 +187,8 @@ BENCHMARK(BM_PlainJpegFloatToImage)
     ->UseRealTime();
 
 void BM_PngLoader(benchmark::State& state) {
-    const std::string& bytes = pngFile(static_cast<Content>(state.range(0)), state.range(1) != 0);
-    // The loader seeks to the start of the file itself.
-    kav::test::MemoryFile file(bytes);
-    for (auto _ : state) {
-        kav::imgio::PngLoader loader(&file);
-        if (!loader.Init()) throw std::runtime_error("Init failed");
-        auto source = loader.GetImageSource();
-        if (!source) throw std::runtime_error("no image");
-        benchmark::DoNotOptimize(source.get());
-    }
-    state.counters["file MB"] = double(bytes.size()) / 1e6;
+    loadImages<kav::imgio::PngLoader>(
+        state, pngFile(static_cast<Content>(state.range(0)), state.range(1) != 0));
 }
 BENCHMARK(BM_PngLoader)
     ->ArgsProduct({{Noise, Gradient}, {0, 1}})
