@@ -19,6 +19,9 @@ public:
     bool failSize = false;
     bool failSeek = false;
     bool failRead = false;
+    bool failTell = false;
+    // Seeks from this one on (counting from 1) fail; 0 for none.
+    int failSeeksFrom = 0;
     int seekCalls = 0;
 
     bool Size(std::int64_t* size) const override {
@@ -42,7 +45,7 @@ public:
     }
     bool Seek(std::int64_t offset, Origin origin) override {
         ++seekCalls;
-        if (failSeek) return false;
+        if (failSeek || (failSeeksFrom > 0 && seekCalls >= failSeeksFrom)) return false;
         std::int64_t base = 0;
         if (origin == Current) base = static_cast<std::int64_t>(_position);
         if (origin == End) base = static_cast<std::int64_t>(_bytes.size());
@@ -52,6 +55,7 @@ public:
         return true;
     }
     bool Tell(std::int64_t* position) const override {
+        if (failTell) return false;
         *position = static_cast<std::int64_t>(_position);
         return true;
     }

@@ -1,0 +1,25 @@
+// libFuzzer target: kav::imgio::PngLoader's Init and GetImageSource on a file in
+// memory. Rows go to a converter that builds the image in a plain buffer and
+// checks the row protocol; images are limited to 512 pixels a side, so that the
+// search finds faults rather than large allocations.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "imgio/CollectingConverter.h"
+#include "imgio/MemoryFile.h"
+#include "imgio/image_size_limit.h"
+#include "imgio/png_image_loader.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    kav::imgio::SetMaxImageSide(512);
+    kav::test::CollectingConverter::last() = {};
+    kav::test::MemoryFile file(std::string(reinterpret_cast<const char*>(data), size));
+    kav::imgio::PngLoader loader(&file, &kav::test::CollectingConverter::create);
+    if (!loader.Init()) return 0;
+    loader.GetImageSource();
+    loader.GetMetadata();
+    if (kav::test::CollectingConverter::last().contractBreaches != 0) __builtin_trap();
+    return 0;
+}

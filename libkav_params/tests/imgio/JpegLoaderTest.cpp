@@ -1,0 +1,278 @@
+// The JPEG loader on files made by cjpeg, ImageMagick and exiftool, decoded into
+// real tiles (16 × 16, so that every image spans several): pixels against djpeg
+// with the loader's settings (byte for byte) and against ImageMagick (within a
+// tolerance), the eight orientations against PIL's transposes of djpeg's
+// pixels, metadata keys, the refusals and damaged files with their log lines,
+// and the row contract with the converter.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "CollectingConverter.h"
+#include "LoaderTestSupport.h"
+#include "imgio/image_io_exception.h"
+#include "imgio/image_size_limit.h"
+#include "imgio/jpeg_image_loader.h"
+
+namespace kav::imgio {
+namespace {
+
+using kav::imaging::PfL8u;
+using kav::imaging::PfRGB8u;
+using kav::imaging::RawPixelFormat;
+using kav::test::jpegFixture;
+using kav::test::loaderFixture;
+using kav::test::LoaderTest;
+using kav::test::loggedAt;
+using kav::test::MemoryFile;
+using kav::test::metadataValue;
+using kav::test::readBytes;
+using Vec = kav::math::GenVec<int, 2>;
+
+struct LoadedJpeg : kav::test::LoadedImage<JpegLoader> {
+    explicit LoadedJpeg(const std::string& stem) : LoadedImage(jpegFixture(stem)) {}
+};
+
+struct JpegCase {
+    const char* name;
+    RawPixelFormat format;
+    const char* photometric;
+    bool profile;
+    bool subsampled;
+
+    friend void PrintTo(const JpegCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class JpegDecoding : public LoaderTest, public ::testing::WithParamInterface<JpegCase> {};
+
+TEST_P(JpegDecoding, MatchesDjpegExactlyAndImageMagickClosely) {
+    const JpegCase& c = GetParam();
+    LoadedJpeg jpeg(c.name);
+    ASSERT_TRUE(jpeg.loader.Init());
+    ASSERT_TRUE(jpeg.decode());
+    EXPECT_EQ(jpeg.image.format, c.format);
+    EXPECT_EQ(jpeg.image.size, Vec(45, 29));
+    EXPECT_EQ(jpeg.image.tileCount, Vec(3, 2));
+    EXPECT_FALSE(jpeg.loader.DecodeIncomplete());
+
+    const std::string& pixels = jpeg.image.bytes;
+    EXPECT_TRUE(pixels == readBytes(loaderFixture(std::string("jpeg/") + c.name + ".djpeg")))
+        << "not byte-identical with djpeg -dct float -nosmooth";
+    // ImageMagick decodes with the integer DCT, which moves a sample by at most 2,
+    // and interpolates subsampled chroma where the loader repeats it, which moves
+    // samples by up to the local chroma gradient.
+    const std::string magick = readBytes(loaderFixture(std::string("jpeg/") + c.name + ".magick"));
+    ASSERT_EQ(pixels.size(), magick.size());
+    if (c.subsampled) {
+        EXPECT_LE(kav::test::largestDifference(pixels, magick), 32);
+        EXPECT_LE(kav::test::meanDifference(pixels, magick), 5.0);
+    } else {
+        EXPECT_LE(kav::test::largestDifference(pixels, magick), 2);
+    }
+
+    const auto metadata = jpeg.loader.GetMetadata();
+    ASSERT_TRUE(metadata);
+    EXPECT_EQ(metadataValue(*metadata, "tiff:ImageWidth"), "45");
+    EXPECT_EQ(metadataValue(*metadata, "tiff:ImageLength"), "29");
+    EXPECT_EQ(metadataValue(*metadata, "exif:PixelXDimension"), "45");
+    EXPECT_EQ(metadataValue(*metadata, "exif:PixelYDimension"), "29");
+    EXPECT_EQ(metadataValue(*metadata, "tiff:SamplesPerPixel"), c.format == PfL8u ? "1" : "3");
+    EXPECT_EQ(metadataValue(*metadata, "tiff:PhotometricInterpretation"), c.photometric);
+    EXPECT_EQ(metadataValue(*metadata, "tiff:Orientation"), "1");
+    EXPECT_EQ(static_cast<bool>(jpeg.loader.GetColorProfile()), c.profile);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, JpegDecoding,
+    ::testing::Values(JpegCase{"baseline", PfRGB8u, "6", false, true},
+                      JpegCase{"progressive", PfRGB8u, "6", false, true},
+                      JpegCase{"restart", PfRGB8u, "6", false, true},
+                      JpegCase{"sampling-444", PfRGB8u, "6", false, false},
+                      JpegCase{"sampling-422", PfRGB8u, "6", false, true},
+                      JpegCase{"sampling-420", PfRGB8u, "6", false, true},
+                      JpegCase{"adobe-rgb", PfRGB8u, "2", false, false},
+                      JpegCase{"profile", PfRGB8u, "6", true, true},
+                      // A greyscale image has no profile, even an embedded one.
+                      JpegCase{"grey", PfL8u, "1", false, false},
+                      JpegCase{"grey-profile", PfL8u, "1", false, false}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        std::replace(name.begin(), name.end(), '-', '_');
+        return name;
+    });
+
+class JpegOrientation : public LoaderTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(JpegOrientation, DeliversTheUprightImageAndStatesItsSize) {
+    const int orientation = GetParam();
+    const std::string stem = "orientation-" + std::to_string(orientation);
+    LoadedJpeg jpeg(stem);
+    ASSERT_TRUE(jpeg.loader.Init());
+    ASSERT_TRUE(jpeg.decode());
+    const bool turned = orientation >= 5;
+    EXPECT_EQ(jpeg.image.size, turned ? Vec(29, 45) : Vec(45, 29));
+    EXPECT_TRUE(jpeg.image.bytes == readBytes(loaderFixture("jpeg/" + stem + ".expected")))
+        << "differs from djpeg's pixels turned by PIL";
+
+    const auto metadata = jpeg.loader.GetMetadata();
+    EXPECT_EQ(metadataValue(*metadata, "tiff:ImageWidth"), turned ? "29" : "45");
+    EXPECT_EQ(metadataValue(*metadata, "tiff:ImageLength"), turned ? "45" : "29");
+    EXPECT_EQ(metadataValue(*metadata, "exif:PixelXDimension"), turned ? "29" : "45");
+    EXPECT_EQ(metadataValue(*metadata, "exif:PixelYDimension"), turned ? "45" : "29");
+    EXPECT_EQ(metadataValue(*metadata, "tiff:Orientation"), "1");
+}
+
+INSTANTIATE_TEST_SUITE_P(AllEight, JpegOrientation, ::testing::Range(1, 9));
+
+TEST_F(LoaderTest, JpegOrientationsOutsideOneToEightGiveTheStoredImage) {
+    // Any assertion would fail the test.
+    for (const char* stem : {"orientation-0", "orientation-9"}) {
+        LoadedJpeg jpeg(stem);
+        ASSERT_TRUE(jpeg.loader.Init()) << stem;
+        ASSERT_TRUE(jpeg.decode()) << stem;
+        EXPECT_TRUE(jpeg.image.bytes == readBytes(loaderFixture("jpeg/orientation-1.expected")))
+            << stem;
+        EXPECT_EQ(metadataValue(*jpeg.loader.GetMetadata(), "tiff:ImageWidth"), "45") << stem;
+    }
+}
+
+TEST_F(LoaderTest, JpegRefusesCmyk) {
+    RecordingWriter log;
+    LoadedJpeg jpeg("cmyk");
+    EXPECT_FALSE(jpeg.loader.Init());
+    EXPECT_GE(loggedAt(log, "Unsupported Image Format", kav::test::kError), 0);
+    EXPECT_FALSE(jpeg.decode());
+}
+
+TEST_F(LoaderTest, JpegCutShortDecodesToFullSizeAndIsRecorded) {
+    RecordingWriter log;
+    LoadedJpeg jpeg("truncated");
+    ASSERT_TRUE(jpeg.loader.Init());
+    EXPECT_FALSE(jpeg.loader.DecodeIncomplete());
+    ASSERT_TRUE(jpeg.decode());
+    EXPECT_GE(loggedAt(log, "Jpeg error when reading", kav::test::kWarning), 0);
+    EXPECT_TRUE(jpeg.loader.DecodeIncomplete());
+    EXPECT_EQ(jpeg.image.size, Vec(45, 29));
+    EXPECT_TRUE(jpeg.image.bytes == readBytes(loaderFixture("jpeg/truncated.djpeg")))
+        << "not completed as djpeg completes it";
+}
+
+TEST_F(LoaderTest, JpegOfThreeBytesFailsInitWithBothLogLines) {
+    RecordingWriter log;
+    LoadedJpeg jpeg("three-bytes");
+    EXPECT_FALSE(jpeg.loader.Init());
+    const int warning = loggedAt(log, "Jpeg error when reading", kav::test::kWarning);
+    const int error = loggedAt(log, "libjpeg error: ", kav::test::kError);
+    EXPECT_GE(warning, 0);
+    EXPECT_GT(error, warning);
+}
+
+TEST_F(LoaderTest, JpegDecodesOnce) {
+    LoadedJpeg jpeg("baseline");
+    ASSERT_TRUE(jpeg.loader.Init());
+    ASSERT_TRUE(jpeg.decode());
+    RecordingWriter log;
+    EXPECT_FALSE(jpeg.decode());
+    EXPECT_GE(loggedAt(log, "libjpeg error: ", kav::test::kError), 0);
+}
+
+TEST_F(LoaderTest, JpegReportsProgressPerRowBelowOne) {
+    LoadedJpeg jpeg("baseline");
+    ASSERT_TRUE(jpeg.loader.Init());
+    std::vector<double> seen;
+    ASSERT_TRUE(
+        jpeg.decode(ImageLoaderInterface::Progress([&](double value) { seen.push_back(value); })));
+    ASSERT_EQ(seen.size(), 29u);
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_DOUBLE_EQ(seen[i], static_cast<double>(i) / 29.0);
+    }
+}
+
+TEST_F(LoaderTest, JpegPassesExceptionsOfTheMetadataLoad) {
+    // An embedded profile that is no ICC profile.
+    LoadedJpeg jpeg("bad-profile");
+    EXPECT_THROW(jpeg.loader.Init(), kav::Exception);
+}
+
+TEST_F(LoaderTest, JpegFileFailures) {
+    const std::string bytes = jpegFixture("baseline");
+    struct Failure {
+        const char* what;
+        void (*arm)(MemoryFile&);
+        const char* message;
+    };
+    const Failure failures[] = {
+        {"seek to the start", [](MemoryFile& f) { f.failSeek = true; },
+         "could not read jpeg header"},
+        {"tell", [](MemoryFile& f) { f.failTell = true; }, "could not store file position"},
+        // The first seek goes to the start, the metadata load seeks on its own,
+        // and the loader's last seek restores libjpeg's position.
+        {"restore", [](MemoryFile& f) { f.failSeeksFrom = 2; }, "could not restore file position"},
+    };
+    for (const Failure& failure : failures) {
+        RecordingWriter log;
+        MemoryFile file(bytes);
+        failure.arm(file);
+        JpegLoader loader(&file);
+        EXPECT_FALSE(loader.Init()) << failure.what;
+        EXPECT_GE(loggedAt(log, failure.message, kav::test::kError), 0) << failure.what;
+        EXPECT_FALSE(loader.GetImageSource()) << failure.what;
+    }
+    JpegLoader withoutFile(nullptr);
+    EXPECT_FALSE(withoutFile.Init());
+    EXPECT_FALSE(withoutFile.GetImageSource());
+}
+
+TEST_F(LoaderTest, JpegAboveTheSideLimitIsRefused) {
+    LoadedJpeg jpeg("baseline");
+    ASSERT_TRUE(jpeg.loader.Init());
+    RecordingWriter log;
+    SetMaxImageSide(44);
+    const bool decoded = jpeg.decode();
+    SetMaxImageSide(0);
+    EXPECT_FALSE(decoded);
+    EXPECT_GE(loggedAt(log, "Image size 45x29 refused", kav::test::kError), 0);
+    // Nothing was decoded: the image still comes out whole afterwards.
+    EXPECT_TRUE(jpeg.decode());
+}
+
+TEST(JpegLoader, HandsTheConverterEveryRowOnceWithTheOrientationIndex) {
+    for (const char* stem : {"progressive", "orientation-6"}) {
+        kav::test::LoadedImage<JpegLoader> jpeg(jpegFixture(stem),
+                                                &kav::test::CollectingConverter::create);
+        ASSERT_TRUE(jpeg.loader.Init()) << stem;
+        jpeg.loader.GetImageSource();
+        const auto& collected = kav::test::CollectingConverter::last();
+        EXPECT_EQ(collected.k, std::string(stem) == "progressive" ? 0 : 5) << stem;
+        EXPECT_EQ(collected.rowsFinished, 29) << stem;
+        EXPECT_EQ(collected.contractBreaches, 0) << stem;
+        EXPECT_TRUE(collected.sourceRequested) << stem;
+    }
+}
+
+TEST(ImageIOException, ClonedOnOneThreadThrowsAsItselfOnAnother) {
+    std::unique_ptr<kav::Exception> stored;
+    std::thread worker([&] {
+        try {
+            throw ImageIOException("could not write the file");
+        } catch (const kav::Exception& error) {
+            stored.reset(error.clone());
+        }
+    });
+    worker.join();
+    ASSERT_TRUE(stored);
+    try {
+        stored->throwThis();
+    } catch (const ImageIOException& error) {
+        EXPECT_STREQ(error.what(), "could not write the file");
+        return;
+    }
+    ADD_FAILURE() << "not thrown as ImageIOException";
+}
+
+}  // namespace
+}  // namespace kav::imgio
