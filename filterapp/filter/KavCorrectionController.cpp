@@ -20,8 +20,10 @@
 #include "history/OriginalImageCommand.h"
 #include "history/ParamPresetCommand.h"
 #include "history/RestoredStateCommand.h"
+#include "logic/ProcessingResults.h"
 #include "logic/ValueJson.h"
 #include "qelcorrectionengine/Catalogue.h"
+#include "qelframework/PixelData.h"
 
 namespace {
 
@@ -93,11 +95,24 @@ KavCorrectionController::KavCorrectionController(
     }
     loadStarted = plugin->getImageContainer()->loadStarted.connect(
         [this] { burnEdges->resetSelectedSide(); });
+
+    controlPoints = std::make_shared<ui::controlPoint::ControlPointsController>(
+        processingEngine, plugin->getImageContainer(), zoomController, navigatorController,
+        content.localAdjustments, history);
+    connect(controlPoints.get(), &ui::controlPoint::ControlPointsController::controlPointsChanged,
+            this, &KavCorrectionController::updateEngineNow);
+    engineResults = processingEngine->processingFinished.connect(
+        [this](const kav::plugin::logic::ProcessingResults& results) {
+            if (results.type == kav::plugin::logic::ImageType::Output &&
+                results.controlPointColors && results.pixels && !results.pixels->IsEmpty())
+                controlPoints->updateColors(*results.controlPointColors);
+        });
 }
 
 KavCorrectionController::~KavCorrectionController() = default;
 
 void KavCorrectionController::InitWeakPointers() {
+    controlPoints->setKavCorrectionController(weak_from_this());
     whiteBalance->setKavCorrectionController(weak_from_this());
 }
 
@@ -114,6 +129,7 @@ void KavCorrectionController::registerProperties(QQmlApplicationEngine& engine,
     for (const auto& [name, model] : content.stringModels)
         context->setContextProperty(modelPrefix + name, model.get());
     context->setContextProperty(QStringLiteral("BorderTypeUIModel"), content.choiceRowModel.get());
+    controlPoints->registerProperties(engine, QStringLiteral("ControlPoints"));
     burnEdges->registerProperties(engine, QStringLiteral("BurnEdgesController"));
     history->registerProperties(engine, QStringLiteral("HistoryCommandController"));
     whiteBalance->registerProperties(engine, QStringLiteral("WhiteBalance"));
@@ -130,6 +146,7 @@ void KavCorrectionController::blockAllSignals(bool block) {
     apply(content.presetModels);
     apply(content.stringModels);
     burnEdges->blockSignals(block);
+    controlPoints->blockSignals(block);
     allSignalsBlocked = block;
 }
 
@@ -157,7 +174,14 @@ Qel::Dictionary KavCorrectionController::getCorrectionDictionaryByJSON(
 Qel::Dictionary KavCorrectionController::getCorrections(bool withLocal) const {
     Qel::Dictionary tree = getCorrectionDictionaryByJSON(content.skeleton);
     tree.SetValueForKey(kLocalParametersActive, Qel::Value(withLocal && localParametersEnabled));
-    tree.SetValueForKey(kUIParams, Qel::Value(whiteBalance->getUIData()));
+    Qel::Dictionary uiData = whiteBalance->getUIData();
+    if (withLocal) {
+        bool inkingMode = false;
+        tree.SetValueForKey(kLocalParameters, Qel::Value(controlPoints->getData(inkingMode)));
+        uiData.AddEntriesFromDictionary(controlPoints->getUIData());
+    }
+    tree.SetValueForKey(kUIParams, Qel::Value(uiData));
+    ui::controlPoint::ControlPointsController::injectRasterizationMasks(tree, uiData);
     tree.AddEntriesFromDictionary(whiteBalance->getData());
     for (const std::string& key : content.activationKeys)
         tree.SetValueForKey(key, Qel::Value(true));
@@ -187,6 +211,7 @@ void KavCorrectionController::applyCorrections(const Qel::Dictionary& correction
     const bool withLocal = corrections.GetValueForKey(kLocalParameters).IsValid();
     reset(false, freshProgress(), false, !withLocal);
     whiteBalance->applyData(corrections);
+    if (withLocal) applyControlPoints(corrections);
     const std::vector<std::string> keys = corrections.GetKeys();
     if (std::find(keys.begin(), keys.end(), burnEdges->burnEdgesKey().toStdString()) != keys.end())
         burnEdges->setParameters(corrections);
@@ -196,6 +221,18 @@ void KavCorrectionController::applyCorrections(const Qel::Dictionary& correction
     } else {
         updateEngineParameters(progress);
     }
+}
+
+void KavCorrectionController::applyControlPoints(const Qel::Dictionary& corrections) {
+    bool isArray = false;
+    const Qel::ValueArray points =
+        corrections.GetValueForKey(kLocalParameters).AsValueArray(&isArray);
+    if (!isArray) {
+        spdlog::debug("{} key is present, but it can not be converted to ValueArray",
+                      kLocalParameters);
+        return;
+    }
+    controlPoints->applyProperties(points, corrections.GetValueForKey(kUIParams).AsDictionary());
 }
 
 void KavCorrectionController::fillModelsFromCorrectionByJSON(const QJsonObject& skeleton,
@@ -221,10 +258,11 @@ void KavCorrectionController::fillModelsFromCorrectionByJSON(const QJsonObject& 
 
 void KavCorrectionController::reset(bool updateEngine,
                                     const std::shared_ptr<Qel::Progress>& progress,
-                                    bool /*resetCurves*/, bool /*resetControlPoints*/) {
+                                    bool /*resetCurves*/, bool resetControlPoints) {
     for (const auto& entry : content.parameterModels) entry.second->resetValues();
     for (const auto& entry : content.presetModels) entry.second->setSelectedIndex(0);
     for (const auto& entry : content.stringModels) entry.second->setSelectedIndex(0);
+    if (resetControlPoints) controlPoints->reset();
     burnEdges->reset();
     whiteBalance->reset(false);
     if (updateEngine) updateEngineParameters(progress);
@@ -245,6 +283,11 @@ void KavCorrectionController::prepareInitialState(const std::string& storedParam
     }
     history->addHistoryCommand(
         new ui::history::RestoredStateCommand(weakSelf(), restored, *history));
+}
+
+std::shared_ptr<ui::controlPoint::ControlPointsController>
+KavCorrectionController::getControlPointsController() const {
+    return controlPoints;
 }
 
 std::string KavCorrectionController::getPluginActivationKey() const {

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "filter/CorrectionModelContent.h"
+#include "filter/controlPoint/ControlPointsController.h"
 #include "filter/whiteBalance/IWhiteBalanceController.h"
 #include "history/FilterParameterCommand.h"
 #include "history/HistoryCommandController.h"
@@ -75,6 +76,7 @@ public:
     // the image carried, empty for none.
     void prepareInitialState(const std::string& storedParameters);
     std::string getPluginActivationKey() const;
+    std::shared_ptr<ui::controlPoint::ControlPointsController> getControlPointsController() const;
     // The toning-strength group after `changedKey` changed, as the engine computes it. Throws
     // std::runtime_error when the engine refuses the values.
     static Qel::Dictionary updateToningStrengthGroup(const Qel::Dictionary& values,
@@ -127,6 +129,8 @@ private:
     Qel::Dictionary getCorrectionDictionaryByJSON(const QJsonObject& skeleton) const;
     void fillModelsFromCorrectionByJSON(const QJsonObject& skeleton,
                                         const Qel::Dictionary& corrections);
+    // Rebuilds the control points from the tree's "LocalParameters" and "UIParams".
+    void applyControlPoints(const Qel::Dictionary& corrections);
     bool resetModel(const QString& name);
     void startEditTimer();
     void updateEngineNow();
@@ -150,4 +154,7 @@ private:
     bool allSignalsBlocked = false;
     QTimer editTimer;
     boost::signals2::scoped_connection loadStarted;
+    std::shared_ptr<ui::controlPoint::ControlPointsController> controlPoints;
+    // Before the control points in destruction: no result reaches them once they are gone.
+    boost::signals2::scoped_connection engineResults;
 };

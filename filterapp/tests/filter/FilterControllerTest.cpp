@@ -103,8 +103,11 @@ private Q_SLOTS:
         COMPARE_TREES(rig.controller->getCorrections(true), golden);
         QCOMPARE(rig.controller->getPluginActivationKey(), activationKey.toStdString());
 
+        // Without the control points: no engine form and no control-point keys in "UIParams".
         Qel::Dictionary withoutLocal = golden;
         withoutLocal.SetValueForKey("LocalParametersActive", Qel::Value(false));
+        withoutLocal.RemoveValueForKey("LocalParameters");
+        withoutLocal.SetValueForKey("UIParams", Qel::Value(Qel::Dictionary()));
         COMPARE_TREES(rig.controller->getCorrections(false), withoutLocal);
 
         rig.controller->setLocalParametersEnabled(false);

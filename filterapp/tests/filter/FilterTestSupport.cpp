@@ -27,8 +27,13 @@ QString json(const Qel::Dictionary& tree) { return QString::fromStdString(kav::V
 
 QString treeDifference(const Qel::Dictionary& actual, const Qel::Dictionary& expected) {
     if (actual == expected) return QString();
-    const QStringList got = json(actual).split(QLatin1Char('\n'));
-    const QStringList wanted = json(expected).split(QLatin1Char('\n'));
+    // Trees of equal JSON are equal: every stored form of a tree is JSON, which does not keep
+    // the difference between a signed and an unsigned integer (fixtures read 1 as unsigned).
+    const QString actualJson = json(actual);
+    const QString expectedJson = json(expected);
+    if (actualJson == expectedJson) return QString();
+    const QStringList got = actualJson.split(QLatin1Char('\n'));
+    const QStringList wanted = expectedJson.split(QLatin1Char('\n'));
     QStringList lines;
     for (const QString& line : got)
         if (!wanted.contains(line)) lines.append(QStringLiteral("actual:   ") + line.trimmed());

@@ -39,7 +39,8 @@ QJsonDocument correctionModel(const QString& filter);
 QJsonDocument historyCategories();
 // A parameter tree as indented JSON, for comparisons that show what differs.
 QString json(const Qel::Dictionary& tree);
-// The lines in which the JSON of two trees differ, for failure messages; empty when equal.
+// The lines in which the JSON of two trees differ, for failure messages; empty when the JSON is
+// equal.
 QString treeDifference(const Qel::Dictionary& actual, const Qel::Dictionary& expected);
 // A JSON fixture of this folder's "data" folder as a tree.
 Qel::Dictionary fixtureTree(const QString& name);
