@@ -21,7 +21,7 @@ void ControlPointsModel::processSelections(const std::deque<ControlPointID>& ids
     if (select) {
         // An id already selected stays where it is: one point never counts twice.
         for (const ControlPointID id : ids)
-            if (!contains(selection, id)) selection.push_back(id);
+            if (!contains(selection, id) && rowOf(id) >= 0) selection.push_back(id);
     } else {
         if (selection.empty()) return;
         const ControlPointID previousMain = selection.front();

@@ -93,7 +93,16 @@ void RecordingEngine::requestToSaveBatchImages(
 void RecordingEngine::getColor(const Qel::VecBase2D_T<int, Qel::Details::PointTag>& point,
                                float radius, ProcessingTargets target,
                                const std::function<void(Qel::Color)>& callback) {
+    {
+        std::lock_guard lock(mutex);
+        recordedColorRequests.push_back(ColorRequest{point, radius, target});
+    }
     engine->getColor(point, radius, target, callback);
+}
+
+std::vector<RecordingEngine::ColorRequest> RecordingEngine::colorRequests() const {
+    std::lock_guard lock(mutex);
+    return recordedColorRequests;
 }
 
 void RecordingEngine::setupSignals() { engine->setupSignals(); }

@@ -47,8 +47,8 @@ Qel::Dictionary fixtureTree(const QString& name);
 // The path of a sample photograph.
 std::string samplePath(const char* name);
 
-// Forwards every request to the real engine; records the trees it is asked to render and the
-// thread that asked.
+// Forwards every request to the real engine; records the trees it is asked to render with the
+// thread that asked, and the colour requests.
 class RecordingEngine : public kav::plugin::logic::IProcessingEngine {
 public:
     explicit RecordingEngine(std::shared_ptr<kav::plugin::logic::IProcessingEngine> engine);
@@ -81,11 +81,19 @@ public:
     std::size_t renderCount() const;
     Qel::Dictionary lastTree() const;
 
+    struct ColorRequest {
+        Qel::VecBase2D_T<int, Qel::Details::PointTag> point;
+        float radius;
+        kav::plugin::logic::ProcessingTargets target;
+    };
+    std::vector<ColorRequest> colorRequests() const;
+
 private:
     std::shared_ptr<kav::plugin::logic::IProcessingEngine> engine;
     boost::signals2::scoped_connection forwarding;
     mutable std::mutex mutex;
     std::vector<Render> recorded;
+    std::vector<ColorRequest> recordedColorRequests;
 };
 
 // The real facade with the recording engine in place of its own.
