@@ -97,7 +97,10 @@ void RecordingEngine::getColor(const Qel::VecBase2D_T<int, Qel::Details::PointTa
         std::lock_guard lock(mutex);
         recordedColorRequests.push_back(ColorRequest{point, radius, target});
     }
-    engine->getColor(point, radius, target, callback);
+    engine->getColor(point, radius, target, [this, callback](Qel::Color color) {
+        callback(color);
+        ++delivered;
+    });
 }
 
 std::vector<RecordingEngine::ColorRequest> RecordingEngine::colorRequests() const {

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QThread>
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -48,7 +49,7 @@ Qel::Dictionary fixtureTree(const QString& name);
 std::string samplePath(const char* name);
 
 // Forwards every request to the real engine; records the trees it is asked to render with the
-// thread that asked, and the colour requests.
+// thread that asked, the colour requests and their answers.
 class RecordingEngine : public kav::plugin::logic::IProcessingEngine {
 public:
     explicit RecordingEngine(std::shared_ptr<kav::plugin::logic::IProcessingEngine> engine);
@@ -87,6 +88,8 @@ public:
         kav::plugin::logic::ProcessingTargets target;
     };
     std::vector<ColorRequest> colorRequests() const;
+    // The colours the engine handed back.
+    std::size_t colorsDelivered() const { return delivered; }
 
 private:
     std::shared_ptr<kav::plugin::logic::IProcessingEngine> engine;
@@ -94,6 +97,7 @@ private:
     mutable std::mutex mutex;
     std::vector<Render> recorded;
     std::vector<ColorRequest> recordedColorRequests;
+    std::atomic<std::size_t> delivered{0};
 };
 
 // The real facade with the recording engine in place of its own.
