@@ -171,12 +171,14 @@ bool ControlPointsController::updateControlPointUIInfo(ControlPoint& point) cons
     return changed;
 }
 
-void ControlPointsController::updateControlPointsUIInfo() {
+void ControlPointsController::updateEveryControlPoint(const Change& change) {
     std::vector<ControlPointID> ids;
     for (const ControlPoint& point : controlPoints.getData()) ids.push_back(point.id);
-    for (const ControlPointID id : ids)
-        updateControlPoint(id,
-                           [this](ControlPoint& point) { return updateControlPointUIInfo(point); });
+    for (const ControlPointID id : ids) updateControlPoint(id, change);
+}
+
+void ControlPointsController::updateControlPointsUIInfo() {
+    updateEveryControlPoint([this](ControlPoint& point) { return updateControlPointUIInfo(point); });
     Q_EMIT controlPointsChanged();
 }
 

@@ -175,6 +175,8 @@ private:
     // change; false, with a warning, for an id that names no point.
     bool updateControlPoint(ControlPointID id, const Change& change);
     bool updateControlPointOrGroup(ControlPointID id, const Change& change);
+    // In row order; the rows are looked up again for each change.
+    void updateEveryControlPoint(const Change& change);
     // Starts the 50 ms timer unless it runs: a burst of requests gives one update.
     void requestUpdate();
     void recordHistory(CommandID commandId, const std::vector<int>& ids,

@@ -7,6 +7,7 @@
 #include <boost/algorithm/string/classification.hpp>
 #include <boost/algorithm/string/trim.hpp>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "filter/controlPoint/ControlPointsController.h"
@@ -22,6 +23,15 @@ using Command = ui::history::HistoryCommandController;
 
 // How far a duplicate lands from its source, in preview pixels.
 constexpr double kCopyOffset = 30.0;
+
+// A change that sets one switch of a point; no change when it is set already.
+std::function<bool(ControlPoint&)> setSwitch(bool ControlPoint::*field, bool value) {
+    return [field, value](ControlPoint& point) {
+        if (point.*field == value) return false;
+        point.*field = value;
+        return true;
+    };
+}
 
 std::vector<int> idList(const std::deque<ControlPointID>& ids) {
     return std::vector<int>(ids.begin(), ids.end());
@@ -182,50 +192,25 @@ void ControlPointsController::resetSelectedControlPoints() {
 
 void ControlPointsController::activateControlPoint(ControlPointID id, bool active) {
     const Qel::Dictionary before = getCurrentState();
-    const bool changed = updateControlPointOrGroup(id, [active](ControlPoint& point) {
-        if (point.active == active) return false;
-        point.active = active;
-        return true;
-    });
-    if (!changed) return;
+    if (!updateControlPointOrGroup(id, setSwitch(&ControlPoint::active, active))) return;
     Q_EMIT controlPointsChanged();
     recordHistory(Command::CP_ACTIVATE, {id}, before);
 }
 
 void ControlPointsController::activateAllControlPoints(bool activate) {
     const Qel::Dictionary before = getCurrentState();
-    std::vector<ControlPointID> ids;
-    for (const ControlPoint& point : controlPoints.getData()) ids.push_back(point.id);
-    for (const ControlPointID id : ids) {
-        updateControlPoint(id, [activate](ControlPoint& point) {
-            if (point.active == activate) return false;
-            point.active = activate;
-            return true;
-        });
-    }
+    updateEveryControlPoint(setSwitch(&ControlPoint::active, activate));
     Q_EMIT controlPointsChanged();
     recordHistory(Command::CP_ACTIVATE_ALL, {}, before);
 }
 
 void ControlPointsController::setControlPointInking(ControlPointID id, bool inking) {
-    const bool changed = updateControlPointOrGroup(id, [inking](ControlPoint& point) {
-        if (point.inking == inking) return false;
-        point.inking = inking;
-        return true;
-    });
-    if (changed) Q_EMIT controlPointsChanged();
+    if (updateControlPointOrGroup(id, setSwitch(&ControlPoint::inking, inking)))
+        Q_EMIT controlPointsChanged();
 }
 
 void ControlPointsController::setInkingForAllControlPoints(bool inking) {
-    std::vector<ControlPointID> ids;
-    for (const ControlPoint& point : controlPoints.getData()) ids.push_back(point.id);
-    for (const ControlPointID id : ids) {
-        updateControlPoint(id, [inking](ControlPoint& point) {
-            if (point.inking == inking) return false;
-            point.inking = inking;
-            return true;
-        });
-    }
+    updateEveryControlPoint(setSwitch(&ControlPoint::inking, inking));
     Q_EMIT controlPointsChanged();
 }
 

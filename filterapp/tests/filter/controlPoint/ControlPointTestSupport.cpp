@@ -2,6 +2,7 @@
 
 #include <QQmlEngine>
 #include <QTest>
+#include <cmath>
 
 namespace cptest {
 
@@ -41,6 +42,12 @@ ControlPoint pointWith(ControlPointID id, const QPointF& center,
     for (std::size_t i = 0; i < values.size() && i < point.sliders.size(); ++i)
         point.sliders[i].value = values[i];
     return point;
+}
+
+double slider(const ControlPoint& point, const char* name) {
+    for (const ControlPoint::Slider& slider : point.sliders)
+        if (slider.info->name == QLatin1String(name)) return slider.value;
+    return std::nan("");
 }
 
 std::vector<ControlPointID> ids(const std::vector<ControlPoint>& points) {

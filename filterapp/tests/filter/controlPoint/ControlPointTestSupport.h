@@ -36,6 +36,9 @@ ControlPoint pointWith(ControlPointID id, const QPointF& center,
                        const ControlPoint::ParameterInfos& descriptors,
                        const std::vector<double>& values);
 
+// The value of the point's slider of that name; NaN when it has none.
+double slider(const ControlPoint& point, const char* name);
+
 // The ids of the points, in row order.
 std::vector<ControlPointID> ids(const std::vector<ControlPoint>& points);
 

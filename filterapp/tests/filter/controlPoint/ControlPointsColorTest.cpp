@@ -16,16 +16,11 @@
 namespace {
 
 using cptest::PointsRig;
+using cptest::slider;
 using ui::controlPoint::ControlPoint;
 using ui::controlPoint::ControlPointID;
 using ui::controlPoint::ControlPointsController;
 using Ids = std::vector<ControlPointID>;
-
-double slider(const ControlPoint& point, const char* name) {
-    for (const ControlPoint::Slider& slider : point.sliders)
-        if (slider.info->name == QLatin1String(name)) return slider.value;
-    return std::nan("");
-}
 
 // A rig showing the rendered sample photograph, with every output render kept.
 struct Photo {

@@ -15,17 +15,12 @@
 namespace {
 
 using cptest::PointsRig;
+using cptest::slider;
 using ui::controlPoint::ControlPoint;
 using ui::controlPoint::ControlPointID;
 using ui::controlPoint::ControlPointsController;
 using Ids = std::vector<ControlPointID>;
 using ui::window::PopupController;
-
-double slider(const ControlPoint& point, const char* name) {
-    for (const ControlPoint::Slider& slider : point.sliders)
-        if (slider.info->name == QLatin1String(name)) return slider.value;
-    return std::nan("");
-}
 
 // Selects exactly these points, in order.
 void selectOnly(ControlPointsController& points, const Ids& ids) {
