@@ -178,7 +178,8 @@ void ControlPointsController::updateEveryControlPoint(const Change& change) {
 }
 
 void ControlPointsController::updateControlPointsUIInfo() {
-    updateEveryControlPoint([this](ControlPoint& point) { return updateControlPointUIInfo(point); });
+    updateEveryControlPoint(
+        [this](ControlPoint& point) { return updateControlPointUIInfo(point); });
     Q_EMIT controlPointsChanged();
 }
 

@@ -34,6 +34,14 @@ struct Picker {
     }
 };
 
+int outsideWarnings = 0;
+
+void countOutsideWarnings(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtWarningMsg &&
+        text == QLatin1String("Provided contol point position is outside the image!"))
+        ++outsideWarnings;
+}
+
 bool dictionariesClose(const Qel::Dictionary& left, const Qel::Dictionary& right) {
     if (left.GetKeys() != right.GetKeys()) return false;
     for (const std::string& key : left.GetKeys())
@@ -122,9 +130,12 @@ private Q_SLOTS:
             dictionariesClose(inside, Qel::ConvertPalvexColorPickerParameter(input, qelTarget)));
 
         // Outside the image the colour reads as black, with one warning.
-        QTest::ignoreMessage(QtWarningMsg, "Provided contol point position is outside the image!");
+        outsideWarnings = 0;
+        const QtMessageHandler previous = qInstallMessageHandler(countOutsideWarnings);
         const Qel::Dictionary outside =
             scene.picker.getCorrectionsToConvertColor(QPointF(1.5, 0.5), target);
+        qInstallMessageHandler(previous);
+        QCOMPARE(outsideWarnings, 1);
         QVERIFY(dictionariesClose(outside,
                                   Qel::ConvertPalvexColorPickerParameter(Qel::Color(), qelTarget)));
         QVERIFY(!dictionariesClose(outside, inside));
