@@ -53,9 +53,22 @@ QSettings& ApplicationConfiguration::getGlobalSettingsStorage() {
 }
 
 QJsonDocument ApplicationConfiguration::readJsonDocument(const QString& path) {
+    QString ignored;
+    return readJsonDocument(path, ignored);
+}
+
+QJsonDocument ApplicationConfiguration::readJsonDocument(const QString& path, QString& problem) {
+    problem.clear();
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
-    return QJsonDocument::fromJson(file.readAll());
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        problem = file.errorString();
+        return {};
+    }
+    QJsonParseError error;
+    QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    if (error.error != QJsonParseError::NoError)
+        problem = QStringLiteral("%1 at offset %2").arg(error.errorString()).arg(error.offset);
+    return document;
 }
 
 ApplicationConfiguration::ApplicationConfiguration()

@@ -51,6 +51,9 @@ public:
     static QSettings& getGlobalSettingsStorage();
     // The JSON document of a file (resources included); empty when unreadable or not JSON.
     static QJsonDocument readJsonDocument(const QString& path);
+    // The same; `problem` says why the document is empty (unreadable file, parse error and its
+    // offset) and is empty otherwise.
+    static QJsonDocument readJsonDocument(const QString& path, QString& problem);
 
     // Selects the filter. Throws std::runtime_error when the configuration does not hold it or its
     // documents cannot be read, std::out_of_range for Invalid.

@@ -10,7 +10,7 @@ std::vector<std::string> getFilesInFolderUsingQDir(const boost::filesystem::path
     const QDir directory(QString::fromStdString(folder.string()));
     const QFileInfoList entries =
         directory.entryInfoList({QStringLiteral("*") + QString::fromStdString(extension)},
-                                QDir::Files | QDir::NoDotAndDotDot, QDir::Unsorted);
+                                QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     std::vector<std::string> paths;
     paths.reserve(static_cast<std::size_t>(entries.size()));
     for (const QFileInfo& entry : entries) paths.push_back(entry.filePath().toStdString());

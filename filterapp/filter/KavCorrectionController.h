@@ -17,8 +17,8 @@
 #include "filter/whiteBalance/IWhiteBalanceController.h"
 #include "history/FilterParameterCommand.h"
 #include "history/HistoryCommandController.h"
-#include "history/ICorrectionController.h"
 #include "logic/IKavPlugin.h"
+#include "preset/IPresetCorrectionController.h"
 
 class QQmlApplicationEngine;
 
@@ -35,7 +35,7 @@ class ZoomUIController;
 // every change the user makes becomes one history entry. GUI thread only, except
 // updateEngineParameters, which any thread may call.
 class KavCorrectionController : public QObject,
-                                public ui::history::ICorrectionController,
+                                public ui::preset::IPresetCorrectionController,
                                 public std::enable_shared_from_this<KavCorrectionController> {
     Q_OBJECT
 public:
@@ -75,7 +75,7 @@ public:
     // Starts the history of a freshly loaded image; `storedParameters` is the JSON of the tree
     // the image carried, empty for none.
     void prepareInitialState(const std::string& storedParameters);
-    std::string getPluginActivationKey() const;
+    std::string getPluginActivationKey() const override;
     std::shared_ptr<ui::controlPoint::ControlPointsController> getControlPointsController() const;
     // The toning-strength group after `changedKey` changed, as the engine computes it. Throws
     // std::runtime_error when the engine refuses the values.

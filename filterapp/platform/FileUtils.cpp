@@ -114,10 +114,11 @@ bool copyDirectoryFilesTo(const fs::path& source, const fs::path& destination,
     }
 }
 
-bool copyFileTo(const std::string& name, const fs::path& source, const fs::path& destination) {
+bool copyFileTo(const std::string& name, const fs::path& source, const fs::path& destination,
+                fs::copy_options option) {
     try {
         if (!checkFolders(source, destination)) return false;
-        fs::copy_file(source / name, destination / name, fs::copy_options::none);
+        fs::copy_file(source / name, destination / name, option);
         return true;
     } catch (const fs::filesystem_error& e) {
         spdlog::error("{}", e.what());

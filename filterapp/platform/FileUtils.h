@@ -27,11 +27,13 @@ bool copyDirectoryFilesTo(const boost::filesystem::path& source,
                           const boost::filesystem::path& destination,
                           boost::filesystem::copy_options option);
 
-// Copies source / name to destination / name; fails when the target exists.
+// Copies source / name to destination / name; fails when the target exists, unless `option`
+// says to overwrite it.
 bool copyFileTo(const std::wstring& name, const boost::filesystem::path& source,
                 const boost::filesystem::path& destination);
 bool copyFileTo(const std::string& name, const boost::filesystem::path& source,
-                const boost::filesystem::path& destination);
+                const boost::filesystem::path& destination,
+                boost::filesystem::copy_options option = boost::filesystem::copy_options::none);
 
 bool removeFile(const std::wstring& name, const boost::filesystem::path& folder);
 

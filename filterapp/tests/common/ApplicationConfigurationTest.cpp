@@ -267,6 +267,27 @@ private Q_SLOTS:
                          .toStdString()});
     }
 
+    void jsonDocumentsSayWhyTheyAreEmpty() {
+        write(path(QStringLiteral("good.json")), "{\"a\": 1}");
+        write(path(QStringLiteral("bad.json")), "{\"a\": ");
+        QString problem = QStringLiteral("stale");
+        QCOMPARE(
+            ApplicationConfiguration::readJsonDocument(path(QStringLiteral("good.json")), problem)
+                .object()
+                .value(QStringLiteral("a"))
+                .toInt(),
+            1);
+        QVERIFY(problem.isEmpty());
+        QVERIFY(
+            ApplicationConfiguration::readJsonDocument(path(QStringLiteral("bad.json")), problem)
+                .isNull());
+        QVERIFY2(problem.contains(QStringLiteral("at offset 6")), qPrintable(problem));
+        QVERIFY(
+            ApplicationConfiguration::readJsonDocument(path(QStringLiteral("none.json")), problem)
+                .isNull());
+        QVERIFY(!problem.isEmpty());
+    }
+
     void hostFileUpdates() {
         configuration.setApplicationType(ApplicationConfiguration::Quillon);
         QSignalSpy changed(&configuration, &ApplicationConfiguration::hostInfoChanged);

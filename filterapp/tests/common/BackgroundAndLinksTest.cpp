@@ -123,6 +123,21 @@ private Q_SLOTS:
             dir.filePath(QStringLiteral("presets")).toStdString(), ".json");
         QCOMPARE(found, std::vector<std::string>{
                             dir.filePath(QStringLiteral("presets/a.json")).toStdString()});
+
+        // Sorted by name ignoring case, whatever order the folder lists them in.
+        dir.mkpath(QStringLiteral("sorted"));
+        for (const char* name :
+             {"sorted/b.json", "sorted/C.json", "sorted/A.json", "sorted/a2.json"}) {
+            QFile file(dir.filePath(QLatin1String(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        std::vector<std::string> sorted;
+        for (const char* name :
+             {"sorted/A.json", "sorted/a2.json", "sorted/b.json", "sorted/C.json"})
+            sorted.push_back(dir.filePath(QLatin1String(name)).toStdString());
+        QCOMPARE(ui::common::getFilesInFolderUsingQDir(
+                     dir.filePath(QStringLiteral("sorted")).toStdString(), ".json"),
+                 sorted);
         QVERIFY(ui::common::getFilesInFolderUsingQDir(
                     dir.filePath(QStringLiteral("none")).toStdString(), ".json")
                     .empty());

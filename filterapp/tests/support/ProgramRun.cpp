@@ -20,6 +20,13 @@ int statusOf(int waitStatus) {
 
 ProgramResult runProgram(const std::string& program, const std::vector<std::string>& arguments) {
     ProgramResult result;
+    // Built before the fork: the child of a process with other threads (a server's, say) must
+    // not allocate, as another thread may have held the allocator's lock at the fork.
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(program.c_str()));
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
     int pipeEnds[2];
     if (::pipe(pipeEnds) != 0) return result;
     const pid_t pid = ::fork();
@@ -28,11 +35,6 @@ ProgramResult runProgram(const std::string& program, const std::vector<std::stri
         ::dup2(pipeEnds[1], STDOUT_FILENO);
         ::dup2(pipeEnds[1], STDERR_FILENO);
         ::close(pipeEnds[1]);
-        std::vector<char*> argv;
-        argv.push_back(const_cast<char*>(program.c_str()));
-        for (const std::string& argument : arguments)
-            argv.push_back(const_cast<char*>(argument.c_str()));
-        argv.push_back(nullptr);
         ::execv(program.c_str(), argv.data());
         ::_exit(127);
     }

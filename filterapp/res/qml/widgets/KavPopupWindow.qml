@@ -5,6 +5,7 @@ import QtQuick.Window 2.15
 import Geometry 1.0
 import Fonts 1.0
 import PopupButtonRoles 1.0
+import "../presets"
 
 // The front popup of the popup queue, in a modal window of its own. The queue shows the next
 // one after this one is closed.
@@ -23,6 +24,9 @@ Window {
     minimumWidth: width
     minimumHeight: height
 
+    // A popup with a name field is confirmed only with an acceptable name.
+    readonly property bool confirmable: !content.inputText || inputField.acceptable
+
     function finish(button) {
         PopupController.close(showAgainBox.checked, button)
     }
@@ -37,8 +41,8 @@ Window {
         anchors.fill: parent
         focus: true
         Keys.onEscapePressed: finish(PopupButtonRoles.CLOSE_BUTTON)
-        Keys.onReturnPressed: finish(PopupButtonRoles.DEFAULT_OK_BUTTON)
-        Keys.onEnterPressed: finish(PopupButtonRoles.DEFAULT_OK_BUTTON)
+        Keys.onReturnPressed: if (popupWindow.confirmable) finish(PopupButtonRoles.DEFAULT_OK_BUTTON)
+        Keys.onEnterPressed: if (popupWindow.confirmable) finish(PopupButtonRoles.DEFAULT_OK_BUTTON)
 
         ColumnLayout {
             id: layout
@@ -87,14 +91,18 @@ Window {
                 }
             }
 
-            TextField {
+            // The name field asks for a preset name: the popup passes the name on only while
+            // it meets the character rule, and cannot be confirmed until the name is acceptable.
+            PresetNameField {
                 id: inputField
                 objectName: "PopupInput"
                 Layout.fillWidth: true
                 visible: popupWindow.content.inputText
-                focus: visible
-                onTextChanged: PopupController.setInfoText(text)
+                presets: typeof PresetsController === "undefined" ? null : PresetsController
+                onTextChanged: PopupController.setInfoText(meetsCharacterRule(text) ? text : "")
                 onAccepted: finish(PopupButtonRoles.DEFAULT_OK_BUTTON)
+                onVisibleChanged: if (visible) focusInput()
+                Component.onCompleted: if (visible) focusInput()
             }
 
             CheckBox {
@@ -124,6 +132,7 @@ Window {
                         objectName: "PopupButton" + index
                         text: modelData
                         highlighted: index === 0
+                        enabled: index !== 0 || popupWindow.confirmable
                         Layout.preferredWidth: Geometry.popupWindow.buttonWidth
                         onClicked: finish(index)
                     }

@@ -1,0 +1,163 @@
+// The favourite and recently used lists across runs: written when the controller goes, read when
+// the next one is built, with the real list files.
+
+#include <QtTest>
+
+#include "LogCapture.h"
+#include "PresetQtTests.h"
+#include "PresetTestSupport.h"
+#include "ProgramRun.h"
+
+using presettest::presetText;
+using presettest::PresetWorld;
+using presettest::readFile;
+using presettest::writeFile;
+using presettest::fs::path;
+using ui::preset::Preset;
+
+namespace {
+
+QStringList favorites(const ui::preset::PresetsController& controller) {
+    QStringList names;
+    for (const Preset& preset : controller.model().getCurrentPresetData())
+        if (preset.masks.test(ui::preset::FavoriteAppliedMask)) names.append(preset.name);
+    return names;
+}
+
+QStringList recent(const ui::preset::PresetsController& controller, Preset::Type section) {
+    QStringList names;
+    const auto& rows = controller.model().getCurrentPresetData();
+    for (int row : controller.model().getRecentlyUsedGroups().at(section))
+        names.append(rows[static_cast<size_t>(row)].name);
+    return names;
+}
+
+std::string list(const std::string& groups) {
+    return "<configuration>" + groups + "</configuration>";
+}
+
+std::string entry(const std::string& group, const std::string& name) {
+    return "<group name=\"" + group + "\"><key name=\"name\" type=\"string\" value=\"" + name +
+           "\" /><key name=\"ui_name\" type=\"string\" value=\"" + name + "\" /></group>";
+}
+
+}  // namespace
+
+class PresetPersistenceTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void listsSurviveARestart() {
+        PresetWorld world;
+        writeFile(world.userPresets() / "mine.json",
+                  presetText("Mine", presettest::kQuillonCorrections));
+        writeFile(world.userPresets() / "yours.json",
+                  presetText("Yours", presettest::kQuillonCorrections));
+        writeFile(world.importedPresets() / "theirs.json",
+                  presetText("Theirs", presettest::kQuillonCorrections));
+        QStringList favoriteNames;
+        QStringList recentDefault;
+        {
+            const auto controller = world.makeController();
+            for (const char* name : {"Harbor - Dusk", "Yours", "Theirs"})
+                controller->makeFavorite(QString::fromUtf8(name));
+            for (const char* name : {"Concrete", "Harbor - Dusk", "Mine", "Theirs", "Yours",
+                                     "Sepia Letters", "Concrete"})
+                controller->applyPreset(QString::fromUtf8(name));
+            favoriteNames = favorites(*controller);
+            recentDefault = recent(*controller, Preset::DEFAULT);
+        }
+        QCOMPARE(recentDefault,
+                 (QStringList{QStringLiteral("Harbor - Dusk"), QStringLiteral("Sepia Letters"),
+                              QStringLiteral("Concrete")}));
+        // Stored under the preset's name, not its file name (Harbor_Dusk.json).
+        QCOMPARE(
+            kavtest::runTool("xmllint --xpath 'string(//group[@name=\"DefaultFavoriteMask\"][1]"
+                             "/key[@name=\"name\"]/@value)' '" +
+                             world.favoritesFile().string() + "'"),
+            std::string("Harbor - Dusk\n"));
+        int status = -1;
+        kavtest::runTool("xmllint --noout '" + world.recentFile().string() + "'", &status);
+        QCOMPARE(status, 0);
+
+        const auto again = world.makeController();
+        QCOMPARE(favorites(*again), favoriteNames);
+        QCOMPARE(recent(*again, Preset::DEFAULT), recentDefault);
+        QCOMPARE(recent(*again, Preset::CUSTOM),
+                 (QStringList{QStringLiteral("Mine"), QStringLiteral("Yours")}));
+        QCOMPARE(recent(*again, Preset::IMPORTED), QStringList{QStringLiteral("Theirs")});
+        QVERIFY(again->model()
+                    .getItem(again->model().getIndexForPresetName(QStringLiteral("Yours")))
+                    .value(QStringLiteral("is_favorite"))
+                    .toBool());
+    }
+
+    void storedNamesAreMatchedAsTheyWereWritten() {
+        PresetWorld world;
+        writeFile(world.userPresets() / "v1_5 Look.json",
+                  presetText("v1_5 Look", presettest::kQuillonCorrections));
+        writeFile(
+            world.favoritesFile(),
+            list(entry("AnyGroup", "Concrete") + entry("DefaultFavoriteMask", "concrete") +
+                 entry("DefaultFavoriteMask", "v1.5 Look") + entry("DefaultFavoriteMask", "Gone")));
+        writeFile(world.recentFile(), list(entry("SomethingElse", "Crisp Lines") +
+                                           entry("ImportRecentMask", "Runway Noir") +
+                                           entry("CustomRecentMask", "crisp lines")));
+        const auto controller = world.makeController();
+        // Any group of the favourites counts; letter case must match; names of the previous
+        // version have their symbols replaced as its converted presets had.
+        QCOMPARE(favorites(*controller),
+                 (QStringList{QStringLiteral("Concrete"), QStringLiteral("v1_5 Look")}));
+        // An unknown group goes to the built-in section.
+        QCOMPARE(recent(*controller, Preset::DEFAULT), QStringList{QStringLiteral("Crisp Lines")});
+        QCOMPARE(recent(*controller, Preset::IMPORTED), QStringList{QStringLiteral("Runway Noir")});
+        QVERIFY(recent(*controller, Preset::CUSTOM).isEmpty());
+    }
+
+    void deletedPresetsLeaveTheLists() {
+        PresetWorld world;
+        for (const char* name : {"A", "B", "C"})
+            writeFile(world.userPresets() / (std::string(name) + ".json"),
+                      presetText(name, presettest::kQuillonCorrections));
+        {
+            const auto controller = world.makeController();
+            controller->makeFavorite(QStringLiteral("A"));
+            controller->makeFavorite(QStringLiteral("C"));
+            for (const char* name : {"C", "A", "B"})
+                controller->applyPreset(QString::fromUtf8(name));
+            controller->deletePreset(QStringLiteral("A"), Preset::CUSTOM);
+        }
+        const std::string stored = readFile(world.favoritesFile());
+        QVERIFY(stored.find("value=\"A\"") == std::string::npos);
+        QVERIFY(stored.find("value=\"C\"") != std::string::npos);
+        const auto again = world.makeController();
+        QCOMPARE(favorites(*again), QStringList{QStringLiteral("C")});
+        QCOMPARE(recent(*again, Preset::CUSTOM),
+                 (QStringList{QStringLiteral("C"), QStringLiteral("B")}));
+    }
+
+    void damagedListsAreMovedAside() {
+        PresetWorld world;
+        writeFile(world.favoritesFile(), "<configuration><group name=\"x\">");
+        writeFile(world.recentFile(), "");
+        {
+            LogCapture log;
+            const auto controller = world.makeController();
+            QCOMPARE(log.count(world.favoritesFile().string() + " is damaged"), 1);
+            QCOMPARE(log.count(world.recentFile().string() + " is damaged"), 1);
+            QVERIFY(favorites(*controller).isEmpty());
+            controller->makeFavorite(QStringLiteral("Concrete"));
+        }
+        QCOMPARE(readFile(world.favoritesFile().string() + ".damaged"),
+                 std::string("<configuration><group name=\"x\">"));
+        QVERIFY(presettest::fs::exists(world.recentFile().string() + ".damaged"));
+        const auto again = world.makeController();
+        QCOMPARE(favorites(*again), QStringList{QStringLiteral("Concrete")});
+    }
+};
+
+int runPresetPersistenceTest(int argc, char** argv) {
+    PresetPersistenceTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "PresetPersistenceTest.moc"
