@@ -27,8 +27,7 @@ constexpr const char* kRadiusUnit = "RadiusUnit";
 constexpr const char* kQuillonLocalParams = "QuillonLocalParams";
 constexpr const char* kName = "Name";
 constexpr const char* kInking = "Inking";
-// The UI form's "Inking": inked, or active but hidden by inking mode.
-constexpr int kInked = 1;
+// The UI form's "Inking" of a point active but hidden by inking mode.
 constexpr int kActiveInInkingMode = 2;
 
 bool isQuillon() {

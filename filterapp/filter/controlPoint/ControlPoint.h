@@ -30,6 +30,9 @@ public:
     enum Type { REGULAR = 0, GROUP = 1, GROUP_MAIN = 2 };
     Q_ENUM(Type)
 
+    // The UI form's "Inking" of a point the user inked.
+    static constexpr int kInked = 1;
+
     // One local parameter of one point.
     struct Slider {
         Slider(std::shared_ptr<const KavParameterInfo> info, double value);

@@ -25,8 +25,6 @@ constexpr const char* kGroupNextInd = "GroupNextInd";
 constexpr const char* kGroupRealNames = "GroupRealNames";
 constexpr const char* kControlPointNextInd = "ControlPointNextInd";
 constexpr const char* kRasterizationMaskArray = "RasterizationMaskArray";
-// The UI form's "Inking" of a point the user inked.
-constexpr int kInked = 1;
 
 Qel::ValueArray idArray(const std::deque<ControlPointID>& ids) {
     Qel::ValueArray array;
@@ -220,7 +218,7 @@ void ControlPointsController::injectRasterizationMasks(Qel::Dictionary& tree,
     for (const Qel::Value& element : uiData.GetValueForKey(kCPsInfo).AsValueArray()) {
         const Qel::Dictionary info = element.AsDictionary();
         // Only a point the user inked shows its mask; 2 marks an active point hidden by inking.
-        if (info.GetValueForKey("Inking").AsInt() == kInked)
+        if (info.GetValueForKey("Inking").AsInt() == ControlPoint::kInked)
             masks.Append(Qel::Value(std::to_string(info.GetValueForKey("Id").AsInt())));
     }
     tree.SetValueForKey(kRasterizationMaskArray, Qel::Value(masks));

@@ -2,7 +2,6 @@
 // each render, a chosen colour turned into slider values, the dropper, and a point that changes
 // the render of the sample photograph inside its circle only.
 
-#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QtTest>
 #include <cmath>
@@ -45,18 +44,17 @@ struct Photo {
         rig.filter.controller->updateEngineParameters(std::make_shared<Qel::Progress>());
         return settle();
     }
-    // Waits until no render has arrived for half a second: the last one is then the render of
-    // the newest request, since a request replaces only requests older than itself.
+    // Waits until the render of the newest request has arrived. The engine runs its tasks on one
+    // worker, an output render before a colour read, and posts both answers to this thread in
+    // the order they were made: once a colour read asked after the update timers have run comes
+    // back, every render asked before it has been delivered.
     bool settle() {
-        QElapsedTimer clock;
-        clock.start();
-        std::size_t seen = outputs.size();
-        do {
-            QTest::qWait(500);
-            if (outputs.size() == seen && !outputs.empty()) return true;
-            seen = outputs.size();
-        } while (clock.elapsed() < 60000);
-        return false;
+        rig.settledRenders();
+        const auto fenced = std::make_shared<bool>(false);
+        rig.filter.plugin->engine->getColor({0, 0}, 0.0F,
+                                            kav::plugin::logic::ProcessingTargets::Output,
+                                            [fenced](Qel::Color) { *fenced = true; });
+        return QTest::qWaitFor([&] { return *fenced; }, 60000) && !outputs.empty();
     }
 };
 
@@ -228,13 +226,14 @@ private Q_SLOTS:
         Photo photo(QStringLiteral("Palvex"));
         QVERIFY(photo.load());
         filtertest::FilterRig& parts = photo.rig.filter;
+        const std::size_t delivered = parts.plugin->engine->colorsDelivered();
         auto points = std::make_unique<ControlPointsController>(
             parts.plugin->getProcessingEngine(), parts.plugin->getImageContainer(), parts.zoom,
             parts.navigator, std::vector<KavParameterInfo>(), parts.history);
         points->addControlPoint(QPointF(100, 100), false);
         points->applyColorByDropper(QPointF(10, 5));
         points.reset();
-        QTRY_COMPARE_WITH_TIMEOUT(parts.plugin->engine->colorsDelivered(), std::size_t(1), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(parts.plugin->engine->colorsDelivered(), delivered + 1, 30000);
     }
 
     void aPointBrightensThePhotographInsideItsCircle() {
