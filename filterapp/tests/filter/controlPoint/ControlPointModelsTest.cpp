@@ -135,7 +135,7 @@ struct Points {
     }
 };
 
-using Ids = std::vector<ControlPointID>;
+using cptest::Ids;
 
 }  // namespace
 

@@ -20,6 +20,7 @@ namespace cptest {
 using ui::controlPoint::ControlPoint;
 using ui::controlPoint::ControlPointID;
 using ui::controlPoint::ControlPointsController;
+using Ids = std::vector<ControlPointID>;
 
 // The meta types and the QML enumeration of control points, registered as the program does.
 void registerControlPointTypes();

@@ -14,12 +14,7 @@
 
 namespace {
 
-using cptest::PointsRig;
-using cptest::slider;
-using ui::controlPoint::ControlPoint;
-using ui::controlPoint::ControlPointID;
-using ui::controlPoint::ControlPointsController;
-using Ids = std::vector<ControlPointID>;
+using namespace cptest;
 
 // A rig showing the rendered sample photograph, with every output render kept.
 struct Photo {

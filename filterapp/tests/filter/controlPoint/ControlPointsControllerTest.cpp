@@ -14,12 +14,7 @@
 
 namespace {
 
-using cptest::PointsRig;
-using cptest::slider;
-using ui::controlPoint::ControlPoint;
-using ui::controlPoint::ControlPointID;
-using ui::controlPoint::ControlPointsController;
-using Ids = std::vector<ControlPointID>;
+using namespace cptest;
 using ui::window::PopupController;
 
 // Selects exactly these points, in order.
