@@ -108,7 +108,11 @@ private Q_SLOTS:
         Qel::Dictionary withoutLocal = golden;
         withoutLocal.SetValueForKey("LocalParametersActive", Qel::Value(false));
         withoutLocal.RemoveValueForKey("LocalParameters");
-        withoutLocal.SetValueForKey("UIParams", Qel::Value(Qel::Dictionary()));
+        Qel::Dictionary uiParams = golden.GetValueForKey("UIParams").AsDictionary();
+        for (const char* key : {"CPsInfo", "ControlPointNextInd", "GroupNextInd", "GroupRealNames",
+                                "Groups", "SelectedCpIds"})
+            uiParams.RemoveValueForKey(key);
+        withoutLocal.SetValueForKey("UIParams", Qel::Value(uiParams));
         COMPARE_TREES(rig.controller->getCorrections(false), withoutLocal);
 
         rig.controller->setLocalParametersEnabled(false);
