@@ -1,6 +1,7 @@
 #include "FilterTestSupport.h"
 
 #include <QFile>
+#include <QSignalSpy>
 #include <QTest>
 #include <algorithm>
 #include <atomic>
@@ -311,5 +312,12 @@ bool FilterRig::load(const std::string& path) {
 }
 
 void FilterRig::waitForEditTimer() { QTest::qWait(200); }
+
+bool FilterRig::startHistory() {
+    QSignalSpy restored(controller->getControlPointsController().get(),
+                        &ui::controlPoint::ControlPointsController::controlPointsChanged);
+    controller->prepareInitialState(std::string());
+    return QTest::qWaitFor([&restored] { return restored.count() > 0; }, 30000);
+}
 
 }  // namespace filtertest

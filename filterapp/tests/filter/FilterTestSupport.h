@@ -194,6 +194,9 @@ public:
     std::size_t renders() const { return plugin->engine->renderCount(); }
     // Processes events until the edit timer has certainly fired.
     static void waitForEditTimer();
+    // Starts the image's history as a load does, with no stored record, and waits for the
+    // render that restoring its (empty) control points asks for; false when none was asked.
+    bool startHistory();
 
     kavtest::TestHome home;
     // The application runs as the filter, as the shell sets it up before the controller exists.

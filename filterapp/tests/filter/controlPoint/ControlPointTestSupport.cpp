@@ -59,8 +59,7 @@ std::vector<ControlPointID> ids(const std::vector<ControlPoint>& points) {
 PointsRig::PointsRig(const QString& name, const QSize& image)
     : type(name), filter(name), controller(filter.controller->getControlPointsController()) {
     showImage(image, image + QSize(100, 100), ui::image::ZoomUIController::ZoomLevel::ORIGINAL);
-    filter.controller->prepareInitialState(std::string());
-    settledRenders();
+    filter.startHistory();
 }
 
 void PointsRig::showImage(const QSize& image, const QSize& preview,

@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "ControlPointTestSupport.h"
-#include "logic/ProcessingResults.h"
 #include "qelcorrectionengine/Catalogue.h"
 #include "qelframework/ColorSpace.h"
 #include "qelframework/PixelData.h"
@@ -19,16 +18,9 @@ using namespace cptest;
 // A rig showing the rendered sample photograph, with every output render kept.
 struct Photo {
     PointsRig rig;
-    std::vector<std::shared_ptr<Qel::PixelData>> outputs;
-    boost::signals2::scoped_connection collecting;
+    filtertest::OutputRenders outputs;
 
-    explicit Photo(const QString& filter)
-        : rig(filter),
-          collecting(rig.filter.plugin->engine->processingFinished.connect(
-              [this](const kav::plugin::logic::ProcessingResults& results) {
-                  if (results.type == kav::plugin::logic::ImageType::Output && results.pixels)
-                      outputs.push_back(results.pixels);
-              })) {}
+    explicit Photo(const QString& filter) : rig(filter), outputs(*rig.filter.plugin->engine) {}
 
     bool load() {
         if (!rig.filter.load(filtertest::samplePath("coffee.jpg"))) return false;
@@ -39,17 +31,11 @@ struct Photo {
         rig.filter.controller->updateEngineParameters(std::make_shared<Qel::Progress>());
         return settle();
     }
-    // Waits until the render of the newest request has arrived. The engine runs its tasks on one
-    // worker, an output render before a colour read, and posts both answers to this thread in
-    // the order they were made: once a colour read asked after the update timers have run comes
-    // back, every render asked before it has been delivered.
+    // Lets the update timers ask for their renders, then waits until every render asked for has
+    // arrived.
     bool settle() {
         rig.settledRenders();
-        const auto fenced = std::make_shared<bool>(false);
-        rig.filter.plugin->engine->getColor({0, 0}, 0.0F,
-                                            kav::plugin::logic::ProcessingTargets::Output,
-                                            [fenced](Qel::Color) { *fenced = true; });
-        return QTest::qWaitFor([&] { return *fenced; }, 60000) && !outputs.empty();
+        return outputs.waitForQueuedRenders() && outputs.count() > 0;
     }
 };
 
@@ -173,7 +159,7 @@ private Q_SLOTS:
         const QColor shown = rig.row(2).color;
         const QPointF at = rig.row(2).center;
         QVERIFY2(std::abs((shown.red() + shown.green() + shown.blue()) / 3.0 -
-                          meanLevel(*photo.outputs.back(), at, 1.5)) < 4,
+                          meanLevel(photo.outputs.last(), at, 1.5)) < 4,
                  qPrintable(shown.name()));
         if (converted) {
             QVERIFY2(std::abs(shown.red() - 140) <= 8 && std::abs(shown.green() - 80) <= 8 &&
@@ -235,20 +221,20 @@ private Q_SLOTS:
         Photo photo(QStringLiteral("Palvex"));
         QVERIFY(photo.load());
         PointsRig& rig = photo.rig;
-        const std::shared_ptr<Qel::PixelData> plain = photo.outputs.back();
+        const Qel::PixelData& plain = photo.outputs.last();
         // On the coffee in the cup, next to the centre of the photograph, whose white rim
         // cannot get brighter.
         const ControlPointID id = rig.add(QPointF(290, 145));
         rig.points().setControlPointParameter(id, QStringLiteral("PalvexBrightness"), 50);
         QVERIFY(photo.settle());
-        const std::shared_ptr<Qel::PixelData> edited = photo.outputs.back();
-        QCOMPARE(edited->Width(), plain->Width());
+        const Qel::PixelData& edited = photo.outputs.last();
+        QCOMPARE(edited.Width(), plain.Width());
         // The circle's radius is a tenth of the diagonal: 72 pixels of the 600 × 400 render.
         const QPointF centre = rig.row(id).center;
-        const double inside = meanLevel(*edited, centre, 15) - meanLevel(*plain, centre, 15);
+        const double inside = meanLevel(edited, centre, 15) - meanLevel(plain, centre, 15);
         QVERIFY2(inside > 10, qPrintable(QString::number(inside)));
         for (const QPointF far : {QPointF(0.08, 0.9), QPointF(0.92, 0.12), QPointF(0.1, 0.1)}) {
-            const double outside = meanLevel(*edited, far, 20) - meanLevel(*plain, far, 20);
+            const double outside = meanLevel(edited, far, 20) - meanLevel(plain, far, 20);
             QVERIFY2(std::abs(outside) < 0.5, qPrintable(QString::number(outside)));
         }
 
@@ -256,7 +242,7 @@ private Q_SLOTS:
         QVERIFY(rig.row(id).color.isValid());
         const QColor shown = rig.row(id).color;
         QVERIFY2(std::abs((shown.red() + shown.green() + shown.blue()) / 3.0 -
-                          meanLevel(*edited, centre, 1.5)) < 4,
+                          meanLevel(edited, centre, 1.5)) < 4,
                  qPrintable(shown.name()));
         const std::size_t renders = rig.renders();
         rig.points().updateColors({{id, Qel::Color()}});
