@@ -77,6 +77,16 @@ public:
                           VersionGrid* versions, const HandleCallback& handleCallback);
     // The layout's rectangle of the tile, clipped to the image.
     virtual Rect getTileRect(int column, int row) const;
+    // One tile of the pixels under `region`, which may reach beyond the image:
+    // a part outside is filled with the image strip of the same width (or
+    // height) along that edge, unmirrored. A region equal to a tile's
+    // rectangle gives that very tile. The tiles come through getTiles (with
+    // `fast_fallback` and the handle callback); while caching is on the result
+    // is looked up and kept in the tile cache under (source, region). Null when
+    // the request was cancelled, and for a region that shares no column or no
+    // row with the image (an ERROR line).
+    virtual TileRef createTileFromRegion(const Rect& region, bool fast_fallback,
+                                         const HandleCallback& handleCallback);
     // The job graph of one tile (the caller holds the full lock): a producer
     // of the tile, and the jobs to run added to `jobs`.
     virtual TileProducer computeJobsUnlocked(std::uint64_t column, std::uint64_t row, JobSet& jobs,
@@ -153,6 +163,19 @@ public:
     static Vec getGPUPreferredTileSize();
     static void setGPUPreferredTileSize(const Vec& size);
     static void setGPUMaxTileSize(const Vec& size);
+
+    // One tile of `region` of the image that `layout` describes, from producers
+    // of its tiles: cell (i, j) of `sourceTiles` yields tile (i, j) +
+    // `sourceTilesOffset`. Beyond the image the plane is covered by copies of
+    // it, every other copy mirrored (horizontally in odd columns of copies,
+    // vertically in odd rows). A region equal to a tile's rectangle gives that
+    // tile. While the source's caching is on, a cached tile of exactly
+    // `version` is returned and a new result is cached unless the cache holds
+    // a newer one. The source gives the draw parameters and the cache key.
+    static TileRef createTileFromRegion(const ImageSource* source, const TileLayout& layout,
+                                        RawPixelFormat format, const Rect& region,
+                                        const kav::container::Array2D<TileProducer>& sourceTiles,
+                                        const Vec& sourceTilesOffset, std::uint64_t version);
 
     // Emitted by the executor with a source and its job set before running it.
     static kav::util::Signal2<Ptr, JobSet*>& Debug_OnStartProcessingSource();

@@ -12,6 +12,7 @@
 #include "imaging/ImageTile.h"
 #include "imaging/ImagingException.h"
 #include "imaging/TileCache.h"
+#include "imaging/TileRequestWorkScope.h"
 #include "text/FormatStream.h"
 
 namespace kav::imaging {
@@ -44,6 +45,8 @@ int compareAddresses(const void* a, const void* b) {
 }  // namespace
 
 bool ImageSourceJob::performComputation() {
+    // A synchronous tile request made from the work would wait for itself.
+    const TileRequestWorkScope scope;
     try {
         compute();
     } catch (const ImagingException& e) {

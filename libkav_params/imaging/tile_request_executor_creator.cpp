@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "imaging/TileRequestTaskMerger.h"
 #include "thread/Mutex.h"
 
 namespace kav::imaging {
@@ -27,7 +28,7 @@ kav::util::SharedPtr<TileRequestExecutor> CreateTileRequestExecutor() {
         kav::thread::ScopedLock<kav::thread::Mutex> lock(slot().mutex);
         creator = slot().creator;
     }
-    return creator();
+    return creator ? creator() : TileRequestTaskMerger::create();
 }
 
 TileRequestExecutorCreator setTileRequestExecutorCreator(

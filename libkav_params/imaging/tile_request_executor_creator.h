@@ -8,14 +8,14 @@ namespace kav::imaging {
 
 using TileRequestExecutorCreator = kav::util::Function0<kav::util::SharedPtr<TileRequestExecutor>>;
 
-// A new executor for an image source, from the installed creator; null while
-// none is installed (a source without an executor answers requests with an
-// assertion).
+// A new executor for an image source: a new TileRequestTaskMerger, or what the
+// installed creator makes (a source without an executor answers requests with
+// an assertion).
 kav::util::SharedPtr<TileRequestExecutor> CreateTileRequestExecutor();
 
-// Installs the creator that CreateTileRequestExecutor calls (an empty one
-// removes it) and returns the one it replaces. Sources made before keep their
-// executor.
+// Installs the creator that CreateTileRequestExecutor calls instead of making
+// a merger (an empty one removes it) and returns the one it replaces. Sources made before keep
+// their executor.
 TileRequestExecutorCreator setTileRequestExecutorCreator(const TileRequestExecutorCreator& creator);
 
 }  // namespace kav::imaging

@@ -391,6 +391,7 @@ TEST_F(ImageSourceTest, ACancelledRequestLeavesTheTileNull) {
 }
 
 TEST_F(ImageSourceTest, WithoutAnExecutorRequestsAreReported) {
+    const ExecutorInstalled installed{SharedPtr<TileRequestExecutor>()};
     const auto source = smallSource();
     ImageSource::TileGrid tiles;
     {

@@ -47,7 +47,11 @@ public:
 
 }  // namespace
 
-ExpectAssertion::ExpectAssertion(std::string substring) : _substring(std::move(substring)) {
+ExpectAssertion::ExpectAssertion(std::string substring)
+    : ExpectAssertion(std::move(substring), true) {}
+
+ExpectAssertion::ExpectAssertion(std::string substring, bool required)
+    : _substring(std::move(substring)), _required(required) {
     std::lock_guard<std::mutex> lock(s_mutex);
     s_expectations.push_back({this, _substring, 0});
 }
@@ -62,6 +66,9 @@ ExpectAssertion::~ExpectAssertion() {
             matched = it->count;
             s_expectations.erase(it);
         }
+    }
+    if (!_required) {
+        return;
     }
     EXPECT_GT(matched, 0) << "Expected a failed library assertion containing \"" << _substring
                           << "\"";

@@ -21,6 +21,7 @@
 // calls installAssertionCapture() afterwards to put the capture back.
 
 #include <string>
+#include <utility>
 
 namespace kav::test {
 
@@ -34,8 +35,19 @@ public:
     // Reports matched so far.
     int count() const;
 
+protected:
+    ExpectAssertion(std::string substring, bool required);
+
 private:
     std::string _substring;
+    bool _required;
+};
+
+// A guard that accepts reports containing the text without requiring one:
+// for assertions that threads may or may not reach in a run (a race decides).
+class AllowAssertion : public ExpectAssertion {
+public:
+    explicit AllowAssertion(std::string substring) : ExpectAssertion(std::move(substring), false) {}
 };
 
 // (Re)installs the capture as the library's stack-trace callback.
