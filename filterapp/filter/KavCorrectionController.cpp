@@ -22,8 +22,10 @@
 #include "history/OriginalImageCommand.h"
 #include "history/ParamPresetCommand.h"
 #include "history/RestoredStateCommand.h"
+#include "logic/ProcessingResults.h"
 #include "logic/ValueJson.h"
 #include "qelcorrectionengine/Catalogue.h"
+#include "qelframework/PixelData.h"
 
 namespace {
 
@@ -108,12 +110,24 @@ KavCorrectionController::KavCorrectionController(
         content.levelsAndCurves.value_or(QJsonObject()), history);
     loadStarted = plugin->getImageContainer()->loadStarted.connect(
         [this] { burnEdges->resetSelectedSide(); });
+
+    controlPoints = std::make_shared<ui::controlPoint::ControlPointsController>(
+        processingEngine, plugin->getImageContainer(), zoomController, navigatorController,
+        content.localAdjustments, history);
+    connect(controlPoints.get(), &ui::controlPoint::ControlPointsController::controlPointsChanged,
+            this, &KavCorrectionController::updateEngineNow);
     if (KavCorrectionModel* position = parameterModel(kVignettePositionModel)) {
         vignette =
             std::make_shared<ui::VignetteController>(*position, navigatorController, history);
         connect(vignette.get(), &ui::VignetteController::vignetteCenterChanged, this,
                 &KavCorrectionController::updateEngineNow);
     }
+    engineResults = processingEngine->processingFinished.connect(
+        [this](const kav::plugin::logic::ProcessingResults& results) {
+            if (results.type == kav::plugin::logic::ImageType::Output &&
+                results.controlPointColors && results.pixels && !results.pixels->IsEmpty())
+                controlPoints->updateColors(*results.controlPointColors);
+        });
     connect(lacController.get(), &ui::curve::LACController::dataUpdated, this,
             &KavCorrectionController::updateEngineNow);
 }
@@ -121,6 +135,7 @@ KavCorrectionController::KavCorrectionController(
 KavCorrectionController::~KavCorrectionController() = default;
 
 void KavCorrectionController::InitWeakPointers() {
+    controlPoints->setKavCorrectionController(weak_from_this());
     lacController->setKavCorrectionController(weak_from_this());
     if (vignette) vignette->setKavCorrectionController(weak_from_this());
     whiteBalance->setKavCorrectionController(weak_from_this());
@@ -141,6 +156,7 @@ void KavCorrectionController::registerProperties(QQmlApplicationEngine& engine,
     context->setContextProperty(QStringLiteral("BorderTypeUIModel"), content.choiceRowModel.get());
     context->setContextProperty(QStringLiteral("LACHistogramModel"), &lacHistogram);
     context->setContextProperty(QStringLiteral("DynamicHistogramModel"), &dynamicHistogram);
+    controlPoints->registerProperties(engine, QStringLiteral("ControlPoints"));
     if (vignette) vignette->registerProperties(engine, QStringLiteral("VignetteController"));
     burnEdges->registerProperties(engine, QStringLiteral("BurnEdgesController"));
     history->registerProperties(engine, QStringLiteral("HistoryCommandController"));
@@ -161,6 +177,7 @@ void KavCorrectionController::blockAllSignals(bool block) {
     burnEdges->blockSignals(block);
     if (vignette) vignette->blockSignals(block);
     lacController->blockSignals(block);
+    controlPoints->blockSignals(block);
     allSignalsBlocked = block;
 }
 
@@ -190,7 +207,14 @@ Qel::Dictionary KavCorrectionController::getCorrectionDictionaryByJSON(
 Qel::Dictionary KavCorrectionController::getCorrections(bool withLocal) const {
     Qel::Dictionary tree = getCorrectionDictionaryByJSON(content.skeleton);
     tree.SetValueForKey(kLocalParametersActive, Qel::Value(withLocal && localParametersEnabled));
-    tree.SetValueForKey(kUIParams, Qel::Value(whiteBalance->getUIData()));
+    Qel::Dictionary uiData = whiteBalance->getUIData();
+    if (withLocal) {
+        bool inkingMode = false;
+        tree.SetValueForKey(kLocalParameters, Qel::Value(controlPoints->getData(inkingMode)));
+        uiData.AddEntriesFromDictionary(controlPoints->getUIData());
+    }
+    tree.SetValueForKey(kUIParams, Qel::Value(uiData));
+    ui::controlPoint::ControlPointsController::injectRasterizationMasks(tree, uiData);
     tree.AddEntriesFromDictionary(whiteBalance->getData());
     for (const std::string& key : content.activationKeys)
         tree.SetValueForKey(key, Qel::Value(true));
@@ -220,6 +244,7 @@ void KavCorrectionController::applyCorrections(const Qel::Dictionary& correction
     const bool withLocal = corrections.GetValueForKey(kLocalParameters).IsValid();
     reset(false, freshProgress(), false, !withLocal);
     whiteBalance->applyData(corrections);
+    if (withLocal) applyControlPoints(corrections);
     const std::vector<std::string> keys = corrections.GetKeys();
     if (std::find(keys.begin(), keys.end(), burnEdges->burnEdgesKey().toStdString()) != keys.end())
         burnEdges->setParameters(corrections);
@@ -229,6 +254,18 @@ void KavCorrectionController::applyCorrections(const Qel::Dictionary& correction
     } else {
         updateEngineParameters(progress);
     }
+}
+
+void KavCorrectionController::applyControlPoints(const Qel::Dictionary& corrections) {
+    bool isArray = false;
+    const Qel::ValueArray points =
+        corrections.GetValueForKey(kLocalParameters).AsValueArray(&isArray);
+    if (!isArray) {
+        spdlog::debug("{} key is present, but it can not be converted to ValueArray",
+                      kLocalParameters);
+        return;
+    }
+    controlPoints->applyProperties(points, corrections.GetValueForKey(kUIParams).AsDictionary());
 }
 
 void KavCorrectionController::fillModelsFromCorrectionByJSON(const QJsonObject& skeleton,
@@ -256,10 +293,11 @@ void KavCorrectionController::fillModelsFromCorrectionByJSON(const QJsonObject& 
 
 void KavCorrectionController::reset(bool updateEngine,
                                     const std::shared_ptr<Qel::Progress>& progress,
-                                    bool resetCurves, bool /*resetControlPoints*/) {
+                                    bool resetCurves, bool resetControlPoints) {
     for (const auto& entry : content.parameterModels) entry.second->resetValues();
     for (const auto& entry : content.presetModels) entry.second->setSelectedIndex(0);
     for (const auto& entry : content.stringModels) entry.second->setSelectedIndex(0);
+    if (resetControlPoints) controlPoints->reset();
     if (resetCurves) lacController->reset(false);
     burnEdges->reset();
     whiteBalance->reset(false);
@@ -281,6 +319,11 @@ void KavCorrectionController::prepareInitialState(const std::string& storedParam
     }
     history->addHistoryCommand(
         new ui::history::RestoredStateCommand(weakSelf(), restored, *history));
+}
+
+std::shared_ptr<ui::controlPoint::ControlPointsController>
+KavCorrectionController::getControlPointsController() const {
+    return controlPoints;
 }
 
 std::string KavCorrectionController::getPluginActivationKey() const {

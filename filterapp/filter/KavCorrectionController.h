@@ -15,6 +15,7 @@
 #include "curve/LACController.h"
 #include "filter/CorrectionModelContent.h"
 #include "filter/VignetteController.h"
+#include "filter/controlPoint/ControlPointsController.h"
 #include "filter/whiteBalance/IWhiteBalanceController.h"
 #include "histogram/HistogramModel.h"
 #include "history/FilterParameterCommand.h"
@@ -86,6 +87,7 @@ public:
     // Hands an engine histogram dictionary to the histogram model of the type.
     void updateHistogram(const HistogramType& type, const Qel::Dictionary& data);
     std::shared_ptr<ui::curve::LACController> getLACController() const;
+    std::shared_ptr<ui::controlPoint::ControlPointsController> getControlPointsController() const;
     // The toning-strength group after `changedKey` changed, as the engine computes it. Throws
     // std::runtime_error when the engine refuses the values.
     static Qel::Dictionary updateToningStrengthGroup(const Qel::Dictionary& values,
@@ -138,6 +140,8 @@ private:
     Qel::Dictionary getCorrectionDictionaryByJSON(const QJsonObject& skeleton) const;
     void fillModelsFromCorrectionByJSON(const QJsonObject& skeleton,
                                         const Qel::Dictionary& corrections);
+    // Rebuilds the control points from the tree's "LocalParameters" and "UIParams".
+    void applyControlPoints(const Qel::Dictionary& corrections);
     bool resetModel(const QString& name);
     void startEditTimer();
     void updateEngineNow();
@@ -165,4 +169,7 @@ private:
     bool allSignalsBlocked = false;
     QTimer editTimer;
     boost::signals2::scoped_connection loadStarted;
+    std::shared_ptr<ui::controlPoint::ControlPointsController> controlPoints;
+    // Before the control points in destruction: no result reaches them once they are gone.
+    boost::signals2::scoped_connection engineResults;
 };

@@ -10,41 +10,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-#include <QSettings>
-#include <QTemporaryDir>
-#include <memory>
-
-#include "common/ApplicationConfiguration.h"
-#include "filter/KavCorrectionController.h"
-#include "image/ImagePreviewZoneController.h"
-#include "image/NavigatorUIController.h"
-#include "image/ZoomUIController.h"
-#include "logic/KavPlugin.h"
+#include "QuillonFilter.h"
 #include "logic/ValueJson.h"
 
 namespace {
 
-// The Quillon filter controller over a facade that renders nothing it is not asked for.
-struct Quillon {
-    QTemporaryDir folder;
-    QSettings settings{folder.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat};
-    std::shared_ptr<kav::plugin::logic::IKavPlugin> plugin =
-        kav::plugin::logic::createTestConfigKavPlugin();
-    ui::image::ZoomUIController zoom{settings, plugin->getZoomController(), nullptr,
-                                     [] { return 2880.0; }};
-    ui::image::ImagePreviewZoneController previewZone{settings};
-    ui::image::NavigatorUIController navigator{plugin->getNavigatorController(), zoom, previewZone};
-    std::shared_ptr<ui::history::HistoryCommandController> history =
-        std::make_shared<ui::history::HistoryCommandController>(
-            plugin->getProcessingEngine(),
-            ui::common::ApplicationConfiguration::readJsonDocument(
-                QStringLiteral(":/res/history/quillon/HistoryCategories.json")));
-    std::shared_ptr<KavCorrectionController> controller = std::make_shared<KavCorrectionController>(
-        ui::common::ApplicationConfiguration::readJsonDocument(
-            QStringLiteral(":/res/correctionModels/QuillonGlobal.json")),
-        plugin, zoom, navigator, history);
-};
+using filterbench::Quillon;
 
 // Made in main, after the application object, and gone before it.
 Quillon* filter = nullptr;
@@ -79,14 +50,4 @@ BENCHMARK(BM_JsonRoundTrip);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    Quillon quillonFilter;
-    filter = &quillonFilter;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return filterbench::runWithQuillon(argc, argv, filter); }

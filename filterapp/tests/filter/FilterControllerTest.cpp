@@ -104,8 +104,15 @@ private Q_SLOTS:
         COMPARE_TREES(rig.controller->getCorrections(true), golden);
         QCOMPARE(rig.controller->getPluginActivationKey(), activationKey.toStdString());
 
+        // Without the control points: no engine form and no control-point keys in "UIParams".
         Qel::Dictionary withoutLocal = golden;
         withoutLocal.SetValueForKey("LocalParametersActive", Qel::Value(false));
+        withoutLocal.RemoveValueForKey("LocalParameters");
+        Qel::Dictionary uiParams = golden.GetValueForKey("UIParams").AsDictionary();
+        for (const char* key : {"CPsInfo", "ControlPointNextInd", "GroupNextInd", "GroupRealNames",
+                                "Groups", "SelectedCpIds"})
+            uiParams.RemoveValueForKey(key);
+        withoutLocal.SetValueForKey("UIParams", Qel::Value(uiParams));
         COMPARE_TREES(rig.controller->getCorrections(false), withoutLocal);
 
         rig.controller->setLocalParametersEnabled(false);

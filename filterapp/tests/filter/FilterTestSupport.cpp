@@ -1,6 +1,7 @@
 #include "FilterTestSupport.h"
 
 #include <QFile>
+#include <QSignalSpy>
 #include <QTest>
 #include <algorithm>
 #include <atomic>
@@ -29,8 +30,13 @@ QString json(const Qel::Dictionary& tree) { return QString::fromStdString(kav::V
 
 QString treeDifference(const Qel::Dictionary& actual, const Qel::Dictionary& expected) {
     if (actual == expected) return QString();
-    const QStringList got = json(actual).split(QLatin1Char('\n'));
-    const QStringList wanted = json(expected).split(QLatin1Char('\n'));
+    // Trees of equal JSON are equal: every stored form of a tree is JSON, which does not keep
+    // the difference between a signed and an unsigned integer (fixtures read 1 as unsigned).
+    const QString actualJson = json(actual);
+    const QString expectedJson = json(expected);
+    if (actualJson == expectedJson) return QString();
+    const QStringList got = actualJson.split(QLatin1Char('\n'));
+    const QStringList wanted = expectedJson.split(QLatin1Char('\n'));
     QStringList lines;
     for (const QString& line : got)
         if (!wanted.contains(line)) lines.append(QStringLiteral("actual:   ") + line.trimmed());
@@ -157,7 +163,19 @@ void RecordingEngine::requestToSaveBatchImages(
 void RecordingEngine::getColor(const Qel::VecBase2D_T<int, Qel::Details::PointTag>& point,
                                float radius, ProcessingTargets target,
                                const std::function<void(Qel::Color)>& callback) {
-    engine->getColor(point, radius, target, callback);
+    {
+        std::lock_guard lock(mutex);
+        recordedColorRequests.push_back(ColorRequest{point, radius, target});
+    }
+    engine->getColor(point, radius, target, [this, callback](Qel::Color color) {
+        callback(color);
+        ++delivered;
+    });
+}
+
+std::vector<RecordingEngine::ColorRequest> RecordingEngine::colorRequests() const {
+    std::lock_guard lock(mutex);
+    return recordedColorRequests;
 }
 
 void RecordingEngine::setupSignals() { engine->setupSignals(); }
@@ -294,5 +312,12 @@ bool FilterRig::load(const std::string& path) {
 }
 
 void FilterRig::waitForEditTimer() { QTest::qWait(200); }
+
+bool FilterRig::startHistory() {
+    QSignalSpy restored(controller->getControlPointsController().get(),
+                        &ui::controlPoint::ControlPointsController::controlPointsChanged);
+    controller->prepareInitialState(std::string());
+    return QTest::qWaitFor([&restored] { return restored.count() > 0; }, 30000);
+}
 
 }  // namespace filtertest

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <array>
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -43,15 +44,16 @@ QJsonDocument correctionModel(const QString& filter);
 QJsonDocument historyCategories();
 // A parameter tree as indented JSON, for comparisons that show what differs.
 QString json(const Qel::Dictionary& tree);
-// The lines in which the JSON of two trees differ, for failure messages; empty when equal.
+// The lines in which the JSON of two trees differ, for failure messages; empty when the JSON is
+// equal.
 QString treeDifference(const Qel::Dictionary& actual, const Qel::Dictionary& expected);
 // A JSON fixture of this folder's "data" folder as a tree.
 Qel::Dictionary fixtureTree(const QString& name);
 // The path of a sample photograph.
 std::string samplePath(const char* name);
 
-// Forwards every request to the real engine; records the trees it is asked to render and the
-// thread that asked.
+// Forwards every request to the real engine; records the trees it is asked to render with the
+// thread that asked, the colour requests and their answers.
 class RecordingEngine : public kav::plugin::logic::IProcessingEngine {
 public:
     explicit RecordingEngine(std::shared_ptr<kav::plugin::logic::IProcessingEngine> engine);
@@ -84,11 +86,22 @@ public:
     std::size_t renderCount() const;
     Qel::Dictionary lastTree() const;
 
+    struct ColorRequest {
+        Qel::VecBase2D_T<int, Qel::Details::PointTag> point;
+        float radius;
+        kav::plugin::logic::ProcessingTargets target;
+    };
+    std::vector<ColorRequest> colorRequests() const;
+    // The colours the engine handed back.
+    std::size_t colorsDelivered() const { return delivered; }
+
 private:
     std::shared_ptr<kav::plugin::logic::IProcessingEngine> engine;
     boost::signals2::scoped_connection forwarding;
     mutable std::mutex mutex;
     std::vector<Render> recorded;
+    std::vector<ColorRequest> recordedColorRequests;
+    std::atomic<std::size_t> delivered{0};
 };
 
 // The real facade with the recording engine in place of its own.
@@ -181,6 +194,9 @@ public:
     std::size_t renders() const { return plugin->engine->renderCount(); }
     // Processes events until the edit timer has certainly fired.
     static void waitForEditTimer();
+    // Starts the image's history as a load does, with no stored record, and waits for the
+    // render that restoring its (empty) control points asks for; false when none was asked.
+    bool startHistory();
 
     kavtest::TestHome home;
     // The application runs as the filter, as the shell sets it up before the controller exists.

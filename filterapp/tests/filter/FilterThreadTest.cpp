@@ -19,8 +19,10 @@ private Q_SLOTS:
             rig.controller->updateEngineParameters(std::make_shared<Qel::Progress>());
             asked = true;
         });
-        // Whole trees applied without a render, while the worker asks for one.
+        // Whole trees applied without a render, while the worker asks for one. The trees carry no
+        // control points, whose restore asks for a render of its own.
         Qel::Dictionary tree = rig.controller->getCorrections(true);
+        tree.RemoveValueForKey("LocalParameters");
         Qel::Dictionary finishing = tree.GetValueForKey("QuillonParams")
                                         .AsDictionary()
                                         .GetValueForKey("FinishingAdjustments")

@@ -25,7 +25,7 @@ struct VignetteRig {
         rig.controller->registerProperties(engine, QStringLiteral("FilterParameters"));
         vignette = qobject_cast<ui::VignetteController*>(
             engine.rootContext()->contextProperty("VignetteController").value<QObject*>());
-        rig.controller->prepareInitialState(std::string());
+        rig.startHistory();
         startRenders = rig.renders();
     }
     std::size_t entries() const { return rig.history->model().rows().size() - 2; }

@@ -31,7 +31,7 @@ struct BalanceRig {
         rig.controller->registerProperties(engine, QStringLiteral("FilterParameters"));
         balance = qobject_cast<WhiteBalanceController*>(
             engine.rootContext()->contextProperty("WhiteBalanceController").value<QObject*>());
-        rig.controller->prepareInitialState(std::string());
+        rig.startHistory();
         startRenders = rig.renders();
     }
     // The ids of the entries after the two that start the history.
@@ -158,9 +158,10 @@ private Q_SLOTS:
         QCOMPARE(enabled.count(), 1);
         QCOMPARE(rig.ids(), std::vector<unsigned>{Command::WHITE_BALANCE_ENABLED});
         QCOMPARE(rig.tree().GetValueForKey("WhiteBalanceRGBActive"), Qel::Value(true));
-        // The recorded entry applies its tree at once; the batched update follows.
+        // The recorded entry applies its tree at once; the batched update and the update that
+        // restoring the tree's control points asks for follow.
         QCOMPARE(rig.renders(), std::size_t(1));
-        QTRY_COMPARE(rig.renders(), std::size_t(2));
+        QTRY_COMPARE(rig.renders(), std::size_t(3));
         rig.rig.history->undo();
         QVERIFY(!rig.balance->isEnabled());
     }
@@ -265,7 +266,8 @@ private Q_SLOTS:
         const Qel::Dictionary tree = rig.controller->getCorrections(true);
         for (const std::string& key : tree.GetKeys())
             QVERIFY2(key.find("WhiteBalance") == std::string::npos, key.c_str());
-        QCOMPARE(tree.GetValueForKey("UIParams").AsDictionary().Count(), std::size_t(0));
+        for (const std::string& key : tree.GetValueForKey("UIParams").AsDictionary().GetKeys())
+            QVERIFY2(key.find("WhiteBalance") == std::string::npos, key.c_str());
     }
 
     // A photograph with a warm grey on its left and a cool grey on its right: a pick on the left
