@@ -20,7 +20,9 @@
 #include "app/Languages.h"
 #include "app/PreviewPixmapProvider.h"
 #include "common/ApplicationConfiguration.h"
+#include "history/HistoryCommandController.h"
 #include "host/HostApplicationControl.h"
+#include "image/EventFilter.h"
 #include "logic/KavPlugin.h"
 #include "logic/RelativeProgress.h"
 #include "logic/ValueJson.h"
@@ -168,6 +170,9 @@ void UiController::registerQmlTypes() {
                              "KeyboardHandler", 1, 0, "KeyboardHandler");
     qmlRegisterUncreatableMetaObject(QEvent::staticMetaObject, "QEvent", 1, 0, "QEvent",
                                      QStringLiteral("Cannot create a QEvent instance."));
+    qmlRegisterType<customQmlTypes::EventFilter>("EventFilter", 1, 0, "EventFilter");
+    qRegisterMetaType<history::HistoryCommandController::CommandID>(
+        "ui::history::HistoryCommandController::CommandID");
     qmlRegisterUncreatableType<ApplicationConfiguration>("ui.appconfig", 1, 0, "Config",
                                                          QStringLiteral("Error: only enums"));
     qmlRegisterUncreatableMetaObject(hostDetector::HostInfo::staticMetaObject, "HostInfo", 1, 0,
@@ -181,6 +186,8 @@ void UiController::registerQmlTypes() {
     qmlRegisterUncreatableType<window::PopupController>(
         "PopupButtonRoles", 1, 0, "PopupButtonRoles",
         QStringLiteral("Can not create PopupButtonRoles in QML"));
+    qmlRegisterUncreatableType<history::HistoryCommandController>(
+        "ui.history", 1, 0, "Command", QStringLiteral("Can not create CommandID in QML"));
     qmlRegisterUncreatableMetaObject(window::PopupInfo::staticMetaObject, "PopupInfo", 1, 0,
                                      "PopupInfo", QStringLiteral("Error: only enums"));
 }

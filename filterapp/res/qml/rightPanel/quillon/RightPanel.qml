@@ -1,14 +1,204 @@
 import QtQuick 2.15
+import Geometry 1.0
+import ui.history 1.0
 import ".."
+import "../../widgets"
 
+// Quillon's right panel: one section per group of its correction model.
 RightPanelFrame {
-    sections: [
-        { key: "GlobalAdjustments", title: qsTr("Global Adjustments") },
-        { key: "ColorFilter", title: qsTr("Color Filter") },
-        { key: "FilmTypes", title: qsTr("Film Types") },
-        { key: "FinishingAdjustments", title: qsTr("Finishing Adjustments") },
-        { key: "FilmGrain", title: qsTr("Film Grain") },
-        { key: "Haze", title: qsTr("Haze") },
-        { key: "ControlPoints", title: qsTr("Control Points") }
-    ]
+    RightPanelSection {
+        objectName: "GlobalAdjustments"
+        title: qsTr("Global Adjustments")
+        switchable: true
+        onSwitchToggled: FilterParametersControl.setEnableValue(enabled, "GlobalAdj")
+        onResetRequested: FilterParametersControl.resetModels(["GlobalAdjustments"],
+                                                              Command.FILTER_RESET)
+
+        ParameterSliders {
+            parameterModel: FilterParametersModelGlobalAdj
+            modelName: "GlobalAdj"
+        }
+    }
+
+    RightPanelSection {
+        objectName: "ColorFilter"
+        title: qsTr("Color Filter")
+        switchable: true
+        onSwitchToggled: FilterParametersControl.setEnableValue(enabled, "ColorFilterM")
+        onResetRequested: FilterParametersControl.resetModels(["ColorFilter"],
+                                                              Command.COLOR_FILTER_RESET)
+
+        Column {
+            width: parent.width
+            spacing: Geometry.rightPanel.spacing
+
+            PresetChoice {
+                objectName: "colorFilterPresets"
+                model: FilterParametersModelColorFilterPresets
+                listName: "colorFilterPresets"
+                commandId: Command.COLOR_FILTER_PRESET
+            }
+
+            ParameterSliders {
+                parameterModel: FilterParametersModelColorFilterM
+                modelName: "ColorFilterM"
+                commandId: Command.COLOR_FILTER
+            }
+        }
+    }
+
+    RightPanelSection {
+        objectName: "FilmTypes"
+        title: qsTr("Film Types")
+        switchable: true
+        onSwitchToggled: FilterParametersControl.setEnableValue(enabled, "Grain")
+        onResetRequested: FilterParametersControl.resetModels(["FilmTypes"],
+                                                              Command.FILM_TYPES_RESET)
+
+        Column {
+            width: parent.width
+            spacing: Geometry.rightPanel.spacing
+
+            PresetChoice {
+                objectName: "filmTypesPresets"
+                model: FilterParametersModelFilmTypesPresets
+                listName: "filmTypesPresets"
+                commandId: Command.FILM_TYPES_PRESET
+            }
+
+            ParameterSliders {
+                parameterModel: FilterParametersModelGrain
+                modelName: "Grain"
+                commandId: Command.FILM_TYPES
+            }
+
+            SubsectionTitle { text: qsTr("Sensitivity") }
+
+            ParameterSliders {
+                parameterModel: FilterParametersModelSensitivity
+                modelName: "Sensitivity"
+                commandId: Command.FILM_SENSITIVITY
+            }
+
+            // Slot: the levels-and-curves widget of the film's tone curve (the "LAC_channels"
+            // model of this group) takes this place.
+            Item {
+                objectName: "FilmTypesCurveSlot"
+                width: parent.width
+                height: 0
+            }
+        }
+    }
+
+    RightPanelSection {
+        objectName: "FinishingAdjustments"
+        title: qsTr("Finishing Adjustments")
+        switchable: true
+        onSwitchToggled: FilterParametersControl.setEnableValue(enabled, "Toning")
+        onResetRequested: FilterParametersControl.resetModels(["FinishingAdjustments"],
+                                                              Command.FINISHING_ADJUSTMENTS_RESET)
+
+        Column {
+            width: parent.width
+            spacing: Geometry.rightPanel.spacing
+
+            SubsectionTitle { text: qsTr("Toning") }
+
+            PresetChoice {
+                objectName: "toningPresets"
+                model: FilterParametersModelToningPresets
+                listName: "toningPresets"
+                commandId: Command.TONNING_PRESET
+            }
+
+            ParameterSliders {
+                parameterModel: FilterParametersModelToning
+                modelName: "Toning"
+                commandId: Command.FINISHING_ADJUSTMENTS
+            }
+
+            SubsectionTitle { text: qsTr("Vignette") }
+
+            PresetChoice {
+                objectName: "vignettePresets"
+                model: FilterParametersModelVignettePresets
+                listName: "vignettePresets"
+                commandId: Command.VIGNETTE_PRESET
+            }
+
+            // The vignette's centre is placed with its handle on the preview.
+            ParameterSliders {
+                parameterModel: FilterParametersModelVignette
+                modelName: "Vignette"
+                commandId: Command.VIGNETTE
+            }
+
+            SubsectionTitle { text: qsTr("Burn Edges") }
+
+            BurnEdges {}
+
+            SubsectionTitle { text: qsTr("Border") }
+
+            Border {}
+        }
+    }
+
+    RightPanelSection {
+        objectName: "FilmGrain"
+        title: qsTr("Film Grain")
+        switchable: true
+        onSwitchToggled: FilterParametersControl.setEnableValue(enabled, "RealGrain")
+        onResetRequested: FilterParametersControl.resetModels(["GrainType", "RealGrain"],
+                                                              Command.GRAIN_RESET)
+
+        Column {
+            width: parent.width
+            spacing: Geometry.rightPanel.spacing
+
+            KavChoiceBox {
+                objectName: "GrainType"
+                model: FilterParametersModelGrainType
+                currentIndex: FilterParametersModelGrainType.selectedIndex
+                onPreviewed: FilterParametersControl.applyStringModelParameters(
+                                 index, "GrainType", "RealGrain", Command.GRAIN_TYPE, true)
+                onPreviewEnded: FilterParametersControl.restoreCachedParametersPreset()
+                onChosen: FilterParametersControl.applyStringModelParameters(
+                              index, "GrainType", "RealGrain", Command.GRAIN_TYPE, false)
+            }
+
+            ParameterSliders {
+                parameterModel: FilterParametersModelRealGrain
+                modelName: "RealGrain"
+                commandId: Command.GRAIN_PARAM
+            }
+        }
+    }
+
+    RightPanelSection {
+        objectName: "Haze"
+        title: qsTr("Haze")
+        switchable: true
+        onSwitchToggled: FilterParametersControl.setEnableValue(enabled, "Haze")
+        onResetRequested: FilterParametersControl.resetModels(["Haze"], Command.MOR_VANE_RESET)
+
+        ParameterSliders {
+            parameterModel: FilterParametersModelHaze
+            modelName: "Haze"
+            commandId: Command.MOR_VANE_PARAM
+        }
+    }
+
+    RightPanelSection {
+        objectName: "ControlPoints"
+        title: qsTr("Control Points")
+        resettable: false
+
+        // Slot: the control-point panel (the list of points, their sliders and buttons) takes
+        // this place.
+        Item {
+            objectName: "ControlPointsSlot"
+            width: parent.width
+            height: 0
+        }
+    }
 }
