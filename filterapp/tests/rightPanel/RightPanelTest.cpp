@@ -243,7 +243,6 @@ public:
         QTest::keyClick(window, Qt::Key_Return);
     }
 
-    LogCapture log;
     filtertest::FilterRig rig{palvex ? QStringLiteral("Palvex") : QStringLiteral("Quillon")};
     std::unique_ptr<ui::filter::LastEditUIController> lastEdit;
     ui::window::RightPanelFocusController focus;
@@ -309,10 +308,15 @@ EditedSlider editedSlider() {
 class RightPanelTest : public QObject {
     Q_OBJECT
 
+private:
+    std::unique_ptr<LogCapture> log;
+    int reportedMisuses = 0;
+
 private Q_SLOTS:
     void initTestCase() {
         QGuiApplication::styleHints()->setMouseDoubleClickInterval(kDoubleClickInterval);
         ui::UiController::registerQmlTypes();
+        log = std::make_unique<LogCapture>();
     }
 
     void cleanup() {
@@ -321,7 +325,15 @@ private Q_SLOTS:
         warnings.clear();
         lock.unlock();
         QVERIFY2(seen.isEmpty(), qPrintable(seen.join('\n')));
+        // The controller's notes of a call with a wrong name or row, or of a release without a
+        // press.
+        const int misuses = log->count("Wrong ") + log->count("Imposible to store");
+        const int newMisuses = misuses - reportedMisuses;
+        reportedMisuses = misuses;
+        QCOMPARE(newMisuses, 0);
     }
+
+    void cleanupTestCase() { log.reset(); }
 
     void everySectionShowsItsModels() {
         PanelScene scene;
