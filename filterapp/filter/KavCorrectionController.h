@@ -16,8 +16,8 @@
 #include "filter/whiteBalance/IWhiteBalanceController.h"
 #include "history/FilterParameterCommand.h"
 #include "history/HistoryCommandController.h"
-#include "preset/IPresetCorrectionController.h"
 #include "logic/IKavPlugin.h"
+#include "preset/IPresetCorrectionController.h"
 
 class QQmlApplicationEngine;
 

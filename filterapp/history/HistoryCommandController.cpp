@@ -277,19 +277,31 @@ bool HistoryCommandController::isActiveStackEmpty() const {
     return activeStackInfo().stack->isClean();
 }
 
+void HistoryCommandController::clearStackInfo(StackInfo& info) {
+    info.stack->clear();
+    info.position = 0;
+    info.comparisonIndex = 1;
+}
+
 void HistoryCommandController::clearHistory(bool allStacks) {
-    const auto clear = [](StackInfo& info) {
-        info.stack->clear();
-        info.position = 0;
-        info.comparisonIndex = 1;
-    };
     if (allStacks) {
-        for (StackInfo& info : stacks) clear(info);
+        for (StackInfo& info : stacks) clearStackInfo(info);
     } else if (activeStackIndex < stacks.size()) {
-        clear(stacks[activeStackIndex]);
+        clearStackInfo(stacks[activeStackIndex]);
     } else {
         spdlog::error("Clearing the wrong history stack id: {}", activeStackIndex);
     }
+    historyModel.reset({});
+    publishSnapshot();
+}
+
+void HistoryCommandController::clearStack(unsigned index) {
+    if (index >= stacks.size()) {
+        spdlog::error("Clearing the wrong history stack id: {}", index);
+        return;
+    }
+    clearStackInfo(stacks[index]);
+    if (index != activeStackIndex) return;
     historyModel.reset({});
     publishSnapshot();
 }

@@ -138,6 +138,8 @@ public:
     bool isActiveStackEmpty() const;
 
     void clearHistory(bool allStacks);
+    // Clears the history of one file (stack `index`) alone.
+    void clearStack(unsigned index);
     // Rebuilds the rows from the active stack.
     void updateUIModel();
 
@@ -159,6 +161,7 @@ private:
     StackInfo& activeStackInfo();
     const StackInfo& activeStackInfo() const;
     const HistoryCommandBase* activeCommandAt(int index) const;
+    static void clearStackInfo(StackInfo& info);
     CommandInfo createCommandInfo(const HistoryCommandBase& command, bool active) const;
     bool undoStep();
     void dropOldestRow(StackInfo& info);

@@ -195,11 +195,21 @@ std::shared_ptr<Qel::PixelData> ImageContainer::takeResult() const {
     return m_pixelBuffers.at(ImageType::Result);
 }
 
-Qel::Dictionary ImageContainer::toDictionary(const SaveOptions& options, const Qel::Exif&) const {
+Qel::Dictionary ImageContainer::toDictionary(const SaveOptions& options,
+                                             const Qel::Exif& exif) const {
+    Qel::Value compression(options.tiffCompression == 1);
+    Qel::Value quality(options.jpegQuality);
+    if (options.optionsFromExif) {
+        // The metadata holds what the source file was written with; a value it lacks (the JPEG
+        // quality of a TIFF, say) keeps the user's choice.
+        const Qel::Value sourceCompression = exif.GetValue(Qel::kImageSaveOptionTIFFCompression);
+        if (sourceCompression.IsValid()) compression = sourceCompression;
+        const Qel::Value sourceQuality = exif.GetValue(Qel::kImageSaveOptionJPEGQuality);
+        if (sourceQuality.IsValid()) quality = sourceQuality;
+    }
     Qel::Dictionary dictionary;
-    dictionary.SetValueForKey(Qel::kImageSaveOptionTIFFCompression,
-                              Qel::Value(options.tiffCompression == 1));
-    dictionary.SetValueForKey(Qel::kImageSaveOptionJPEGQuality, Qel::Value(options.jpegQuality));
+    dictionary.SetValueForKey(Qel::kImageSaveOptionTIFFCompression, compression);
+    dictionary.SetValueForKey(Qel::kImageSaveOptionJPEGQuality, quality);
     return dictionary;
 }
 

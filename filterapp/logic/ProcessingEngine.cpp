@@ -127,6 +127,10 @@ void ProcessingEngine::applyParameters(Qel::Dictionary parameters,
     m_coordinateConverter->convertToInputCoordinates(parameters);
     m_colorProfileManager.injectColorProfile(parameters);
     m_clippingColorsManager.injectClippingColorsOptions(parameters);
+    {
+        std::lock_guard lock(m_treeMutex);
+        m_requestedOutputParameters = parameters;
+    }
     queueRender(
         renderRequest(ImageType::Output, ProcessingTargets::Output, TaskPriority::OuputImage, true),
         std::move(parameters), progress);
@@ -157,7 +161,14 @@ void ProcessingEngine::prepareResultImage(const std::shared_ptr<Qel::Progress>& 
         progress->Cancel();
         return;
     }
-    m_queue->dispatch(std::make_unique<ResultProcessingTask>(request, output->GetParameters(),
+    // The result runs before any queued preview: it takes the parameters the latest preview
+    // request gives the output target, not those of the last preview rendered.
+    Qel::Dictionary parameters = output->GetParameters();
+    {
+        std::lock_guard lock(m_treeMutex);
+        if (m_requestedOutputParameters) parameters = *m_requestedOutputParameters;
+    }
+    m_queue->dispatch(std::make_unique<ResultProcessingTask>(request, std::move(parameters),
                                                              progress, *this, m_imageContainer));
 }
 
@@ -288,6 +299,7 @@ void ProcessingEngine::onImageLoaded() {
     {
         std::lock_guard lock(m_treeMutex);
         m_lastOutputTree.reset();
+        m_requestedOutputParameters.reset();
     }
     for (auto& target : m_targets) {
         target.second = nullptr;

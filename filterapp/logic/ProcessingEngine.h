@@ -112,6 +112,9 @@ private:
     // converted to input space: re-renders start from it.
     mutable std::mutex m_treeMutex;
     std::optional<Qel::Dictionary> m_lastOutputTree;
+    // The output target's parameters as the latest output render sets them; the full-size result
+    // renders with them even while that render still waits in the queue.
+    std::optional<Qel::Dictionary> m_requestedOutputParameters;
     // Shared with the results posted to the context: once the engine is gone,
     // a result still on its way is dropped.
     struct Lifetime {

@@ -19,12 +19,18 @@ public:
     // Every element is a default-constructed T. Throws std::length_error when
     // columns * rows exceeds what a Vector can hold.
     Array2D(unsigned columns, unsigned rows) : _columns(columns), _rows(rows) {
-        const std::uint64_t count = std::uint64_t(columns) * rows;
-        if (count > Vector<T>::maxCapacity()) {
-            throw std::length_error("kav::container::Array2D: " + std::to_string(columns) + " x " +
-                                    std::to_string(rows) + " elements are too many");
-        }
-        _elements.resize(static_cast<unsigned>(count), T());
+        _elements.resize(elementCount(columns, rows), T());
+    }
+
+    // Gives the grid new dimensions over the same row-by-row element storage:
+    // the first columns * rows elements stay where they are, elements beyond
+    // them are destroyed and new ones are default-constructed. With an
+    // unchanged column count every cell keeps its (x, y). Throws
+    // std::length_error as the constructor does, leaving the grid unchanged.
+    void resize(unsigned columns, unsigned rows) {
+        _elements.resize(elementCount(columns, rows), T());
+        _columns = columns;
+        _rows = rows;
     }
 
     unsigned columns() const noexcept { return _columns; }
@@ -36,6 +42,15 @@ public:
     }
 
 private:
+    static unsigned elementCount(unsigned columns, unsigned rows) {
+        const std::uint64_t count = std::uint64_t(columns) * rows;
+        if (count > Vector<T>::maxCapacity()) {
+            throw std::length_error("kav::container::Array2D: " + std::to_string(columns) + " x " +
+                                    std::to_string(rows) + " elements are too many");
+        }
+        return static_cast<unsigned>(count);
+    }
+
     unsigned _columns = 0;
     unsigned _rows = 0;
     Vector<T> _elements;

@@ -342,6 +342,38 @@ private Q_SLOTS:
         QCOMPARE(f.history.getComparisonCommand(), Qel::Dictionary());
     }
 
+    // One file's history is cleared alone; the active file's rows go only with its own history.
+    void clearingOneStack() {
+        Fixture f;
+        f.history.createStacks(3);
+        for (unsigned file : {0u, 1u, 2u}) {
+            f.history.setActiveStack(file);
+            f.open();
+            f.edits(1, static_cast<int>(file) + 1);
+        }
+        f.history.setActiveStack(1);
+        f.history.updateUIModel();
+        QCOMPARE(f.history.model().rowCount(), 4);
+
+        f.history.clearStack(2);
+        QCOMPARE(f.history.getEmptyStacks(), (std::vector<unsigned>{2}));
+        QCOMPARE(f.history.model().rowCount(), 4);
+        QCOMPARE(stepOf(f.history.getActiveCommand()), 2);
+
+        f.history.clearStack(1);
+        QCOMPARE(f.history.getEmptyStacks(), (std::vector<unsigned>{1, 2}));
+        QCOMPARE(f.history.model().rowCount(), 0);
+        QCOMPARE(f.history.getComparisonCommand(), Qel::Dictionary());
+        f.history.setActiveStack(0);
+        QCOMPARE(stepOf(f.history.getActiveCommand()), 1);
+
+        historytest::LogCapture log;
+        f.history.clearStack(3);
+        QCOMPARE(QString::fromStdString(log.text()),
+                 QStringLiteral("[error] Clearing the wrong history stack id: 3\n"));
+        QCOMPARE(f.history.getEmptyStacks(), (std::vector<unsigned>{1, 2}));
+    }
+
     // Past the undo limit the oldest command goes, and its row with it.
     void moreCommandsThanTheUndoLimit() {
         Fixture f;

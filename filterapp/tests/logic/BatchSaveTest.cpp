@@ -164,6 +164,34 @@ TEST_F(BatchSave, ResultsKeepTheInputsExifAndProfile) {
     EXPECT_EQ(runTool("exiftool -s3 -ProfileDescription '" + m_folder.path("plain.jpg") + "'"), "");
 }
 
+// Saving files over themselves with the options taken from each source: an LZW TIFF stays LZW
+// and a JPEG keeps its quality, whatever the user's choices; without the flag the choices hold.
+TEST_F(BatchSave, OptionsFromTheSourceFileOverrideTheUsersChoices) {
+    for (const bool fromExif : {true, false}) {
+        SCOPED_TRACE(fromExif ? "from the source" : "the user's choices");
+        const std::string tiff = m_folder.path("lzw.tif");
+        const std::string jpeg = m_folder.path("q60.jpg");
+        const std::string sample = "'" + logictest::samplePath("coffee.jpg") + "'";
+        logictest::makeImage(tiff, sample + " -compress LZW");
+        logictest::makeImage(jpeg, sample + " -quality 60");
+        IImageContainer::SaveOptions options;
+        options.tiffCompression = 0;
+        options.jpegQuality = 95;
+        options.optionsFromExif = fromExif;
+        auto failed = std::make_shared<std::vector<std::string>>();
+        auto progress = std::make_shared<RecordingProgress>();
+        progress->AddCurrentProgress(1.0 / 3.0);
+        m_engine->requestToSaveBatchImages(progress, options, {tiff, jpeg},
+                                           std::vector<Qel::Dictionary>(2), "", failed,
+                                           "Saving %* of %*");
+        ASSERT_TRUE(progress->waitForValue(1.0));
+        EXPECT_TRUE(failed->empty());
+        EXPECT_EQ(runTool("identify -quiet -format '%C' '" + tiff + "'"),
+                  fromExif ? "LZW" : "None");
+        EXPECT_EQ(runTool("identify -format '%Q' '" + jpeg + "'"), fromExif ? "60" : "95");
+    }
+}
+
 TEST_F(BatchSave, CancellingDoesNotStopABatchThatRuns) {
     auto progress = std::make_shared<RecordingProgress>();
     const auto failed = save(progress, "", true);

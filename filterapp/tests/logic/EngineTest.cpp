@@ -249,6 +249,32 @@ TEST_F(Engine, FullSizeResultIsSavedAsJpegAndTiff) {
     EXPECT_EQ(m_folder.entries(), (std::vector<std::string>{"out.jpg", "out.tif"}));
 }
 
+// A save asked for right after an edit: the result runs before the edit's preview, which waits
+// in the queue, and still shows the edit.
+TEST_F(Engine, ResultShowsTheLatestParametersEvenBeforeTheirPreview) {
+    load(logictest::samplePath("coffee.jpg"));
+    const Qel::Dictionary dark{{"PalvexActive", Qel::Value(true)},
+                               {"PalvexBrightness", Qel::Value(-80)}};
+    const auto meanOfResult = [this] {
+        EXPECT_TRUE(renderResult());
+        const ProcessingResults result = m_results.waitFor(ImageType::Result);
+        const auto* bytes = static_cast<const unsigned char*>(result.pixels->Buffer(0));
+        double sum = 0;
+        for (size_t i = 0; i < result.pixels->ByteCount(); ++i) sum += bytes[i];
+        return sum / static_cast<double>(result.pixels->ByteCount());
+    };
+    const double unedited = meanOfResult();
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        m_engine->applyParameters(attempt % 2 == 0 ? dark : Qel::Dictionary(), nullptr);
+        const double mean = meanOfResult();
+        if (attempt % 2 == 0) {
+            EXPECT_LT(mean, unedited - 20.0) << "attempt " << attempt;
+        } else {
+            EXPECT_NEAR(mean, unedited, 0.5) << "attempt " << attempt;
+        }
+    }
+}
+
 TEST_F(Engine, EveryWaiterIsReleasedOnFailure) {
     // Before any image: no targets.
     auto early = std::make_shared<Qel::Progress>();

@@ -11,8 +11,6 @@
 //     RGBA32F -> RGBA8) against ImageDataConversion::convert of the same
 //     buffers, with the memcpy bandwidth of the result's size beside it.
 
-#include <OpenImageIO/imagecache.h>
-#include <OpenImageIO/imageio.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -23,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "OiioTiledCache.h"
 #include "imaging/ImageDataConversion.h"
 #include "imaging/ImageStorageManager.h"
 #include "imaging/ImageTile.h"
@@ -98,32 +97,14 @@ void BM_BufferReadView(benchmark::State& state) {
 BENCHMARK(BM_BufferReadView)->Threads(1)->Threads(kThreads)->UseRealTime();
 
 // A tiled RGBA8 TIFF of kThreads tiles in a row, cached by one ImageCache.
-struct OiioCache {
-    OiioCache() {
-        name = OIIO::ustring(folder() + "/tiles.tif");
-        OIIO::ImageSpec spec(kTile * kThreads, kTile, 4, OIIO::TypeDesc::UINT8);
-        spec.tile_width = kTile;
-        spec.tile_height = kTile;
-        std::vector<unsigned char> pixels(static_cast<size_t>(kTile) * kTile * kThreads * 4, 7);
-        auto out = OIIO::ImageOutput::create(name.string());
-        out->open(name.string(), spec);
-        out->write_image(OIIO::TypeDesc::UINT8, pixels.data());
-        out->close();
-        cache = OIIO::ImageCache::create(false);
-        cache->attribute("max_memory_MB", 512.0f);
-    }
-    ~OiioCache() { OIIO::ImageCache::destroy(cache); }
-    OIIO::ustring name;
-    OIIO::ImageCache* cache;
-};
-
-OiioCache& oiio() {
-    static OiioCache instance;
+kav::bench::OiioTiledCache& oiio() {
+    static kav::bench::OiioTiledCache instance(folder() + "/tiles.tif", kTile * kThreads, kTile,
+                                               kTile);
     return instance;
 }
 
 void BM_OiioTileHit(benchmark::State& state) {
-    OiioCache& c = oiio();
+    kav::bench::OiioTiledCache& c = oiio();
     const int x = kTile * state.thread_index();
     OIIO::ImageCache::Tile* warm = c.cache->get_tile(c.name, 0, 0, x, 0, 0);
     c.cache->release_tile(warm);

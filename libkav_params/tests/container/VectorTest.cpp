@@ -118,6 +118,25 @@ TEST(Array2DTest, ElementsAreStoredRowAfterRow) {
     EXPECT_EQ(constGrid(2, 1), 4);
 }
 
+TEST(Array2DTest, ResizeKeepsTheElementsInStorageOrder) {
+    Array2D<int> grid(3, 2);
+    for (unsigned y = 0; y < 2; ++y)
+        for (unsigned x = 0; x < 3; ++x) grid(x, y) = static_cast<int>(10 * y + x + 1);
+    grid.resize(3, 3);  // same columns: every cell keeps its (x, y)
+    EXPECT_EQ(grid.rows(), 3u);
+    EXPECT_EQ(grid(2, 1), 13);
+    EXPECT_EQ(grid(0, 2), 0) << "new cells are default";
+    grid.resize(2, 2);  // the first four elements, in row-by-row order
+    EXPECT_EQ(grid.columns(), 2u);
+    EXPECT_EQ(grid(0, 0), 1);
+    EXPECT_EQ(grid(1, 0), 2);
+    EXPECT_EQ(grid(0, 1), 3);
+    EXPECT_EQ(grid(1, 1), 11);
+    EXPECT_THROW(grid.resize(70000, 70000), std::length_error);
+    EXPECT_EQ(grid.columns(), 2u) << "unchanged after the refusal";
+    EXPECT_EQ(grid(1, 1), 11);
+}
+
 TEST(Array2DTest, TooManyElementsAreRefused) {
     EXPECT_THROW(Array2D<char>(70000, 70000), std::length_error);
 }

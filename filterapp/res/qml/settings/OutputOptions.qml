@@ -1,0 +1,44 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+
+// The settings window's options for written images: the TIFF compression (in use once the
+// window's OK confirms it) and the JPEG quality (in use at once).
+GridLayout {
+    columns: 3
+    columnSpacing: 8
+
+    Label {
+        text: qsTr("TIFF compression")
+        color: "#e0e0e0"
+    }
+
+    ComboBox {
+        objectName: "tiffCompressionBox"
+        Layout.columnSpan: 2
+        model: ImageOptions.tiffCompression.model
+        textRole: "title"
+        currentIndex: ImageOptions.tiffCompression.currentIndex
+        onActivated: ImageOptions.tiffCompression.currentIndex = index
+    }
+
+    Label {
+        text: qsTr("JPEG quality")
+        color: "#e0e0e0"
+    }
+
+    Slider {
+        objectName: "jpegQualitySlider"
+        from: 0
+        to: 100
+        stepSize: 1
+        value: ImageOptions.jpegQualityPercentValue
+        onMoved: ImageOptions.jpegQualityPercentValue = Math.round(value)
+    }
+
+    Label {
+        objectName: "jpegQualityLabel"
+        text: ImageOptions.jpegQualityPercentValue + "%"
+        color: "#e0e0e0"
+    }
+}

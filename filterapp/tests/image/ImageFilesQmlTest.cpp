@@ -1,0 +1,111 @@
+// Runs the QML tests of the image files' pieces (qml-files/tst_*.qml) against the real controller
+// on the real processing side. Any QML warning fails the run.
+
+#include <QDir>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QtQuickTest>
+#include <cstdio>
+#include <memory>
+
+#include "ImageFilesFixture.h"
+#include "ProgramRun.h"
+#include "image/FilesNavigator.h"
+
+namespace {
+
+// What the QML tests need besides the controllers: photographs to open, and how many loads ended.
+class FilesProbe : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int loadsEnded READ loadsEnded NOTIFY loadsEndedChanged)
+public:
+    FilesProbe(filestest::FilesStack& filesStack, QString folderPath)
+        : stack(filesStack), folder(std::move(folderPath)) {
+        connect(stack.files.get(), &ui::image::ImageContainerUIController::imagePreprocessed, this,
+                &FilesProbe::loadsEndedChanged);
+        connect(stack.files.get(), &ui::image::ImageContainerUIController::imageLoadFailed, this,
+                &FilesProbe::loadsEndedChanged);
+    }
+
+    int loadsEnded() const { return stack.loadsEnded(); }
+
+    // A copy of the sample photograph under the name, in a subfolder when the name has one; a
+    // name ending in ".tif" gets a TIFF.
+    Q_INVOKABLE QUrl photograph(const QString& name) const {
+        const QString target = QDir(folder).filePath(name);
+        QDir().mkpath(QFileInfo(target).path());
+        if (!QFileInfo::exists(target)) {
+            kavtest::runTool("convert '" KAV_SAMPLES_DIR "/coffee.jpg' '" + target.toStdString() +
+                             "'");
+        }
+        return QUrl::fromLocalFile(target);
+    }
+    Q_INVOKABLE QUrl folderOf(const QString& name) const {
+        return QUrl::fromLocalFile(QFileInfo(QDir(folder).filePath(name)).path());
+    }
+    // Closes the popups the loads showed.
+    Q_INVOKABLE void closePopups() const { stack.takePopups(); }
+
+Q_SIGNALS:
+    void loadsEndedChanged();
+
+private:
+    filestest::FilesStack& stack;
+    QString folder;
+};
+
+class FilesQmlSetup : public QObject {
+    Q_OBJECT
+public:
+    int warningCount() const { return warnings; }
+
+public Q_SLOTS:
+    void applicationAvailable() {
+        // The offscreen platform has no OpenGL.
+        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+        stack = std::make_unique<filestest::FilesStack>();
+        probe = std::make_unique<FilesProbe>(*stack, folder.path());
+    }
+
+    void qmlEngineAvailable(QQmlEngine* engine) {
+        connect(engine, &QQmlEngine::warnings, this, [this](const QList<QQmlError>& errors) {
+            for (const QQmlError& error : errors) {
+                std::fprintf(stderr, "QML warning: %s\n", qPrintable(error.toString()));
+                ++warnings;
+            }
+        });
+        stack->files->registerProperties(*engine, QStringLiteral("ImageContainer"));
+        stack->options.registerProperties(*engine, QStringLiteral("ImageOptions"));
+        engine->rootContext()->setContextProperty(QStringLiteral("FilesProbe"), probe.get());
+    }
+
+    void cleanupTestCase() {
+        probe.reset();
+        stack.reset();
+    }
+
+private:
+    QTemporaryDir folder;
+    std::unique_ptr<filestest::FilesStack> stack;
+    std::unique_ptr<FilesProbe> probe;
+    int warnings = 0;
+};
+
+int runQmlTests(int argc, char** argv) {
+    FilesQmlSetup setup;
+    const int failures = quick_test_main_with_setup(argc, argv, "image_files_qml",
+                                                    QUICK_TEST_SOURCE_DIR "/qml-files", &setup);
+    if (setup.warningCount() > 0) {
+        std::fprintf(stderr, "%d QML warnings\n", setup.warningCount());
+        return failures + 1;
+    }
+    return failures;
+}
+
+const filestest::GroupMember registration("qml", runQmlTests);
+
+}  // namespace
+
+#include "ImageFilesQmlTest.moc"
