@@ -16,6 +16,7 @@
 #include "filter/whiteBalance/IWhiteBalanceController.h"
 #include "history/FilterParameterCommand.h"
 #include "history/HistoryCommandController.h"
+#include "image/IImageCorrectionController.h"
 #include "logic/IKavPlugin.h"
 #include "preset/IPresetCorrectionController.h"
 
@@ -35,6 +36,7 @@ class ZoomUIController;
 // updateEngineParameters, which any thread may call.
 class KavCorrectionController : public QObject,
                                 public ui::preset::IPresetCorrectionController,
+                                public ui::image::IImageCorrectionController,
                                 public std::enable_shared_from_this<KavCorrectionController> {
     Q_OBJECT
 public:
@@ -65,7 +67,7 @@ public:
     Qel::Dictionary getCorrectionsForEngine() const;
     // Sends the current tree to the engine. Called off the GUI thread, the call is handed to the
     // GUI thread, where the models live.
-    void updateEngineParameters(const std::shared_ptr<Qel::Progress>& progress);
+    void updateEngineParameters(const std::shared_ptr<Qel::Progress>& progress) override;
     void applyCorrections(const Qel::Dictionary& corrections,
                           const std::shared_ptr<Qel::Progress>& progress,
                           bool updateEngine) override;
@@ -73,7 +75,7 @@ public:
                bool resetControlPoints);
     // Starts the history of a freshly loaded image; `storedParameters` is the JSON of the tree
     // the image carried, empty for none.
-    void prepareInitialState(const std::string& storedParameters);
+    void prepareInitialState(const std::string& storedParameters) override;
     std::string getPluginActivationKey() const override;
     // The toning-strength group after `changedKey` changed, as the engine computes it. Throws
     // std::runtime_error when the engine refuses the values.
