@@ -6,7 +6,8 @@
 // engine is asked for them. Any warning about a QML file, and any misuse the controller logs,
 // fails the test that caused it.
 //
-// Arguments: <quillon|palvex>, then QtTest's own.
+// Arguments: <quillon|palvex>, group=<layout|edits|sections|choices|frame> (layout when left
+// out), then QtTest's own.
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -305,7 +306,9 @@ EditedSlider editedSlider() {
 
 }  // namespace
 
-class RightPanelTest : public QObject {
+// What every group of the panel's tests shares: the set-up, and after each test the check that
+// nothing was reported about a QML file and that the controller noted no misuse.
+class RightPanelTestCase : public QObject {
     Q_OBJECT
 
 private:
@@ -334,7 +337,13 @@ private Q_SLOTS:
     }
 
     void cleanupTestCase() { log.reset(); }
+};
 
+// The sections, their sliders and what the sliders show.
+class RightPanelLayoutTest : public RightPanelTestCase {
+    Q_OBJECT
+
+private Q_SLOTS:
     void everySectionShowsItsModels() {
         PanelScene scene;
         QVERIFY(scene.ready());
@@ -483,7 +492,13 @@ private Q_SLOTS:
                      3.5);
         }
     }
+};
 
+// Edits made with a slider: drags, keys, double-clicks and typed values.
+class RightPanelEditTest : public RightPanelTestCase {
+    Q_OBJECT
+
+private Q_SLOTS:
     // A drag is one burst: one render while it lasts, one more when its history entry is
     // recorded at the release.
     void aDragRendersOncePerBurst() {
@@ -647,7 +662,13 @@ private Q_SLOTS:
         QCOMPARE(scene.item(edited.name)->property("value").toDouble(), -25.0);
         QCOMPARE(scene.historyIds().size(), entries + 1);
     }
+};
 
+// The sections' switches and resets.
+class RightPanelSectionTest : public RightPanelTestCase {
+    Q_OBJECT
+
+private Q_SLOTS:
     // Each section's switch turns its model's adjustments off and on at once; its reset records
     // one history entry of the section's kind that puts the section's models back.
     void sectionSwitchesAndResets_data() {
@@ -722,7 +743,13 @@ private Q_SLOTS:
         QCOMPARE(scene.renders(), renders + 1);
         QCOMPARE(scene.item(section)->property("expanded").toBool(), true);
     }
+};
 
+// The drop-down lists and the burn edges' sides.
+class RightPanelChoiceTest : public RightPanelTestCase {
+    Q_OBJECT
+
+private Q_SLOTS:
     // Resting on a preset tries it; leaving the list puts back what was there; choosing one
     // records it once.
     void presetsAreTriedAndChosen() {
@@ -855,7 +882,14 @@ private Q_SLOTS:
         QVERIFY2(scene.lastHistoryName().endsWith(QLatin1String("Size (Top)")),
                  qPrintable(scene.lastHistoryName()));
     }
+};
 
+// What the panel keeps and shows around its sections: the open states, the scrolling to the
+// keyboard, the last-edit button and the screenshot.
+class RightPanelFrameTest : public RightPanelTestCase {
+    Q_OBJECT
+
+private Q_SLOTS:
     // The sections open as the settings keep them; folding one by its header is kept.
     void sectionStatesAreKept() {
         const QString folded =
@@ -940,12 +974,25 @@ private Q_SLOTS:
     }
 };
 
+// The groups of tests, each run on its own: together they take longer than ctest gives one test.
+std::unique_ptr<RightPanelTestCase> makeGroup(const QByteArray& name) {
+    if (name == "layout") return std::make_unique<RightPanelLayoutTest>();
+    if (name == "edits") return std::make_unique<RightPanelEditTest>();
+    if (name == "sections") return std::make_unique<RightPanelSectionTest>();
+    if (name == "choices") return std::make_unique<RightPanelChoiceTest>();
+    if (name == "frame") return std::make_unique<RightPanelFrameTest>();
+    return nullptr;
+}
+
 int main(int argc, char** argv) {
+    QByteArray group = "layout";
     std::vector<char*> arguments;
     for (int i = 0; i < argc; ++i) {
         const QByteArray argument(argv[i]);
         if (argument == "palvex") {
             palvex = true;
+        } else if (argument.startsWith("group=")) {
+            group = argument.mid(int(qstrlen("group=")));
         } else if (argument != "quillon") {
             arguments.push_back(argv[i]);
         }
@@ -961,9 +1008,14 @@ int main(int argc, char** argv) {
     QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
     ApplicationConfiguration::get().setApplicationType(palvex ? ApplicationConfiguration::Palvex
                                                               : ApplicationConfiguration::Quillon);
-    RightPanelTest test;
+    const std::unique_ptr<RightPanelTestCase> test = makeGroup(group);
+    if (!test) {
+        qCritical("No group of tests named \"%s\" (layout, edits, sections, choices, frame)",
+                  group.constData());
+        return 2;
+    }
     QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, count, arguments.data());
+    return QTest::qExec(test.get(), count, arguments.data());
 }
 
 #include "RightPanelTest.moc"
