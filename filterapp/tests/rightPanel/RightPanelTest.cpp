@@ -743,6 +743,59 @@ private Q_SLOTS:
         QCOMPARE(scene.renders(), renders + 1);
         QCOMPARE(scene.item(section)->property("expanded").toBool(), true);
     }
+
+    // The switch shows the model's state, also when a tree brings it back (undo, redo), and
+    // after a click on it.
+    void switchesFollowUndoAndRedo_data() { sectionSwitchesAndResets_data(); }
+
+    void switchesFollowUndoAndRedo() {
+        QFETCH(QString, section);
+        QFETCH(QStringList, enablePath);
+        QFETCH(QString, enableKey);
+        QFETCH(QString, model);
+        if (enableKey.isEmpty()) QSKIP("the section has no switch");
+        const QString context = QStringLiteral("FilterParametersModel") + model;
+        const QByteArray key = enableKey.toUtf8();
+        PanelScene scene;
+        QVERIFY(scene.ready());
+        QQuickItem* switchItem = scene.item(section + QStringLiteral("Switch"));
+        const auto click = [&](const QString& name) {
+            QTest::mouseClick(scene.window, Qt::LeftButton, Qt::NoModifier,
+                              centreOf(scene.item(name)));
+        };
+        const auto switchedOn = [&] { return switchItem->property("checked").toBool(); };
+        const auto treeSwitch = [&] {
+            return treeValue(scene.tree(), enablePath, key.constData()).AsBool();
+        };
+
+        // The history starts as after a load, so that its first entry can be undone.
+        scene.rig.controller->prepareInitialState({});
+        // The section reset while switched off (a slider moved first, so that the reset changes
+        // something and is recorded), then switched on.
+        click(section + QStringLiteral("Switch"));
+        scene.setValue(0, scene.data(context, 0, kMaxValue).toDouble(), model);
+        const std::size_t entries = scene.historyIds().size();
+        click(section + QStringLiteral("Reset"));
+        QCOMPARE(scene.historyIds().size(), entries + 1);
+        click(section + QStringLiteral("Switch"));
+        QVERIFY(treeSwitch());
+        QVERIFY(switchedOn());
+
+        scene.rig.history->undo();
+        QVERIFY(!treeSwitch());
+        QVERIFY(!switchedOn());
+        click(section + QStringLiteral("Switch"));
+        QVERIFY(treeSwitch());
+        QVERIFY(switchedOn());
+        scene.rig.history->redo();
+        QVERIFY(!treeSwitch());
+        QVERIFY(!switchedOn());
+        const std::size_t renders = scene.renders();
+        click(section + QStringLiteral("Switch"));
+        QVERIFY(treeSwitch());
+        QVERIFY(switchedOn());
+        QCOMPARE(scene.renders(), renders + 1);
+    }
 };
 
 // The drop-down lists and the burn edges' sides.

@@ -9,11 +9,11 @@ import "../widgets"
 KavCollapsibleSection {
     id: section
 
-    // The section has a switch that turns its adjustments on and off.
-    property bool switchable: false
+    // The parameter model whose enable key switches the section's adjustments on and off; the
+    // section has a switch when it is set.
+    property var enableModel: null
     property bool resettable: true
 
-    signal switchToggled(bool enabled)
     signal resetRequested()
 
     expanded: Settings.getSectionCheckedState(objectName, true)
@@ -40,11 +40,11 @@ KavCollapsibleSection {
             id: enableSwitch
             objectName: section.objectName + "Switch"
             anchors.verticalCenter: parent.verticalCenter
-            visible: section.switchable
+            visible: section.enableModel !== null
             implicitWidth: Geometry.section.switchWidth
             implicitHeight: Geometry.section.switchHeight
             padding: 0
-            checked: true
+            checked: section.enableModel ? section.enableModel.enabled : true
             indicator: Rectangle {
                 implicitWidth: Geometry.section.switchWidth
                 implicitHeight: Geometry.section.switchHeight
@@ -61,7 +61,12 @@ KavCollapsibleSection {
                 }
             }
             contentItem: null
-            onToggled: section.switchToggled(checked)
+            onToggled: {
+                FilterParametersControl.setEnableValue(checked, section.enableModel.modelName())
+                // The click replaced the binding; the model holds the state, which undo, redo and
+                // presets change as well.
+                checked = Qt.binding(function() { return section.enableModel.enabled })
+            }
         }
     ]
 }

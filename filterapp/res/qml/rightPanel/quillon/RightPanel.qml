@@ -9,8 +9,7 @@ RightPanelFrame {
     RightPanelSection {
         objectName: "GlobalAdjustments"
         title: qsTr("Global Adjustments")
-        switchable: true
-        onSwitchToggled: FilterParametersControl.setEnableValue(enabled, "GlobalAdj")
+        enableModel: FilterParametersModelGlobalAdj
         onResetRequested: FilterParametersControl.resetModels(["GlobalAdjustments"],
                                                               Command.FILTER_RESET)
 
@@ -23,8 +22,7 @@ RightPanelFrame {
     RightPanelSection {
         objectName: "ColorFilter"
         title: qsTr("Color Filter")
-        switchable: true
-        onSwitchToggled: FilterParametersControl.setEnableValue(enabled, "ColorFilterM")
+        enableModel: FilterParametersModelColorFilterM
         onResetRequested: FilterParametersControl.resetModels(["ColorFilter"],
                                                               Command.COLOR_FILTER_RESET)
 
@@ -50,8 +48,7 @@ RightPanelFrame {
     RightPanelSection {
         objectName: "FilmTypes"
         title: qsTr("Film Types")
-        switchable: true
-        onSwitchToggled: FilterParametersControl.setEnableValue(enabled, "Grain")
+        enableModel: FilterParametersModelGrain
         onResetRequested: FilterParametersControl.resetModels(["FilmTypes"],
                                                               Command.FILM_TYPES_RESET)
 
@@ -93,8 +90,7 @@ RightPanelFrame {
     RightPanelSection {
         objectName: "FinishingAdjustments"
         title: qsTr("Finishing Adjustments")
-        switchable: true
-        onSwitchToggled: FilterParametersControl.setEnableValue(enabled, "Toning")
+        enableModel: FilterParametersModelToning
         onResetRequested: FilterParametersControl.resetModels(["FinishingAdjustments"],
                                                               Command.FINISHING_ADJUSTMENTS_RESET)
 
@@ -146,8 +142,7 @@ RightPanelFrame {
     RightPanelSection {
         objectName: "FilmGrain"
         title: qsTr("Film Grain")
-        switchable: true
-        onSwitchToggled: FilterParametersControl.setEnableValue(enabled, "RealGrain")
+        enableModel: FilterParametersModelRealGrain
         onResetRequested: FilterParametersControl.resetModels(["GrainType", "RealGrain"],
                                                               Command.GRAIN_RESET)
 
@@ -177,8 +172,7 @@ RightPanelFrame {
     RightPanelSection {
         objectName: "Haze"
         title: qsTr("Haze")
-        switchable: true
-        onSwitchToggled: FilterParametersControl.setEnableValue(enabled, "Haze")
+        enableModel: FilterParametersModelHaze
         onResetRequested: FilterParametersControl.resetModels(["Haze"], Command.MOR_VANE_RESET)
 
         ParameterSliders {
