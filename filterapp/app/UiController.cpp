@@ -20,6 +20,10 @@
 #include "app/Languages.h"
 #include "app/PreviewPixmapProvider.h"
 #include "common/ApplicationConfiguration.h"
+#include "common/UICommon.h"
+#include "curve/CurveQuickItem.h"
+#include "curve/LACController.h"
+#include "histogram/HistogramQuickItem.h"
 #include "history/HistoryCommandController.h"
 #include "host/HostApplicationControl.h"
 #include "image/EventFilter.h"
@@ -173,6 +177,14 @@ void UiController::registerQmlTypes() {
     qmlRegisterType<customQmlTypes::EventFilter>("EventFilter", 1, 0, "EventFilter");
     qRegisterMetaType<history::HistoryCommandController::CommandID>(
         "ui::history::HistoryCommandController::CommandID");
+    qmlRegisterType<curve::CurveQuickItem>("CurveQuickItem", 1, 0, "CurveQuickItem");
+    qmlRegisterType<histogram::HistogramQuickItem>("HistogramQuickItem", 1, 0,
+                                                   "HistogramQuickItem");
+    qmlRegisterUncreatableType<curve::LACController>(
+        "LACHandleType", 1, 0, "LACHandleType",
+        QStringLiteral("Can not create LACHandleType in QML"));
+    qmlRegisterUncreatableType<common::UICommon>("ui.common", 1, 0, "UICommon",
+                                                 QStringLiteral("Error: only enums"));
     qmlRegisterUncreatableType<ApplicationConfiguration>("ui.appconfig", 1, 0, "Config",
                                                          QStringLiteral("Error: only enums"));
     qmlRegisterUncreatableMetaObject(hostDetector::HostInfo::staticMetaObject, "HostInfo", 1, 0,

@@ -4,6 +4,7 @@
 #include <QString>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,4 +34,7 @@ struct CorrectionModelContent {
     // The burn edges; null unless a container held all four sides.
     std::shared_ptr<ui::IBurnEdgesController> burnEdges;
     RelocationTable relocations;
+    // The "LAC_channels" object: which channels have curves and their engine keys. The last one
+    // of the file counts; none when the file has no curves.
+    std::optional<QJsonObject> levelsAndCurves;
 };

@@ -99,6 +99,7 @@ void CorrectionModelParser::parseModel(const QString& key, const QJsonObject& mo
     const QJsonValue presetModel = model.value(QStringLiteral("presetModel"));
     // The curves of the filter; their controller reads the rows.
     if (key == kLevelsAndCurvesKey) {
+        content.levelsAndCurves = model;
         skeleton.insert(key, QJsonValue::Null);
         return;
     }

@@ -10,10 +10,12 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "common/ApplicationConfiguration.h"
 #include "filter/BurnEdgesCorrectionModel.h"
 #include "filter/BurnEdgesDummyController.h"
 #include "filter/CorrectionModelParser.h"
 #include "filter/whiteBalance/DummyWhiteBalanceController.h"
+#include "filter/whiteBalance/WhiteBalanceController.h"
 #include "history/FilterResetCommand.h"
 #include "history/InitialStateCommand.h"
 #include "history/LastEditCommand.h"
@@ -31,6 +33,8 @@ constexpr int kEditDelayMs = 50;
 constexpr const char* kLocalParametersActive = "LocalParametersActive";
 constexpr const char* kLocalParameters = "LocalParameters";
 constexpr const char* kUIParams = "UIParams";
+const QString kLevelsAndCurvesKey = QStringLiteral("LAC_channels");
+const QString kVignettePositionModel = QStringLiteral("VignettePosition");
 
 template <typename Model>
 Model* find(const std::map<QString, std::unique_ptr<Model>>& registry, const QString& name) {
@@ -73,8 +77,8 @@ std::optional<QModelIndex> pickEntry(List* list, const QString& modelName, int i
 
 KavCorrectionController::KavCorrectionController(
     const QJsonDocument& correctionModel, std::shared_ptr<kav::plugin::logic::IKavPlugin> plugin,
-    [[maybe_unused]] const ui::image::ZoomUIController& zoomController,
-    [[maybe_unused]] const ui::image::NavigatorUIController& navigatorController,
+    const ui::image::ZoomUIController& zoomController,
+    const ui::image::NavigatorUIController& navigatorController,
     const std::shared_ptr<ui::history::HistoryCommandController>& historyController)
     : processingEngine(plugin->getProcessingEngine()),
       burnEdges(std::make_shared<ui::BurnEdgesDummyController>()),
@@ -85,19 +89,40 @@ KavCorrectionController::KavCorrectionController(
     editTimer.setSingleShot(true);
     connect(&editTimer, &QTimer::timeout, this, &KavCorrectionController::updateEngineNow);
 
+    if (ui::common::ApplicationConfiguration::get().type() ==
+        ui::common::ApplicationConfiguration::Palvex) {
+        auto palvexWhiteBalance = std::make_unique<ui::filter::WhiteBalanceController>(
+            navigatorController, processingEngine, zoomController, history);
+        connect(palvexWhiteBalance.get(), &ui::filter::WhiteBalanceController::dataChanged, this,
+                &KavCorrectionController::updateEngineNow);
+        whiteBalance = std::move(palvexWhiteBalance);
+    }
+
     content = CorrectionModelParser(linkedGroupConverters).parse(correctionModel);
     if (content.burnEdges) {
         burnEdges = std::move(content.burnEdges);
         connect(burnEdges.get(), &ui::IBurnEdgesController::valueChanged, this,
                 &KavCorrectionController::updateEngineNow);
     }
+    lacController = std::make_shared<ui::curve::LACController>(
+        content.levelsAndCurves.value_or(QJsonObject()), history);
     loadStarted = plugin->getImageContainer()->loadStarted.connect(
         [this] { burnEdges->resetSelectedSide(); });
+    if (KavCorrectionModel* position = parameterModel(kVignettePositionModel)) {
+        vignette =
+            std::make_shared<ui::VignetteController>(*position, navigatorController, history);
+        connect(vignette.get(), &ui::VignetteController::vignetteCenterChanged, this,
+                &KavCorrectionController::updateEngineNow);
+    }
+    connect(lacController.get(), &ui::curve::LACController::dataUpdated, this,
+            &KavCorrectionController::updateEngineNow);
 }
 
 KavCorrectionController::~KavCorrectionController() = default;
 
 void KavCorrectionController::InitWeakPointers() {
+    lacController->setKavCorrectionController(weak_from_this());
+    if (vignette) vignette->setKavCorrectionController(weak_from_this());
     whiteBalance->setKavCorrectionController(weak_from_this());
 }
 
@@ -114,8 +139,12 @@ void KavCorrectionController::registerProperties(QQmlApplicationEngine& engine,
     for (const auto& [name, model] : content.stringModels)
         context->setContextProperty(modelPrefix + name, model.get());
     context->setContextProperty(QStringLiteral("BorderTypeUIModel"), content.choiceRowModel.get());
+    context->setContextProperty(QStringLiteral("LACHistogramModel"), &lacHistogram);
+    context->setContextProperty(QStringLiteral("DynamicHistogramModel"), &dynamicHistogram);
+    if (vignette) vignette->registerProperties(engine, QStringLiteral("VignetteController"));
     burnEdges->registerProperties(engine, QStringLiteral("BurnEdgesController"));
     history->registerProperties(engine, QStringLiteral("HistoryCommandController"));
+    lacController->registerProperties(engine);
     whiteBalance->registerProperties(engine, QStringLiteral("WhiteBalance"));
 }
 
@@ -130,6 +159,8 @@ void KavCorrectionController::blockAllSignals(bool block) {
     apply(content.presetModels);
     apply(content.stringModels);
     burnEdges->blockSignals(block);
+    if (vignette) vignette->blockSignals(block);
+    lacController->blockSignals(block);
     allSignalsBlocked = block;
 }
 
@@ -141,6 +172,8 @@ Qel::Dictionary KavCorrectionController::getCorrectionDictionaryByJSON(
         if (member.isObject()) {
             tree.SetValueForKey(key.toStdString(),
                                 Qel::Value(getCorrectionDictionaryByJSON(member.toObject())));
+        } else if (key == kLevelsAndCurvesKey) {
+            tree.AddEntriesFromDictionary(lacController->getCurrentState());
         } else if (key == burnEdges->burnEdgesKey()) {
             tree.AddEntriesFromDictionary(burnEdges->getDictionary());
         } else if (const auto* model = parameterModel(key)) {
@@ -207,6 +240,8 @@ void KavCorrectionController::fillModelsFromCorrectionByJSON(const QJsonObject& 
             const Qel::Dictionary nested =
                 corrections.GetValueForKey(key.toStdString()).AsDictionary(&isDictionary);
             if (isDictionary) fillModelsFromCorrectionByJSON(member.toObject(), nested);
+        } else if (key == kLevelsAndCurvesKey) {
+            lacController->setParameters(corrections);
         } else if (key == burnEdges->burnEdgesKey()) {
             burnEdges->setParameters(corrections);
         } else if (auto* model = parameterModel(key)) {
@@ -221,10 +256,11 @@ void KavCorrectionController::fillModelsFromCorrectionByJSON(const QJsonObject& 
 
 void KavCorrectionController::reset(bool updateEngine,
                                     const std::shared_ptr<Qel::Progress>& progress,
-                                    bool /*resetCurves*/, bool /*resetControlPoints*/) {
+                                    bool resetCurves, bool /*resetControlPoints*/) {
     for (const auto& entry : content.parameterModels) entry.second->resetValues();
     for (const auto& entry : content.presetModels) entry.second->setSelectedIndex(0);
     for (const auto& entry : content.stringModels) entry.second->setSelectedIndex(0);
+    if (resetCurves) lacController->reset(false);
     burnEdges->reset();
     whiteBalance->reset(false);
     if (updateEngine) updateEngineParameters(progress);
@@ -249,6 +285,20 @@ void KavCorrectionController::prepareInitialState(const std::string& storedParam
 
 std::string KavCorrectionController::getPluginActivationKey() const {
     return content.activationKeys.empty() ? std::string() : content.activationKeys.front();
+}
+
+void KavCorrectionController::updateHistogram(const HistogramType& type,
+                                              const Qel::Dictionary& data) {
+    if (!processingEngine) return;
+    if (type == DynamicHistogram) {
+        dynamicHistogram.setHistogramData(data);
+    } else if (type == LACHistogram) {
+        lacHistogram.setHistogramData(data);
+    }
+}
+
+std::shared_ptr<ui::curve::LACController> KavCorrectionController::getLACController() const {
+    return lacController;
 }
 
 Qel::Dictionary KavCorrectionController::updateToningStrengthGroup(const Qel::Dictionary& values,
@@ -476,7 +526,10 @@ void KavCorrectionController::setParameters(const QString& name, const Qel::Dict
         model->setParameters(values);
     } else {
         for (const QString& member : getModelNames(content.skeleton, name)) {
-            if (auto* memberModel = parameterModel(member)) {
+            if (member == kLevelsAndCurvesKey) {
+                lacController->reset(false);
+                lacController->setParameters(values);
+            } else if (auto* memberModel = parameterModel(member)) {
                 memberModel->setParameters(values);
             } else if (auto* presets = presetModel(member)) {
                 presets->setParameters(values);
@@ -497,7 +550,9 @@ bool KavCorrectionController::resetParameters(const QString& name) {
 }
 
 bool KavCorrectionController::resetModel(const QString& name) {
-    if (name == burnEdges->burnEdgesKey()) {
+    if (name == kLevelsAndCurvesKey) {
+        lacController->reset(false);
+    } else if (name == burnEdges->burnEdgesKey()) {
         burnEdges->reset();
         burnEdges->resetSelectedSide();
     } else if (auto* model = parameterModel(name)) {

@@ -12,8 +12,11 @@
 #include <optional>
 #include <string>
 
+#include "curve/LACController.h"
 #include "filter/CorrectionModelContent.h"
+#include "filter/VignetteController.h"
 #include "filter/whiteBalance/IWhiteBalanceController.h"
+#include "histogram/HistogramModel.h"
 #include "history/FilterParameterCommand.h"
 #include "history/HistoryCommandController.h"
 #include "image/IImageCorrectionController.h"
@@ -41,6 +44,9 @@ class KavCorrectionController : public QObject,
     Q_OBJECT
 public:
     using CommandID = ui::history::HistoryCommandController::CommandID;
+    // Which histogram an engine histogram feeds: the one behind the curves, or the one that
+    // follows every render.
+    enum HistogramType : int { LACHistogram = 0, DynamicHistogram = 1 };
 
     // The zoom and navigator controllers are the image geometry of the side tools that place
     // things on the image.
@@ -77,6 +83,9 @@ public:
     // the image carried, empty for none.
     void prepareInitialState(const std::string& storedParameters) override;
     std::string getPluginActivationKey() const override;
+    // Hands an engine histogram dictionary to the histogram model of the type.
+    void updateHistogram(const HistogramType& type, const Qel::Dictionary& data);
+    std::shared_ptr<ui::curve::LACController> getLACController() const;
     // The toning-strength group after `changedKey` changed, as the engine computes it. Throws
     // std::runtime_error when the engine refuses the values.
     static Qel::Dictionary updateToningStrengthGroup(const Qel::Dictionary& values,
@@ -148,6 +157,10 @@ private:
     std::shared_ptr<ui::history::HistoryCommandController> history;
     std::unique_ptr<ui::history::FilterParameterCommand> pendingCommand;
     std::optional<Qel::Dictionary> cachedBeforeState;
+    ui::histogram::HistogramModel lacHistogram;
+    ui::histogram::HistogramModel dynamicHistogram;
+    std::shared_ptr<ui::curve::LACController> lacController;
+    std::shared_ptr<ui::VignetteController> vignette;
     bool localParametersEnabled = true;
     bool allSignalsBlocked = false;
     QTimer editTimer;

@@ -11,6 +11,7 @@
 #include "filter/BurnEdgesCorrectionModel.h"
 #include "filter/CorrectionModelParser.h"
 #include "filter/LastEditUIController.h"
+#include "histogram/HistogramModel.h"
 #include "history/HistoryCommandBase.h"
 #include "image/LogCapture.h"
 #include "logic/ValueJson.h"
@@ -214,6 +215,93 @@ private Q_SLOTS:
         QTRY_COMPARE(rig.renders(), std::size_t(1));
         QCOMPARE(number(rig.plugin->engine->lastTree(), kFinishing, "borderSize"), 25.01);
         QCOMPARE(settledRenders(rig), std::size_t(1));
+    }
+
+    // The curves are the model "LAC_channels" of the file: reset and set by that name, reset
+    // with the other models on request, and silent while the signals are blocked.
+    void curvesAsAModelOfTheTree() {
+        FilterRig rig(QStringLiteral("Palvex"));
+        rig.controller->prepareInitialState(std::string());
+        const auto curves = rig.controller->getLACController();
+        const auto model = curves->getModel();
+        const int rgb = ui::common::UICommon::RGB;
+        const auto middlePoints = [&] { return model->rowCount(model->index(0, rgb)) - 2; };
+        const Qel::Dictionary neutral = rig.controller->getCorrections(true);
+
+        Qel::Dictionary values;
+        values.SetValueForKey(
+            "PalvexLACPoints_RGB",
+            Qel::Value(
+                Qel::Dictionary{{"points", Qel::Value(Qel::ValueArray{Qel::Value(Qel::Dictionary{
+                                               {"X", Qel::Value(0.5)}, {"Y", Qel::Value(0.7)}})})},
+                                {"gamma", Qel::Value(0.3)}}));
+        std::size_t renders = rig.renders();
+        rig.controller->setParameters(QStringLiteral("LAC_channels"), values);
+        QCOMPARE(middlePoints(), 1);
+        QCOMPARE(model->getGamma(rgb), 0.3F);
+        QCOMPARE(rig.renders(), renders + 1);
+        QCOMPARE(rig.plugin->engine->lastTree()
+                     .GetValueForKey("PalvexLACPoints_RGB")
+                     .AsDictionary()
+                     .GetValueForKey("gamma")
+                     .AsDouble(),
+                 double(0.3F));
+
+        const std::size_t entries = rig.history->model().rows().size();
+        rig.controller->resetModels({QStringLiteral("LAC_channels")});
+        QCOMPARE(rig.history->model().rows().size(), entries + 1);
+        QCOMPARE(rig.history->model().rows().back().id, unsigned(Command::FILTER_RESET));
+        COMPARE_TREES(rig.controller->getCorrections(true), neutral);
+        rig.history->undo();
+        QCOMPARE(middlePoints(), 1);
+
+        // A reset of everything leaves the curves unless asked to reset them too.
+        rig.controller->reset(false, std::make_shared<Qel::Progress>(), false, false);
+        QCOMPARE(middlePoints(), 1);
+        rig.controller->reset(false, std::make_shared<Qel::Progress>(), true, false);
+        QCOMPARE(middlePoints(), 0);
+
+        rig.controller->blockAllSignals(true);
+        renders = rig.renders();
+        QVERIFY(curves->addCP(rgb, QPointF(0.4, 0.4)));
+        QCOMPARE(settledRenders(rig), renders);
+        rig.controller->blockAllSignals(false);
+        curves->moveCP(rgb, 1, QPointF(0.45, 0.4));
+        QCOMPARE(settledRenders(rig), renders + 1);
+    }
+
+    void histogramsByType() {
+        FilterRig rig(QStringLiteral("Quillon"));
+        Published qml(*rig.controller);
+        auto* curves = qml.get<ui::histogram::HistogramModel>("LACHistogramModel");
+        auto* dynamic = qml.get<ui::histogram::HistogramModel>("DynamicHistogramModel");
+        QVERIFY(curves && dynamic && curves != dynamic);
+        const auto peak = [](const ui::histogram::HistogramModel* model) {
+            return model->data(model->index(0, 0), ui::histogram::HistogramModel::PeakRole).toInt();
+        };
+        rig.controller->updateHistogram(KavCorrectionController::LACHistogram,
+                                        Qel::Dictionary{{"Peak", Qel::Value(int32_t(7))}});
+        rig.controller->updateHistogram(KavCorrectionController::DynamicHistogram,
+                                        Qel::Dictionary{{"Peak", Qel::Value(int32_t(9))}});
+        rig.controller->updateHistogram(KavCorrectionController::HistogramType(2),
+                                        Qel::Dictionary{{"Peak", Qel::Value(int32_t(11))}});
+        QCOMPARE(peak(curves), 7);
+        QCOMPARE(peak(dynamic), 9);
+    }
+
+    void quillonVignetteIsSilentWhileBlocked() {
+        FilterRig rig(QStringLiteral("Quillon"));
+        Published qml(*rig.controller);
+        auto* vignette = qml.get<ui::VignetteController>("VignetteController");
+        QVERIFY(vignette);
+        rig.controller->blockAllSignals(true);
+        QSignalSpy moved(vignette, &ui::VignetteController::vignetteCenterChanged);
+        vignette->setVignetteCenter(QPointF(0.2, 0.2));
+        QCOMPARE(moved.count(), 0);
+        QCOMPARE(settledRenders(rig), std::size_t(0));
+        rig.controller->blockAllSignals(false);
+        vignette->setVignetteCenter(QPointF(0.3, 0.2));
+        QCOMPARE(moved.count(), 1);
     }
 
     void burnEdgesRenderAtOnce() {

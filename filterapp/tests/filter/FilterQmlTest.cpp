@@ -7,9 +7,12 @@
 #include <QtTest>
 
 #include "FilterTestSupport.h"
+#include "app/UiController.h"
 #include "filter/LastEditUIController.h"
 #include "logic/ProcessingResults.h"
 #include "qelframework/PixelData.h"
+
+Q_DECLARE_METATYPE(std::vector<unsigned>)
 
 namespace {
 
@@ -54,13 +57,14 @@ std::shared_ptr<kav::plugin::logic::ILastEditController> lastEditFile(
 
 // A QML file over the controller's published names, with the QML warnings it caused.
 struct Scene {
-    filtertest::FilterRig rig{QStringLiteral("Quillon")};
+    filtertest::FilterRig rig;
     ui::filter::LastEditUIController lastEdit;
     QQmlApplicationEngine engine;
     QStringList warnings;
     QObject* root = nullptr;
 
-    explicit Scene(const char* file) : lastEdit(lastEditFile(rig), rig.controller) {
+    explicit Scene(const char* file, const QString& filter = QStringLiteral("Quillon"))
+        : rig(filter), lastEdit(lastEditFile(rig), rig.controller) {
         engine.setOutputWarningsToStandardError(false);
         QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& errors) {
             for (const QQmlError& error : errors) warnings.append(error.toString());
@@ -91,6 +95,49 @@ private Q_SLOTS:
         qRegisterMetaType<Command::CommandID>("ui::history::HistoryCommandController::CommandID");
         qmlRegisterUncreatableType<Command>("ui.history", 1, 0, "Command",
                                             QStringLiteral("Can not create CommandID in QML"));
+        ui::UiController::registerQmlTypes();
+    }
+
+    // The curves, histograms and side tools as QML names them; each filter has its own tools.
+    void sideToolsByTheirNames_data() {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("tools");
+        QTest::addColumn<std::vector<unsigned>>("ids");
+        QTest::newRow("Palvex") << "Palvex"
+                                << "whiteBalance:3000:8:true"
+                                << std::vector<unsigned>{Command::LAC_ADJUST, Command::LAC_ADJUST,
+                                                         Command::WHITE_BALANCE_TEMPERATURE,
+                                                         Command::WHITE_BALANCE_ENABLED,
+                                                         Command::LAC_ADJUST};
+        QTest::newRow("Quillon") << "Quillon"
+                                 << "vignette:true"
+                                 << std::vector<unsigned>{Command::LAC_ADJUST, Command::LAC_ADJUST,
+                                                          Command::LAC_ADJUST};
+    }
+
+    void sideToolsByTheirNames() {
+        QFETCH(QString, filter);
+        QFETCH(QString, tools);
+        QFETCH(std::vector<unsigned>, ids);
+        Scene scene("SideTools.qml", filter);
+        QVERIFY2(scene.root, qPrintable(scene.warnings.join('\n')));
+        scene.rig.controller->prepareInitialState(std::string());
+        scene.call("run");
+        QVERIFY2(scene.warnings.isEmpty(), qPrintable(scene.warnings.join('\n')));
+        const QVariantMap report = scene.root->property("report").toMap();
+        QCOMPARE(report.value("gamma").toDouble(), 0.25);
+        QCOMPARE(report.value("ends").toString(), QStringLiteral("0:1"));
+        QCOMPARE(report.value("handleTypes").toString(), QStringLiteral("0,1,2"));
+        QCOMPARE(report.value("channels").toString(), QStringLiteral("0,1,2,3,4,5"));
+        QCOMPARE(report.value("histogram").toString(), QStringLiteral("4:12"));
+        QCOMPARE(report.value("curve").toString(), QStringLiteral("1:2"));
+        QCOMPARE(report.value("tools").toString(), tools);
+        QCOMPARE(report.value("afterReset").toDouble(), 0.0);
+        std::vector<unsigned> recorded;
+        for (const ui::history::CommandInfo& row : scene.rig.history->model().rows())
+            recorded.push_back(row.id);
+        recorded.erase(recorded.begin(), recorded.begin() + 2);
+        QCOMPARE(recorded, ids);
     }
 
     void everyPublishedNameIsReadAndCalled() {

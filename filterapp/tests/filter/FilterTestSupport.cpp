@@ -2,11 +2,13 @@
 
 #include <QFile>
 #include <QTest>
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
 #include "common/ApplicationConfiguration.h"
 #include "logic/KavPlugin.h"
+#include "logic/ProcessingResults.h"
 #include "logic/ValueJson.h"
 
 namespace filtertest {
@@ -38,13 +40,80 @@ QString treeDifference(const Qel::Dictionary& actual, const Qel::Dictionary& exp
     return lines.join(QLatin1Char('\n'));
 }
 
+namespace {
+
+// JSON does not tell signed from unsigned integers, and the reader makes every positive integer
+// unsigned; the program's integer parameters are signed.
+Qel::Dictionary signedIntegers(const Qel::Dictionary& tree) {
+    Qel::Dictionary result;
+    for (const std::string& key : tree.GetKeys()) {
+        const Qel::Value value = tree.GetValueForKey(key);
+        if (value.GetKind() == Qel::Value::Kind::UnsignedInt) {
+            result.SetValueForKey(key, Qel::Value(value.AsInt()));
+        } else if (value.GetKind() == Qel::Value::Kind::Dictionary) {
+            result.SetValueForKey(key, Qel::Value(signedIntegers(value.AsDictionary())));
+        } else {
+            result.SetValueForKey(key, value);
+        }
+    }
+    return result;
+}
+
+}  // namespace
+
 Qel::Dictionary fixtureTree(const QString& name) {
     QFile file(QStringLiteral(KAV_FILTER_TEST_DATA "/") + name);
     if (!file.open(QIODevice::ReadOnly)) return Qel::Dictionary();
-    return kav::ValueFromJson(file.readAll().toStdString()).AsDictionary();
+    return signedIntegers(kav::ValueFromJson(file.readAll().toStdString()).AsDictionary());
 }
 
 std::string samplePath(const char* name) { return std::string(KAV_SAMPLES_DIR "/") + name; }
+
+namespace {
+
+// The preset id of the thumbnails that mark the end of the queued renders.
+constexpr const char* kQueueMarker = "queued renders done";
+
+}  // namespace
+
+OutputRenders::OutputRenders(IProcessingEngine& engine)
+    : engine(engine),
+      collecting(engine.processingFinished.connect([this](const ProcessingResults& results) {
+          if (results.type == ImageType::Output && results.pixels)
+              outputs.push_back(results.pixels);
+          if (results.type == ImageType::Temporary && results.id == kQueueMarker) ++markersArrived;
+      })) {}
+
+bool OutputRenders::waitForMoreThan(std::size_t seen) const {
+    return QTest::qWaitFor([&] { return outputs.size() > seen; }, 30000);
+}
+
+bool OutputRenders::waitForQueuedRenders() {
+    engine.requestThumbnailImageProcessing(kQueueMarker, Qel::Dictionary());
+    const std::size_t asked = ++markersAsked;
+    return QTest::qWaitFor([&] { return markersArrived >= asked; }, 30000);
+}
+
+std::array<double, 3> OutputRenders::colorAt(double x, double y) const {
+    const Qel::PixelData& pixels = *outputs.back();
+    const int column = std::min(static_cast<int>(x * pixels.Width()), pixels.Width() - 1);
+    const int row = std::min(static_cast<int>(y * pixels.Height()), pixels.Height() - 1);
+    const std::size_t sampleBytes = pixels.BytesPerSample();
+    const auto* line = static_cast<const unsigned char*>(pixels.Buffer(0)) +
+                       static_cast<std::size_t>(row) * pixels.RowBytes();
+    std::array<double, 3> color{};
+    for (std::size_t c = 0; c < 3; ++c) {
+        const std::size_t at = (static_cast<std::size_t>(column) * 3 + c) * sampleBytes;
+        color[c] = sampleBytes == 2 ? *reinterpret_cast<const uint16_t*>(line + at) / 257.0
+                                    : static_cast<double>(line[at]);
+    }
+    return color;
+}
+
+std::string writeImage(const QImage& image, const QTemporaryDir& folder, const QString& name) {
+    const QString path = folder.filePath(name);
+    return image.save(path, "PNG") ? path.toStdString() : std::string();
+}
 
 RecordingEngine::RecordingEngine(std::shared_ptr<IProcessingEngine> engine)
     : engine(std::move(engine)),
@@ -143,6 +212,41 @@ std::shared_ptr<ICoordinateConverter> RecordingPlugin::getCoordinateConverter() 
 
 namespace {
 
+QtMessages* activeMessages = nullptr;
+
+}  // namespace
+
+QtMessages::QtMessages(QtMsgType type)
+    : wanted(type), previous(qInstallMessageHandler(&QtMessages::handle)) {
+    activeMessages = this;
+}
+
+QtMessages::~QtMessages() {
+    qInstallMessageHandler(previous);
+    activeMessages = nullptr;
+}
+
+int QtMessages::count(const QString& text) const {
+    return static_cast<int>(
+        std::count_if(collected.begin(), collected.end(),
+                      [&text](const QString& line) { return line.contains(text); }));
+}
+
+void QtMessages::handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (activeMessages == nullptr) return;
+    if (type == activeMessages->wanted) activeMessages->collected.append(message);
+    if (activeMessages->previous) activeMessages->previous(type, context, message);
+}
+
+namespace {
+
+bool selectFilter(const QString& filter) {
+    ui::common::ApplicationConfiguration::get().setApplicationType(
+        filter == QLatin1String("Palvex") ? ui::common::ApplicationConfiguration::Palvex
+                                          : ui::common::ApplicationConfiguration::Quillon);
+    return true;
+}
+
 QString pluginName(const QString& filter) {
     return filter == QLatin1String("Palvex") ? QStringLiteral("Palvex 3")
                                              : QStringLiteral("Quillon Pro 3");
@@ -153,7 +257,8 @@ QString pluginName(const QString& filter) {
 FilterRig::FilterRig(const QString& filter) : FilterRig(filter, correctionModel(filter)) {}
 
 FilterRig::FilterRig(const QString& filter, const QJsonDocument& document)
-    : settings(folder.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat),
+    : filterSelected(selectFilter(filter)),
+      settings(folder.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat),
       plugin(std::make_shared<RecordingPlugin>(createKavPlugin(
           createDefaultEngineConfiguration(), pluginName(filter).toStdString(), "3", context))),
       zoom(settings, plugin->getZoomController(), nullptr, [] { return 2880.0; }),

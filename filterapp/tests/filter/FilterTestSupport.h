@@ -4,12 +4,15 @@
 // recording wrapper around its processing engine, the image view's zoom and navigator
 // controllers and the real history.
 
+#include <QImage>
 #include <QJsonDocument>
 #include <QObject>
 #include <QSettings>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QThread>
+#include <array>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -23,6 +26,7 @@
 #include "image/NavigatorUIController.h"
 #include "image/ZoomUIController.h"
 #include "logic/IKavPlugin.h"
+#include "qelframework/PixelData.h"
 
 // Compares two parameter trees and names the lines that differ.
 #define COMPARE_TREES(actual, expected)                                              \
@@ -113,6 +117,55 @@ private:
     std::shared_ptr<kav::plugin::logic::IKavPlugin> plugin;
 };
 
+// Collects the Qt messages of one type logged on the GUI thread while it exists, and passes
+// every message on.
+class QtMessages {
+public:
+    explicit QtMessages(QtMsgType type);
+    ~QtMessages();
+    QtMessages(const QtMessages&) = delete;
+    QtMessages& operator=(const QtMessages&) = delete;
+
+    const QStringList& lines() const { return collected; }
+    // The number of messages that contain `text`.
+    int count(const QString& text) const;
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message);
+
+    QtMsgType wanted;
+    QStringList collected;
+    QtMessageHandler previous;
+};
+
+// The output renders of an engine, as they arrive on the GUI thread.
+class OutputRenders {
+public:
+    explicit OutputRenders(kav::plugin::logic::IProcessingEngine& engine);
+
+    std::size_t count() const { return outputs.size(); }
+    // Waits until more than `seen` renders arrived; false after 30 seconds.
+    bool waitForMoreThan(std::size_t seen) const;
+    // Waits until every output render asked for so far has arrived: asks for a thumbnail, which
+    // the engine runs only after every queued output render, and waits for it. False after 30
+    // seconds.
+    bool waitForQueuedRenders();
+    // Red, green and blue (0 to 255) of the last render at a point given as fractions of its
+    // width and height.
+    std::array<double, 3> colorAt(double x, double y) const;
+    const Qel::PixelData& last() const { return *outputs.back(); }
+
+private:
+    kav::plugin::logic::IProcessingEngine& engine;
+    std::vector<std::shared_ptr<Qel::PixelData>> outputs;
+    std::size_t markersAsked = 0;
+    std::size_t markersArrived = 0;
+    boost::signals2::scoped_connection collecting;
+};
+
+// Writes an image as a PNG file into `folder` and returns its path.
+std::string writeImage(const QImage& image, const QTemporaryDir& folder, const QString& name);
+
 // A filter controller of one filter as the application builds it, in a home folder of its own.
 class FilterRig {
 public:
@@ -130,6 +183,8 @@ public:
     static void waitForEditTimer();
 
     kavtest::TestHome home;
+    // The application runs as the filter, as the shell sets it up before the controller exists.
+    const bool filterSelected;
     QTemporaryDir folder;
     QSettings settings;
     QObject receiver;

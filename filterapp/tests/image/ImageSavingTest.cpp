@@ -68,6 +68,15 @@ private:
         return stack->waitForSaves(before + 1);
     }
     bool lastSaveSucceeded() const { return stack->saved.last().first().toBool(); }
+    // The pixels of the image shown. A render of the same image may replace the buffer at any
+    // time (a zoom after the load), so the pixels are compared, not the buffer.
+    QByteArray shownPixels() const {
+        const auto pixels =
+            stack->plugin->getImageContainer()->getPixelData(kav::plugin::logic::ImageType::Input);
+        if (!pixels || pixels->IsEmpty()) return {};
+        return QByteArray(static_cast<const char*>(pixels->Buffer(0)),
+                          static_cast<qsizetype>(pixels->ByteCount()));
+    }
 
 private Q_SLOTS:
     void savesEachKind_data() {
@@ -248,8 +257,7 @@ private Q_SLOTS:
         openAndEdit({url(QStringLiteral("photo.jpg"))});
         const QStringList entriesBefore = filestest::folderEntries(folder->path());
         const std::vector<char> keptBefore = filestest::fileBytes(path(kept));
-        const auto input =
-            stack->plugin->getImageContainer()->getPixelData(kav::plugin::logic::ImageType::Input);
+        const QByteArray input = shownPixels();
 
         QVERIFY(saveTo(url(target)));
         QVERIFY(!lastSaveSucceeded());
@@ -270,9 +278,7 @@ private Q_SLOTS:
         QCOMPARE(stack->history->getActiveCommand(), filestest::sampleEdit());
         QCOMPARE(stack->history->currentIndex(), 2u);
         QVERIFY(stack->files->isImageLoaded());
-        QCOMPARE(
-            stack->plugin->getImageContainer()->getPixelData(kav::plugin::logic::ImageType::Input),
-            input);
+        QCOMPARE(shownPixels(), input);
         QVERIFY(!stack->progressPopup->visible());
 
         // The next save goes through.

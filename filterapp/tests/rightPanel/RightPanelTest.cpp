@@ -6,8 +6,8 @@
 // engine is asked for them. Any warning about a QML file, and any misuse the controller logs,
 // fails the test that caused it.
 //
-// Arguments: <quillon|palvex>, group=<layout|edits|sections|choices|frame> (layout when left
-// out), then QtTest's own.
+// Arguments: <quillon|palvex>, group=<layout|edits|sections|switches|choices|frame> (layout when
+// left out), then QtTest's own.
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -21,10 +21,12 @@
 #include <QSignalSpy>
 #include <QStyleHints>
 #include <QtTest>
+#include <cstring>
 #include <memory>
 
 #include "app/UiController.h"
 #include "common/ApplicationConfiguration.h"
+#include "curve/LACController.h"
 #include "filter/FilterTestSupport.h"
 #include "filter/LastEditUIController.h"
 #include "image/LogCapture.h"
@@ -46,6 +48,7 @@ constexpr int kMaxValue = 262;
 constexpr int kDefaultValue = 263;
 constexpr int kUnits = 264;
 constexpr int kEngineKey = 257;
+constexpr int kRgbChannel = 3;  // the curves' RGB channel
 
 // The filter of this run.
 bool palvex = false;
@@ -304,6 +307,39 @@ EditedSlider editedSlider() {
                   : EditedSlider{"contrast", "GlobalAdj", 5, "GlobalAdjustments"};
 }
 
+// The sections of the filter with the switch each has (empty path and key: none), a model its
+// reset puts back (row 0 of it moved) and the history kind of the reset, as QtTest data.
+void addSectionRows() {
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QStringList>("enablePath");  // empty: the section has no switch
+    QTest::addColumn<QString>("enableKey");
+    QTest::addColumn<QString>("model");  // a model the reset puts back, row 0 of it moved
+    QTest::addColumn<unsigned>("resetId");
+    if (palvex) {
+        QTest::newRow("global") << "GlobalAdjustments" << QStringList() << ""
+                                << "PalvexParams" << unsigned(Command::FILTER_RESET);
+        return;
+    }
+    const QString params = QStringLiteral("QuillonParams");
+    QTest::newRow("global") << "GlobalAdjustments" << QStringList{params, "GlobalAdjustments"}
+                            << "mainControlsEnabled"
+                            << "GlobalAdj" << unsigned(Command::FILTER_RESET);
+    QTest::newRow("colour filter")
+        << "ColorFilter" << QStringList{params, "ColorFilter"} << "colorFilterSectionEnabled"
+        << "ColorFilterM" << unsigned(Command::COLOR_FILTER_RESET);
+    QTest::newRow("film types") << "FilmTypes" << QStringList{params, "FilmTypes"}
+                                << "filmTypesSectionEnabled"
+                                << "Sensitivity" << unsigned(Command::FILM_TYPES_RESET);
+    QTest::newRow("finishing") << "FinishingAdjustments"
+                               << QStringList{params, "FinishingAdjustments"}
+                               << "stylizingSectionEnabled"
+                               << "Border" << unsigned(Command::FINISHING_ADJUSTMENTS_RESET);
+    QTest::newRow("film grain") << "FilmGrain" << QStringList{} << "GrainActive"
+                                << "RealGrain" << unsigned(Command::GRAIN_RESET);
+    QTest::newRow("haze") << "Haze" << QStringList{} << "HazeRemovalActive"
+                          << "Haze" << unsigned(Command::MOR_VANE_RESET);
+}
+
 }  // namespace
 
 // What every group of the panel's tests shares: the set-up, and after each test the check that
@@ -492,6 +528,41 @@ private Q_SLOTS:
                      3.5);
         }
     }
+
+    // The curve editor sits in Quillon's film types (one channel, no channel buttons) and in
+    // Palvex's levels and curves; Palvex's white balance shows its controller's values.
+    void curvesAndWhiteBalanceArePlaced() {
+        PanelScene scene;
+        QVERIFY(scene.ready());
+        const QString section =
+            palvex ? QStringLiteral("LevelsAndCurves") : QStringLiteral("FilmTypes");
+        QQuickItem* curves =
+            scene.item(scene.item(section), QStringLiteral("levelsAndCurvesWidget"));
+        QVERIFY(curves && curves->isVisible());
+        QCOMPARE(curves->property("visibleButtons").toBool(), palvex);
+        QVERIFY(scene.item(curves, QStringLiteral("curveWidget")));
+        QVERIFY(curves->x() >= 0);
+        QVERIFY(curves->x() + curves->width() <= scene.item(section)->width());
+        if (!palvex) return;
+
+        QObject* whiteBalance =
+            scene.engine.rootContext()->contextProperty("WhiteBalanceController").value<QObject*>();
+        QVERIFY(whiteBalance);
+        QVERIFY(scene.item(QStringLiteral("WhiteBalanceSwitch"))->isVisible());
+        QCOMPARE(scene.item(QStringLiteral("WhiteBalanceSwitch"))->property("checked"),
+                 whiteBalance->property("enabled"));
+        for (const char* name : {"temperature", "colorPickerRadius"}) {
+            QQuickItem* slider = scene.item(std::strcmp(name, "temperature") == 0
+                                                ? QStringLiteral("WhiteBalanceTemperature")
+                                                : QStringLiteral("WhiteBalanceRadius"));
+            QVERIFY2(slider && slider->isVisible(), name);
+            QCOMPARE(slider->property("value").toInt(), whiteBalance->property(name).toInt());
+            QCOMPARE(slider->property("defaultValue").toInt(),
+                     whiteBalance->property(name).toInt());
+            whiteBalance->setProperty(name, 40);
+            QCOMPARE(slider->property("value").toInt(), whiteBalance->property(name).toInt());
+        }
+    }
 };
 
 // Edits made with a slider: drags, keys, double-clicks and typed values.
@@ -664,43 +735,14 @@ private Q_SLOTS:
     }
 };
 
-// The sections' switches and resets.
+// The sections' switches and resets, Palvex's white balance and its curves' reset.
 class RightPanelSectionTest : public RightPanelTestCase {
     Q_OBJECT
 
 private Q_SLOTS:
     // Each section's switch turns its model's adjustments off and on at once; its reset records
     // one history entry of the section's kind that puts the section's models back.
-    void sectionSwitchesAndResets_data() {
-        QTest::addColumn<QString>("section");
-        QTest::addColumn<QStringList>("enablePath");  // empty: the section has no switch
-        QTest::addColumn<QString>("enableKey");
-        QTest::addColumn<QString>("model");  // a model the reset puts back, row 0 of it moved
-        QTest::addColumn<unsigned>("resetId");
-        if (palvex) {
-            QTest::newRow("global") << "GlobalAdjustments" << QStringList() << ""
-                                    << "PalvexParams" << unsigned(Command::FILTER_RESET);
-            return;
-        }
-        const QString params = QStringLiteral("QuillonParams");
-        QTest::newRow("global") << "GlobalAdjustments" << QStringList{params, "GlobalAdjustments"}
-                                << "mainControlsEnabled"
-                                << "GlobalAdj" << unsigned(Command::FILTER_RESET);
-        QTest::newRow("colour filter")
-            << "ColorFilter" << QStringList{params, "ColorFilter"} << "colorFilterSectionEnabled"
-            << "ColorFilterM" << unsigned(Command::COLOR_FILTER_RESET);
-        QTest::newRow("film types")
-            << "FilmTypes" << QStringList{params, "FilmTypes"} << "filmTypesSectionEnabled"
-            << "Sensitivity" << unsigned(Command::FILM_TYPES_RESET);
-        QTest::newRow("finishing")
-            << "FinishingAdjustments" << QStringList{params, "FinishingAdjustments"}
-            << "stylizingSectionEnabled"
-            << "Border" << unsigned(Command::FINISHING_ADJUSTMENTS_RESET);
-        QTest::newRow("film grain") << "FilmGrain" << QStringList{} << "GrainActive"
-                                    << "RealGrain" << unsigned(Command::GRAIN_RESET);
-        QTest::newRow("haze") << "Haze" << QStringList{} << "HazeRemovalActive"
-                              << "Haze" << unsigned(Command::MOR_VANE_RESET);
-    }
+    void sectionSwitchesAndResets_data() { addSectionRows(); }
 
     void sectionSwitchesAndResets() {
         QFETCH(QString, section);
@@ -744,9 +786,86 @@ private Q_SLOTS:
         QCOMPARE(scene.item(section)->property("expanded").toBool(), true);
     }
 
+    // Palvex's white balance: keys held on the temperature slider are one entry; the switch turns
+    // the controller off with an entry of its own and follows an undo; the section's reset puts
+    // the temperature back.
+    void whiteBalanceIsEdited() {
+        if (!palvex) QSKIP("a Palvex section");
+        PanelScene scene;
+        QVERIFY(scene.ready());
+        scene.rig.controller->prepareInitialState({});
+        QObject* whiteBalance =
+            scene.engine.rootContext()->contextProperty("WhiteBalanceController").value<QObject*>();
+        QQuickItem* slider = scene.item(QStringLiteral("WhiteBalanceTemperature"));
+        QQuickItem* switchItem = scene.item(QStringLiteral("WhiteBalanceSwitch"));
+        const int start = whiteBalance->property("temperature").toInt();
+        const std::size_t entries = scene.historyIds().size();
+
+        QMetaObject::invokeMethod(slider, "forceActiveFocus");
+        QTRY_VERIFY(slider->hasActiveFocus());
+        scene.keyBurst(Qt::Key_Right, 3);
+        QCOMPARE(whiteBalance->property("temperature").toInt(), start + 3);
+        QCOMPARE(scene.historyIds().size(), entries);
+        QTest::keyRelease(scene.window, Qt::Key_Right);
+        QCOMPARE(scene.historyIds().size(), entries + 1);
+        QCOMPARE(scene.lastHistoryId(), unsigned(Command::WHITE_BALANCE_TEMPERATURE));
+        QCOMPARE(slider->property("value").toInt(), start + 3);
+
+        const bool on = whiteBalance->property("enabled").toBool();
+        QTest::mouseClick(scene.window, Qt::LeftButton, Qt::NoModifier, centreOf(switchItem));
+        QCOMPARE(whiteBalance->property("enabled").toBool(), !on);
+        QCOMPARE(switchItem->property("checked").toBool(), !on);
+        QCOMPARE(scene.historyIds().size(), entries + 2);
+        QCOMPARE(scene.lastHistoryId(), unsigned(Command::WHITE_BALANCE_ENABLED));
+        scene.rig.history->undo();
+        QCOMPARE(whiteBalance->property("enabled").toBool(), on);
+        QCOMPARE(switchItem->property("checked").toBool(), on);
+
+        QTest::mouseClick(scene.window, Qt::LeftButton, Qt::NoModifier,
+                          centreOf(scene.item(QStringLiteral("WhiteBalanceReset"))));
+        QCOMPARE(whiteBalance->property("temperature").toInt(),
+                 slider->property("defaultValue").toInt());
+        QCOMPARE(slider->property("value").toInt(), slider->property("defaultValue").toInt());
+    }
+
+    // The levels-and-curves reset makes a moved curve neutral again, as one history entry.
+    void levelsAndCurvesReset() {
+        if (!palvex) QSKIP("a Palvex section");
+        PanelScene scene;
+        QVERIFY(scene.ready());
+        QObject* curves =
+            scene.engine.rootContext()->contextProperty("LACController").value<QObject*>();
+        QObject* curveModel =
+            scene.engine.rootContext()->contextProperty("LACModel").value<QObject*>();
+        const auto gamma = [&] {
+            float value = 0;
+            QMetaObject::invokeMethod(curveModel, "getGamma", Q_RETURN_ARG(float, value),
+                                      Q_ARG(int, kRgbChannel));
+            return value;
+        };
+        const float neutral = gamma();
+        QVERIFY(QMetaObject::invokeMethod(
+            curves, "moveMidtoneHandle", Q_ARG(int, kRgbChannel),
+            Q_ARG(ui::curve::LACController::LACHandleType, ui::curve::LACController::MIDTONE),
+            Q_ARG(double, 0.5)));
+        QVERIFY(QMetaObject::invokeMethod(curves, "applyPendingHistoryCommand"));
+        QVERIFY(gamma() != neutral);
+        const std::size_t entries = scene.historyIds().size();
+        QTest::mouseClick(scene.window, Qt::LeftButton, Qt::NoModifier,
+                          centreOf(scene.item(QStringLiteral("LevelsAndCurvesReset"))));
+        QCOMPARE(gamma(), neutral);
+        QCOMPARE(scene.historyIds().size(), entries + 1);
+    }
+};
+
+// The sections' switches against the history.
+class RightPanelSwitchTest : public RightPanelTestCase {
+    Q_OBJECT
+
+private Q_SLOTS:
     // The switch shows the model's state, also when a tree brings it back (undo, redo), and
     // after a click on it.
-    void switchesFollowUndoAndRedo_data() { sectionSwitchesAndResets_data(); }
+    void switchesFollowUndoAndRedo_data() { addSectionRows(); }
 
     void switchesFollowUndoAndRedo() {
         QFETCH(QString, section);
@@ -1032,6 +1151,7 @@ std::unique_ptr<RightPanelTestCase> makeGroup(const QByteArray& name) {
     if (name == "layout") return std::make_unique<RightPanelLayoutTest>();
     if (name == "edits") return std::make_unique<RightPanelEditTest>();
     if (name == "sections") return std::make_unique<RightPanelSectionTest>();
+    if (name == "switches") return std::make_unique<RightPanelSwitchTest>();
     if (name == "choices") return std::make_unique<RightPanelChoiceTest>();
     if (name == "frame") return std::make_unique<RightPanelFrameTest>();
     return nullptr;
@@ -1063,8 +1183,9 @@ int main(int argc, char** argv) {
                                                               : ApplicationConfiguration::Quillon);
     const std::unique_ptr<RightPanelTestCase> test = makeGroup(group);
     if (!test) {
-        qCritical("No group of tests named \"%s\" (layout, edits, sections, choices, frame)",
-                  group.constData());
+        qCritical(
+            "No group of tests named \"%s\" (layout, edits, sections, switches, choices, frame)",
+            group.constData());
         return 2;
     }
     QTEST_SET_MAIN_SOURCE_PATH

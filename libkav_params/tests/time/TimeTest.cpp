@@ -142,10 +142,16 @@ TEST(Timestamp, ArithmeticAndConversions) {
     EXPECT_EQ((b - 1500).unitsFromRefTime(), 0);
     EXPECT_TRUE(a < b && a <= b && b > a && b >= a && a != b && a == Timestamp(1000));
     EXPECT_EQ(Timestamp().unitsFromRefTime(), 0);
-    // now() is the wall clock.
-    std::int64_t before = static_cast<std::int64_t>(std::time(nullptr));
+    // now() is the wall clock. std::time may read a coarser clock that lags it by a tick, so the
+    // bounds come from the same clock now() reads.
+    const auto seconds = [] {
+        return static_cast<std::int64_t>(std::chrono::duration_cast<std::chrono::seconds>(
+                                             std::chrono::system_clock::now().time_since_epoch())
+                                             .count());
+    };
+    std::int64_t before = seconds();
     std::int64_t now = Timestamp::now().toTime_t();
-    std::int64_t after = static_cast<std::int64_t>(std::time(nullptr));
+    std::int64_t after = seconds();
     EXPECT_GE(now, before);
     EXPECT_LE(now, after);
 }

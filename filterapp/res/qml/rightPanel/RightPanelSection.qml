@@ -9,11 +9,13 @@ import "../widgets"
 KavCollapsibleSection {
     id: section
 
-    // The parameter model whose enable key switches the section's adjustments on and off; the
-    // section has a switch when it is set.
+    // What holds whether the section's adjustments are on (its `enabled`): a parameter model with
+    // an enable key, or a controller. The section has a switch when it is set; the switch shows
+    // that state and asks for a change with switchToggled.
     property var enableModel: null
     property bool resettable: true
 
+    signal switchToggled(bool on)
     signal resetRequested()
 
     expanded: Settings.getSectionCheckedState(objectName, true)
@@ -62,7 +64,7 @@ KavCollapsibleSection {
             }
             contentItem: null
             onToggled: {
-                FilterParametersControl.setEnableValue(checked, section.enableModel.modelName())
+                section.switchToggled(checked)
                 // The click replaced the binding; the model holds the state, which undo, redo and
                 // presets change as well.
                 checked = Qt.binding(function() { return section.enableModel.enabled })

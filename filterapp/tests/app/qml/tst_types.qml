@@ -7,6 +7,10 @@ import QEvent 1.0
 import ui.appconfig 1.0
 import HostInfo 1.0
 import PopupButtonRoles 1.0
+import CurveQuickItem 1.0
+import HistogramQuickItem 1.0
+import LACHandleType 1.0
+import ui.common 1.0
 
 // The QML types that the application registers: enumeration values, the errors of creating the
 // types that QML may not create, the single version 1.0, and the singletons' values.
@@ -27,7 +31,16 @@ TestCase {
             { tag: "PopupButtonRoles.DEFAULT_OK_BUTTON", value: PopupButtonRoles.DEFAULT_OK_BUTTON, expected: 0 },
             { tag: "PopupButtonRoles.CANCEL_BUTTON", value: PopupButtonRoles.CANCEL_BUTTON, expected: 1 },
             { tag: "QEvent.MouseButtonDblClick", value: QEvent.MouseButtonDblClick, expected: 4 },
-            { tag: "QEvent.FileOpen", value: QEvent.FileOpen, expected: 116 }
+            { tag: "QEvent.FileOpen", value: QEvent.FileOpen, expected: 116 },
+            { tag: "LACHandleType.LOW_POINT", value: LACHandleType.LOW_POINT, expected: 0 },
+            { tag: "LACHandleType.MIDTONE", value: LACHandleType.MIDTONE, expected: 1 },
+            { tag: "LACHandleType.HIGH_POINT", value: LACHandleType.HIGH_POINT, expected: 2 },
+            { tag: "UICommon.R", value: UICommon.R, expected: 0 },
+            { tag: "UICommon.RGB", value: UICommon.RGB, expected: 3 },
+            { tag: "UICommon.L", value: UICommon.L, expected: 4 },
+            { tag: "UICommon.TOTAL", value: UICommon.TOTAL, expected: 5 },
+            { tag: "HistogramQuickItem.SOURCE_OVER", value: HistogramQuickItem.SOURCE_OVER, expected: 3 },
+            { tag: "HistogramQuickItem.SRC_PLUS_DEST", value: HistogramQuickItem.SRC_PLUS_DEST, expected: 12 }
         ]
     }
 
@@ -57,7 +70,10 @@ TestCase {
               reason: "Can not create PopupContent in QML" },
             { tag: "PopupButtonRoles", module: "PopupButtonRoles", type: "PopupButtonRoles",
               reason: "Can not create PopupButtonRoles in QML" },
-            { tag: "PopupInfo", module: "PopupInfo", type: "PopupInfo", reason: "Error: only enums" }
+            { tag: "PopupInfo", module: "PopupInfo", type: "PopupInfo", reason: "Error: only enums" },
+            { tag: "LACHandleType", module: "LACHandleType", type: "LACHandleType",
+              reason: "Can not create LACHandleType in QML" },
+            { tag: "UICommon", module: "ui.common", type: "UICommon", reason: "Error: only enums" }
         ]
     }
 
@@ -68,13 +84,25 @@ TestCase {
     function test_onlyVersionOneZero_data() {
         return ["Geometry", "Fonts", "Shortcuts", "KeyboardHandler", "QEvent", "ui.appconfig",
                 "HostInfo", "SettingsPropertyController", "PopupContent", "PopupButtonRoles",
-                "PopupInfo"].map(function (module) { return { tag: module, module: module } })
+                "PopupInfo", "CurveQuickItem", "HistogramQuickItem", "LACHandleType",
+                "ui.common"].map(function (module) { return { tag: module, module: module } })
     }
 
     function test_onlyVersionOneZero(data) {
         compare(creationError("import " + data.module + " 1.0; import QtQml 2.15; QtObject {}"), "")
         verify(creationError("import " + data.module + " 1.1; import QtQml 2.15; QtObject {}")
                .indexOf("version 1.1 is not installed") >= 0)
+    }
+
+    function test_itemsQmlCreates() {
+        var curve = Qt.createQmlObject("import CurveQuickItem 1.0; CurveQuickItem {}", this)
+        compare(curve.channel, UICommon.RGB)
+        compare(curve.handleSize, 13)
+        curve.destroy()
+        var histogram = Qt.createQmlObject("import HistogramQuickItem 1.0; HistogramQuickItem {}",
+                                           this)
+        compare(histogram.compositionMode, HistogramQuickItem.SOURCE_OVER)
+        histogram.destroy()
     }
 
     function test_singletons() {

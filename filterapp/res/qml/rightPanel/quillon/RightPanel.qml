@@ -3,6 +3,7 @@ import Geometry 1.0
 import ui.history 1.0
 import ".."
 import "../../widgets"
+import "../../widgets/curve"
 
 // Quillon's right panel: one section per group of its correction model.
 RightPanelFrame {
@@ -10,6 +11,7 @@ RightPanelFrame {
         objectName: "GlobalAdjustments"
         title: qsTr("Global Adjustments")
         enableModel: FilterParametersModelGlobalAdj
+        onSwitchToggled: FilterParametersControl.setEnableValue(on, "GlobalAdj")
         onResetRequested: FilterParametersControl.resetModels(["GlobalAdjustments"],
                                                               Command.FILTER_RESET)
 
@@ -23,6 +25,7 @@ RightPanelFrame {
         objectName: "ColorFilter"
         title: qsTr("Color Filter")
         enableModel: FilterParametersModelColorFilterM
+        onSwitchToggled: FilterParametersControl.setEnableValue(on, "ColorFilterM")
         onResetRequested: FilterParametersControl.resetModels(["ColorFilter"],
                                                               Command.COLOR_FILTER_RESET)
 
@@ -49,6 +52,7 @@ RightPanelFrame {
         objectName: "FilmTypes"
         title: qsTr("Film Types")
         enableModel: FilterParametersModelGrain
+        onSwitchToggled: FilterParametersControl.setEnableValue(on, "Grain")
         onResetRequested: FilterParametersControl.resetModels(["FilmTypes"],
                                                               Command.FILM_TYPES_RESET)
 
@@ -77,12 +81,11 @@ RightPanelFrame {
                 commandId: Command.FILM_SENSITIVITY
             }
 
-            // Slot: the levels-and-curves widget of the film's tone curve (the "LAC_channels"
-            // model of this group) takes this place.
-            Item {
-                objectName: "FilmTypesCurveSlot"
-                width: parent.width
-                height: 0
+            // The film's tone curve: one channel, so no channel buttons.
+            KavLevelAndCurves {
+                anchors.horizontalCenter: parent.horizontalCenter
+                scalingFactor: ScalingProvider.scaling
+                visibleButtons: false
             }
         }
     }
@@ -91,6 +94,7 @@ RightPanelFrame {
         objectName: "FinishingAdjustments"
         title: qsTr("Finishing Adjustments")
         enableModel: FilterParametersModelToning
+        onSwitchToggled: FilterParametersControl.setEnableValue(on, "Toning")
         onResetRequested: FilterParametersControl.resetModels(["FinishingAdjustments"],
                                                               Command.FINISHING_ADJUSTMENTS_RESET)
 
@@ -143,6 +147,7 @@ RightPanelFrame {
         objectName: "FilmGrain"
         title: qsTr("Film Grain")
         enableModel: FilterParametersModelRealGrain
+        onSwitchToggled: FilterParametersControl.setEnableValue(on, "RealGrain")
         onResetRequested: FilterParametersControl.resetModels(["GrainType", "RealGrain"],
                                                               Command.GRAIN_RESET)
 
@@ -173,6 +178,7 @@ RightPanelFrame {
         objectName: "Haze"
         title: qsTr("Haze")
         enableModel: FilterParametersModelHaze
+        onSwitchToggled: FilterParametersControl.setEnableValue(on, "Haze")
         onResetRequested: FilterParametersControl.resetModels(["Haze"], Command.MOR_VANE_RESET)
 
         ParameterSliders {

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+#include <memory>
+#include <optional>
+
+#include "filter/whiteBalance/IWhiteBalanceController.h"
+#include "logic/IProcessingEngine.h"
+#include "qelframework/Color.h"
+
+namespace ui::history {
+class HistoryCommandController;
+}
+
+namespace ui::image {
+class NavigatorUIController;
+class ZoomUIController;
+}  // namespace ui::image
+
+namespace ui::filter {
+
+// The white balance of Palvex: a colour temperature (2000 to 10000 K), an on/off switch and a
+// neutral colour picked from the unedited image with a dropper of a chosen radius (1 to 50
+// pixels). Temperature bursts, the switch, resets with a change signal and picks reach the
+// engine once, 50 ms after the first change (dataChanged). A slider drag is one history entry,
+// recorded when the slider is released (storeHistoryCommand); the switch and each pick are
+// recorded at once. Published to QML as prefix + "Controller". GUI thread only.
+class WhiteBalanceController : public QObject, public IWhiteBalanceController {
+    Q_OBJECT
+    Q_INTERFACES(ui::filter::IWhiteBalanceController)
+    Q_PROPERTY(int temperature MEMBER temperature WRITE setTemperature NOTIFY temperatureChanged)
+    Q_PROPERTY(int colorPickerRadius READ getColorPickerRadius WRITE setColorPickerRadius NOTIFY
+                   colorPickerRadiusChanged)
+    Q_PROPERTY(bool enabled READ isEnabled WRITE setEnabled NOTIFY enabledChanged)
+public:
+    WhiteBalanceController(const ui::image::NavigatorUIController& navigator,
+                           std::shared_ptr<kav::plugin::logic::IProcessingEngine> engine,
+                           const ui::image::ZoomUIController& zoom,
+                           std::shared_ptr<ui::history::HistoryCommandController> history,
+                           QObject* parent = nullptr);
+    ~WhiteBalanceController() override;
+
+    void setKavCorrectionController(
+        const std::weak_ptr<KavCorrectionController>& controller) override;
+    void registerProperties(QQmlApplicationEngine& engine, const QString& prefix) override;
+    Qel::Dictionary getData() const override;
+    Qel::Dictionary getUIData() const override;
+    // Takes the values of an applied tree; records nothing and sends nothing to the engine.
+    void applyData(const Qel::Dictionary& data) override;
+    // Drops the picked colour and returns temperature and radius to their defaults; the switch
+    // stays.
+    Q_INVOKABLE void reset(bool emitDataChanged) override;
+    // Records the slider drag that started with the first temperature or radius change.
+    Q_INVOKABLE void storeHistoryCommand() override;
+    void setTemperature(int temperature) override;
+    int getColorPickerRadius() const override;
+    void setColorPickerRadius(int radius) override;
+    bool isEnabled() const override;
+    void setEnabled(bool enabled) override;
+    // Asks the engine for the unedited image's colour under a point of the preview item; the
+    // answer becomes the picked colour. An answer that arrives after the controller is gone is
+    // dropped.
+    void applyColor(const QPointF& point) override;
+
+Q_SIGNALS:
+    void temperatureChanged() override;
+    void colorPickerRadiusChanged() override;
+    void enabledChanged() override;
+    void dataChanged() override;
+
+private:
+    // The filter controller's full tree, or an empty one when it is gone.
+    Qel::Dictionary captureState() const;
+    void record(int commandId, const Qel::Dictionary& before);
+    void startEditTimer();
+    void takePickedColor(const Qel::Color& color);
+
+    const ui::image::NavigatorUIController& navigator;
+    std::shared_ptr<kav::plugin::logic::IProcessingEngine> engine;
+    std::shared_ptr<ui::history::HistoryCommandController> history;
+    std::weak_ptr<KavCorrectionController> filterController;
+    int temperature = 5200;
+    int colorPickerRadius = 5;
+    std::optional<Qel::Color> pickedColor;
+    bool enabled = false;
+    QTimer editTimer;
+    std::optional<Qel::Dictionary> pendingBeforeState;
+};
+
+}  // namespace ui::filter
