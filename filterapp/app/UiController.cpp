@@ -23,16 +23,24 @@
 #include "common/UICommon.h"
 #include "curve/CurveQuickItem.h"
 #include "curve/LACController.h"
+#include "filter/KavCorrectionController.h"
+#include "filter/LastEditUIController.h"
 #include "histogram/HistogramQuickItem.h"
 #include "history/HistoryCommandController.h"
 #include "host/HostApplicationControl.h"
 #include "image/EventFilter.h"
+#include "image/ImageContainerUIController.h"
+#include "image/ImageOptions.h"
+#include "image/ImagePreviewZoneController.h"
+#include "image/NavigatorUIController.h"
+#include "image/ZoomUIController.h"
 #include "logic/KavPlugin.h"
 #include "logic/RelativeProgress.h"
 #include "logic/ValueJson.h"
 #include "platform/Locations.h"
 #include "qelframework/PixelData.h"
 #include "settings/SettingsPropertyController.h"
+#include "statistics/MixpanelEventSender.h"
 #include "window/PopupController.h"
 #include "window/ProgressBarPopupController.h"
 #include "window/UIProgress.h"
@@ -81,9 +89,17 @@ UiController::UiController(int& argc, char** argv, QSettings& store)
           pluginVersion(ApplicationConfiguration::get()), context)),
       qmlEngine(std::make_shared<QQmlApplicationEngine>()),
       progressPopup(std::make_shared<window::ProgressBarPopupController>()),
+      zoomUI(std::make_unique<image::ZoomUIController>(store, facade->getZoomController())),
+      previewZone(std::make_unique<image::ImagePreviewZoneController>(store)),
+      navigatorUI(std::make_unique<image::NavigatorUIController>(facade->getNavigatorController(),
+                                                                 *zoomUI, *previewZone)),
+      imageOptions(std::make_unique<image::ImageOptions>(store)),
       backgroundColors(store),
       settingsStore(store),
-      scaling(kMaximumScaling, kInitialScaling) {
+      scaling(kMaximumScaling, kInitialScaling),
+      history(std::make_shared<history::HistoryCommandController>(
+          facade->getProcessingEngine(), ApplicationConfiguration::get().getAvailableCategories())),
+      usageSender(std::make_shared<common::MixpanelEventSender>(history, false)) {
     ApplicationConfiguration& configuration = ApplicationConfiguration::get();
     if (configuration.type() == ApplicationConfiguration::Invalid)
         throw std::runtime_error("Could not run with invalid application configuration");
@@ -100,15 +116,24 @@ UiController::UiController(int& argc, char** argv, QSettings& store)
 
     registerQmlTypes();
 
+    filterController = std::make_shared<KavCorrectionController>(
+        configuration.getGlobalFilterConfig(), facade, *zoomUI, *navigatorUI, history);
+    imageContainerUI = std::make_shared<image::ImageContainerUIController>(
+        facade->getImageContainer(), progressPopup, facade->getProcessingEngine(),
+        facade->getExifDecoder(), *imageOptions, filterController, usageSender, history);
+    filterController->InitWeakPointers();
+    hostControl = std::make_unique<common::HostApplicationControl>(
+        facade, progressPopup, filterController, usageSender, imageContainerUI);
     imageRoute = std::make_shared<ImageRoute>(facade, poolWork, *qmlEngine,
                                               configuration.appTitle().toUtf8().toStdString());
-    hostControl = std::make_unique<common::HostApplicationControl>();
 
     // The QML engine owns the provider from here on.
     qmlEngine->addImageProvider(QLatin1String(kImageProviderName),
                                 new PreviewPixmapProvider(facade->getImageContainer()));
 
     facade->getLastEditController()->setLastEditFilePath(configuration.lastEditFilePath().string());
+    lastEditUI = std::make_unique<filter::LastEditUIController>(facade->getLastEditController(),
+                                                                filterController);
 
     registerQMLProperties();
     setupSignalConnectionsForUIControllers();
@@ -214,6 +239,7 @@ void UiController::registerQMLProperties() {
     root->setContextProperty(QStringLiteral("ImageRoute"), imageRoute.get());
     progressPopup->registerProperties(*qmlEngine, QStringLiteral("ProgressBarPopupController"));
     root->setContextProperty(QStringLiteral("HostAppControl"), hostControl.get());
+    root->setContextProperty(QStringLiteral("LastEditController"), lastEditUI.get());
     rightPanelFocus.registerProperties(*qmlEngine, QStringLiteral("RightPanelFocus"));
     window::PopupController::instance().registerProperties(*qmlEngine,
                                                            QStringLiteral("PopupController"));
@@ -344,12 +370,18 @@ void UiController::handlePasteCommand(const QString& input, const QString& param
                 QCoreApplication::exit(-2);
                 return;
             }
+            // The engine takes the filter controller's form of the tree, in which some
+            // parameters sit elsewhere than in the stored one.
+            filterController->applyCorrections(corrections, std::make_shared<Qel::Progress>(),
+                                               false);
+            const Qel::Dictionary engineTree = filterController->getCorrectionsForEngine();
             const QString processingText = translated("Processing image");
             progressPopup->displayProgressBar(processingText, false);
-            saveWatcher->setFuture(poolWork.run([this, corrections, outputPath, processingText] {
+            saveWatcher->setFuture(poolWork.run([this, corrections, engineTree, outputPath,
+                                                 processingText] {
                 try {
                     auto rendered = std::make_shared<WaitingProgress>();
-                    facade->getProcessingEngine()->applyParameters(corrections, rendered);
+                    facade->getProcessingEngine()->applyParameters(engineTree, rendered);
                     if (rendered->wait() != WaitingProgress::Outcome::Completed) {
                         spdlog::error("The corrections for {} could not be rendered", outputPath);
                         return false;
@@ -371,7 +403,17 @@ void UiController::handlePasteCommand(const QString& input, const QString& param
 
 void UiController::runPhotoshopClient(const std::string& target, bool showUI) {
     hostControl->connectToPhotoshop(target);
-    if (hostControl->runnedFromSmartLayer()) {
+    usageSender->setSkipSendingParameter(
+        hostControl->skipSendingStatisticForAutomaticRunOfSelectiveTool());
+    bool smartLayer = false;
+    try {
+        smartLayer = hostControl->runnedFromSmartLayer();
+    } catch (const std::exception& e) {
+        // The load below asks again and ends the run when the plug-in does not answer.
+        spdlog::error("The host plug-in did not tell whether the layer is a smart object: {}",
+                      e.what());
+    }
+    if (smartLayer) {
         window::PopupController::instance().displayPopup(window::PopupContent(
             window::PopupContent::SHOW_AGAIN_POPUP, translated("Warning"), QString(),
             translated("Plugin has identified that the active layer is a Smart Object and will "
@@ -385,13 +427,13 @@ void UiController::runPhotoshopClient(const std::string& target, bool showUI) {
 
 void UiController::loadHostImage(bool showUI) {
     try {
-        const common::PhotoshopImageInfo info = hostControl->getPhotoshopImageInfo();
-        const common::PhotoshopColorProfileInfo profile =
+        const qel::kav4::rpc::PhotoshopImageInfo info = hostControl->getPhotoshopImageInfo();
+        const qel::kav4::rpc::PhotoshopColorProfileInfo profile =
             hostControl->getPhotoshopColorProfileInfo();
-        const QString documentPath = QString::fromStdString(info.originalImagePath);
-        if (!facade->getImageContainer()->loadRawByteImage(info.filePath, info.width, info.height,
-                                                           info.depth, profile.filePath)) {
-            spdlog::error("The image of the host plug-in ({}) was not loaded", info.filePath);
+        const QString documentPath = QString::fromStdString(info.original_image_path());
+        if (!facade->getImageContainer()->loadRawByteImage(
+                info.filepath(), info.width(), info.height(), info.depth(), profile.filepath())) {
+            spdlog::error("The image of the host plug-in ({}) was not loaded", info.filepath());
             requestExit(-1);
             return;
         }
@@ -402,20 +444,25 @@ void UiController::loadHostImage(bool showUI) {
             std::make_shared<kav::plugin::logic::RelativeProgress>(progress, 0.5);
         const auto outputHalf =
             std::make_shared<kav::plugin::logic::RelativeProgress>(progress, 0.5);
-        const auto engine = facade->getProcessingEngine();
-        engine->requestInputImageUpdate(Qel::Dictionary(), inputHalf);
-        engine->applyParameters(Qel::Dictionary(), outputHalf);
+        facade->getProcessingEngine()->requestInputImageUpdate(history->getComparisonCommand(),
+                                                               inputHalf);
+        filterController->updateEngineParameters(outputHalf);
         if (progress->wait() != WaitingProgress::Outcome::Completed) {
             spdlog::error("The image of the host plug-in ({}) could not be rendered",
-                          info.filePath);
+                          info.filepath());
             requestExit(-1);
             return;
         }
         Q_EMIT imageRoute->imagePreprocessed();
         ApplicationConfiguration::get().setHostInfo(documentPath,
-                                                    QString::fromStdString(info.filePath),
+                                                    QString::fromStdString(info.filepath()),
                                                     hostControl->runnedFromSmartLayer());
-        if (!showUI) hostControl->apply(false, true);
+        usageSender->sendImageLoadedPSMixpanelEvent(info.original_image_path());
+        // The control reads the filter's corrections, which live on the GUI thread.
+        if (!showUI)
+            QMetaObject::invokeMethod(
+                hostControl.get(), [this] { hostControl->apply(false, true); },
+                Qt::QueuedConnection);
     } catch (const std::exception& e) {
         spdlog::error("The image of the host plug-in could not be loaded: {}", e.what());
         requestExit(-1);

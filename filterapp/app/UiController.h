@@ -21,9 +21,25 @@ class QQmlApplicationEngine;
 class QSettings;
 class QTimer;
 
+class KavCorrectionController;
+
 namespace ui::common {
 class HostApplicationControl;
+class MixpanelEventSender;
+}  // namespace ui::common
+namespace ui::filter {
+class LastEditUIController;
 }
+namespace ui::history {
+class HistoryCommandController;
+}
+namespace ui::image {
+class ImageContainerUIController;
+class ImageOptions;
+class ImagePreviewZoneController;
+class NavigatorUIController;
+class ZoomUIController;
+}  // namespace ui::image
 namespace ui::window {
 class ProgressBarPopupController;
 }
@@ -86,7 +102,13 @@ private:
     PoolWork poolWork;
     std::shared_ptr<kav::plugin::logic::IKavPlugin> facade;
     std::shared_ptr<QQmlApplicationEngine> qmlEngine;
+    std::shared_ptr<KavCorrectionController> filterController;
     std::shared_ptr<window::ProgressBarPopupController> progressPopup;
+    std::unique_ptr<image::ZoomUIController> zoomUI;
+    std::unique_ptr<image::ImagePreviewZoneController> previewZone;
+    std::unique_ptr<image::NavigatorUIController> navigatorUI;
+    std::unique_ptr<image::ImageOptions> imageOptions;
+    std::shared_ptr<image::ImageContainerUIController> imageContainerUI;
     std::shared_ptr<ImageRoute> imageRoute;
     common::BackgroundColorManager backgroundColors;
     QSettings& settingsStore;
@@ -95,6 +117,9 @@ private:
     window::RightPanelFocusController rightPanelFocus;
     std::atomic<bool> imageLoaded{false};
     std::unique_ptr<common::HostApplicationControl> hostControl;
+    std::shared_ptr<history::HistoryCommandController> history;
+    std::shared_ptr<common::MixpanelEventSender> usageSender;
+    std::unique_ptr<filter::LastEditUIController> lastEditUI;
     QList<QUrl> pendingOpenedFiles;
     QTimer* fileOpenTimer = nullptr;
 };

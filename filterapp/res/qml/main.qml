@@ -43,6 +43,16 @@ ApplicationWindow {
             Layout.fillWidth: true
             Layout.fillHeight: true
         }
+
+        Loader {
+            objectName: "HostBottomPanelLoader"
+            active: !mainWindow.standalone
+            visible: active
+            Layout.fillWidth: true
+            Layout.preferredHeight: Geometry.mainWindow.hostFooterHeight
+                                    + Geometry.bottomPanel.separatorHeight
+            source: "qrc:/res/qml/host/HostBottomPanel.qml"
+        }
     }
 
     Popup {

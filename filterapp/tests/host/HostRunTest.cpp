@@ -1,0 +1,179 @@
+// The host run end to end: kav_test_host plays Photoshop with its plug-in and starts the real
+// program with "--host" and "--showUI 0", as a host starts its editor; the program fetches the
+// image, hands the parameters back and renders into the raw pixel file, checked with ImageMagick
+// against a paste run of the same image and parameters and with Python's JSON reader.
+
+#include <gtest/gtest.h>
+
+#include <QJsonObject>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "ProgramRun.h"
+#include "TestHome.h"
+#include "TestHostRun.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using kavtest::HostRun;
+using kavtest::methodsOf;
+using kavtest::runHost;
+using kavtest::runTool;
+
+const QString kTestHost = QStringLiteral(KAV_TEST_HOST);
+const QString kProgram = QStringLiteral(FILTERAPP_PROGRAM);
+const std::string kCoffee = KAV_SAMPLES_DIR "/coffee.jpg";
+
+std::string bytesOf(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+std::string inQuotes(const fs::path& path) { return "'" + path.string() + "'"; }
+
+// A tool's output; the test fails when the tool does.
+std::string tool(const std::string& command) {
+    int status = 0;
+    std::string output = runTool(command, &status);
+    EXPECT_EQ(status, 0) << command << "\n" << output;
+    if (!output.empty() && output.back() == '\n') output.pop_back();
+    return output;
+}
+
+// The data of the run's setFilterParameters call.
+std::string parametersOf(const HostRun& run) {
+    for (const QJsonObject& call : run.calls) {
+        if (call["method"].toString() == "setFilterParameters")
+            return call["request"].toObject()["data"].toString().toStdString();
+    }
+    return {};
+}
+
+class HostRunEndToEnd : public testing::Test {
+protected:
+    kavtest::TestHome home;
+    fs::path exchange = home.path("exchange");
+    fs::path raw = exchange / "image.raw";
+
+    HostRunEndToEnd() { fs::create_directories(exchange); }
+
+    HostRun run(QStringList options) {
+        options << "--folder" << QString::fromStdString(exchange.string()) << "--showUI"
+                << "0" << kProgram;
+        return runHost(kTestHost, options);
+    }
+
+    // The raw pixel file ImageMagick writes for the sample at `depth`, as the plug-in hands it.
+    std::string originalRaw(int depth) {
+        const fs::path file = home.path("original.raw");
+        tool("convert " + inQuotes(kCoffee) + " -depth " + std::to_string(depth) +
+             " -endian LSB rgb:" + inQuotes(file));
+        return bytesOf(file);
+    }
+};
+
+// Without the interface the result is rendered and written into the raw pixel file: exactly the
+// pixels a paste run of the same image with the parameters the plug-in received writes (the
+// filter's default tree, whose grain changes the photograph). The parameters reach the plug-in
+// as Qt's indented JSON, which Python reads and lays out again to the same text.
+TEST_F(HostRunEndToEnd, RendersIntoTheRawFileAsAPasteRunDoes) {
+    for (const int depth : {8, 16}) {
+        SCOPED_TRACE(depth);
+        const HostRun host =
+            run({"--image", QString::fromStdString(kCoffee), "--depth", QString::number(depth)});
+        ASSERT_EQ(host.status, 0) << host.childOutput;
+        EXPECT_EQ(methodsOf(host), (QStringList{"getRunOptions", "getRunOptions", "getImageInfo",
+                                                "getColorProfileInfo", "getRunOptions",
+                                                "setFilterParameters", "getRunOptions"}));
+        for (const QJsonObject& call : host.calls) EXPECT_EQ(call["status"].toString(), "OK");
+
+        const std::string parameters = parametersOf(host);
+        const fs::path parametersFile = home.path("parameters.json");
+        std::ofstream(parametersFile, std::ios::binary) << parameters;
+        EXPECT_EQ(
+            tool("python3 " KAV_HOST_TEST_DIR "/qt_json_layout.py " + inQuotes(parametersFile)),
+            "True");
+        EXPECT_NE(parameters.find("\"QuillonActive\": true"), std::string::npos) << parameters;
+
+        const fs::path input = home.path("input.tif");
+        const fs::path pasted = home.path("pasted.tif");
+        tool("convert " + inQuotes(kCoffee) + " -depth " + std::to_string(depth) + " " +
+             inQuotes(input));
+        const kavtest::ProgramResult paste = kavtest::runProgram(
+            kProgram.toStdString(), {"--paste", "--input", input.string(), "--params",
+                                     parametersFile.string(), "--output", pasted.string()});
+        ASSERT_EQ(paste.status, 0) << paste.output;
+
+        const fs::path rendered = home.path("rendered.tif");
+        tool("convert -size 600x400 -depth " + std::to_string(depth) +
+             " -endian LSB rgb:" + inQuotes(raw) + " " + inQuotes(rendered));
+        EXPECT_EQ(tool("compare -metric AE " + inQuotes(rendered) + " " + inQuotes(pasted) +
+                       " null: 2>&1"),
+                  "0");
+        EXPECT_EQ(fs::file_size(raw), 600U * 400U * 3U * static_cast<unsigned>(depth) / 8U);
+        EXPECT_NE(bytesOf(raw), originalRaw(depth));
+        fs::remove(pasted);
+    }
+}
+
+// "--host 1": the plug-in's Unix socket in the home folder.
+TEST_F(HostRunEndToEnd, OverTheUnixSocket) {
+    const HostRun host = run({"--socket", "--image", QString::fromStdString(kCoffee)});
+    EXPECT_EQ(host.status, 0) << host.childOutput;
+    EXPECT_EQ(methodsOf(host).count("setFilterParameters"), 1);
+    EXPECT_EQ(bytesOf(raw).size(), 600U * 400U * 3U);
+}
+
+// A run that cannot hand a result back ends with -1 (status 255) and leaves the host's raw
+// pixel file as it was.
+TEST_F(HostRunEndToEnd, FailuresEndWithMinusOneAndKeepTheRawFile) {
+    const struct {
+        const char* name;
+        QStringList options;
+        QStringList calls;
+        const char* logged;
+    } cases[] = {
+        {"parameters refused",
+         {"--fail", "setFilterParameters=UNAVAILABLE"},
+         {"getRunOptions", "getRunOptions", "getImageInfo", "getColorProfileInfo", "getRunOptions",
+          "setFilterParameters"},
+         "setFilterParameters: UNAVAILABLE"},
+        {"short raw file",
+         {"--truncate", "3"},
+         {"getRunOptions", "getRunOptions", "getImageInfo"},
+         "holds 719997 bytes where 600 x 400 pixels at 8 bits"},
+        {"image information refused",
+         {"--fail", "getImageInfo=INTERNAL"},
+         {"getRunOptions", "getRunOptions", "getImageInfo"},
+         "getImageInfo: INTERNAL"},
+    };
+    const std::string original = originalRaw(8);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const HostRun host =
+            run(QStringList{"--image", QString::fromStdString(kCoffee)} + c.options);
+        EXPECT_EQ(host.status, 255) << host.childOutput;
+        EXPECT_EQ(methodsOf(host), c.calls);
+        EXPECT_NE(host.childOutput.find(c.logged), std::string::npos) << host.childOutput;
+        const std::string after = bytesOf(raw);
+        if (c.options.first() == "--truncate") {
+            EXPECT_EQ(after, original.substr(0, original.size() - 3));
+        } else {
+            EXPECT_EQ(after, original);
+        }
+    }
+}
+
+// No plug-in at the address: the first call fails at once and the run ends with -1.
+TEST_F(HostRunEndToEnd, NoServer) {
+    const kavtest::ProgramResult result =
+        kavtest::runProgram(kProgram.toStdString(), {"--host", "9", "--showUI", "0"});
+    EXPECT_EQ(result.status, 255) << result.output;
+    EXPECT_NE(result.output.find("UNAVAILABLE"), std::string::npos) << result.output;
+}
+
+}  // namespace
