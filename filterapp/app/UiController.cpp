@@ -29,6 +29,7 @@
 #include "histogram/HistogramQuickItem.h"
 #include "history/HistoryCommandController.h"
 #include "host/HostApplicationControl.h"
+#include "image/EventFilter.h"
 #include "image/ImageContainerUIController.h"
 #include "image/ImageOptions.h"
 #include "image/ImagePreviewZoneController.h"
@@ -205,6 +206,9 @@ void UiController::registerQmlTypes() {
                              "KeyboardHandler", 1, 0, "KeyboardHandler");
     qmlRegisterUncreatableMetaObject(QEvent::staticMetaObject, "QEvent", 1, 0, "QEvent",
                                      QStringLiteral("Cannot create a QEvent instance."));
+    qmlRegisterType<customQmlTypes::EventFilter>("EventFilter", 1, 0, "EventFilter");
+    qRegisterMetaType<history::HistoryCommandController::CommandID>(
+        "ui::history::HistoryCommandController::CommandID");
     qmlRegisterType<curve::CurveQuickItem>("CurveQuickItem", 1, 0, "CurveQuickItem");
     qmlRegisterType<histogram::HistogramQuickItem>("HistogramQuickItem", 1, 0,
                                                    "HistogramQuickItem");
@@ -226,6 +230,8 @@ void UiController::registerQmlTypes() {
     qmlRegisterUncreatableType<window::PopupController>(
         "PopupButtonRoles", 1, 0, "PopupButtonRoles",
         QStringLiteral("Can not create PopupButtonRoles in QML"));
+    qmlRegisterUncreatableType<history::HistoryCommandController>(
+        "ui.history", 1, 0, "Command", QStringLiteral("Can not create CommandID in QML"));
     qmlRegisterUncreatableMetaObject(window::PopupInfo::staticMetaObject, "PopupInfo", 1, 0,
                                      "PopupInfo", QStringLiteral("Error: only enums"));
 }
