@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import Geometry 1.0
+import "preview"
 
 // The main interface: the filter's panels on both sides of the preview, the bottom panel below.
 Item {
@@ -33,33 +34,9 @@ Item {
                 color: BackgroundColorManager.backgroundColor
                 clip: true
 
-                Item {
-                    objectName: "InnerPreviewSection"
+                ImagePreview {
                     anchors.fill: parent
                     anchors.margins: Geometry.defaultMargin
-
-                    Item {
-                        objectName: "ImagePreviewSection"
-                        anchors.fill: parent
-
-                        // The rendered output at its own size, on whole pixels.
-                        Image {
-                            id: previewImage
-                            objectName: "PreviewImage"
-                            x: Math.floor((parent.width - width) / 2)
-                            y: Math.floor((parent.height - height) / 2)
-                            cache: false
-                            smooth: false
-
-                            Connections {
-                                target: ImageRoute
-                                function onOutputImageUpdated() {
-                                    previewImage.source = ""
-                                    previewImage.source = "image://imageProviderMap/preview-output"
-                                }
-                            }
-                        }
-                    }
                 }
             }
 
