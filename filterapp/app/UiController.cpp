@@ -119,6 +119,7 @@ UiController::UiController(int& argc, char** argv, QSettings& store)
       history(std::make_shared<history::HistoryCommandController>(
           facade->getProcessingEngine(), ApplicationConfiguration::get().getAvailableCategories())),
       usageSender(std::make_shared<common::MixpanelEventSender>(history, false)) {
+    notifiedOfEvents = eventNotifier.get();
     ApplicationConfiguration& configuration = ApplicationConfiguration::get();
     if (configuration.type() == ApplicationConfiguration::Invalid)
         throw std::runtime_error("Could not run with invalid application configuration");
@@ -204,6 +205,10 @@ UiController::UiController(int& argc, char** argv, QSettings& store)
 }
 
 UiController::~UiController() {
+    notifiedOfEvents = nullptr;
+    // A load still running ends while the controllers go: its reports reach none of them.
+    processingConnections.clear();
+    disconnect(imageContainerUI.get(), nullptr, this, nullptr);
     // Work on the thread pool and the start-up work use the objects below; they end before
     // those go.
     if (startUpThread) {
@@ -226,7 +231,7 @@ UiController::~UiController() {
 }
 
 bool UiController::notify(QObject* receiver, QEvent* event) {
-    if (eventNotifier) eventNotifier->newEventReceived(receiver, event);
+    if (notifiedOfEvents) notifiedOfEvents->newEventReceived(receiver, event);
     return QGuiApplication::notify(receiver, event);
 }
 
@@ -325,14 +330,16 @@ void UiController::setupSignalConnectionsForUIControllers() {
         &scaling, &window::ScalingProvider::scalingChanged, this,
         [this] { navigatorUI->setScreenScaling(scaling.scaling()); }, Qt::DirectConnection);
     const auto container = facade->getImageContainer();
-    container->loadStarted.connect([this] { Q_EMIT imageContainerUI->aboutToLoadImage(); });
-    container->loadFinished.connect(
-        [this](const std::string& record) { handleLoadFinished(record); });
-    facade->getProcessingEngine()->processingFinished.connect(
+    processingConnections.emplace_back(
+        container->loadStarted.connect([this] { Q_EMIT imageContainerUI->aboutToLoadImage(); }));
+    processingConnections.emplace_back(container->loadFinished.connect(
+        [this](const std::string& record) { handleLoadFinished(record); }));
+    processingConnections.emplace_back(facade->getProcessingEngine()->processingFinished.connect(
         [this](kav::plugin::logic::ProcessingResults results) {
             handleProcessingFinished(std::move(results));
-        });
-    luminance->getLuminanceDrawer()->overlayChanged.connect([this] { handleOverlayChanged(); });
+        }));
+    processingConnections.emplace_back(luminance->getLuminanceDrawer()->overlayChanged.connect(
+        [this] { handleOverlayChanged(); }));
     // A load that brought no image sends no imagePreprocessed: what it blocked is freed here.
     connect(imageContainerUI.get(), &image::ImageContainerUIController::imageLoadFailed, this,
             &UiController::unblockAfterLoad);

@@ -6,8 +6,10 @@
 #include <QThread>
 #include <QUrl>
 #include <atomic>
+#include <boost/signals2/connection.hpp>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/PoolWork.h"
 #include "app/TranslationController.h"
@@ -125,6 +127,9 @@ private:
     // Ends the event loop with `status` once it runs; any thread.
     void requestExit(int status);
 
+    // The event notifier once it exists: events arrive while the members are still being built
+    // (the translator's installation sends one) and after they are gone.
+    common::GlobalEventNotifier* notifiedOfEvents = nullptr;
     TranslationController translator;
     TranslationInstaller translationInstaller;
     UIContext context;
@@ -156,6 +161,9 @@ private:
     std::unique_ptr<filter::LastEditUIController> lastEditUI;
     QList<QUrl> pendingOpenedFiles;
     QTimer* fileOpenTimer = nullptr;
+    // The processing side's signals to the handlers above; cut first at shutdown, when a load
+    // that is still running ends while the controllers go.
+    std::vector<boost::signals2::scoped_connection> processingConnections;
     // Deletes itself once its work is done.
     QPointer<QThread> startUpThread;
 };

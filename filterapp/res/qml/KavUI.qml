@@ -2,6 +2,10 @@ import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import Geometry 1.0
 import "preview"
+import "toolbar"
+import "histogram"
+import "loupe"
+import "widgets"
 
 // The main interface: the filter's panels on both sides of the preview, the bottom panel below.
 Item {
@@ -27,16 +31,52 @@ Item {
                 }
             }
 
-            Rectangle {
-                objectName: "PreviewArea"
+            ColumnLayout {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                color: BackgroundColorManager.backgroundColor
-                clip: true
+                spacing: 0
 
-                ImagePreview {
-                    anchors.fill: parent
-                    anchors.margins: Geometry.defaultMargin
+                // The comparison and zoom controls over the preview.
+                Rectangle {
+                    objectName: "PreviewToolbar"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: Geometry.previewSection.toolbarHeight
+                    color: "#1e1e1e"
+
+                    RowLayout {
+                        anchors.fill: parent
+                        anchors.leftMargin: Geometry.defaultMargin
+                        anchors.rightMargin: Geometry.defaultMargin
+
+                        CompareButtons {
+                            objectName: "compareButtons"
+                        }
+
+                        Item {
+                            Layout.fillWidth: true
+                        }
+
+                        ZoomButtons {
+                            objectName: "zoomButtons"
+                        }
+                    }
+                }
+
+                Rectangle {
+                    objectName: "PreviewArea"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    color: BackgroundColorManager.backgroundColor
+                    clip: true
+
+                    ImagePreview {
+                        anchors.fill: parent
+                        anchors.margins: Geometry.defaultMargin
+                    }
+
+                    KavImageDropArea {
+                        anchors.fill: parent
+                    }
                 }
             }
 
@@ -46,10 +86,28 @@ Item {
                 Layout.fillHeight: true
                 color: "#262626"
 
-                Loader {
-                    objectName: "RightPanelLoader"
+                ColumnLayout {
                     anchors.fill: parent
-                    source: AppConfig.config.rightPanelURI
+                    spacing: Geometry.defaultMargin
+
+                    HistogramPanel {
+                        objectName: "HistogramPanel"
+                        Layout.fillWidth: true
+                        Layout.margins: Geometry.defaultMargin
+                    }
+
+                    LoupePanel {
+                        objectName: "LoupePanel"
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: Geometry.loupe.height
+                    }
+
+                    Loader {
+                        objectName: "RightPanelLoader"
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        source: AppConfig.config.rightPanelURI
+                    }
                 }
             }
         }
@@ -65,6 +123,23 @@ Item {
                 width: parent.width
                 height: Geometry.bottomPanel.separatorHeight
                 color: "#3a3a3a"
+            }
+
+            RowLayout {
+                anchors.fill: parent
+                anchors.leftMargin: Geometry.defaultMargin
+                anchors.rightMargin: Geometry.defaultMargin
+                spacing: Geometry.defaultMargin
+
+                KavExifLine {
+                    Layout.fillWidth: true
+                }
+
+                KavImageSelectionWidget {
+                    objectName: "fileSteps"
+                }
+
+                KavNonDestructiveSwitch {}
             }
         }
     }

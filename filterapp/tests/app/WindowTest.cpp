@@ -24,9 +24,11 @@
 #include "ProgramRun.h"
 #include "TestHome.h"
 #include "VirtualDisplay.h"
-#include "app/ImageRoute.h"
 #include "app/UiController.h"
 #include "common/ApplicationConfiguration.h"
+#include "filter/KavCorrectionController.h"
+#include "image/FilesNavigator.h"
+#include "image/ImageContainerUIController.h"
 #include "window/PopupController.h"
 
 namespace {
@@ -93,9 +95,14 @@ private:
     const Options options;
     const QStringList files;  // as given on the command line: --open, then the positional ones
 
-    ui::ImageRoute* route() const {
-        return qobject_cast<ui::ImageRoute*>(
-            rootContext()->contextProperty(QStringLiteral("ImageRoute")).value<QObject*>());
+    static ui::image::ImageContainerUIController* container() {
+        return qobject_cast<ui::image::ImageContainerUIController*>(
+            rootContext()->contextProperty(QStringLiteral("ImageContainer")).value<QObject*>());
+    }
+
+    static QList<QUrl> openFiles() {
+        const std::vector<QUrl>& files = container()->getFilesNavigator()->getFiles();
+        return QList<QUrl>(files.begin(), files.end());
     }
 
     QString caseName() const {
@@ -174,15 +181,17 @@ private Q_SLOTS:
     void openedFilesAreHandedOverInOrder() {
         QList<QUrl> expected;
         for (const QString& file : files) expected.append(QUrl::fromLocalFile(file));
-        QCOMPARE(route()->filesPath(), expected);
+        QCOMPARE(openFiles(), expected);
         // The host file is the first positional argument, not the "open" one.
         QCOMPARE(ApplicationConfiguration::get().host().currentFilePath(), files.at(1));
     }
 
     void previewShowsTheEnginesOutput() {
         // The first file is the sample photograph, rendered at the level that fits the preview.
-        auto* image = item("PreviewImage");
+        auto* image = item("ImagePreviewOutputSection");
         QVERIFY(image);
+        auto* picture = qvariant_cast<QQuickItem*>(image->property("image"));
+        QVERIFY(picture);
         QQuickImageProvider* provider = static_cast<QQuickImageProvider*>(
             qmlContext(mainWindow())->engine()->imageProvider(QStringLiteral("imageProviderMap")));
         QImage output;
@@ -192,10 +201,13 @@ private Q_SLOTS:
                              .toImage()
                              .convertToFormat(QImage::Format_RGB888);
                 // Past the placeholder that the container holds until the first render.
-                return output.width() > 1 && image->property("status").toInt() == 1 &&
+                return output.width() > 1 && picture->property("status").toInt() == 1 &&
                        image->size().toSize() == output.size();
             }()),
             60000);
+        // The load is over once its progress popup, which covers the preview, has gone.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !evaluate(QStringLiteral("ProgressBarPopupController.visible")).toBool(), 60000);
         // What the screen shows of the window, once a frame with the image has been drawn.
         QSignalSpy frames(mainWindow(), &QQuickWindow::frameSwapped);
         mainWindow()->update();
@@ -219,9 +231,16 @@ private Q_SLOTS:
         QVERIFY(shown.width() >= 1 && shown.height() >= 1);
         const QPointF origin = image->mapToScene(QPointF(0, 0));
         const qreal ratio = mainWindow()->devicePixelRatio();
+        // The navigator, shown while the image is larger than the area, covers a corner of it.
+        QQuickItem* navigator = item("Navigator");
+        const QRectF covered =
+            navigator && navigator->isVisible()
+                ? navigator->mapRectToScene(QRectF(0, 0, navigator->width(), navigator->height()))
+                : QRectF();
         int worst = 0;
         for (int y = qCeil(shown.top()); y < qFloor(shown.bottom()); ++y) {
             for (int x = qCeil(shown.left()); x < qFloor(shown.right()); ++x) {
+                if (covered.adjusted(-1, -1, 1, 1).contains(QPointF(x, y))) continue;
                 const QColor seen = grab.pixelColor(qRound(x * ratio), qRound(y * ratio));
                 const QColor rendered =
                     output.pixelColor(x - qRound(origin.x()), y - qRound(origin.y()));
@@ -236,28 +255,80 @@ private Q_SLOTS:
         QVERIFY(provider->requestPixmap(QStringLiteral("thumbnail-image_x"), nullptr, {}).isNull());
     }
 
+    // Every name the application publishes, for the filter of the run; the names that only
+    // one filter has are undefined under the other.
     void contextNames() {
         QCOMPARE(evaluate(QStringLiteral("DOUBLE_CLICK_INTERVAL")).toInt(), 300);
-        for (const char* name : {"AppConfig", "UrlGenerator", "ScalingProvider",
-                                 "BackgroundColorManager", "ProgressBarPopupController",
-                                 "HostAppControl", "RightPanelFocusController", "PopupController"})
-            QVERIFY2(evaluate(QStringLiteral("typeof %1").arg(name)).toString() == "object", name);
-        for (const char* name : {"RightPanelFocus", "Presets", "PresetsController"})
+        QStringList published = {"NavigatorController",
+                                 "SubImageController",
+                                 "AppConfig",
+                                 "UrlGenerator",
+                                 "ScalingProvider",
+                                 "ImageOptions",
+                                 "LuminanceController",
+                                 "LuminanceModel",
+                                 "BackgroundColorManager",
+                                 "ImageContainer",
+                                 "exifController",
+                                 "FilesNavigator",
+                                 "ClippingColorsController",
+                                 "ZoomController",
+                                 "PreviewZoneController",
+                                 "FilterParametersControl",
+                                 "BorderTypeUIModel",
+                                 "LACHistogramModel",
+                                 "DynamicHistogramModel",
+                                 "HistoryCommandController",
+                                 "HistoryCommandControllerModel",
+                                 "LACController",
+                                 "LACModel",
+                                 "ProgressBarPopupController",
+                                 "GlobalEventNotifier",
+                                 "HostAppControl",
+                                 "LastEditController",
+                                 "PresetsController",
+                                 "PresetsModel",
+                                 "RightPanelFocusController",
+                                 "PopupController"};
+        QStringList absent = {"RightPanelFocus", "Presets", "ExifController", "ImageRoute"};
+        if (options.palvex) {
+            // The parameter models of the filter's correction model.
+            published << "FilterParametersModelPalvexParams"
+                      << "WhiteBalanceController";
+            absent << "VignetteController"
+                   << "BurnEdgesController"
+                   << "FilterParametersModelVignettePresets";
+        } else {
+            // Slider, preset (first letter raised) and choice models.
+            published << "FilterParametersModelToning"
+                      << "FilterParametersModelVignettePresets"
+                      << "FilterParametersModelColorFilterPresets"
+                      << "FilterParametersModelGrainType"
+                      << "VignetteController"
+                      << "BurnEdgesController"
+                      << "BurnEdgesCorrectionModel";
+            absent << "WhiteBalanceController"
+                   << "FilterParametersModelvignettePresets";
+        }
+        for (const QString& name : published)
+            QVERIFY2(evaluate(QStringLiteral("typeof %1").arg(name)).toString() == "object",
+                     qPrintable(name));
+        for (const QString& name : absent)
             QVERIFY2(evaluate(QStringLiteral("typeof %1").arg(name)).toString() == "undefined",
-                     name);
+                     qPrintable(name));
     }
 
     void fileOpenEventsAreHandedOverAfterTheBurst() {
-        QSignalSpy loads(route(), &ui::ImageRoute::aboutToLoadImage);
+        QSignalSpy loads(container(), &ui::image::ImageContainerUIController::aboutToLoadImage);
         QList<QUrl> burst;
         for (int i = files.size() - 1; i >= 0; --i) burst.append(QUrl::fromLocalFile(files.at(i)));
         for (const QUrl& url : burst) {
             QFileOpenEvent event(url);
-            QCoreApplication::sendEvent(qApp, &event);
+            QCoreApplication::sendEvent(QCoreApplication::instance(), &event);
             QTest::qWait(100);
         }
         QTRY_COMPARE_WITH_TIMEOUT(loads.count(), 1, 30000);
-        QCOMPARE(route()->filesPath(), burst);
+        QCOMPARE(openFiles(), burst);
         QCOMPARE(ApplicationConfiguration::get().host().currentFilePath(), files.back());
         // One burst, one hand-over.
         QTest::qWait(1000);
@@ -265,9 +336,9 @@ private Q_SLOTS:
 
         // A later event starts a burst of its own.
         QFileOpenEvent later(QUrl::fromLocalFile(files.front()));
-        QCoreApplication::sendEvent(qApp, &later);
+        QCoreApplication::sendEvent(QCoreApplication::instance(), &later);
         QTRY_COMPARE_WITH_TIMEOUT(loads.count(), 2, 30000);
-        QCOMPARE(route()->filesPath(), QList<QUrl>{QUrl::fromLocalFile(files.front())});
+        QCOMPARE(openFiles(), QList<QUrl>{QUrl::fromLocalFile(files.front())});
     }
 
     void noQmlWarnings() {
@@ -277,7 +348,13 @@ private Q_SLOTS:
 
     // Last: the application object is destroyed with these renders still queued.
     void quitWithRendersQueued() {
-        for (int i = 0; i < 3; ++i) route()->renderPreview();
+        auto* filter = qobject_cast<KavCorrectionController*>(
+            rootContext()
+                ->contextProperty(QStringLiteral("FilterParametersControl"))
+                .value<QObject*>());
+        QVERIFY(filter);
+        for (int i = 0; i < 3; ++i)
+            filter->updateEngineParameters(std::make_shared<Qel::Progress>());
     }
 };
 
