@@ -1,8 +1,7 @@
 // The application object's wiring with the real controllers, in process on Qt's offscreen
-// platform: what happens around a load (the signals blocked and freed, the zoom and the loupe
-// given the image), what each kind of render report does (the histograms fed, the progress
-// wiring), the luminance overlay's refresh, a failed load, and the enumeration types
-// that invokables and properties spell.
+// platform: what happens around a load (the signals blocked and freed, the zoom given the
+// image), which output renders feed which histogram, the luminance overlay's refresh, a failed
+// load, and the enumeration types that invokables and properties spell.
 //
 // Arguments: <quillon|palvex>, then QtTest's own.
 
