@@ -10,6 +10,7 @@
 #include <QFileOpenEvent>
 #include <QImage>
 #include <QMutex>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlExpression>
@@ -26,7 +27,6 @@
 #include "VirtualDisplay.h"
 #include "app/UiController.h"
 #include "common/ApplicationConfiguration.h"
-#include "filter/KavCorrectionController.h"
 #include "image/FilesNavigator.h"
 #include "image/ImageContainerUIController.h"
 #include "window/PopupController.h"
@@ -103,6 +103,63 @@ private:
     static QList<QUrl> openFiles() {
         const std::vector<QUrl>& files = container()->getFilesNavigator()->getFiles();
         return QList<QUrl>(files.begin(), files.end());
+    }
+
+    // Closes the queued popups (the first JPEG's notice) as the user does, with their first
+    // button.
+    static void dismissPopups() {
+        for (int i = 0; i < 5 && evaluate(QStringLiteral("PopupController.visible")).toBool();
+             ++i) {
+            QQuickWindow* popup = nullptr;
+            QTRY_VERIFY([&] {
+                for (QWindow* window : QGuiApplication::topLevelWindows()) {
+                    if (window->objectName() == QLatin1String("PopupWindow") && window->isVisible())
+                        popup = qobject_cast<QQuickWindow*>(window);
+                }
+                return popup != nullptr;
+            }());
+            auto* button = findItem(popup->contentItem(), QStringLiteral("PopupButton0"));
+            QVERIFY(button);
+            click(button);
+            QTest::qWait(50);
+        }
+        QVERIFY(!evaluate(QStringLiteral("PopupController.visible")).toBool());
+        // The modal window blocks the main window's input until it is gone.
+        QTRY_VERIFY([] {
+            for (QWindow* window : QGuiApplication::topLevelWindows()) {
+                if (window->objectName() == QLatin1String("PopupWindow") && window->isVisible())
+                    return false;
+            }
+            return true;
+        }());
+    }
+
+    // A left click in the middle of the item, through its window.
+    static void click(QQuickItem* target) {
+        const QPointF centre =
+            target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseClick(target->window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    }
+
+    static QQuickItem* firstItemNamed(QQuickItem* root, const QString& prefix) {
+        for (QQuickItem* child : root->childItems()) {
+            if (child->objectName().startsWith(prefix) && child->isVisible()) return child;
+            if (QQuickItem* found = firstItemNamed(child, prefix)) return found;
+        }
+        return nullptr;
+    }
+
+    // An expression that names the preview's enumerations.
+    static QVariant evaluateWithEnums(const QString& expression) {
+        QQmlComponent component(qmlContext(mainWindow())->engine());
+        component.setData(
+            QStringLiteral("import QtQml 2.15; import PreviewZoneMode 1.0; "
+                           "import ZoomLevel 1.0; QtObject { property bool value: %1 }")
+                .arg(expression)
+                .toUtf8(),
+            QUrl());
+        std::unique_ptr<QObject> object(component.create());
+        return object ? object->property("value") : QVariant();
     }
 
     QString caseName() const {
@@ -341,6 +398,80 @@ private Q_SLOTS:
         QCOMPARE(openFiles(), QList<QUrl>{QUrl::fromLocalFile(files.front())});
     }
 
+    // Editing with the mouse as a user does: a preset chosen in the left panel, the preview
+    // modes and zoom levels of the toolbar, and the edit undone in the history list; a
+    // picture of the window after each step in the build folder.
+    void editingInTheWindow() {
+        QQuickWindow* window = mainWindow();
+        QVERIFY(window);
+        QTRY_VERIFY_WITH_TIMEOUT(evaluate(QStringLiteral("ImageContainer.imageLoaded")).toBool(),
+                                 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !evaluate(QStringLiteral("ProgressBarPopupController.visible")).toBool(), 60000);
+        dismissPopups();
+        int step = 0;
+        const auto picture = [&](const char* name) {
+            const QString path = QStringLiteral("edit-%1-%2-%3.png")
+                                     .arg(caseName())
+                                     .arg(++step)
+                                     .arg(QLatin1String(name));
+            QVERIFY(window->grabWindow().save(path));
+        };
+        picture("opened");
+
+        // A preset from the left panel: one history entry, one render.
+        QSignalSpy outputs(
+            rootContext()->contextProperty("PreviewZoneController").value<QObject*>(),
+            SIGNAL(outputImageUpdated()));
+        const int rows =
+            evaluate(QStringLiteral("HistoryCommandControllerModel.rowCount()")).toInt();
+        const int current =
+            evaluate(QStringLiteral("HistoryCommandController.currentIndex")).toInt();
+        QQuickItem* tile =
+            firstItemNamed(window->contentItem(), QStringLiteral("presetThumbnail_"));
+        QVERIFY(tile);
+        click(tile);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            evaluate(QStringLiteral("HistoryCommandControllerModel.rowCount()")).toInt(), rows + 1,
+            30000);
+        QTRY_VERIFY_WITH_TIMEOUT(outputs.count() >= 1, 30000);
+        picture("preset");
+
+        // The toolbar's comparisons and zoom levels.
+        const struct {
+            const char* button;
+            const char* expression;
+        } toolbar[] = {
+            {"splitButton",
+             "PreviewZoneController.mode === PreviewZoneMode.SPLIT_VERTICAL || "
+             "PreviewZoneController.mode === PreviewZoneMode.SPLIT_HORIZONTAL"},
+            {"sideBySideButton",
+             "PreviewZoneController.mode === PreviewZoneMode.SIDE_BY_SIDE_HORIZONTAL || "
+             "PreviewZoneController.mode === PreviewZoneMode.SIDE_BY_SIDE_VERTICAL"},
+            {"originalButton", "ZoomController.zoomLevel === ZoomLevel.ORIGINAL"},
+            {"fitButton",
+             "ZoomController.zoomLevel === ZoomLevel.FIT_H_HALF || "
+             "ZoomController.zoomLevel === ZoomLevel.FIT_V_HALF"},
+        };
+        for (const auto& entry : toolbar) {
+            QQuickItem* button = item(entry.button);
+            QVERIFY2(button, entry.button);
+            click(button);
+            QTRY_VERIFY2(evaluateWithEnums(QString::fromLatin1(entry.expression)).toBool(),
+                         entry.button);
+            picture(entry.button);
+        }
+
+        // Back to the state before the preset through the history list.
+        QQuickItem* before =
+            findItem(window->contentItem(), QStringLiteral("historyRow_%1").arg(current));
+        QVERIFY(before);
+        click(before);
+        QTRY_COMPARE(evaluate(QStringLiteral("HistoryCommandController.currentIndex")).toInt(),
+                     current);
+        picture("undone");
+    }
+
     void noQmlWarnings() {
         QMutexLocker lock(&warningsMutex);
         QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join('\n')));
@@ -348,13 +479,8 @@ private Q_SLOTS:
 
     // Last: the application object is destroyed with these renders still queued.
     void quitWithRendersQueued() {
-        auto* filter = qobject_cast<KavCorrectionController*>(
-            rootContext()
-                ->contextProperty(QStringLiteral("FilterParametersControl"))
-                .value<QObject*>());
-        QVERIFY(filter);
-        for (int i = 0; i < 3; ++i)
-            filter->updateEngineParameters(std::make_shared<Qel::Progress>());
+        // Loupe renders of the shown image, still queued when the application object goes.
+        for (int i = 0; i < 3; ++i) evaluate(QStringLiteral("SubImageController.reloadRect()"));
     }
 };
 
