@@ -4,6 +4,8 @@
 
 #include <boost/filesystem/operations.hpp>
 #include <cstdlib>
+#include <optional>
+#include <utility>
 
 #include "platform/FileUtils.h"
 
@@ -122,10 +124,24 @@ std::string getPlatformString() { return "LINUX"; }
 
 void updateConfigFilesFromLegacy(const std::string& productName, int version) {
     fs::create_directories(getFavoriteConfigFilePath(productName, version).parent_path());
-    fs::copy_file(getFavoriteConfigFilePath(productName, version - 1),
-                  getFavoriteConfigFilePath(productName, version), fs::copy_options::none);
-    fs::copy_file(getRecentConfigFilePath(productName, version - 1),
-                  getRecentConfigFilePath(productName, version), fs::copy_options::none);
+    // Each list is copied on its own and only while the new version lacks it: a list copied at an
+    // earlier start is kept (never overwritten, never a reason to fail), and a list whose source
+    // is missing does not keep the other one from arriving. The first failure is thrown once both
+    // were tried, so that the caller tries again at the next start.
+    std::optional<fs::filesystem_error> failure;
+    const std::pair<fs::path, fs::path> lists[] = {
+        {getFavoriteConfigFilePath(productName, version - 1),
+         getFavoriteConfigFilePath(productName, version)},
+        {getRecentConfigFilePath(productName, version - 1),
+         getRecentConfigFilePath(productName, version)}};
+    for (const auto& [source, target] : lists) {
+        try {
+            if (!fs::exists(target)) fs::copy_file(source, target, fs::copy_options::none);
+        } catch (const fs::filesystem_error& error) {
+            if (!failure) failure = error;
+        }
+    }
+    if (failure) throw *failure;
 }
 
 }  // namespace dav

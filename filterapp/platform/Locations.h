@@ -50,8 +50,9 @@ boost::filesystem::path getRecentConfigFilePath(const std::string& productName, 
 std::string getKavCollectionDirectoryName();
 std::string getPlatformString();
 
-// Copies the favourites and recently used lists of version - 1 to version. Throws
-// boost::filesystem::filesystem_error on the first failed step.
+// Copies the favourites and recently used lists of version - 1 to version, each one only when
+// version does not have it yet. Throws boost::filesystem::filesystem_error when the folder cannot
+// be made or a missing list cannot be copied (after trying the other list).
 void updateConfigFilesFromLegacy(const std::string& productName, int version);
 
 }  // namespace dav

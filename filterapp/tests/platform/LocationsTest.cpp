@@ -84,17 +84,33 @@ TEST_F(LocationsTest, LegacyListsAreCopiedOnce) {
     dav::updateConfigFilesFromLegacy("Quillon Pro", 3);
     EXPECT_EQ(readFile(dav::getFavoriteConfigFilePath("Quillon Pro", 3)), "favourites");
     EXPECT_EQ(readFile(dav::getRecentConfigFilePath("Quillon Pro", 3)), "recent");
-    // A second run finds the targets and fails without touching them.
-    EXPECT_THROW(dav::updateConfigFilesFromLegacy("Quillon Pro", 3), fs::filesystem_error);
-    EXPECT_EQ(readFile(dav::getFavoriteConfigFilePath("Quillon Pro", 3)), "favourites");
+    // A second run finds both lists and leaves them as the new version has them.
+    writeFileDirectly(dav::getFavoriteConfigFilePath("Quillon Pro", 3), "edited favourites");
+    writeFileDirectly(dav::getRecentConfigFilePath("Quillon Pro", 2), "newer recent");
+    EXPECT_NO_THROW(dav::updateConfigFilesFromLegacy("Quillon Pro", 3));
+    EXPECT_EQ(readFile(dav::getFavoriteConfigFilePath("Quillon Pro", 3)), "edited favourites");
+    EXPECT_EQ(readFile(dav::getRecentConfigFilePath("Quillon Pro", 3)), "recent");
 }
 
 TEST_F(LocationsTest, LegacyCopyFailsWithoutThePreviousVersion) {
     EXPECT_THROW(dav::updateConfigFilesFromLegacy("Palvex", 3), fs::filesystem_error);
     writeFileDirectly(dav::getFavoriteConfigFilePath("Palvex", 2), "favourites");
-    // The favourites copy made before the failing recent-list copy stays.
+    // The favourites arrive although the recent list cannot be copied.
     EXPECT_THROW(dav::updateConfigFilesFromLegacy("Palvex", 3), fs::filesystem_error);
-    EXPECT_TRUE(fs::exists(dav::getFavoriteConfigFilePath("Palvex", 3)));
+    EXPECT_EQ(readFile(dav::getFavoriteConfigFilePath("Palvex", 3)), "favourites");
+    EXPECT_FALSE(fs::exists(dav::getRecentConfigFilePath("Palvex", 3)));
+    // Once the recent list is there, the next run completes the half-done copy.
+    writeFileDirectly(dav::getRecentConfigFilePath("Palvex", 2), "recent");
+    EXPECT_NO_THROW(dav::updateConfigFilesFromLegacy("Palvex", 3));
+    EXPECT_EQ(readFile(dav::getFavoriteConfigFilePath("Palvex", 3)), "favourites");
+    EXPECT_EQ(readFile(dav::getRecentConfigFilePath("Palvex", 3)), "recent");
+}
+
+TEST_F(LocationsTest, LegacyRecentListArrivesWithoutPreviousFavourites) {
+    writeFileDirectly(dav::getRecentConfigFilePath("Palvex", 2), "recent");
+    EXPECT_THROW(dav::updateConfigFilesFromLegacy("Palvex", 3), fs::filesystem_error);
+    EXPECT_FALSE(fs::exists(dav::getFavoriteConfigFilePath("Palvex", 3)));
+    EXPECT_EQ(readFile(dav::getRecentConfigFilePath("Palvex", 3)), "recent");
 }
 
 }  // namespace
