@@ -49,6 +49,7 @@
 #include "preset/PresetQmlTypes.h"
 #include "preset/PresetsController.h"
 #include "qelframework/PixelData.h"
+#include "settings/Settings.h"
 #include "settings/SettingsPropertyController.h"
 #include "statistics/MixpanelEventSender.h"
 #include "window/PopupController.h"
@@ -114,6 +115,8 @@ UiController::UiController(int& argc, char** argv, QSettings& store)
       maskPresetManager(std::make_unique<kav::preset::mask::MaskPresetManager>()),
       backgroundColors(store),
       settingsStore(store),
+      settingsFacade(std::make_unique<settings::Settings>(store, backgroundColors, *previewZone,
+                                                          *zoomUI, *imageOptions)),
       scaling(kMaximumScaling, kInitialScaling),
       eventNotifier(std::make_unique<common::GlobalEventNotifier>()),
       history(std::make_shared<history::HistoryCommandController>(
@@ -299,7 +302,7 @@ void UiController::registerQMLProperties() {
     loupeUI->registerProperties(*qmlEngine, QStringLiteral("SubImageController"));
     ApplicationConfiguration::get().registerProperties(*qmlEngine);
     scaling.registerProperties(*qmlEngine, QStringLiteral("ScalingProvider"));
-    // "Settings" and "GPUController" join here with the settings facade.
+    settingsFacade->registerProperties(*qmlEngine, QStringLiteral("Settings"));
     imageOptions->registerProperties(*qmlEngine, QStringLiteral("ImageOptions"));
     luminance->registerProperties(*qmlEngine, QStringLiteral("LuminanceController"));
     backgroundColors.registerProperties(*qmlEngine, QStringLiteral("BackgroundColorManager"));
@@ -444,7 +447,8 @@ void UiController::runStartUpWork(bool showUI) {
     usageSender->sendSessionStartedMixpanelEvent(hostControl->getStartedFromMixpanelString(),
                                                  hostControl->getSTPreferencesMixpanelString(),
                                                  showUI);
-    // The automatic update check starts here with the settings facade.
+    // Without an interface (a batch run, a host run applied at once) nothing is checked.
+    if (showUI) settingsFacade->checkForUpdateAsync(false);
 }
 
 std::unique_ptr<QCommandLineParser> UiController::parseCmdArgs() {

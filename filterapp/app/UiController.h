@@ -55,6 +55,9 @@ class LuminanceController;
 namespace ui::preset {
 class PresetsController;
 }
+namespace ui::settings {
+class Settings;
+}
 namespace ui::window {
 class ProgressBarPopupController;
 }
@@ -149,6 +152,7 @@ private:
     std::unique_ptr<kav::preset::mask::MaskPresetManager> maskPresetManager;
     common::BackgroundColorManager backgroundColors;
     QSettings& settingsStore;
+    std::unique_ptr<settings::Settings> settingsFacade;
     window::ScreenChangedWatcher screenWatcher;
     window::ScalingProvider scaling;
     window::RightPanelFocusController rightPanelFocus;

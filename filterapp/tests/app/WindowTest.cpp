@@ -322,6 +322,8 @@ private Q_SLOTS:
                                  "AppConfig",
                                  "UrlGenerator",
                                  "ScalingProvider",
+                                 "Settings",
+                                 "GPUController",
                                  "ImageOptions",
                                  "LuminanceController",
                                  "LuminanceModel",
