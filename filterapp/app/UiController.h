@@ -131,8 +131,9 @@ private:
     void requestExit(int status);
 
     // The event notifier once it exists: events arrive while the members are still being built
-    // (the translator's installation sends one) and after they are gone.
-    common::GlobalEventNotifier* notifiedOfEvents = nullptr;
+    // (the translator's installation sends one) and while they go, also after a constructor
+    // that threw.
+    QPointer<common::GlobalEventNotifier> notifiedOfEvents;
     TranslationController translator;
     TranslationInstaller translationInstaller;
     UIContext context;

@@ -96,10 +96,15 @@ Item {
                         Layout.margins: Geometry.defaultMargin
                     }
 
-                    LoupePanel {
-                        objectName: "LoupePanel"
+                    // Made once an image is shown: before it there is nothing to magnify.
+                    Loader {
+                        objectName: "LoupePanelLoader"
                         Layout.fillWidth: true
                         Layout.preferredHeight: Geometry.loupe.height
+                        active: ImageContainer.imageLoaded
+                        sourceComponent: LoupePanel {
+                            objectName: "LoupePanel"
+                        }
                     }
 
                     Loader {

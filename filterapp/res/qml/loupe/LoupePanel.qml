@@ -31,7 +31,7 @@ Item {
         objectName: "loupeImage"
         anchors.fill: parent
         cache: false
-        // Nothing is asked of the provider before the first loupe render has arrived.
+        source: root.imageSource
     }
 
     AbstractButton {
