@@ -31,6 +31,20 @@ QtObject {
 
     readonly property QtObject leftSideBar: QtObject {
         readonly property int width: geometry.scaled(255)
+        readonly property int presetsHeight: geometry.scaled(420)
+        readonly property int historyHeight: geometry.scaled(260)
+    }
+
+    readonly property QtObject histogram: QtObject {
+        readonly property int height: geometry.scaled(110)
+    }
+
+    readonly property QtObject loupe: QtObject {
+        readonly property int height: geometry.scaled(160)
+    }
+
+    readonly property QtObject previewSection: QtObject {
+        readonly property int toolbarHeight: geometry.scaled(36)
     }
 
     readonly property QtObject rightSideBar: QtObject {
