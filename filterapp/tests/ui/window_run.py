@@ -50,8 +50,8 @@ class WindowRun(unittest.TestCase):
         self.assertTrue(s.existsAndVisible(WINDOW))
         s.wait_for_property(WINDOW, "visibility", 5)  # Window.FullScreen
         size = (s.getProperty(WINDOW, "width"), s.getProperty(WINDOW, "height"))
-        preview = WINDOW + "/PreviewImage"
-        s.wait_for_property(preview, "status", 1)  # Image.Ready
+        preview = WINDOW + "/ImagePreviewOutputSection"
+        s.wait_for_property(preview, "rendered", True)
         width, height = s.getProperty(preview, "width"), s.getProperty(preview, "height")
         self.assertGreater(width, 0)
         self.assertEqual(image_facts(self.shot("01-opened"))[:2], size)
@@ -60,8 +60,8 @@ class WindowRun(unittest.TestCase):
         self.assertGreater(spread, 0.01, "the preview shows a uniform picture")
 
         # A click on a section's header reaches its mouse area: the section folds and unfolds.
-        section = WINDOW + "/RightPanel/#KavCollapsibleSection"
-        header = WINDOW + "/" + s.getProperty(section, "objectName") + "Header"
+        section = WINDOW + "/LeftPanel/Presets"
+        header = WINDOW + "/LeftPanel/PresetsHeader"
         self.assertTrue(s.getProperty(section, "expanded"))
         s.mouseClick(header, 10, 5, "left")
         s.wait_for_property(section, "expanded", False)
