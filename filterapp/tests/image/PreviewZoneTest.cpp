@@ -90,16 +90,6 @@ struct PreviewRig {
         return qobject_cast<ui::VignetteController*>(contextObject("VignetteController"));
     }
     ui::image::ZoomUIController& zoom() { return points.filter.zoom; }
-    // The vignette centre the filter sends to the engine.
-    QPointF vignetteCentre() const {
-        const Qel::Dictionary finishing = points.filter.controller->getCorrections(true)
-                                              .GetValueForKey("QuillonParams")
-                                              .AsDictionary()
-                                              .GetValueForKey("FinishingAdjustments")
-                                              .AsDictionary();
-        return {finishing.GetValueForKey("vignetteCenterX").AsDouble(),
-                finishing.GetValueForKey("vignetteCenterY").AsDouble()};
-    }
 
     // Sends a space bar event to the item with keyboard focus.
     void space(QEvent::Type type, bool autoRepeat) {
@@ -214,7 +204,7 @@ private Q_SLOTS:
         QTest::mouseClick(rig.window(), Qt::LeftButton, {}, QPoint(150, 100));
         QVERIFY(!vignette->getIsPlacingVignetteCenterEnabled());
         QCOMPARE(moved.count(), 1);
-        QCOMPARE(rig.vignetteCentre(), QPointF(0.25, 0.25));
+        QCOMPARE(filtertest::vignetteCentre(*rig.points.filter.controller), QPointF(0.25, 0.25));
         QVERIFY(rig.points.rows().empty());
     }
 
@@ -396,6 +386,35 @@ private Q_SLOTS:
         const QRect requested = rig.loupeRequests.first();
         QCOMPARE(requested.size(), QSize(20, 20));
         QCOMPARE(requested.topLeft() + QPoint(10, 10), QPoint(loupeCentreX, 100));
+    }
+
+    void theOutputCursorShowsTheTool_data() {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<int>("shape");
+        QTest::newRow("adding points") << "points" << int(Qt::BitmapCursor);
+        QTest::newRow("placing the vignette centre") << "vignette" << int(Qt::CrossCursor);
+        QTest::newRow("control point dropper") << "dropper" << int(Qt::BitmapCursor);
+        QTest::newRow("no tool") << "none" << int(Qt::ArrowCursor);
+    }
+
+    void theOutputCursorShowsTheTool() {
+        QFETCH(QString, tool);
+        QFETCH(int, shape);
+        PreviewRig rig;
+        QVERIFY(rig.show());
+        QQuickItem* output = rig.scene.item("ImagePreviewOutputSection");
+        // A cursor left from before is replaced or unset.
+        output->setCursor(Qt::WaitCursor);
+        if (tool == QLatin1String("points")) rig.points.points().enableAddingControlPointsMode();
+        if (tool == QLatin1String("vignette")) rig.vignette()->enablePlacingVignetteCenterMode();
+        if (tool == QLatin1String("dropper")) {
+            rig.colorPicker.changeColorDropperMode(ColorPickerController::ControlPoint);
+        }
+        // The first move enters the item, the next one moves over it.
+        QTest::mouseMove(rig.window(), QPoint(100, 100));
+        QTest::mouseMove(rig.window(), QPoint(101, 100));
+        QCOMPARE(int(output->cursor().shape()), shape);
+        QVERIFY(rig.zone()->hasActiveFocus());
     }
 
     void pinningTheLoupe() {
