@@ -159,9 +159,10 @@ TEST_F(RequestTest, AFailedJobFailsTheRequestForEveryCaller) {
         }
         return filledTile(Vec(16, 16), tileValue(column, row));
     };
-    // The failing computation reports its missing tile.
-    const kav::test::ExpectAssertion noResult("\"result\"");
-    const kav::test::ExpectAssertion noTile("tile && tile->valid()");
+    // The failing computation may report its missing tile: whether it does depends on which
+    // tile job the pool runs first.
+    const kav::test::AllowAssertion noResult("\"result\"");
+    const kav::test::AllowAssertion noTile("tile && tile->valid()");
     std::atomic<int> emissions{0};
     std::atomic<int> emittedType{0};
     kav::util::Connection connection = ImageSource::OnException().connect(
