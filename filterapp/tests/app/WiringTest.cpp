@@ -214,9 +214,9 @@ private Q_SLOTS:
         QSignalSpy failed(container(), &ui::image::ImageContainerUIController::imageLoadFailed);
         QSignalSpy preprocessed(container(),
                                 &ui::image::ImageContainerUIController::imagePreprocessed);
-        container()->setFilesPath({QUrl::fromLocalFile(broken)});
         QSignalSpy popupShown(progressPopup(),
                               &ui::window::ProgressBarPopupController::visibleChanged);
+        container()->setFilesPath({QUrl::fromLocalFile(broken)});
         QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 60000);
         QCOMPARE(started.count(), 1);
         QCOMPARE(preprocessed.count(), 0);
