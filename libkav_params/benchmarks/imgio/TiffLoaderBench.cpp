@@ -1,5 +1,6 @@
 // The TIFF loader (Init and GetImageSource, strips into managed tiles) against
-// a plain libtiff loop that decodes every strip into one buffer, on 24-megapixel
+// a plain libtiff loop that decodes every strip into one buffer (and the same
+// loop keeping the whole image in one fresh block), on 24-megapixel
 // RGB images (6000 × 4000) of a smooth gradient with noise in the low bits,
 // written before the runs to files in TMPDIR: no compression, LZW and Deflate,
 // 8 and 16 bits per sample, 64 rows per strip. Beside them, the metadata load
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -106,22 +108,31 @@ void BM_TiffLoader(benchmark::State& state) {
     setLabel(state, path);
 }
 
-// libtiff alone: every strip decoded into one strip buffer.
-void BM_PlainLibtiffLoop(benchmark::State& state) {
+// libtiff alone: every strip decoded into one strip buffer, or with
+// `keepImage` into its place in one image-sized block allocated for each run,
+// as the loader keeps its rows in fresh tiles.
+void plainLibtiffLoop(benchmark::State& state, bool keepImage) {
     const std::string& path =
         tiffFile(kCompressions[state.range(0)], static_cast<int>(state.range(1)));
     for (auto _ : state) {
         TIFF* tif = TIFFOpen(path.c_str(), "rm");
         if (tif == nullptr) throw std::runtime_error("cannot open " + path);
-        std::vector<unsigned char> strip(static_cast<std::size_t>(TIFFStripSize(tif)));
-        for (std::uint32_t s = 0; s < TIFFNumberOfStrips(tif); ++s) {
-            TIFFReadEncodedStrip(tif, s, strip.data(), static_cast<tmsize_t>(strip.size()));
+        const auto stripBytes = static_cast<std::size_t>(TIFFStripSize(tif));
+        const std::uint32_t strips = TIFFNumberOfStrips(tif);
+        std::unique_ptr<unsigned char[]> buffer(
+            new unsigned char[keepImage ? stripBytes * strips : stripBytes]);
+        for (std::uint32_t s = 0; s < strips; ++s) {
+            TIFFReadEncodedStrip(tif, s, buffer.get() + (keepImage ? s * stripBytes : 0),
+                                 static_cast<tmsize_t>(stripBytes));
         }
-        benchmark::DoNotOptimize(strip.data());
+        benchmark::DoNotOptimize(buffer.get());
         TIFFClose(tif);
     }
     setLabel(state, path);
 }
+
+void BM_PlainLibtiffLoop(benchmark::State& state) { plainLibtiffLoop(state, false); }
+void BM_PlainLibtiffLoopToImage(benchmark::State& state) { plainLibtiffLoop(state, true); }
 
 // The metadata load that Init makes, alone.
 void BM_TiffMetadataLoad(benchmark::State& state) {
@@ -144,6 +155,7 @@ void matrix(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_TiffLoader)->Apply(matrix);
 BENCHMARK(BM_PlainLibtiffLoop)->Apply(matrix);
+BENCHMARK(BM_PlainLibtiffLoopToImage)->Apply(matrix);
 BENCHMARK(BM_TiffMetadataLoad)->Apply(matrix);
 
 }  // namespace
