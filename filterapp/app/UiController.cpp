@@ -237,6 +237,10 @@ UiController::~UiController() {
     QCoreApplication::removeTranslator(&translator);
     qmlEngine->removeImageProvider(QLatin1String(kImageProviderName));
     qmlEngine->removeImageProvider(QLatin1String(kAsyncImageProviderName));
+    // A provider the image reader released last handed its requests to this thread for deletion;
+    // deleted now, while the reader still runs, they end their waiting responses, which the
+    // reader then deletes.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     qmlEngine.reset();
     if (facade) {
         if (const auto engine = facade->getProcessingEngine())
