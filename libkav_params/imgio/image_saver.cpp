@@ -108,7 +108,8 @@ void ImageSaver::Save(const kav::text::FastString<char>& url, RawPixelFormat for
         HandleException();
         throw;
     }
-    detail::withSaveFormat(format, [&](auto constant) { SaveIntern<decltype(constant)::value>(url, writer); });
+    detail::withSaveFormat(
+        format, [&](auto constant) { SaveIntern<decltype(constant)::value>(url, writer); });
 
     bool ok = false;
     SaveState state = NotStarted;
@@ -118,8 +119,9 @@ void ImageSaver::Save(const kav::text::FastString<char>& url, RawPixelFormat for
         state = _saveState;
     }
     kav::debug::logf(kSource, __LINE__, LogLevel::Debug,
-                     "Finished saving full image. status = %* time = %*")
-        % (ok ? "true" : "false") % kav::text::dtostr(watch.elapsedSeconds(), kav::text::LocaleSetting::C);
+                     "Finished saving full image. status = %* time = %*") %
+        (ok ? "true" : "false") %
+        kav::text::dtostr(watch.elapsedSeconds(), kav::text::LocaleSetting::C);
     if (error.failed) {
         throw kav::imaging::ImagingException(error.type, error.message, url);
     }
@@ -202,12 +204,12 @@ void ImageSaver::reportMissingTilesLocked() const {
     kav::debug::logf(kSource, __LINE__, LogLevel::Error,
                      "terminating tile callback without having computed all tiles");
     kav::debug::logf(kSource, __LINE__, LogLevel::Error,
-                     "image size is (%*,%*) pixels. in tiles (%*,%*). tile size is (%*,%*).")
-        % _imageRect.width() % _imageRect.height() % _layout.tileCount.x % _layout.tileCount.y
-        % _layout.tileSize.x % _layout.tileSize.y;
+                     "image size is (%*,%*) pixels. in tiles (%*,%*). tile size is (%*,%*).") %
+        _imageRect.width() % _imageRect.height() % _layout.tileCount.x % _layout.tileCount.y %
+        _layout.tileSize.x % _layout.tileSize.y;
     for (std::size_t row = 0; row < _tileArrayRows.size(); ++row) {
-        kav::debug::logf(kSource, __LINE__, LogLevel::Error, "row %* has %* unfinished tiles.")
-            % static_cast<long long>(row) % _tileArrayRows[row];
+        kav::debug::logf(kSource, __LINE__, LogLevel::Error, "row %* has %* unfinished tiles.") %
+            static_cast<long long>(row) % _tileArrayRows[row];
     }
 }
 
@@ -231,14 +233,14 @@ void ImageSaver::SaveIntern(const kav::text::FastString<char>& url,
             writer.ExportData(&rows);
         } catch (const std::exception& e) {
             kav::debug::logf(kSource, __LINE__, LogLevel::Error,
-                             "Failed to write image (url = %*): %*")
-                % url % e.what();
+                             "Failed to write image (url = %*): %*") %
+                url % e.what();
             HandleException();
             throw;
         } catch (...) {
             kav::debug::logf(kSource, __LINE__, LogLevel::Error,
-                             "Failed to write image (url = %*): unknown exception")
-                % url;
+                             "Failed to write image (url = %*): unknown exception") %
+                url;
             HandleException();
             throw;
         }
@@ -284,7 +286,7 @@ void ImageSaver::NextTileRow(RowData<F>& rowData) {
     for (std::size_t x = 0; x < tiles.size(); ++x) {
         const auto storage = tiles[x]->template getData<kav::imaging::RawImageStorage>();
         fetched[x] = storage ? storage->template getData<F>() : nullptr;
-        const int needed = x == 0 ? _firstColumnSkip + _firstColumnWidth
+        const int needed = x == 0                  ? _firstColumnSkip + _firstColumnWidth
                            : x + 1 == tiles.size() ? _lastColumnWidth
                                                    : _middleColumnWidth;
         if (!fetched[x] || fetched[x]->width() < needed || fetched[x]->height() <= _rowLastLine) {

@@ -29,11 +29,12 @@ constexpr bool isSaveFormat(kav::imaging::RawPixelFormat format) {
 template <typename Fn>
 bool withSaveFormat(kav::imaging::RawPixelFormat format, Fn&& fn) {
     return [&]<std::size_t... I>(std::index_sequence<I...>) {
-        return ((format == kSaveFormats[I] &&
-                 (fn(std::integral_constant<kav::imaging::RawPixelFormat, kSaveFormats[I]>()),
-                  true)) ||
-                ...);
-    }(std::make_index_sequence<std::size(kSaveFormats)>());
+        return (
+            (format == kSaveFormats[I] &&
+             (fn(std::integral_constant<kav::imaging::RawPixelFormat, kSaveFormats[I]>()), true)) ||
+            ...);
+    }
+    (std::make_index_sequence<std::size(kSaveFormats)>());
 }
 
 }  // namespace kav::imgio::detail

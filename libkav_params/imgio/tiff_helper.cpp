@@ -127,9 +127,13 @@ bool TiffHandler::Init() {
     TIFFSetErrorHandler(TiffErrorHandler);
     augment_libtiff_with_custom_tags();
 
-    store.tif = TIFFClientOpen("TIFFOpen", store.access == WriteBig ? "w8" : writing ? "w" : "r", static_cast<thandle_t>(store.file),
-                               TiffReadProc, TiffWriteProc, TiffSeekProc, TiffCloseProc,
-                               TiffSizeProc, TiffMapProc, TiffUnmapProc);
+    store.tif =
+        TIFFClientOpen("TIFFOpen",
+                       store.access == WriteBig ? "w8"
+                       : writing                ? "w"
+                                                : "r",
+                       static_cast<thandle_t>(store.file), TiffReadProc, TiffWriteProc,
+                       TiffSeekProc, TiffCloseProc, TiffSizeProc, TiffMapProc, TiffUnmapProc);
     if (store.tif == nullptr) {
         kav::debug::logf(kSource, __LINE__, LogLevel::Error, "Tiff file could not be opened");
         return false;

@@ -24,7 +24,7 @@ namespace kav::imgio::detail {
 class TiffHandler {
 public:
     enum FileAccess : int {
-        Read = 0,   // file opened "rb", TIFF opened "r"
+        Read = 0,      // file opened "rb", TIFF opened "r"
         Write = 1,     // file created or truncated ("w+b"), TIFF opened "w"
         WriteBig = 2,  // as Write, but the TIFF is a BigTIFF ("w8")
     };

@@ -53,8 +53,7 @@ void TiffImageSaver::Save(const kav::util::SharedPtr<kav::imaging::Image>& image
 }
 
 void TiffImageSaver::ExportData(ExportDataInterface* rows) const {
-    withSaveFormat(_format,
-                   [&](auto constant) { writeRows<decltype(constant)::value>(rows); });
+    withSaveFormat(_format, [&](auto constant) { writeRows<decltype(constant)::value>(rows); });
 }
 
 template <kav::imaging::RawPixelFormat F>

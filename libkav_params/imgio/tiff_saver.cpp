@@ -112,8 +112,10 @@ TiffSaver::Store* makeStore(const TiffSaver::ImagePtr& image1, const TiffSaver::
                             TiffSaver::Compression compression, TiffSaver::BlockType blockType,
                             TiffSaver::AlphaType alphaType) {
     KAV_ASSERT(image1 && image2);
-    return new TiffSaver::Store{compression, blockType, alphaType, image1,  image2,
-                                profile1,    profile2,  metadata,  kav::imaging::PfInvalid, false};
+    return new TiffSaver::Store{compression, blockType, alphaType,
+                                image1,      image2,    profile1,
+                                profile2,    metadata,  kav::imaging::PfInvalid,
+                                false};
 }
 
 }  // namespace
@@ -162,8 +164,8 @@ std::uint64_t TiffSaver::Store::pixelBytes(bool twoDirectories) const {
 int TiffSaver::Store::Save(const Text& path, RawPixelFormat newFormat, const Text& params,
                            const Progress& progress, bool twoDirectories) {
     if (!detail::isSaveFormat(newFormat)) {
-        kav::debug::logf(kSource, __LINE__, LogLevel::Error, "Unsupported Pixel Format %*")
-            % kav::imaging::pixelFormatString(newFormat);
+        kav::debug::logf(kSource, __LINE__, LogLevel::Error, "Unsupported Pixel Format %*") %
+            kav::imaging::pixelFormatString(newFormat);
         throw ImageIOException(std::string("Images cannot be saved as ") +
                                kav::imaging::pixelFormatString(newFormat).c_str());
     }
@@ -171,10 +173,11 @@ int TiffSaver::Store::Save(const Text& path, RawPixelFormat newFormat, const Tex
     const bool second = twoDirectories && !params.empty();
     // The compressed data of an incompressible image can exceed its raw size.
     const bool big = bigTiff || pixelBytes(second) > detail::bigTiffThreshold();
-    detail::TiffHandler handler(path, big ? detail::TiffHandler::WriteBig
-                                          : detail::TiffHandler::Write);
+    detail::TiffHandler handler(path,
+                                big ? detail::TiffHandler::WriteBig : detail::TiffHandler::Write);
     if (!handler.Init()) {
-        kav::debug::logf(kSource, __LINE__, LogLevel::Error, "Tiff handler could not be initialized");
+        kav::debug::logf(kSource, __LINE__, LogLevel::Error,
+                         "Tiff handler could not be initialized");
         return -1;
     }
     const std::string text(params.c_str());
@@ -190,16 +193,16 @@ int TiffSaver::Store::Save(const Text& path, RawPixelFormat newFormat, const Tex
     if (!handler.Close()) throw ImageIOException("Tiff file could not be completed");
     // The XMP toolkit cannot update a BigTIFF: its packet went in with the tags.
     if (!big && !WriteMetadata(path)) {
-        kav::debug::logf(kSource, __LINE__, LogLevel::Error, "Metadata could not be written to %*")
-            % path;
+        kav::debug::logf(kSource, __LINE__, LogLevel::Error,
+                         "Metadata could not be written to %*") %
+            path;
         throw ImageIOException("Metadata could not be written to the file");
     }
     return 0;
 }
 
-void TiffSaver::Store::saveImage(const ImagePtr& image, const ProfilePtr& profile,
-                                 const Text& path, detail::TiffHandler& handler,
-                                 const Progress& progress, bool big) {
+void TiffSaver::Store::saveImage(const ImagePtr& image, const ProfilePtr& profile, const Text& path,
+                                 detail::TiffHandler& handler, const Progress& progress, bool big) {
     Start(handler, profile, big);
     if (blockType == Strips) {
         detail::TiffImageSaver(&handler, format, alphaType).Save(image, path, progress);
@@ -223,9 +226,8 @@ void TiffSaver::Store::Start(detail::TiffHandler& handler, const ProfilePtr& pro
     TIFF* tif = handler.get();
     const std::uint32_t channels = pixelformat::channelCount(format);
     if (channels == 4) {
-        const std::uint16_t extra[] = {
-            static_cast<std::uint16_t>(alphaType == Straight ? EXTRASAMPLE_UNASSALPHA
-                                                             : EXTRASAMPLE_ASSOCALPHA)};
+        const std::uint16_t extra[] = {static_cast<std::uint16_t>(
+            alphaType == Straight ? EXTRASAMPLE_UNASSALPHA : EXTRASAMPLE_ASSOCALPHA)};
         TIFFSetField(tif, TIFFTAG_EXTRASAMPLES, 1, extra);
     }
     const auto rect = image1->subrect();

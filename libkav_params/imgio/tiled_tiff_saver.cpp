@@ -50,7 +50,8 @@ TiledTiffSaver::TiledTiffSaver(TiffHandler* handler, kav::imaging::RawPixelForma
         _layout.origin != Vec(0, 0)) {
         refuse(__LINE__, "Only whole images whose tiles start at (0, 0) can be saved as tiles");
     }
-    if (kav::imaging::pixelformat::channelCount(format) == 4 && alphaType == TiffSaver::Premultiplied) {
+    if (kav::imaging::pixelformat::channelCount(format) == 4 &&
+        alphaType == TiffSaver::Premultiplied) {
         refuse(__LINE__, "Saving tiled tiffs with premultiplied alpha channel is not supported.");
     }
     if (!KAV_ASSERT(_layout.tileSize.x % 16 == 0 && _layout.tileSize.y % 16 == 0) ||
@@ -88,14 +89,14 @@ void TiledTiffSaver::Save(const TiffSaver::Progress& progress) {
     }
     try {
         ErrorDescription* description = &error;
-        auto request = _image->requestTiles(
-            positions, kav::util::SharedPtr<kav::thread::JobScoreFunction>(
-                           new kav::imaging::LineOrderScoreFunction()),
-            kav::imaging::ImageSource::TileCallback(
-                [this, description](const ComputedTileInfo& info) {
-                    TileCallback(*description, info);
-                }),
-            true, progress);
+        auto request = _image->requestTiles(positions,
+                                            kav::util::SharedPtr<kav::thread::JobScoreFunction>(
+                                                new kav::imaging::LineOrderScoreFunction()),
+                                            kav::imaging::ImageSource::TileCallback(
+                                                [this, description](const ComputedTileInfo& info) {
+                                                    TileCallback(*description, info);
+                                                }),
+                                            true, progress);
         ScopedLock<Mutex> lock(_stateLock);
         _request = request;
     } catch (...) {
@@ -155,8 +156,7 @@ void TiledTiffSaver::writeTile(const kav::imaging::ImageTile& tile, Vec position
         position.y >= _layout.tileCount.y) {
         refuse(__LINE__, "Saving tile failed.");
     }
-    withSaveFormat(_format,
-                   [&](auto constant) { copyToBuffer<decltype(constant)::value>(tile); });
+    withSaveFormat(_format, [&](auto constant) { copyToBuffer<decltype(constant)::value>(tile); });
     const auto rect = _layout.getTileRect(position.x, position.y);
     TIFF* tif = _handler->get();
     const ttile_t number = TIFFComputeTile(tif, static_cast<std::uint32_t>(rect.xmin()),
@@ -171,7 +171,8 @@ void TiledTiffSaver::copyToBuffer(const kav::imaging::ImageTile& tile) {
     using Sample = typename kav::imaging::PixelFormatTraits<F>::DataType;
     constexpr std::size_t kChannels = kav::imaging::FormatTraits<F>::kChannels;
     const auto storage = tile.getData<kav::imaging::RawImageStorage>();
-    const auto data = storage ? storage->getData<F>() : typename kav::imaging::ImageDataType<F>::RefR();
+    const auto data =
+        storage ? storage->getData<F>() : typename kav::imaging::ImageDataType<F>::RefR();
     if (!data || data->width() > _layout.tileSize.x || data->height() > _layout.tileSize.y) {
         refuse(__LINE__, "Saving tile failed.");
     }
@@ -179,7 +180,8 @@ void TiledTiffSaver::copyToBuffer(const kav::imaging::ImageTile& tile) {
     if (data->width() < _layout.tileSize.x || data->height() < _layout.tileSize.y) {
         std::memset(_tileBuffer, 0, static_cast<std::size_t>(_tileBufferSize));
     }
-    const std::size_t rowBytes = static_cast<std::size_t>(data->width()) * kChannels * sizeof(Sample);
+    const std::size_t rowBytes =
+        static_cast<std::size_t>(data->width()) * kChannels * sizeof(Sample);
     const std::size_t bufferRow =
         static_cast<std::size_t>(_layout.tileSize.x) * kChannels * sizeof(Sample);
     auto* out = static_cast<unsigned char*>(_tileBuffer);

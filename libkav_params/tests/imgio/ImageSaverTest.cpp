@@ -282,8 +282,8 @@ TEST_F(ScriptedSaveTest, ARequestThatCannotStartFailsWithoutHanging) {
 TEST_F(ScriptedSaveTest, FormatsOutsideTheTenAreRefusedBeforeTheRequest) {
     Watchdog watchdog("refused formats", 60s);
     start([](ScriptedExecutor::Delivery&) { ADD_FAILURE() << "no request should run"; });
-    for (RawPixelFormat format : {kav::imaging::PfR8u, kav::imaging::PfR16u,
-                                  kav::imaging::PfABGR8u, kav::imaging::PfL32f}) {
+    for (RawPixelFormat format : {kav::imaging::PfR8u, kav::imaging::PfR16u, kav::imaging::PfABGR8u,
+                                  kav::imaging::PfL32f}) {
         RecordingLineWriter writer(kav::imaging::PfRGB8u, 40);
         ImageSaver saver(_image);
         EXPECT_THROW(saver.Save(kUrl, format, writer), ImageIOException);

@@ -52,9 +52,9 @@ inline double patternSample(RawPixelFormat format, int x, int y, int c) {
         default:
             return kind == kav::imaging::pixelformat::kKindFloat
                        ? static_cast<double>(step % 100000) / 1024.0 - 7.5
-                       : static_cast<double>((std::uint64_t{step} * 65537u +
-                                              (c == 3 ? 4000000000u : 0u)) %
-                                             4294967296u);
+                       : static_cast<double>(
+                             (std::uint64_t{step} * 65537u + (c == 3 ? 4000000000u : 0u)) %
+                             4294967296u);
     }
 }
 
@@ -168,9 +168,7 @@ public:
         // Reports the source's tile at the grid position with the pattern.
         void tile(Vec pos) {
             const auto source = _source.lock();
-            deliverTile(patternTile(source->pixelFormat(),
-                                    source->getTileRect(pos.x, pos.y)),
-                        pos);
+            deliverTile(patternTile(source->pixelFormat(), source->getTileRect(pos.x, pos.y)), pos);
         }
         // Any report, as it stands.
         void deliver(const kav::imaging::ComputedTileInfo& info) { call(info); }
