@@ -92,6 +92,15 @@ protected:
                                   copyOf(*m_container->getInputImage()->GetPixelData(), invert));
     }
 
+    // A container whose record writer is `writer`, holding the sample as its result.
+    void resultWithWriter(kav::plugin::logic::ParameterTagWriter writer) {
+        kav::plugin::logic::RecordAccess access = logictest::testRecordAccess();
+        access.writeTag = writer;
+        m_container = std::make_unique<ImageContainer>("Palvex 3", "3", m_context, access);
+        load(logictest::samplePath("coffee.jpg"));
+        resultFromInput(false);
+    }
+
     logictest::ThreadContext m_context;
     std::unique_ptr<ImageContainer> m_container;
     std::mutex m_mutex;
@@ -187,11 +196,7 @@ void recordingWriter(const std::string& path, const std::string& text, unsigned 
 void failingWriter(const std::string&, const std::string&, unsigned int) {}
 
 TEST_F(Container, ThePlainTiffRecordIsWrittenIntoTheSiblingFile) {
-    kav::plugin::logic::RecordAccess access = logictest::testRecordAccess();
-    access.writeTag = recordingWriter;
-    m_container = std::make_unique<ImageContainer>("Palvex 3", "3", m_context, access);
-    load(logictest::samplePath("coffee.jpg"));
-    resultFromInput(false);
+    resultWithWriter(recordingWriter);
     Qel::Progress progress;
     const std::string target = m_folder.path("result.tif");
     ASSERT_TRUE(m_container->saveImage(target, {}, progress, {{"Brightness", Qel::Value(3)}}));
@@ -204,11 +209,7 @@ TEST_F(Container, ThePlainTiffRecordIsWrittenIntoTheSiblingFile) {
 }
 
 TEST_F(Container, ARecordThatCannotBeWrittenIsLoggedAndTheImageStays) {
-    kav::plugin::logic::RecordAccess access = logictest::testRecordAccess();
-    access.writeTag = failingWriter;
-    m_container = std::make_unique<ImageContainer>("Palvex 3", "3", m_context, access);
-    load(logictest::samplePath("coffee.jpg"));
-    resultFromInput(false);
+    resultWithWriter(failingWriter);
     Qel::Progress progress;
     const std::string target = m_folder.path("result.tif");
     LogCapture log;
