@@ -11,10 +11,9 @@
 #include "imaging/Image.h"
 #include "imgio/file_io_utilities_helper.h"
 #include "imgio/image_io_exception.h"
+#include "imgio/image_loader.h"
 #include "imgio/image_saver.h"
-#include "imgio/jpeg_image_loader.h"
 #include "imgio/kav_tiff_tags.h"
-#include "imgio/png_image_loader.h"
 #include "imgio/tiff_helper.h"
 #include "imgio/tiff_saver.h"
 
@@ -49,21 +48,6 @@ constexpr const char* kStorageKeys[] = {
     "tiff:PlanarConfiguration", "tiff:SamplesPerPixel", "tiff:YCbCrSubSampling",
     "tiff:YcbCrPositioning",    "tiff:StripOffset",
 };
-
-kav::util::SharedPtr<imgio::ImageLoaderInterface> loaderFor(
-    kav::filesystem::RandomAccessFile* file) {
-    kav::util::SharedPtr<imgio::ImageLoaderInterface> loader;
-    if (imgio::IsJpeg(file)) {
-        auto jpeg = new imgio::JpegLoader(file);
-        loader = kav::util::SharedPtr<imgio::ImageLoaderInterface>(jpeg);
-        if (!jpeg->Init()) loader = {};
-    } else if (file->Seek(0, kav::filesystem::RandomAccessFile::Begin) && imgio::IsPng(file)) {
-        auto png = new imgio::PngLoader(file);
-        loader = kav::util::SharedPtr<imgio::ImageLoaderInterface>(png);
-        if (!png->Init()) loader = {};
-    }
-    return loader;
-}
 
 // What the source's directory 0 says about the new file: its compression and
 // whether it is a BigTIFF. Content that is no TIFF gives neither.
@@ -101,7 +85,7 @@ void refuse(int line, const char* path, const char* reason) {
 
 void rewrite(const Text& path, const std::string& params) {
     kav::filesystem::RandomAccessFileStd file(path, kav::filesystem::ReadOnly);
-    const auto loader = loaderFor(&file);
+    const auto loader = imgio::GetImageLoader(&file, Text(""));
     if (!loader) return refuse(__LINE__, path.c_str(), "no loader reads the file");
     const auto source = loader->GetImageSource();
     if (!source) return refuse(__LINE__, path.c_str(), "the image could not be decoded");
