@@ -16,6 +16,7 @@
 
 #include "LogLines.h"
 #include "SavedTiff.h"
+#include "icc/ColorProfile.h"
 #include "imgio/kav_param_extractor.h"
 #include "imgio/tiff_saver.h"
 #include "support/RecordingWriter.h"
@@ -191,6 +192,33 @@ TEST_F(RewriteTest, FailuresLeaveTheFileAsItWas) {
              return file;
          },
          inProcess},
+        {"a refused layout (greyscale)",
+         [](RewriteTest& t) {
+             return t.make("grey.tif", "-size 9x9 gradient: -type Grayscale tif:");
+         },
+         inProcess},
+        {"a one-sample RGB TIFF",
+         [](RewriteTest& t) {
+             const std::string file =
+                 t.make("one.tif", "-size 9x9 gradient: -type Grayscale -compress none tif:");
+             checkedCommandOutput("tiffset -s 262 2 " + quoted(file));
+             return file;
+         },
+         inProcess},
+        {"a damaged strip",
+         [](RewriteTest& t) {
+             const std::string file =
+                 t.make("damaged.tif", "-size 64x64 plasma:fractal -compress lzw tif:");
+             // Overwrite the middle of the first strip's compressed data.
+             const auto dump = dumpTiff(file).directories.at(0);
+             const std::size_t offset = std::stoul(dump.values(273));
+             std::fstream io(file, std::ios::in | std::ios::out | std::ios::binary);
+             io.seekp(static_cast<std::streamoff>(offset + 40));
+             const std::string garbage(2000, '\xFF');
+             io.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
+             return file;
+         },
+         inProcess},
         {"a failed XMP update",
          [](RewriteTest& t) {
              detail::setXmpUpdateOverride(
@@ -234,6 +262,148 @@ TEST_F(RewriteTest, FailuresLeaveTheFileAsItWas) {
         EXPECT_EQ(entriesOf(folder), entries);
         detail::setXmpUpdateOverride({});
     }
+}
+
+// The source's compression decides the new file's, by the table: LZW and
+// Deflate stay, anything else is written uncompressed.
+TEST_F(RewriteTest, TheCompressionFollowsTheSource) {
+    Watchdog watchdog("compression", 120s);
+    const std::pair<const char*, const char*> cases[] = {
+        {"-compress none", "1"},
+        {"-compress lzw -define tiff:predictor=2", "5"},
+        {"-compress zip", "8"},
+        {"-compress rle", "1"},  // PackBits
+        {"-compress jpeg -quality 95", "1"},
+    };
+    for (const auto& [options, code] : cases) {
+        SCOPED_TRACE(options);
+        const std::string file = make(
+            "compressed.tif", std::string("-size 40x30 gradient:red-blue ") + options + " tif:");
+        const std::string before = magickPixels(file);
+        writeKavParameters(file, "x", 0);
+        ASSERT_EQ(readKavParameters(file, 0), "x");
+        EXPECT_EQ(dumpTiff(file).directories.at(0).values(259), code);
+        EXPECT_EQ(magickPixels(file), before);
+    }
+}
+
+// A result as the framework's TIFF save writes one (LZW with the predictor, an
+// EXIF directory, a profile, camera and software tags, a resolution, XMP):
+// after the rewrite, and after a second one, the pixels, the profile bytes and
+// the curated keys are those of the source, and exiftool finds nothing new
+// to complain about.
+TEST_F(RewriteTest, AFrameworkResultKeepsPixelsProfileKeysAndText) {
+    Watchdog watchdog("framework result", 180s);
+    const std::string icc = path("adobe.icc");
+    {
+        const auto profile = kav::icc::ColorProfile::create(kav::icc::AdobeRgb);
+        std::ofstream(icc, std::ios::binary)
+            .write(reinterpret_cast<const char*>(profile->GetBinaryData().data()),
+                   static_cast<std::streamsize>(profile->GetBinaryData().size()));
+    }
+    const std::string file = make("result.tif",
+                                  "-size 64x48 gradient:orange-navy -depth 16 "
+                                  "-compress lzw -define tiff:predictor=2 -profile " +
+                                      quoted(icc) + " tif:");
+    checkedCommandOutput(
+        "exiftool -q -overwrite_original -Make=Qel -Model='K 1' "
+        "-Software='Kav Collection' -Artist='Ann Example' "
+        "-Copyright='(c) Ann' -ImageDescription='A test' -ExposureTime=1/250 "
+        "-FNumber=5.6 -ISO=200 -DateTimeOriginal='2024:05:06 07:08:09' "
+        "-XResolution=300 -YResolution=300 -ResolutionUnit=inches "
+        "-XMP-dc:Subject=coffee -XMP-xmp:Rating=4 " +
+        quoted(file));
+    const std::string keys =
+        "exiftool -s -s -s -IFD0:Make -IFD0:Model -IFD0:Software -IFD0:Artist -IFD0:Copyright "
+        "-IFD0:ImageDescription -IFD0:XResolution -IFD0:YResolution -IFD0:ResolutionUnit "
+        "-ExifIFD:ExposureTime -ExifIFD:FNumber -ExifIFD:ISO -ExifIFD:DateTimeOriginal "
+        "-XMP-dc:Subject -XMP-xmp:Rating ";
+    const std::string exiv2 =
+        "exiv2 -q -K Exif.Image.Make -K Exif.Image.Model -K Exif.Photo.ExposureTime -K "
+        "Exif.Photo.FNumber -K Exif.Image.XResolution -K Xmp.xmp.Rating -Pkv pr ";
+    const std::string warnings = "exiftool -q -validate -warning -a -s -s -s ";
+    const std::string pixels = magickPixels(file);
+    const std::string profile = checkedCommandOutput("exiftool -b -ICC_Profile " + quoted(file));
+    const std::string curated = checkedCommandOutput(keys + quoted(file));
+    const std::string secondOpinion = checkedCommandOutput(exiv2 + quoted(file));
+    const std::string complaints = kav::test::commandOutput(warnings + quoted(file));
+    ASSERT_EQ(std::count(curated.begin(), curated.end(), '\n'), 15) << curated;
+
+    for (const char* text : {"first", "second"}) {
+        SCOPED_TRACE(text);
+        writeKavParameters(file, text, 0);
+        EXPECT_EQ(readKavParameters(file, 0), text);
+        const auto dump = dumpTiff(file);
+        ASSERT_EQ(dump.directories.size(), 1u);
+        const auto& d = dump.directories[0];
+        EXPECT_EQ(d.values(259), "5");
+        for (int tag : {700, 34665, 34675}) EXPECT_TRUE(d.has(tag)) << tag;
+        EXPECT_EQ(magickPixels(file), pixels);
+        EXPECT_EQ(checkedCommandOutput("exiftool -b -ICC_Profile " + quoted(file)), profile);
+        EXPECT_EQ(checkedCommandOutput(keys + quoted(file)), curated);
+        EXPECT_EQ(checkedCommandOutput(exiv2 + quoted(file)), secondOpinion);
+        // Beyond the source's own, only what the private tag and the XMP
+        // toolkit's update of the file bring: the toolkit stores its blocks as
+        // UNDEFINED and files the loader's pixel dimensions in an EXIF
+        // directory of its own.
+        const std::vector<std::string> expected = {
+            "Warnings (",
+            "Unknown IFD0 tag 0xfdee",
+            "Non-standard format (undef) for IFD0 0x02bc ApplicationNotes",
+            "Non-standard format (undef) for IFD0 0x83bb IPTC-NAA",
+            "Non-standard format (undef) for IFD0 0x8649 PhotoshopSettings",
+            "Missing required TIFF ExifIFD tag 0xa000 FlashpixVersion",
+            "ExifIFD tag 0xa002 ExifImageWidth is not allowed in TIFF",
+            "ExifIFD tag 0xa003 ExifImageHeight is not allowed in TIFF",
+        };
+        std::istringstream after(kav::test::commandOutput(warnings + quoted(file)));
+        for (std::string line; std::getline(after, line);) {
+            const bool known = std::any_of(expected.begin(), expected.end(), [&](const auto& text) {
+                return line.find(text) != std::string::npos;
+            });
+            EXPECT_TRUE(known || complaints.find(line) != std::string::npos)
+                << "new warning: " << line;
+        }
+    }
+}
+
+TEST_F(RewriteTest, TwoDirectoriesBecomeOneBuiltFromTheFirst) {
+    Watchdog watchdog("two directories", 60s);
+    const std::string file = path("pages.tif");
+    checkedCommandOutput("convert -size 20x10 xc:red -size 30x40 xc:blue -compress zip tif:" +
+                         quoted(file));
+    ASSERT_EQ(dumpTiff(file).directories.size(), 2u);
+    writeKavParameters(file, "one", 0);
+    const auto dump = dumpTiff(file);
+    ASSERT_EQ(dump.directories.size(), 1u);
+    EXPECT_EQ(dump.directories[0].values(256), "20");
+    EXPECT_EQ(dump.directories[0].values(65006), "one\\0");
+}
+
+TEST_F(RewriteTest, BigTiffResultsAndSources) {
+    Watchdog watchdog("BigTIFF", 120s);
+    const std::string file = make("big.tif", "-size 40x30 gradient:red-blue -compress lzw tif:");
+    checkedCommandOutput("exiftool -q -overwrite_original -XMP-xmp:Rating=3 -Make=Qel " +
+                         quoted(file));
+    const std::string pixels = magickPixels(file);
+    detail::setBigTiffThreshold(1000);
+    writeKavParameters(file, "big", 0);
+    detail::setBigTiffThreshold(3758096384ull);
+    auto dump = dumpTiff(file);
+    EXPECT_TRUE(dump.bigTiff);
+    ASSERT_EQ(dump.directories.size(), 1u);
+    EXPECT_TRUE(dump.directories[0].has(700)) << "the XMP goes in with the tags";
+    EXPECT_EQ(readKavParameters(file, 0), "big");
+    EXPECT_EQ(checkedCommandOutput("exiftool -s -s -s -XMP-xmp:Rating -IFD0:Make " + quoted(file)),
+              "3\nQel\n");
+    EXPECT_EQ(magickPixels(file), pixels);
+
+    // A BigTIFF source stays a BigTIFF, whatever its size.
+    writeKavParameters(file, "again", 0);
+    dump = dumpTiff(file);
+    EXPECT_TRUE(dump.bigTiff);
+    EXPECT_EQ(readKavParameters(file, 0), "again");
+    EXPECT_EQ(magickPixels(file), pixels);
 }
 
 }  // namespace
