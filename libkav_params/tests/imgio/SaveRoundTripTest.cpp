@@ -63,23 +63,13 @@ std::string patternBytes(RawPixelFormat format, Vec size) {
 TEST_F(SaveRoundTripTest, TheLoaderReadsEverySavedFormatBitForBit) {
     Watchdog watchdog("round trips", 600s);
     const Vec size(37, 29);
-    for (RawPixelFormat format : detail::kSaveFormats) {
-        for (auto blocks : {TiffSaver::Strips, TiffSaver::Tiles}) {
-            for (auto compression : {TiffSaver::None, TiffSaver::LZW, TiffSaver::Deflate}) {
-                SCOPED_TRACE(std::string(kav::imaging::pixelFormatString(format).c_str()) +
-                             (blocks == TiffSaver::Tiles ? " tiles " : " strips ") +
-                             std::to_string(compression));
-                const std::string file = _folder.file("round.tif");
-                TiffSaver saver(Image::create(PatternSource::make(size, Vec(16, 16), format)), {},
-                                {}, compression, blocks, TiffSaver::Straight);
-                ASSERT_EQ(saver.Save(Text(file.c_str()), format, Text("x"), {}, false), 0);
-                const auto pixels = loaded(file);
-                EXPECT_EQ(pixels.format, format);
-                EXPECT_EQ(pixels.size, size);
-                EXPECT_TRUE(pixels.bytes == patternBytes(format, size));
-            }
-        }
-    }
+    const std::string file = _folder.file("round.tif");
+    saveEveryWay(file, size, [&](RawPixelFormat format) {
+        const auto pixels = loaded(file);
+        EXPECT_EQ(pixels.format, format);
+        EXPECT_EQ(pixels.size, size);
+        EXPECT_TRUE(pixels.bytes == patternBytes(format, size));
+    });
 }
 
 // A TIFF of random size, layout and orientation written by libtiff.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <tiffio.h>
 
+#include <functional>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -14,6 +15,7 @@
 
 #include "SaveTestSupport.h"
 #include "TiffFixtures.h"
+#include "imgio/tiff_saver.h"
 
 namespace kav::imgio::test {
 
@@ -116,6 +118,28 @@ inline std::vector<double> readSamples(const std::string& path, RawPixelFormat f
         }
     });
     return samples;
+}
+
+// Saves the pattern of `size` (16-pixel tiles, straight alpha) into `file` in
+// every save format, as strips and as tiles, in every compression, and calls
+// `check` with the format after each save.
+inline void saveEveryWay(const std::string& file, Vec size,
+                         const std::function<void(RawPixelFormat)>& check) {
+    const kav::text::FastString<char> path(file.c_str());
+    for (RawPixelFormat format : detail::kSaveFormats) {
+        for (auto blocks : {TiffSaver::Strips, TiffSaver::Tiles}) {
+            for (auto compression : {TiffSaver::None, TiffSaver::LZW, TiffSaver::Deflate}) {
+                SCOPED_TRACE(std::string(kav::imaging::pixelFormatString(format).c_str()) +
+                             (blocks == TiffSaver::Tiles ? " tiles " : " strips ") +
+                             std::to_string(compression));
+                TiffSaver saver(
+                    kav::imaging::Image::create(PatternSource::make(size, Vec(16, 16), format)), {},
+                    {}, compression, blocks, TiffSaver::Straight);
+                ASSERT_EQ(saver.Save(path, format, kav::text::FastString<char>("x"), {}, false), 0);
+                check(format);
+            }
+        }
+    }
 }
 
 }  // namespace kav::imgio::test

@@ -113,20 +113,10 @@ TEST_F(TiffSaverTest, TheTagSetFollowsFormatAlphaAndCompression) {
 
 TEST_F(TiffSaverTest, EveryFormatRoundTripsAsStripsAndTilesInEveryCompression) {
     Watchdog watchdog("round trips", 300s);
-    for (RawPixelFormat format : detail::kSaveFormats) {
-        for (auto blocks : {TiffSaver::Strips, TiffSaver::Tiles}) {
-            for (auto compression : {TiffSaver::None, TiffSaver::LZW, TiffSaver::Deflate}) {
-                SCOPED_TRACE(std::string(kav::imaging::pixelFormatString(format).c_str()) +
-                             (blocks == TiffSaver::Tiles ? " tiles " : " strips ") +
-                             std::to_string(compression));
-                const std::string file = path("round.tif");
-                TiffSaver saver(pattern(format), {}, {}, compression, blocks, TiffSaver::Straight);
-                ASSERT_EQ(saver.Save(Text(file.c_str()), format, Text("x"), {}, false), 0);
-                EXPECT_EQ(readSamples(file, format),
-                          patternSamples(format, Rect(Vec(0, 0), Vec(40, 35))));
-            }
-        }
-    }
+    const std::string file = path("round.tif");
+    saveEveryWay(file, Vec(40, 35), [&](RawPixelFormat format) {
+        EXPECT_EQ(readSamples(file, format), patternSamples(format, Rect(Vec(0, 0), Vec(40, 35))));
+    });
 }
 
 TEST_F(TiffSaverTest, ImageMagickReadsTheSamePixels) {
