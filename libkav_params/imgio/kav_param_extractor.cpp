@@ -42,11 +42,15 @@ using Text = kav::text::FastString<char>;
 constexpr const char* kSource = "imgio/kav_param_extractor";
 
 // Metadata keys that describe how the source file stored its pixels: they
-// would be wrong for the rewritten file.
+// would be wrong for the rewritten file. Also the pixel dimensions the loaders
+// state: the XMP toolkit would file them in an EXIF directory, where a TIFF may
+// not carry them (and as 16-bit values, which libtiff's readers refuse); the
+// new file's own tags give its size.
 constexpr const char* kStorageKeys[] = {
     "tiff:BitsPerSample",       "tiff:Compression",     "tiff:PhotometricInterpretation",
     "tiff:PlanarConfiguration", "tiff:SamplesPerPixel", "tiff:YCbCrSubSampling",
-    "tiff:YcbCrPositioning",    "tiff:StripOffset",
+    "tiff:YcbCrPositioning",    "tiff:StripOffset",     "exif:PixelXDimension",
+    "exif:PixelYDimension",
 };
 
 // What the source's directory 0 says about the new file: its compression and

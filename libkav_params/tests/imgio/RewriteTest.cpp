@@ -339,13 +339,17 @@ TEST_F(RewriteTest, AFrameworkResultKeepsPixelsProfileKeysAndText) {
         EXPECT_EQ(d.values(259), "5");
         for (int tag : {700, 34665, 34675}) EXPECT_TRUE(d.has(tag)) << tag;
         EXPECT_EQ(magickPixels(file), pixels);
+        EXPECT_EQ(kav::test::commandOutput("tiffinfo -D " + quoted(file) +
+                                           " 2>&1 >/dev/null | grep -v 'tag 65006 '"),
+                  "")
+            << "libtiff reads the file without a complaint";
         EXPECT_EQ(checkedCommandOutput("exiftool -b -ICC_Profile " + quoted(file)), profile);
         EXPECT_EQ(checkedCommandOutput(keys + quoted(file)), curated);
         EXPECT_EQ(checkedCommandOutput(exiv2 + quoted(file)), secondOpinion);
         // Beyond the source's own, only what the private tag and the XMP
         // toolkit's update of the file bring: the toolkit stores its blocks as
-        // UNDEFINED and files the loader's pixel dimensions in an EXIF
-        // directory of its own.
+        // UNDEFINED, and writes the EXIF directory back without its
+        // FlashpixVersion.
         const std::vector<std::string> expected = {
             "Warnings (",
             "Unknown IFD0 tag 0xfdee",
@@ -353,8 +357,6 @@ TEST_F(RewriteTest, AFrameworkResultKeepsPixelsProfileKeysAndText) {
             "Non-standard format (undef) for IFD0 0x83bb IPTC-NAA",
             "Non-standard format (undef) for IFD0 0x8649 PhotoshopSettings",
             "Missing required TIFF ExifIFD tag 0xa000 FlashpixVersion",
-            "ExifIFD tag 0xa002 ExifImageWidth is not allowed in TIFF",
-            "ExifIFD tag 0xa003 ExifImageHeight is not allowed in TIFF",
         };
         std::istringstream after(kav::test::commandOutput(warnings + quoted(file)));
         for (std::string line; std::getline(after, line);) {
