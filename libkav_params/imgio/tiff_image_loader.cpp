@@ -8,7 +8,7 @@
 #include "imgio/image_io_exception.h"
 #include "imgio/image_size_limit.h"
 #include "imgio/kav_tiff_tags.h"
-#include "imgio/scanline_orientation.h"
+#include "imgio/loader_metadata_keys.h"
 #include "imgio/tiff_loader_store.h"
 #include "text/Convert.h"
 
@@ -22,14 +22,6 @@ namespace {
 
 void logMessage(int line, LogLevel level, const char* text) {
     kav::debug::logf(__FILE__, line, level, text);
-}
-
-// Orientations outside 1 to 8 (a 0, a text that is no number) are taken as 1,
-// the image as stored.
-std::uint16_t orientationIndex(int orientation) {
-    return detail::validOrientationIndex(orientation - 1)
-               ? static_cast<std::uint16_t>(orientation - 1)
-               : std::uint16_t{0};
 }
 
 bool refusedPhotometric(std::uint16_t photometric) {
@@ -221,14 +213,12 @@ bool TiffLoader::Init() {
 
     // The parser may not have read the file (BigTIFF, a damaged directory):
     // orientation and profile then come from the directory itself.
-    Metadata::Text value;
+    // Orientations outside 1 to 8 are taken as 1, the image as stored.
     std::uint16_t orientationTag = 0;
-    if (s.metadata.get("tiff:Orientation", &value)) {
-        s.orientation = orientationIndex(kav::text::strtoi(value));
-    } else if (TIFFGetField(tif, TIFFTAG_ORIENTATION, &orientationTag) == 1) {
-        s.orientation = orientationIndex(orientationTag);
-    } else {
-        s.orientation = 0;
+    s.orientation = 0;
+    if (!detail::OrientationIndexFromMetadata(s.metadata, &s.orientation) &&
+        TIFFGetField(tif, TIFFTAG_ORIENTATION, &orientationTag) == 1) {
+        s.orientation = detail::OrientationIndex(orientationTag);
     }
     std::uint32_t profileLength = 0;
     const unsigned char* profile = nullptr;
@@ -239,17 +229,9 @@ bool TiffLoader::Init() {
     }
 
     // The keys describe the image delivered: upright, turned for 5 to 8.
-    const kav::math::GenVec<int, 2> delivered = detail::orientedSize(
-        s.orientation, {static_cast<int>(s.imageWidth), static_cast<int>(s.imageLength)});
-    const Text width = kav::text::itostr(static_cast<unsigned int>(delivered.x), 10);
-    const Text length = kav::text::itostr(static_cast<unsigned int>(delivered.y), 10);
-    s.metadata.set("tiff:ImageWidth", width);
-    s.metadata.set("tiff:ImageLength", length);
-    s.metadata.set("exif:PixelXDimension", width);
-    s.metadata.set("exif:PixelYDimension", length);
+    detail::SetDeliveredImageKeys(s.metadata, s.orientation, s.imageWidth, s.imageLength);
     s.metadata.set("tiff:SamplesPerPixel",
                    kav::text::itostr(static_cast<unsigned int>(s.samplesPerPixel), 10));
-    s.metadata.set("tiff:Orientation", "1");
     if (parametersFound) {
         s.metadata.set("kav:params", parameters != nullptr ? Text(parameters) : Text());
     }

@@ -77,6 +77,8 @@ struct TiffLoader::Store {
     // falls short is counted; its bytes keep what the destination held.
     void readStrip(std::uint32_t index, unsigned char* destination, std::uint64_t size);
     void readTile(std::uint32_t index, unsigned char* destination, std::uint64_t size);
+    // Counts a read whose result is not the `size` bytes asked for.
+    void countRead(std::int64_t read, std::uint64_t size);
 };
 
 }  // namespace kav::imgio

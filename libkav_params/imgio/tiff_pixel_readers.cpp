@@ -89,22 +89,22 @@ std::uint32_t TiffLoader::Store::rowsPerStrip() const {
     return std::clamp<std::uint32_t>(rows, 1, imageLength);
 }
 
-void TiffLoader::Store::readStrip(std::uint32_t index, unsigned char* destination,
-                                  std::uint64_t size) {
-    const tmsize_t read =
-        TIFFReadEncodedStrip(handler.get(), index, destination, static_cast<tmsize_t>(size));
+void TiffLoader::Store::countRead(std::int64_t read, std::uint64_t size) {
     if (read < 0 || static_cast<std::uint64_t>(read) != size) {
         ++failedReads;
     }
 }
 
+void TiffLoader::Store::readStrip(std::uint32_t index, unsigned char* destination,
+                                  std::uint64_t size) {
+    countRead(TIFFReadEncodedStrip(handler.get(), index, destination, static_cast<tmsize_t>(size)),
+              size);
+}
+
 void TiffLoader::Store::readTile(std::uint32_t index, unsigned char* destination,
                                  std::uint64_t size) {
-    const tmsize_t read =
-        TIFFReadEncodedTile(handler.get(), index, destination, static_cast<tmsize_t>(size));
-    if (read < 0 || static_cast<std::uint64_t>(read) != size) {
-        ++failedReads;
-    }
+    countRead(TIFFReadEncodedTile(handler.get(), index, destination, static_cast<tmsize_t>(size)),
+              size);
 }
 
 Source TiffLoader::Store::GetRGBImageSource(const Progress& progress) {
@@ -360,6 +360,13 @@ Source TiffLoader::Store::GetRGBImageSourceFromTiled(const Progress& progress) {
     const std::uint64_t tilesAcross = (std::uint64_t{imageWidth} + tileWidth - 1) / tileWidth;
     const std::uint64_t tilesDown = (std::uint64_t{imageLength} + tileLength - 1) / tileLength;
     const std::uint64_t tileCount = tilesAcross * tilesDown;
+    if (tileCount != TIFFNumberOfTiles(tif)) {
+        kav::debug::logf(__FILE__, __LINE__, LogLevel::Error,
+                         "Tiff states %* tiles where its size needs %*") %
+            static_cast<unsigned long>(TIFFNumberOfTiles(tif)) %
+            static_cast<unsigned long>(tileCount);
+        return {};
+    }
     const std::uint32_t bandRows = std::min(tileLength, imageLength);
     const std::uint64_t size = rowBytes();
     const auto converter =

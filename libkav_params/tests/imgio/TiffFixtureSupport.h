@@ -27,23 +27,9 @@ inline std::string tiffFixturePath(const std::string& name) {
 inline std::string tiffFixture(const std::string& name) { return readBytes(tiffFixturePath(name)); }
 
 // A TIFF loader over a file held in memory.
-struct LoadedTiff {
+struct LoadedTiff : LoadedImage<kav::imgio::TiffLoader> {
     explicit LoadedTiff(std::string bytes, const char* software = "")
-        : file(std::move(bytes)), loader(&file, kav::text::FastString<char>(software)) {}
-
-    bool decode(const kav::imgio::ImageLoaderInterface::Progress& progress = {}) {
-        image = {};
-        const auto source = loader.GetImageSource(progress);
-        if (source == nullptr) {
-            return false;
-        }
-        image = sourcePixels(*source);
-        return true;
-    }
-
-    MemoryFile file;
-    kav::imgio::TiffLoader loader;
-    SourcePixels image;
+        : LoadedImage(std::move(bytes), kav::text::FastString<char>(software)) {}
 };
 
 template <typename T>

@@ -183,6 +183,17 @@ INSTANTIATE_TEST_SUITE_P(AllEight, TiffOrientation,
                          ::testing::Combine(::testing::Values("strips", "tiles"),
                                             ::testing::Range(1, 9)));
 
+TEST_F(LoaderTest, TiffOrientationsOutsideOneToEightGiveTheStoredImage) {
+    // Any assertion would fail the test.
+    for (const char* name : {"orientation-strips-0", "orientation-strips-9"}) {
+        LoadedTiff tiff(tiffFixture(std::string(name) + ".tif"));
+        ASSERT_TRUE(tiff.loader.Init()) << name;
+        ASSERT_TRUE(tiff.decode()) << name;
+        EXPECT_TRUE(tiff.image.bytes == tiffFixture(std::string(name) + ".expected")) << name;
+        EXPECT_EQ(metadataValue(*tiff.loader.GetMetadata(), "tiff:Orientation"), "1") << name;
+    }
+}
+
 TEST_F(LoaderTest, TiffMetadataStatesTheDirectory) {
     LoadedTiff tiff(tiffFixture("rgba16-unassoc.tif"));
     ASSERT_TRUE(tiff.loader.Init());
@@ -476,9 +487,7 @@ TEST_F(LoaderTest, TiffRowsGoToTheConverterInOrderWithinTheContract) {
     // Orientation 6 in tiles: every row reaches the converter once, top to
     // bottom, with the loader's orientation index.
     LoadedTiff tiff(tiffFixture("orientation-tiles-6.tif"));
-    TiffLoader loader(&tiff.file, "", [](int k, Vec size, const RawPixelFormat& format, Vec) {
-        return kav::test::CollectingConverter::create(k, size, format);
-    });
+    TiffLoader loader(&tiff.file, "", &kav::test::CollectingConverter::createSized);
     ASSERT_TRUE(loader.Init());
     EXPECT_EQ(loader.GetImageSource(), nullptr);
     const auto& collected = kav::test::CollectingConverter::last();

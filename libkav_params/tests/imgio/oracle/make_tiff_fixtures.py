@@ -243,6 +243,13 @@ def make_orientations(f):
                                   "rgb:-"))
 
 
+    # Values outside 1 to 8 (no tool writes them): the stored image.
+    for orientation in (0, 9):
+        name = "orientation-strips-%d" % orientation
+        patch_shorts(f("orientation-strips-1.tif"), f(name + ".tif"), 274, orientation)
+        shutil.copy(f("orientation-strips-1.expected"), f(name + ".expected"))
+
+
 def make_unparsed_metadata(f):
     """A BigTIFF with a profile and orientation 6: the metadata parser reads
     classic TIFF only, so both must come from the directory itself."""
