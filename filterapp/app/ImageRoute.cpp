@@ -22,11 +22,12 @@ using kav::plugin::logic::ImageType;
 // Deepest engine level the preview may use.
 constexpr uint32_t kMaximumPreviewLevel = 5;
 
-// The visible preview area of the loaded root object in device pixels; empty when there is none.
+// The preview area of the loaded root object in device pixels, shown or hidden (the window of a
+// run without interface keeps one that is never shown); empty when there is none.
 QSizeF previewArea(const QQmlApplicationEngine& engine) {
     for (QObject* root : engine.rootObjects()) {
         const auto* area = root->findChild<QQuickItem*>(QStringLiteral("InnerPreviewSection"));
-        if (area == nullptr || !area->isVisible()) continue;
+        if (area == nullptr) continue;
         const qreal ratio = area->window() ? area->window()->devicePixelRatio() : 1.0;
         return QSizeF(area->width(), area->height()) * ratio;
     }
@@ -80,18 +81,21 @@ bool ImageRoute::hasImage() const {
     return input && !input->IsEmpty();
 }
 
-void ImageRoute::renderPreview() {
+void ImageRoute::fitPreviewLevel() {
     const QSizeF area = previewArea(qmlEngine);
-    if (!area.isEmpty()) {
-        const Qel::Size image = facade->getCoordinateConverter()->getAutoRotatedInputImageSize();
-        const auto zoom = facade->getZoomController();
-        // The shorter side of the area bounds the image's longer side, so that it fits whole.
-        zoom->zoomImage(
-            zoom->closestZoomLevel(static_cast<uint32_t>(std::max(0, image.width)),
-                                   static_cast<uint32_t>(std::max(0, image.height)),
-                                   std::min(area.width(), area.height()), kMaximumPreviewLevel),
-            nullptr);
-    }
+    if (area.isEmpty()) return;
+    const Qel::Size image = facade->getCoordinateConverter()->getAutoRotatedInputImageSize();
+    const auto zoom = facade->getZoomController();
+    // The shorter side of the area bounds the image's longer side, so that it fits whole.
+    zoom->zoomImage(
+        zoom->closestZoomLevel(static_cast<uint32_t>(std::max(0, image.width)),
+                               static_cast<uint32_t>(std::max(0, image.height)),
+                               std::min(area.width(), area.height()), kMaximumPreviewLevel),
+        nullptr);
+}
+
+void ImageRoute::renderPreview() {
+    fitPreviewLevel();
     std::string text;
     {
         std::lock_guard lock(mutex);

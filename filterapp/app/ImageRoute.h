@@ -40,6 +40,10 @@ public:
     // Whether an image is loaded.
     bool hasImage() const;
 
+    // Sets the engine's preview level to the one at which the loaded image fits the preview area,
+    // which the window of a run without interface keeps hidden; leaves it as it is while there
+    // is no area (or one not laid out yet). GUI thread.
+    void fitPreviewLevel();
     // Renders the loaded image with its own record (the corrections stored in the file) at the
     // level that fits the preview area. GUI thread.
     void renderPreview();

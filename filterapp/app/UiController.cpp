@@ -389,6 +389,9 @@ void UiController::handlePasteCommand(const QString& input, const QString& param
             filterController->applyCorrections(corrections, std::make_shared<Qel::Progress>(),
                                                false);
             const Qel::Dictionary engineTree = filterController->getCorrectionsForEngine();
+            // The preview render that the result waits for is never shown: it is made at the
+            // level of the hidden preview area, and only the result at full size.
+            imageRoute->fitPreviewLevel();
             const QString processingText = translated("Processing image");
             progressPopup->displayProgressBar(processingText, false);
             saveWatcher->setFuture(poolWork.run([this, corrections, engineTree, outputPath,
