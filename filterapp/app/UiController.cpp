@@ -568,6 +568,8 @@ void UiController::handlePasteCommand(const QString& input, const QString& param
             }
             filterController->applyCorrections(corrections, std::make_shared<Qel::Progress>(),
                                                false);
+            // The render the result waits for is made at the preview level that the load's zoom
+            // gave for the hidden preview area; only the result is rendered at full size.
             const Qel::Dictionary engineCorrections = filterController->getCorrectionsForEngine();
             const QString processingText = translated("Processing image");
             progressPopup->displayProgressBar(processingText, false);
