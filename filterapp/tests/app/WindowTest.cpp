@@ -193,9 +193,11 @@ private Q_SLOTS:
         const QString large = QFileInfo(files.front()).absolutePath() + "/large.jpg";
         kavtest::runTool("convert '" KAV_SAMPLES_DIR "/coffee.jpg' -resize 2400x1600 '" +
                          large.toStdString() + "'");
-        const QFuture<bool> loaded = route()->load(QUrl::fromLocalFile(large));
-        QTRY_VERIFY_WITH_TIMEOUT(loaded.isFinished(), 60000);
-        QVERIFY(loaded.result());
+        const std::optional<QFuture<void>> loaded =
+            container()->load(QUrl::fromLocalFile(large), false);
+        QVERIFY(loaded);
+        QTRY_VERIFY_WITH_TIMEOUT(loaded->isFinished(), 60000);
+        QVERIFY(container()->isImageLoaded());
         QQuickImageProvider* provider = static_cast<QQuickImageProvider*>(
             qmlContext(window)->engine()->imageProvider(QStringLiteral("imageProviderMap")));
         QSize preview;
