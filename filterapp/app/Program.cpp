@@ -3,8 +3,10 @@
 #include <spdlog/spdlog.h>
 
 #include <QSurfaceFormat>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "app/LogInitializer.h"
@@ -31,7 +33,13 @@ void startCrashReporter(const char* productName) {
     spdlog::debug("Crash reporter started {}", started);
 }
 
+// A control point's identifier and lists of them, as queued signals and QML carry them; the
+// list also converts to QML's sequence view.
+using ControlPointId = std::int32_t;
+
 void registerMetaTypes() {
+    qRegisterMetaType<ControlPointId>("ui::controlPoint::ControlPointID");
+    qRegisterMetaType<std::vector<ControlPointId>>("std::vector<ui::controlPoint::ControlPointID>");
     qRegisterMetaType<hostDetector::HostInfo>("hostDetector::HostInfo");
     qRegisterMetaType<window::PopupInfo>("ui::window::PopupInfo");
     qRegisterMetaType<window::PopupContent>("ui::window::PopupContent");

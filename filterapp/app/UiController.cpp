@@ -10,6 +10,7 @@
 #include <QQmlContext>
 #include <QQuickWindow>
 #include <QStyleHints>
+#include <QThread>
 #include <QTimer>
 #include <QtQml>
 #include <cstdio>
@@ -17,28 +18,41 @@
 
 #include "app/CommandLine.h"
 #include "app/Fonts.h"
-#include "app/ImageRoute.h"
 #include "app/Languages.h"
-#include "app/PreviewPixmapProvider.h"
 #include "common/ApplicationConfiguration.h"
 #include "common/UICommon.h"
 #include "curve/CurveQuickItem.h"
 #include "curve/LACController.h"
 #include "filter/KavCorrectionController.h"
 #include "filter/LastEditUIController.h"
+#include "filter/colorPicker/ColorPickerController.h"
 #include "histogram/HistogramQuickItem.h"
 #include "history/HistoryCommandController.h"
 #include "host/HostApplicationControl.h"
+#include "image/AsyncPixmapProvider.h"
+#include "image/ClippingColorsUIController.h"
+#include "image/EventFilter.h"
+#include "image/GlobalEventNotifier.h"
 #include "image/ImageContainerUIController.h"
 #include "image/ImageOptions.h"
 #include "image/ImagePreviewZoneController.h"
+#include "image/LuminanceController.h"
+#include "image/LuminanceDrawer.h"
 #include "image/NavigatorUIController.h"
+#include "image/PixmapImageProvider.h"
+#include "image/PreviewZone.h"
+#include "image/RingMouseArea.h"
+#include "image/SubImageUIController.h"
 #include "image/ZoomUIController.h"
 #include "logic/KavPlugin.h"
 #include "logic/RelativeProgress.h"
 #include "logic/ValueJson.h"
 #include "platform/Locations.h"
+#include "preset/MaskPresetManager.h"
+#include "preset/PresetQmlTypes.h"
+#include "preset/PresetsController.h"
 #include "qelframework/PixelData.h"
+#include "settings/Settings.h"
 #include "settings/SettingsPropertyController.h"
 #include "statistics/MixpanelEventSender.h"
 #include "uitest/ServerStartError.h"
@@ -61,6 +75,7 @@ constexpr double kMaximumScaling = 3.0;
 constexpr double kInitialScaling = 1.0;
 
 const char* const kImageProviderName = "imageProviderMap";
+const char* const kAsyncImageProviderName = "asyncImageProviderMap";
 
 // Texts the application object shows, in its own translation context.
 QString translated(const char* text) {
@@ -92,16 +107,29 @@ UiController::UiController(int& argc, char** argv, QSettings& store)
       qmlEngine(std::make_shared<QQmlApplicationEngine>()),
       progressPopup(std::make_shared<window::ProgressBarPopupController>()),
       zoomUI(std::make_unique<image::ZoomUIController>(store, facade->getZoomController())),
+      clippingColorsUI(
+          std::make_unique<image::ClippingColorsUIController>(facade->getClippingColorsManager())),
       previewZone(std::make_unique<image::ImagePreviewZoneController>(store)),
       navigatorUI(std::make_unique<image::NavigatorUIController>(facade->getNavigatorController(),
                                                                  *zoomUI, *previewZone)),
+      loupeUI(
+          std::make_unique<image::SubImageUIController>(facade->getSubImageController(), *zoomUI)),
       imageOptions(std::make_unique<image::ImageOptions>(store)),
+      luminance(std::make_unique<luminance::LuminanceController>(
+          ApplicationConfiguration::get().getLuminanceParams())),
+      maskPresetManager(std::make_unique<kav::preset::mask::MaskPresetManager>()),
       backgroundColors(store),
       settingsStore(store),
+      settingsFacade(std::make_unique<settings::Settings>(store, backgroundColors, *previewZone,
+                                                          *zoomUI, *imageOptions)),
       scaling(kMaximumScaling, kInitialScaling),
+      eventNotifier(std::make_unique<common::GlobalEventNotifier>()),
+      colorPicker(std::make_unique<colorPicker::ColorPickerController>(
+          facade->getProcessingEngine(), facade->getImageContainer())),
       history(std::make_shared<history::HistoryCommandController>(
           facade->getProcessingEngine(), ApplicationConfiguration::get().getAvailableCategories())),
       usageSender(std::make_shared<common::MixpanelEventSender>(history, false)) {
+    notifiedOfEvents = eventNotifier.get();
     ApplicationConfiguration& configuration = ApplicationConfiguration::get();
     if (configuration.type() == ApplicationConfiguration::Invalid)
         throw std::runtime_error("Could not run with invalid application configuration");
@@ -126,12 +154,17 @@ UiController::UiController(int& argc, char** argv, QSettings& store)
     filterController->InitWeakPointers();
     hostControl = std::make_unique<common::HostApplicationControl>(
         facade, progressPopup, filterController, usageSender, imageContainerUI);
-    imageRoute = std::make_shared<ImageRoute>(facade, poolWork, *qmlEngine,
-                                              configuration.appTitle().toUtf8().toStdString());
+    presets = std::make_shared<preset::PresetsController>(facade, filterController, history,
+                                                          *maskPresetManager, settingsStore);
 
-    // The QML engine owns the provider from here on.
-    qmlEngine->addImageProvider(QLatin1String(kImageProviderName),
-                                new PreviewPixmapProvider(facade->getImageContainer()));
+    // The QML engine owns the providers from here on.
+    qmlEngine->addImageProvider(
+        QLatin1String(kImageProviderName),
+        new image::PixmapImageProvider(facade->getImageContainer(), *zoomUI, *navigatorUI, history,
+                                       luminance->getLuminanceDrawer()));
+    qmlEngine->addImageProvider(
+        QLatin1String(kAsyncImageProviderName),
+        new image::AsyncPixmapProvider(facade->getProcessingEngine(), presets));
 
     facade->getLastEditController()->setLastEditFilePath(configuration.lastEditFilePath().string());
     lastEditUI = std::make_unique<filter::LastEditUIController>(facade->getLastEditController(),
@@ -171,27 +204,54 @@ UiController::UiController(int& argc, char** argv, QSettings& store)
                 scaling.screenChanged(screen);
                 facade->getColorProfileManager()->setupColorProfileFromWindow(
                     reinterpret_cast<void*>(screenWatcher.getWindowID()));
+                if (screen != nullptr) zoomUI->setDevicePixelRatio(screen->devicePixelRatio());
             });
     screenWatcher.startMonitoring(QStringLiteral("ApplicationWindow"));
 
     processCmdLineArgs(*parser, showUI);
+
+    // The session's start is reported, and the update check started, beside the event loop.
+    QThread* startUp = QThread::create([this, showUI] { runStartUpWork(showUI); });
+    connect(startUp, &QThread::finished, startUp, &QObject::deleteLater);
+    startUpThread = startUp;
+    startUp->start(QThread::InheritPriority);
 }
 
 UiController::~UiController() {
     // No remote call may reach the window while it is taken down.
     testServer.reset();
-    // Work on the thread pool uses the objects below; it ends before they go.
+    notifiedOfEvents = nullptr;
+    // A load still running ends while the controllers go: its reports reach none of them.
+    processingConnections.clear();
+    disconnect(imageContainerUI.get(), nullptr, this, nullptr);
+    // Work on the thread pool and the start-up work use the objects below; they end before
+    // those go.
+    if (startUpThread) {
+        startUpThread->wait();
+        // Its own deletion is queued behind the event loop, which has ended.
+        delete startUpThread.data();
+    }
     poolWork.finishAll();
     // What is left for deletion (a file-open timer that has fired) goes while all else exists.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::removeTranslator(&translator);
     qmlEngine->removeImageProvider(QLatin1String(kImageProviderName));
+    qmlEngine->removeImageProvider(QLatin1String(kAsyncImageProviderName));
+    // A provider the image reader released last handed its requests to this thread for deletion;
+    // deleted now, while the reader still runs, they end their waiting responses, which the
+    // reader then deletes.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     qmlEngine.reset();
     if (facade) {
         if (const auto engine = facade->getProcessingEngine())
             engine->processingFinished.disconnect_all_slots();
     }
     delete fileOpenTimer;
+}
+
+bool UiController::notify(QObject* receiver, QEvent* event) {
+    if (notifiedOfEvents) notifiedOfEvents->newEventReceived(receiver, event);
+    return QGuiApplication::notify(receiver, event);
 }
 
 void UiController::registerQmlTypes() {
@@ -205,12 +265,26 @@ void UiController::registerQmlTypes() {
                              "KeyboardHandler", 1, 0, "KeyboardHandler");
     qmlRegisterUncreatableMetaObject(QEvent::staticMetaObject, "QEvent", 1, 0, "QEvent",
                                      QStringLiteral("Cannot create a QEvent instance."));
+    qmlRegisterType<customQmlTypes::EventFilter>("EventFilter", 1, 0, "EventFilter");
+    customQmlTypes::PreviewZone::registerType();
+    qmlRegisterType<customQmlTypes::RingMouseArea>("RingMouseArea", 1, 0, "RingMouseArea");
     qmlRegisterType<curve::CurveQuickItem>("CurveQuickItem", 1, 0, "CurveQuickItem");
     qmlRegisterType<histogram::HistogramQuickItem>("HistogramQuickItem", 1, 0,
                                                    "HistogramQuickItem");
+    qRegisterMetaType<history::HistoryCommandController::CommandID>(
+        "ui::history::HistoryCommandController::CommandID");
     qmlRegisterUncreatableType<curve::LACController>(
         "LACHandleType", 1, 0, "LACHandleType",
         QStringLiteral("Can not create LACHandleType in QML"));
+    qRegisterMetaType<image::ZoomUIController::ZoomLevel>("ui::image::ZoomUIController::ZoomLevel");
+    qRegisterMetaType<image::ZoomUIController::ZoomLevel>("ZoomLevel");
+    qmlRegisterUncreatableType<image::ZoomUIController>(
+        "ZoomLevel", 1, 0, "ZoomLevel", QStringLiteral("Can not create ZoomLevel in QML"));
+    qmlRegisterUncreatableType<image::SubImageUIController>(
+        "PinState", 1, 0, "PinState", QStringLiteral("Can not create PinState in QML"));
+    qmlRegisterUncreatableType<image::ImagePreviewZoneController>(
+        "PreviewZoneMode", 1, 0, "PreviewZoneMode",
+        QStringLiteral("Can not create PreviewZoneMode in QML"));
     qmlRegisterUncreatableType<common::UICommon>("ui.common", 1, 0, "UICommon",
                                                  QStringLiteral("Error: only enums"));
     qmlRegisterUncreatableType<ApplicationConfiguration>("ui.appconfig", 1, 0, "Config",
@@ -226,64 +300,171 @@ void UiController::registerQmlTypes() {
     qmlRegisterUncreatableType<window::PopupController>(
         "PopupButtonRoles", 1, 0, "PopupButtonRoles",
         QStringLiteral("Can not create PopupButtonRoles in QML"));
+    // "PresetType" and "PresetMask", with their enumerations' meta types under the full names.
+    preset::registerPresetQmlTypes();
+    // "ControlPointType" and "ColorDropperMode" join here with the control points.
+    qmlRegisterUncreatableType<history::HistoryCommandController>(
+        "ui.history", 1, 0, "Command", QStringLiteral("Can not create CommandID in QML"));
     qmlRegisterUncreatableMetaObject(window::PopupInfo::staticMetaObject, "PopupInfo", 1, 0,
                                      "PopupInfo", QStringLiteral("Error: only enums"));
+    qRegisterMetaType<preset::PresetMask>("PresetMask");
+    qRegisterMetaType<preset::Preset::Type>("Preset::Type");
 }
 
 void UiController::registerQMLProperties() {
     QQmlContext* root = qmlEngine->rootContext();
     root->setContextProperty(QStringLiteral("DOUBLE_CLICK_INTERVAL"), kDoubleClickInterval);
+    navigatorUI->registerProperties(*qmlEngine, QStringLiteral("NavigatorController"));
+    loupeUI->registerProperties(*qmlEngine, QStringLiteral("SubImageController"));
     ApplicationConfiguration::get().registerProperties(*qmlEngine);
     scaling.registerProperties(*qmlEngine, QStringLiteral("ScalingProvider"));
+    settingsFacade->registerProperties(*qmlEngine, QStringLiteral("Settings"));
+    imageOptions->registerProperties(*qmlEngine, QStringLiteral("ImageOptions"));
+    luminance->registerProperties(*qmlEngine, QStringLiteral("LuminanceController"));
     backgroundColors.registerProperties(*qmlEngine, QStringLiteral("BackgroundColorManager"));
-    // The preview's refresh signals, until the image view's controllers publish their own.
-    root->setContextProperty(QStringLiteral("ImageRoute"), imageRoute.get());
+    imageContainerUI->registerProperties(*qmlEngine, QStringLiteral("ImageContainer"));
+    clippingColorsUI->registerProperties(*qmlEngine, QStringLiteral("ClippingColorsController"));
+    zoomUI->registerProperties(*qmlEngine, QStringLiteral("ZoomController"));
+    previewZone->registerProperties(*qmlEngine, QStringLiteral("PreviewZoneController"));
+    filterController->registerProperties(*qmlEngine, QStringLiteral("FilterParameters"));
     progressPopup->registerProperties(*qmlEngine, QStringLiteral("ProgressBarPopupController"));
+    eventNotifier->registerProperties(*qmlEngine, QStringLiteral("GlobalEventNotifier"));
     root->setContextProperty(QStringLiteral("HostAppControl"), hostControl.get());
     root->setContextProperty(QStringLiteral("LastEditController"), lastEditUI.get());
+    colorPicker->registerProperties(*qmlEngine, QStringLiteral("ColorPickerController"));
+    presets->registerProperties(*qmlEngine, QStringLiteral("Presets"));
     rightPanelFocus.registerProperties(*qmlEngine, QStringLiteral("RightPanelFocus"));
     window::PopupController::instance().registerProperties(*qmlEngine,
                                                            QStringLiteral("PopupController"));
 }
 
 void UiController::setupSignalConnectionsForUIControllers() {
-    connect(imageRoute.get(), &ImageRoute::aboutToLoadImage, this,
+    connect(imageContainerUI.get(), &image::ImageContainerUIController::aboutToLoadImage, this,
             &UiController::prepareForImageLoading);
-    connect(imageRoute.get(), &ImageRoute::imagePreprocessed, this,
+    connect(imageContainerUI.get(), &image::ImageContainerUIController::imageLoadedChanged, this,
+            &UiController::processImageDataLoaded);
+    connect(imageContainerUI.get(), &image::ImageContainerUIController::imagePreprocessed, this,
             &UiController::handleImagePreprocessed);
+    connect(
+        &scaling, &window::ScalingProvider::scalingChanged, this,
+        [this] { navigatorUI->setScreenScaling(scaling.scaling()); }, Qt::DirectConnection);
     const auto container = facade->getImageContainer();
-    container->loadStarted.connect([this] { Q_EMIT imageRoute->aboutToLoadImage(); });
-    container->loadFinished.connect(
-        [this](const std::string&) { Q_EMIT imageRoute->imageLoadedChanged(); });
-    facade->getProcessingEngine()->processingFinished.connect(
-        [this](const kav::plugin::logic::ProcessingResults& results) {
-            handleProcessingFinished(results);
-        });
+    processingConnections.emplace_back(
+        container->loadStarted.connect([this] { Q_EMIT imageContainerUI->aboutToLoadImage(); }));
+    processingConnections.emplace_back(container->loadFinished.connect(
+        [this](const std::string& record) { handleLoadFinished(record); }));
+    processingConnections.emplace_back(facade->getProcessingEngine()->processingFinished.connect(
+        [this](kav::plugin::logic::ProcessingResults results) {
+            handleProcessingFinished(std::move(results));
+        }));
+    processingConnections.emplace_back(luminance->getLuminanceDrawer()->overlayChanged.connect(
+        [this] { handleOverlayChanged(); }));
+    // A load that brought no image sends no imagePreprocessed: what it blocked is freed here.
+    connect(imageContainerUI.get(), &image::ImageContainerUIController::imageLoadFailed, this,
+            &UiController::unblockAfterLoad);
 }
 
-void UiController::prepareForImageLoading() { imageLoaded = false; }
+void UiController::prepareForImageLoading() {
+    imageLoaded = false;
+    clippingColorsUI->reset(true);
+    history->blockSignals(true);
+    navigatorUI->reset();
+    luminance->reset();
+    filterController->reset(false, std::make_shared<Qel::Progress>(), true, true);
+    filterController->blockAllSignals(true);
+    // The plug-in's image size is known before the image arrives.
+    if (hostLinked()) {
+        const qel::kav4::rpc::PhotoshopImageInfo info = hostControl->getPhotoshopImageInfo();
+        zoomUI->setOriginalImageSize(QSize(info.width(), info.height()));
+    }
+}
+
+void UiController::processImageDataLoaded() {
+    Q_EMIT previewZone->inputImageUpdated();
+    const Qel::Size rotated = facade->getCoordinateConverter()->getAutoRotatedInputImageSize();
+    zoomUI->setOriginalImageSize(QSize(rotated.width, rotated.height));
+    zoomUI->zoom(zoomUI->zoomLevel(), false);
+    loupeUI->loadRect(navigatorUI->enabled() ? navigatorUI->imageCenter() : zoomUI->imageCenter());
+    Q_EMIT presets->imageProportionChanged();
+}
 
 void UiController::handleImagePreprocessed() {
+    unblockAfterLoad();
     facade->getProcessingEngine()->setupSignals();
-    imageRoute->renderPreview();
+    navigatorUI->loadBackgroundImage();
 }
 
-void UiController::handleProcessingFinished(const kav::plugin::logic::ProcessingResults& results) {
+void UiController::unblockAfterLoad() {
+    history->blockSignals(false);
+    history->updateUIModel();
+    clippingColorsUI->blockSignals(false);
+    filterController->blockAllSignals(false);
+}
+
+bool UiController::hostLinked() const {
+    return ApplicationConfiguration::get().host().type() == hostDetector::HostInfo::Photoshop &&
+           hostControl->linked();
+}
+
+void UiController::handleLoadFinished(const std::string& record) {
+    Q_EMIT imageContainerUI->imageLoadedChanged();
+    imageContainerUI->activateImageRelatedHistory(record);
+    // Without a link to the plug-in (a host-named parent that did not start a host run) the
+    // load goes on as a stand-alone one.
+    if (!hostLinked()) return;
+    if (hostControl->runnedFromSelectiveTool()) {
+        const std::string preset = hostControl->presetName();
+        if (!preset.empty()) presets->applyPreset(QString::fromStdString(preset));
+    }
+    const std::string parameters = hostControl->getPhotoshopImageInfo().params().data();
+    if (!parameters.empty())
+        filterController->applyLastEditCommand(
+            kav::ValueFromJson(parameters).AsDictionary(nullptr));
+}
+
+void UiController::handleProcessingFinished(kav::plugin::logic::ProcessingResults results) {
     switch (results.type) {
         case ImageType::Input:
-            Q_EMIT imageRoute->inputImageUpdated();
+            Q_EMIT previewZone->inputImageUpdated();
             break;
         case ImageType::Output:
             if (!results.pixels || results.pixels->IsEmpty()) {
                 progressPopup->setVisible(false);
                 break;
             }
-            imageLoaded = true;
-            Q_EMIT imageRoute->outputImageUpdated();
+            if (!imageLoaded.exchange(true)) {
+                filterController->updateHistogram(KavCorrectionController::LACHistogram,
+                                                  results.options);
+                filterController->blockAllSignals(false);
+            }
+            filterController->updateHistogram(KavCorrectionController::DynamicHistogram,
+                                              results.options);
+            loupeUI->reloadRect();
+            Q_EMIT previewZone->outputImageUpdated();
+            navigatorUI->loadBackgroundImage();
+            break;
+        case ImageType::Loupe:
+            Q_EMIT loupeUI->subImageDataUpdated();
+            break;
+        case ImageType::Navigator:
+            Q_EMIT navigatorUI->backgroundImageReady();
             break;
         default:
             break;
     }
+}
+
+void UiController::handleOverlayChanged() {
+    Q_EMIT previewZone->outputImageUpdated();
+    navigatorUI->loadBackgroundImage();
+}
+
+void UiController::runStartUpWork(bool showUI) {
+    usageSender->sendSessionStartedMixpanelEvent(hostControl->getStartedFromMixpanelString(),
+                                                 hostControl->getSTPreferencesMixpanelString(),
+                                                 showUI);
+    // Without an interface (a batch run, a host run applied at once) nothing is checked.
+    if (showUI) settingsFacade->checkForUpdateAsync(false);
 }
 
 std::unique_ptr<QCommandLineParser> UiController::parseCmdArgs() {
@@ -329,7 +510,7 @@ void UiController::processCmdLineArgs(const QCommandLineParser& parser, bool sho
     QList<QUrl> files;
     for (const QString& file : positional) files.append(QUrl::fromLocalFile(file));
     if (!open.isEmpty()) files.prepend(QUrl::fromLocalFile(open));
-    if (!files.isEmpty()) imageRoute->setFilesPath(files);
+    if (!files.isEmpty()) imageContainerUI->setFilesPath(files);
 
     if (testServer) runningSpix();
 }
@@ -347,7 +528,7 @@ void UiController::runningSpix() {
 
 void UiController::handlePasteCommand(const QString& input, const QString& params,
                                       const QString& output) {
-    disconnect(imageRoute.get(), &ImageRoute::imagePreprocessed, this,
+    disconnect(imageContainerUI.get(), &image::ImageContainerUIController::imagePreprocessed, this,
                &UiController::handleImagePreprocessed);
     prepareForImageLoading();
     QCoreApplication::processEvents();
@@ -365,9 +546,10 @@ void UiController::handlePasteCommand(const QString& input, const QString& param
         return;
     }
 
-    auto* loadWatcher = new QFutureWatcher<bool>(this);
+    auto* loadWatcher = new QFutureWatcher<void>(this);
     auto* saveWatcher = new QFutureWatcher<bool>(this);
-    const std::string outputPath = QUrl::fromLocalFile(output).toLocalFile().toStdString();
+    const QUrl outputUrl = QUrl::fromLocalFile(output);
+    const std::string outputPath = outputUrl.toLocalFile().toStdString();
     connect(saveWatcher, &QFutureWatcherBase::finished, this, [saveWatcher, outputPath] {
         if (saveWatcher->result()) {
             QCoreApplication::exit(0);
@@ -378,34 +560,32 @@ void UiController::handlePasteCommand(const QString& input, const QString& param
     });
     connect(
         loadWatcher, &QFutureWatcherBase::finished, this,
-        [this, saveWatcher, corrections, outputPath] {
-            if (!imageRoute->hasImage()) {
+        [this, saveWatcher, corrections, outputUrl, outputPath] {
+            if (!imageContainerUI->isImageLoaded()) {
                 spdlog::warn("Input image not loaded!");
                 QCoreApplication::exit(-2);
                 return;
             }
-            // The engine takes the filter controller's form of the tree, in which some
-            // parameters sit elsewhere than in the stored one.
             filterController->applyCorrections(corrections, std::make_shared<Qel::Progress>(),
                                                false);
-            const Qel::Dictionary engineTree = filterController->getCorrectionsForEngine();
-            // The preview render that the result waits for is never shown: it is made at the
-            // level of the hidden preview area, and only the result at full size.
-            imageRoute->fitPreviewLevel();
+            // The render the result waits for is made at the preview level that the load's zoom
+            // gave for the hidden preview area; only the result is rendered at full size.
+            const Qel::Dictionary engineCorrections = filterController->getCorrectionsForEngine();
             const QString processingText = translated("Processing image");
             progressPopup->displayProgressBar(processingText, false);
-            saveWatcher->setFuture(poolWork.run([this, corrections, engineTree, outputPath,
+            saveWatcher->setFuture(poolWork.run([this, engineCorrections, outputUrl, outputPath,
                                                  processingText] {
                 try {
                     auto rendered = std::make_shared<WaitingProgress>();
-                    facade->getProcessingEngine()->applyParameters(engineTree, rendered);
+                    facade->getProcessingEngine()->applyParameters(engineCorrections, rendered);
                     if (rendered->wait() != WaitingProgress::Outcome::Completed) {
                         spdlog::error("The corrections for {} could not be rendered", outputPath);
                         return false;
                     }
                     auto processing = std::make_shared<UIProgress>(processingText, progressPopup);
-                    UIProgress saving(translated("Saving image"), progressPopup);
-                    if (!imageRoute->saveWithProgress(outputPath, corrections, processing, saving))
+                    auto saving =
+                        std::make_shared<UIProgress>(translated("Saving image"), progressPopup);
+                    if (!imageContainerUI->saveWithProgress(outputUrl, processing, saving, true))
                         return false;
                     spdlog::info("pasted to {}", outputPath);
                     return true;
@@ -415,7 +595,7 @@ void UiController::handlePasteCommand(const QString& input, const QString& param
                 }
             }));
         });
-    loadWatcher->setFuture(imageRoute->load(QUrl::fromLocalFile(input)));
+    loadWatcher->setFuture(*imageContainerUI->load(QUrl::fromLocalFile(input), false));
 }
 
 void UiController::runPhotoshopClient(const std::string& target, bool showUI) {
@@ -461,16 +641,19 @@ void UiController::loadHostImage(bool showUI) {
             std::make_shared<kav::plugin::logic::RelativeProgress>(progress, 0.5);
         const auto outputHalf =
             std::make_shared<kav::plugin::logic::RelativeProgress>(progress, 0.5);
-        facade->getProcessingEngine()->requestInputImageUpdate(history->getComparisonCommand(),
-                                                               inputHalf);
-        filterController->updateEngineParameters(outputHalf);
+        const auto engine = facade->getProcessingEngine();
+        // The history and the filter controller belong to the GUI thread.
+        context.postSync([&] {
+            engine->requestInputImageUpdate(history->getComparisonCommand(), inputHalf);
+            filterController->updateEngineParameters(outputHalf);
+        });
         if (progress->wait() != WaitingProgress::Outcome::Completed) {
             spdlog::error("The image of the host plug-in ({}) could not be rendered",
                           info.filepath());
             requestExit(-1);
             return;
         }
-        Q_EMIT imageRoute->imagePreprocessed();
+        Q_EMIT imageContainerUI->imagePreprocessed();
         ApplicationConfiguration::get().setHostInfo(documentPath,
                                                     QString::fromStdString(info.filepath()),
                                                     hostControl->runnedFromSmartLayer());
@@ -512,7 +695,7 @@ void UiController::handOverOpenedFiles() {
     if (!pendingOpenedFiles.isEmpty())
         ApplicationConfiguration::get().setHostInfo(
             QString(), pendingOpenedFiles.front().toLocalFile(), false);
-    imageRoute->setFilesPath(pendingOpenedFiles);
+    imageContainerUI->setFilesPath(pendingOpenedFiles);
     pendingOpenedFiles.clear();
     // Forgotten at once, so that an event arriving before the deletion starts a new burst.
     std::exchange(fileOpenTimer, nullptr)->deleteLater();

@@ -135,7 +135,7 @@ void KavCorrectionModel::setParameters(const Qel::Dictionary& tree) {
     // The switch travels with the values, so that a tree comes back as it was written.
     if (!enableKey.empty()) {
         const Qel::Value enabled = tree.GetValueForKey(enableKey);
-        if (enabled.GetKind() == Qel::Value::Kind::Bool) enableAll = enabled.AsBool();
+        if (enabled.GetKind() == Qel::Value::Kind::Bool) setEnableAllParams(enabled.AsBool());
     }
     int first = -1;
     int last = -1;
@@ -164,8 +164,15 @@ void KavCorrectionModel::resetValues() {
 void KavCorrectionModel::invalidate() {
     beginResetModel();
     endResetModel();
+    Q_EMIT enabledChanged();
 }
 
-void KavCorrectionModel::setEnableAllParams(bool enabled) { enableAll = enabled; }
+void KavCorrectionModel::setEnableAllParams(bool enabled) {
+    if (enabled == enableAll) return;
+    enableAll = enabled;
+    Q_EMIT enabledChanged();
+}
+
+bool KavCorrectionModel::isEnabled() const { return enableAll; }
 
 QString KavCorrectionModel::modelName() const { return name; }

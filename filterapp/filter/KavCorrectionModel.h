@@ -19,6 +19,9 @@
 // those of ParameterRoles. GUI thread only.
 class KavCorrectionModel : public QAbstractListModel {
     Q_OBJECT
+    // Whether the model's adjustments are switched on: the enable-all flag, which the switch of
+    // the model's panel shows.
+    Q_PROPERTY(bool enabled READ isEnabled NOTIFY enabledChanged)
 public:
     // Recomputes a linked group after one member changed: given the current values and the name
     // of the member just changed, the new values of the group's members. May throw.
@@ -44,11 +47,15 @@ public:
     // and the enable-all flag when the tree holds the enable key as a Boolean.
     void setParameters(const Qel::Dictionary& values);
     void resetValues();
-    // Makes views read every row again.
+    // Makes views read every row and the enable-all flag again.
     void invalidate();
     void setEnableAllParams(bool enabled);
+    bool isEnabled() const;
 
     Q_INVOKABLE QString modelName() const;
+
+Q_SIGNALS:
+    void enabledChanged();
 
 private:
     QVariant roleValue(const KavParameterInfo& parameter, int role) const;

@@ -84,6 +84,8 @@ void HostApplicationControl::connectToPhotoshop(const std::string& target) {
     client = std::move(created);
 }
 
+bool HostApplicationControl::linked() const { return currentClient() != nullptr; }
+
 std::shared_ptr<const PhotoshopPluginClient> HostApplicationControl::currentClient() const {
     std::lock_guard lock(clientMutex);
     return client;

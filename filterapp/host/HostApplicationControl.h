@@ -69,6 +69,8 @@ public:
     // Creates a client for the plug-in at `target` ("127.0.0.1:<port>" or "unix://<path>"),
     // replacing any earlier one. Makes no call.
     void connectToPhotoshop(const std::string& target);
+    // Whether a host run has given the control a plug-in to talk to.
+    bool linked() const;
 
     // The plug-in's answers. Each throws std::runtime_error without a client, and when the call
     // fails, naming the method and the status.

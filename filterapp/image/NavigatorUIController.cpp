@@ -2,6 +2,8 @@
 
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQmlProperty>
+#include <QQuickItem>
 #include <algorithm>
 #include <cmath>
 
@@ -49,12 +51,47 @@ NavigatorUIController::NavigatorUIController(
             [this] { onZoomChanged(); });
     connect(&zoomController, &ZoomUIController::originalImageSizeChanged, this,
             [this] { onOriginalImageSizeChanged(); });
+    connect(&previewZoneController, &ImagePreviewZoneController::modeChanged, this,
+            [this] { updatePreviewZoneSize(); });
 }
 
 NavigatorUIController::~NavigatorUIController() = default;
 
 void NavigatorUIController::registerProperties(QQmlApplicationEngine& engine, const QString& name) {
     engine.rootContext()->setContextProperty(name, this);
+}
+
+void NavigatorUIController::setPreviewZone(QQuickItem* item, const QQmlProperty& previewZoneSize) {
+    if (item == nullptr) {
+        return;
+    }
+    previewZone = item;
+    updatePreviewZoneSize();
+    previewZoneSize.connectNotifySignal(this, SLOT(updatePreviewZoneSize()));
+}
+
+void NavigatorUIController::updatePreviewZoneSize() {
+    if (previewZone == nullptr) {
+        return;
+    }
+    int width = roundHalfUp(previewZone->width());
+    int height = roundHalfUp(previewZone->height());
+    if (width < 0 || height < 0) {
+        return;
+    }
+    switch (previewZoneController.mode()) {
+        case ImagePreviewZoneController::Mode::SIDE_BY_SIDE_VERTICAL:
+            height /= 2;
+            break;
+        case ImagePreviewZoneController::Mode::SIDE_BY_SIDE_HORIZONTAL:
+            width /= 2;
+            break;
+        default:
+            break;
+    }
+    navigatorLogic->setPreviewZoneSize(Qel::Size{width, height});
+    loadImageRect();
+    Q_EMIT imageUpdateRequested();
 }
 
 void NavigatorUIController::onZoomChanged() {

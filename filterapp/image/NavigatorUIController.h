@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointF>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <boost/signals2/connection.hpp>
@@ -11,10 +12,8 @@
 #include "logic/INavigatorController.h"
 
 class QQmlApplicationEngine;
-
-namespace ui::customQmlTypes {
-class PreviewZone;
-}
+class QQmlProperty;
+class QQuickItem;
 
 namespace ui::image {
 
@@ -53,6 +52,10 @@ public:
     // Zoomed size, image size and cursor back to zero, before another image loads.
     void reset();
 
+    // Registers the preview item: its size, halved along the split in the side-by-side modes,
+    // is the preview size, read now and again whenever its size property notifies.
+    void setPreviewZone(QQuickItem* item, const QQmlProperty& previewZoneSize);
+
     Q_INVOKABLE void moveCursorTo(const QPoint& position);
     Q_INVOKABLE void panImage(const QPoint& delta);
     Q_INVOKABLE void updateSelectedImage(bool silent = false);
@@ -71,6 +74,9 @@ public:
     double getNormilizedRange(double range) const;
     double getDenormilizedRange(double range) const;
 
+public Q_SLOTS:
+    void updatePreviewZoneSize();
+
 Q_SIGNALS:
     void backgroundImageReady();
     void enabledChanged();
@@ -88,7 +94,7 @@ private:
     std::shared_ptr<kav::plugin::logic::INavigatorController> navigatorLogic;
     ZoomUIController& zoomController;
     // Registered by the preview item itself; none until then.
-    ui::customQmlTypes::PreviewZone* previewZone = nullptr;
+    QPointer<QQuickItem> previewZone;
     ImagePreviewZoneController& previewZoneController;
     boost::signals2::scoped_connection positionConnection;
     boost::signals2::scoped_connection cursorSizeConnection;

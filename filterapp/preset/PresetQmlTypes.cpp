@@ -11,7 +11,7 @@ void registerPresetQmlTypes() {
     qmlRegisterUncreatableMetaObject(Preset::staticMetaObject, "PresetType", 1, 0, "PresetType",
                                      QStringLiteral("Can not create PresetType in QML"));
     qmlRegisterUncreatableMetaObject(ui::preset::staticMetaObject, "PresetMask", 1, 0, "PresetMask",
-                                     QStringLiteral("Can not create PresetMask in QML"));
+                                     QStringLiteral("Could not create object from namespace"));
     qRegisterMetaType<Preset::Type>("ui::preset::Preset::Type");
     qRegisterMetaType<PresetMask>("ui::preset::PresetMask");
 }

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QQuickItem>
 
 class QQmlApplicationEngine;
-class QQuickItem;
 
 namespace ui::window {
 
-// Holds the item of the right panel that has the focus, so that the panel can scroll to it.
+// Holds the item of the right panel that has the focus, so that the panel can scroll to it. The
+// item belongs to QML, which may destroy it at any time (a slider list makes new sliders whenever
+// its model is reset): once destroyed, it reads as none.
 class RightPanelFocusController : public QObject {
     Q_OBJECT
     Q_PROPERTY(
@@ -25,7 +28,7 @@ Q_SIGNALS:
     void focusedItemChanged(QQuickItem* item);
 
 private:
-    QQuickItem* item = nullptr;
+    QPointer<QQuickItem> item;
 };
 
 }  // namespace ui::window

@@ -31,6 +31,20 @@ QtObject {
 
     readonly property QtObject leftSideBar: QtObject {
         readonly property int width: geometry.scaled(255)
+        readonly property int presetsHeight: geometry.scaled(420)
+        readonly property int historyHeight: geometry.scaled(260)
+    }
+
+    readonly property QtObject histogram: QtObject {
+        readonly property int height: geometry.scaled(110)
+    }
+
+    readonly property QtObject loupe: QtObject {
+        readonly property int height: geometry.scaled(160)
+    }
+
+    readonly property QtObject previewSection: QtObject {
+        readonly property int toolbarHeight: geometry.scaled(36)
     }
 
     readonly property QtObject rightSideBar: QtObject {
@@ -44,6 +58,27 @@ QtObject {
     readonly property QtObject section: QtObject {
         readonly property int headerHeight: geometry.scaled(28)
         readonly property int bodyHeight: geometry.scaled(40)
+        readonly property int toolSpacing: geometry.scaled(4)
+        readonly property int switchWidth: geometry.scaled(26)
+        readonly property int switchHeight: geometry.scaled(14)
+    }
+
+    readonly property QtObject slider: QtObject {
+        readonly property int labelHeight: geometry.scaled(20)
+        readonly property int trackHeight: geometry.scaled(4)
+        readonly property int handleSize: geometry.scaled(14)
+        readonly property int height: geometry.scaled(24)
+        readonly property int endLabelHeight: geometry.scaled(14)
+        readonly property int valueFieldWidth: geometry.scaled(44)
+        readonly property int unitsWidth: geometry.scaled(14)
+        readonly property int groupTitleHeight: geometry.scaled(22)
+        readonly property int smallFontPixelSize: geometry.scaled(11)
+    }
+
+    readonly property QtObject rightPanel: QtObject {
+        readonly property int toolbarHeight: geometry.scaled(34)
+        readonly property int choiceHeight: geometry.scaled(28)
+        readonly property int spacing: geometry.scaled(6)
     }
 
     readonly property QtObject progressBarWindow: QtObject {

@@ -1,6 +1,11 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import Geometry 1.0
+import "preview"
+import "toolbar"
+import "histogram"
+import "loupe"
+import "widgets"
 
 // The main interface: the filter's panels on both sides of the preview, the bottom panel below.
 Item {
@@ -26,39 +31,51 @@ Item {
                 }
             }
 
-            Rectangle {
-                objectName: "PreviewArea"
+            ColumnLayout {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                color: BackgroundColorManager.backgroundColor
-                clip: true
+                spacing: 0
 
-                Item {
-                    objectName: "InnerPreviewSection"
-                    anchors.fill: parent
-                    anchors.margins: Geometry.defaultMargin
+                // The comparison and zoom controls over the preview.
+                Rectangle {
+                    objectName: "PreviewToolbar"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: Geometry.previewSection.toolbarHeight
+                    color: "#1e1e1e"
 
-                    Item {
-                        objectName: "ImagePreviewSection"
+                    RowLayout {
                         anchors.fill: parent
+                        anchors.leftMargin: Geometry.defaultMargin
+                        anchors.rightMargin: Geometry.defaultMargin
 
-                        // The rendered output at its own size, on whole pixels.
-                        Image {
-                            id: previewImage
-                            objectName: "PreviewImage"
-                            x: Math.floor((parent.width - width) / 2)
-                            y: Math.floor((parent.height - height) / 2)
-                            cache: false
-                            smooth: false
-
-                            Connections {
-                                target: ImageRoute
-                                function onOutputImageUpdated() {
-                                    previewImage.source = ""
-                                    previewImage.source = "image://imageProviderMap/preview-output"
-                                }
-                            }
+                        CompareButtons {
+                            objectName: "compareButtons"
                         }
+
+                        Item {
+                            Layout.fillWidth: true
+                        }
+
+                        ZoomButtons {
+                            objectName: "zoomButtons"
+                        }
+                    }
+                }
+
+                Rectangle {
+                    objectName: "PreviewArea"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    color: BackgroundColorManager.backgroundColor
+                    clip: true
+
+                    ImagePreview {
+                        anchors.fill: parent
+                        anchors.margins: Geometry.defaultMargin
+                    }
+
+                    KavImageDropArea {
+                        anchors.fill: parent
                     }
                 }
             }
@@ -69,10 +86,33 @@ Item {
                 Layout.fillHeight: true
                 color: "#262626"
 
-                Loader {
-                    objectName: "RightPanelLoader"
+                ColumnLayout {
                     anchors.fill: parent
-                    source: AppConfig.config.rightPanelURI
+                    spacing: Geometry.defaultMargin
+
+                    HistogramPanel {
+                        objectName: "HistogramPanel"
+                        Layout.fillWidth: true
+                        Layout.margins: Geometry.defaultMargin
+                    }
+
+                    // Made once an image is shown: before it there is nothing to magnify.
+                    Loader {
+                        objectName: "LoupePanelLoader"
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: Geometry.loupe.height
+                        active: ImageContainer.imageLoaded
+                        sourceComponent: LoupePanel {
+                            objectName: "LoupePanel"
+                        }
+                    }
+
+                    Loader {
+                        objectName: "RightPanelLoader"
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        source: AppConfig.config.rightPanelURI
+                    }
                 }
             }
         }
@@ -88,6 +128,23 @@ Item {
                 width: parent.width
                 height: Geometry.bottomPanel.separatorHeight
                 color: "#3a3a3a"
+            }
+
+            RowLayout {
+                anchors.fill: parent
+                anchors.leftMargin: Geometry.defaultMargin
+                anchors.rightMargin: Geometry.defaultMargin
+                spacing: Geometry.defaultMargin
+
+                KavExifLine {
+                    Layout.fillWidth: true
+                }
+
+                KavImageSelectionWidget {
+                    objectName: "fileSteps"
+                }
+
+                KavNonDestructiveSwitch {}
             }
         }
     }

@@ -98,3 +98,45 @@ TEST(PasteJob, EachProgramWritesTheEnginesRenderOfItsEdit) {
 }
 
 }  // namespace
+
+// The parameters file holds a tree as the window stores it: a parameter that the engine reads
+// elsewhere (the black point, kept among the global adjustments) is moved to its engine place
+// by the filter controller, so that the result shows it.
+TEST(PasteJob, ParametersStoredOutsideTheirEnginePlaceAreRendered) {
+    apptest::ProgramHome home;
+    const apptest::Program& program = apptest::quillonProgram();
+    Qel::Dictionary stored =
+        kav::ValueFromJson(readFile(samplePath(program.editSample))).AsDictionary();
+    Qel::Dictionary quillonParams = stored.GetValueForKey("QuillonParams").AsDictionary();
+    Qel::Dictionary global = quillonParams.GetValueForKey("GlobalAdjustments").AsDictionary();
+    global.SetValueForKey("LightingV3BlackPoint", Qel::Value(60));
+    quillonParams.SetValueForKey("GlobalAdjustments", Qel::Value(global));
+    stored.SetValueForKey("QuillonParams", Qel::Value(quillonParams));
+    const std::string params = home.path("black-point.json").string();
+    std::ofstream(params) << kav::ValueToJson(Qel::Value(stored));
+
+    const std::string output = home.path("black-point.tif").string();
+    const kavtest::ProgramResult result =
+        home.paste(program, samplePath("coffee.jpg"), params, output);
+    ASSERT_EQ(result.status, 0) << result.output;
+
+    // The engine's tree: the black point at the top level, where the engine reads it.
+    Qel::Dictionary engineTree =
+        kav::ValueFromJson(readFile(samplePath(program.editSample))).AsDictionary();
+    engineTree.SetValueForKey("LightingV3BlackPoint", Qel::Value(60));
+    const std::string withBlackPoint = home.path("with-black-point.ppm").string();
+    writeEngineRender(samplePath("coffee.jpg"), engineTree, withBlackPoint);
+    const std::string withoutBlackPoint = home.path("without-black-point.ppm").string();
+    writeEngineRender(samplePath("coffee.jpg"),
+                      kav::ValueFromJson(readFile(samplePath(program.editSample))).AsDictionary(),
+                      withoutBlackPoint);
+
+    const double error = peakError(withBlackPoint, output);
+    const double change = peakError(withoutBlackPoint, withBlackPoint);
+    std::cout << "black point: PAE against the engine's render " << error
+              << ", the black point's own change " << change << std::endl;
+    EXPECT_GE(error, 0.0);
+    EXPECT_LE(error, 1.0 / 255.0 + 1e-9);
+    // The black point changes the picture: the comparison above tells it apart.
+    EXPECT_GT(change, 4.0 / 255.0);
+}

@@ -208,3 +208,23 @@ TEST_F(ProgramRuns, StartUpIsLoggedToAFileNamedAfterTheProgram) {
 }
 
 }  // namespace
+
+#ifdef HOST_LAUNCHER
+// Started by a parent named like Photoshop but without "host", the program has no link to a
+// plug-in: it loads and edits the photograph as a stand-alone run, asking no plug-in anything.
+TEST_F(ProgramRuns, HostNamedParentWithoutHostOptionRunsStandAlone) {
+    const std::filesystem::path launcher =
+        home.path("Adobe Photoshop 2021/Adobe Photoshop 2021.app/launcher");
+    std::filesystem::create_directories(launcher.parent_path());
+    std::filesystem::copy_file(HOST_LAUNCHER, launcher);
+    const std::string output = in("result.tif");
+    const kavtest::ProgramResult result = kavtest::runProgram(
+        launcher.string(),
+        {quillonProgram().path, "--showUI", "0", "--paste", "--input", samplePath("coffee.jpg"),
+         "--params", samplePath(quillonProgram().editSample), "--output", output});
+    EXPECT_TRUE(contains(result.output, "name: Adobe Photoshop 2021")) << result.output;
+    ASSERT_EQ(result.status, 0) << result.output;
+    EXPECT_TRUE(std::filesystem::exists(output));
+    EXPECT_FALSE(contains(result.output, "plug-in")) << result.output;
+}
+#endif

@@ -76,11 +76,10 @@ std::string samplePath(const std::string& name) {
 ProgramHome::ProgramHome() {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     // Full allocation stacks, so that the leak suppressions recognise Qt's own objects.
-    if (const char* asan = std::getenv("ASAN_OPTIONS")) {
-        const std::string options(asan);
-        if (options.find("fast_unwind_on_malloc") == std::string::npos)
-            ::setenv("ASAN_OPTIONS", (options + ":fast_unwind_on_malloc=0").c_str(), 1);
-    }
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    const std::string options = asan ? asan : "";
+    if (options.find("fast_unwind_on_malloc") == std::string::npos)
+        ::setenv("ASAN_OPTIONS", (options + ":fast_unwind_on_malloc=0").c_str(), 1);
     // Qt is not built with ThreadSanitizer: the known hand-overs of Qt's that involve our code
     // are suppressed, and the reports are read here rather than ending the program at the first.
     if (underThreadSanitizer()) {

@@ -4,7 +4,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QSequentialIterable>
+#include <QVariant>
+#include <cstdint>
 #include <fstream>
+#include <vector>
 
 #include "TestHome.h"
 #include "app/Program.h"
@@ -50,6 +54,33 @@ TEST(StartUp, AConfigurationThatCannotSelectTheFilterEndsWithThree) {
             readFolder(home.logFolder()),
             testing::HasSubstr(std::string("[app] [critical] Start-up failed: ") + c.message));
     }
+}
+
+// What start-up registers before the application object exists: the control points'
+// identifiers, alone and in lists that QML can walk through, under the names signals spell.
+TEST(StartUp, ControlPointIdentifiersAreRegisteredBeforeTheApplication) {
+    kavtest::TestHome home;
+    ApplicationConfiguration::get().reset(QString::fromStdString(home.path("none.json").string()));
+    char program[] = "filterapp";
+    char* argv[] = {program, nullptr};
+    int argc = 1;
+    testing::internal::CaptureStderr();
+    ui::runProgram(argc, argv,
+                   {ApplicationConfiguration::Quillon, "Quillon Pro 3", "branch", "commit"});
+    testing::internal::GetCapturedStderr();
+
+    const int single = QMetaType::type("ui::controlPoint::ControlPointID");
+    const int list = QMetaType::type("std::vector<ui::controlPoint::ControlPointID>");
+    ASSERT_NE(single, QMetaType::UnknownType);
+    ASSERT_NE(list, QMetaType::UnknownType);
+    EXPECT_EQ(single, qMetaTypeId<std::int32_t>());
+    const QVariant identifiers = QVariant::fromValue(std::vector<std::int32_t>{4, 7, 9});
+    EXPECT_EQ(identifiers.userType(), list);
+    ASSERT_TRUE(identifiers.canConvert<QVariantList>());
+    QList<int> walked;
+    for (const QVariant& identifier : identifiers.value<QSequentialIterable>())
+        walked.append(identifier.toInt());
+    EXPECT_EQ(walked, (QList<int>{4, 7, 9}));
 }
 
 }  // namespace

@@ -116,6 +116,16 @@ std::array<double, 3> OutputRenders::colorAt(double x, double y) const {
     return color;
 }
 
+QPointF vignetteCentre(const KavCorrectionController& controller) {
+    const Qel::Dictionary finishing = controller.getCorrections(true)
+                                          .GetValueForKey("QuillonParams")
+                                          .AsDictionary()
+                                          .GetValueForKey("FinishingAdjustments")
+                                          .AsDictionary();
+    return {finishing.GetValueForKey("vignetteCenterX").AsDouble(),
+            finishing.GetValueForKey("vignetteCenterY").AsDouble()};
+}
+
 std::string writeImage(const QImage& image, const QTemporaryDir& folder, const QString& name) {
     const QString path = folder.filePath(name);
     return image.save(path, "PNG") ? path.toStdString() : std::string();

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QJsonDocument>
 #include <QObject>
+#include <QPointF>
 #include <QSettings>
 #include <QString>
 #include <QStringList>
@@ -175,6 +176,9 @@ private:
     std::size_t markersArrived = 0;
     boost::signals2::scoped_connection collecting;
 };
+
+// The vignette centre a filter controller sends to the engine, normalised.
+QPointF vignetteCentre(const KavCorrectionController& controller);
 
 // Writes an image as a PNG file into `folder` and returns its path.
 std::string writeImage(const QImage& image, const QTemporaryDir& folder, const QString& name);

@@ -152,6 +152,30 @@ private Q_SLOTS:
         QCOMPARE(withoutKey.getData(), (Qel::Dictionary{{"a", Qel::Value(0.5)}}));
     }
 
+    // The switch state reaches the panel's switch: each change announced once, whether a tree or
+    // the switch made it, and again when views are told to read everything.
+    void enabledIsAnnouncedWhenItChanges() {
+        KavCorrectionModel model({KavParameterInfo("a", "A", 0, 1, 0.5, "")},
+                                 QStringLiteral("sectionEnabled"), QStringLiteral("M"), converters);
+        QSignalSpy announced(&model, &KavCorrectionModel::enabledChanged);
+        QCOMPARE(model.property("enabled"), QVariant(true));
+        model.setEnableAllParams(false);
+        model.setEnableAllParams(false);
+        QCOMPARE(announced.count(), 1);
+        QCOMPARE(model.property("enabled"), QVariant(false));
+        model.setParameters({{"sectionEnabled", Qel::Value(true)}, {"a", Qel::Value(0.2)}});
+        QCOMPARE(announced.count(), 2);
+        QCOMPARE(model.property("enabled"), QVariant(true));
+        model.setParameters({{"sectionEnabled", Qel::Value(true)}});
+        model.setParameters({{"sectionEnabled", Qel::Value(0.0)}});
+        model.setParameters({{"a", Qel::Value(0.7)}});
+        model.resetValues();
+        QCOMPARE(announced.count(), 2);
+        QCOMPARE(model.property("enabled"), QVariant(true));
+        model.invalidate();
+        QCOMPARE(announced.count(), 3);
+    }
+
     void resetIsAModelReset() {
         KavCorrectionModel model({KavParameterInfo("a", "A", 0, 10, 2, ""), percentShape()},
                                  QString(), QStringLiteral("M"), converters);

@@ -30,15 +30,7 @@ struct VignetteRig {
     }
     std::size_t entries() const { return rig.history->model().rows().size() - 2; }
     std::size_t renders() const { return rig.renders() - startRenders; }
-    QPointF centre() const {
-        const Qel::Dictionary finishing = rig.controller->getCorrections(true)
-                                              .GetValueForKey("QuillonParams")
-                                              .AsDictionary()
-                                              .GetValueForKey("FinishingAdjustments")
-                                              .AsDictionary();
-        return {finishing.GetValueForKey("vignetteCenterX").AsDouble(),
-                finishing.GetValueForKey("vignetteCenterY").AsDouble()};
-    }
+    QPointF centre() const { return filtertest::vignetteCentre(*rig.controller); }
 };
 
 }  // namespace

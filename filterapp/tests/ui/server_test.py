@@ -120,8 +120,9 @@ class ServerTest(unittest.TestCase):
             subprocess.run(["convert", SAMPLE, "-resize", "6000x4000!", "-quality", "92", image],
                            check=True)
             with kavui.Session(PROGRAM, log_path("quit-during-render"), ["-o", image]) as session:
-                self.assertNotEqual(session.getProperty("ApplicationWindow/PreviewImage", "status"),
-                                    1, "the image was shown before the quit")
+                self.assertFalse(
+                    session.getProperty("ApplicationWindow/ImagePreviewOutputSection", "rendered"),
+                    "the image was shown before the quit")
                 self.assertEqual(session.quit(3), 3)
             self.assertEqual(sanitizer_reports(session.program.log_text()), [])
         finally:

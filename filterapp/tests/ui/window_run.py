@@ -50,8 +50,8 @@ class WindowRun(unittest.TestCase):
         self.assertTrue(s.existsAndVisible(WINDOW))
         s.wait_for_property(WINDOW, "visibility", 5)  # Window.FullScreen
         size = (s.getProperty(WINDOW, "width"), s.getProperty(WINDOW, "height"))
-        preview = WINDOW + "/PreviewImage"
-        s.wait_for_property(preview, "status", 1)  # Image.Ready
+        preview = WINDOW + "/ImagePreviewOutputSection"
+        s.wait_for_property(preview, "rendered", True)
         width, height = s.getProperty(preview, "width"), s.getProperty(preview, "height")
         self.assertGreater(width, 0)
         self.assertEqual(image_facts(self.shot("01-opened"))[:2], size)
@@ -59,9 +59,19 @@ class WindowRun(unittest.TestCase):
         self.assertEqual((preview_width, preview_height), (round(width), round(height)))
         self.assertGreater(spread, 0.01, "the preview shows a uniform picture")
 
+        # Every load of a JPEG tells, in a modal window, what TIFF files offer; while it is open
+        # the main window takes no click. Its OK button closes it.
+        popup = "PopupWindow"
+        s.wait_for_property(WINDOW + "/PopupWindowLoader", "active", True)
+        s.wait_for_property(popup, "visible", True)
+        self.assertIn("JPEG", s.getProperty(popup + "/PopupSubject", "text"))
+        self.shot("02-file-kind-popup", popup)
+        s.mouseClick(popup + "/PopupButton0", 5, 5, "left")
+        s.wait_for_property(WINDOW + "/PopupWindowLoader", "active", False)
+
         # A click on a section's header reaches its mouse area: the section folds and unfolds.
-        section = WINDOW + "/RightPanel/#KavCollapsibleSection"
-        header = WINDOW + "/" + s.getProperty(section, "objectName") + "Header"
+        section = WINDOW + "/LeftPanel/Presets"
+        header = WINDOW + "/LeftPanel/PresetsHeader"
         self.assertTrue(s.getProperty(section, "expanded"))
         s.mouseClick(header, 10, 5, "left")
         s.wait_for_property(section, "expanded", False)

@@ -1,6 +1,9 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import Geometry 1.0
 import "../widgets"
+import "../presets"
+import "../history"
 
 // The left panel of both filters: presets above the history.
 Flickable {
@@ -15,11 +18,30 @@ Flickable {
         KavCollapsibleSection {
             objectName: "Presets"
             title: qsTr("Presets")
+
+            PresetsPanel {
+                objectName: "presetsPanel"
+                width: parent.width
+                height: Geometry.leftSideBar.presetsHeight
+                presets: PresetsController
+                presetsModel: PresetsModel
+                history: HistoryCommandController
+                imageLoaded: ImageContainer.imageLoaded
+            }
         }
 
         KavCollapsibleSection {
             objectName: "History"
             title: qsTr("History")
+
+            HistoryList {
+                objectName: "historyList"
+                width: parent.width
+                height: Geometry.leftSideBar.historyHeight
+                controller: HistoryCommandController
+                historyModel: HistoryCommandControllerModel
+                imageLoaded: ImageContainer.imageLoaded
+            }
         }
     }
 }

@@ -3,12 +3,17 @@ import Geometry 1.0
 import Fonts 1.0
 
 // A titled section of a side panel that folds away when its header is clicked. Its objectName
-// is the section's key.
+// is the section's key. `headerTools` are items shown at the right end of the header (a switch,
+// a button); clicks on them do not fold the section.
 Column {
     id: section
     property string title
     property bool expanded: true
     default property alias content: body.data
+    property alias headerTools: tools.data
+
+    // The user folded or opened the section by its header.
+    signal toggledByUser()
 
     width: parent ? parent.width : 0
 
@@ -21,7 +26,7 @@ Column {
         Text {
             anchors.verticalCenter: parent.verticalCenter
             x: Geometry.defaultMargin
-            width: parent.width - 2 * Geometry.defaultMargin
+            width: tools.x - x - Geometry.defaultMargin
             elide: Text.ElideRight
             textFormat: Text.PlainText
             text: section.title
@@ -32,14 +37,29 @@ Column {
 
         MouseArea {
             anchors.fill: parent
-            onClicked: section.expanded = !section.expanded
+            onClicked: {
+                section.expanded = !section.expanded
+                section.toggledByUser()
+            }
+        }
+
+        Row {
+            id: tools
+            anchors.right: parent.right
+            anchors.rightMargin: Geometry.defaultMargin
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: Geometry.section.toolSpacing
         }
     }
 
     Item {
-        id: body
         width: parent.width
-        height: section.expanded ? Math.max(childrenRect.height, Geometry.section.bodyHeight) : 0
+        height: Math.max(body.height, Geometry.section.bodyHeight)
         visible: section.expanded
+
+        Column {
+            id: body
+            width: parent.width
+        }
     }
 }

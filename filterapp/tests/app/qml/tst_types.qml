@@ -11,6 +11,15 @@ import CurveQuickItem 1.0
 import HistogramQuickItem 1.0
 import LACHandleType 1.0
 import ui.common 1.0
+import ui.history 1.0
+import EventFilter 1.0
+import RingMouseArea 1.0
+import ZoomLevel 1.0
+import PinState 1.0
+import PreviewZoneMode 1.0
+import PresetType 1.0
+import PresetMask 1.0
+import KeyboardHandler 1.0
 
 // The QML types that the application registers: enumeration values, the errors of creating the
 // types that QML may not create, the single version 1.0, and the singletons' values.
@@ -40,7 +49,25 @@ TestCase {
             { tag: "UICommon.L", value: UICommon.L, expected: 4 },
             { tag: "UICommon.TOTAL", value: UICommon.TOTAL, expected: 5 },
             { tag: "HistogramQuickItem.SOURCE_OVER", value: HistogramQuickItem.SOURCE_OVER, expected: 3 },
-            { tag: "HistogramQuickItem.SRC_PLUS_DEST", value: HistogramQuickItem.SRC_PLUS_DEST, expected: 12 }
+            { tag: "HistogramQuickItem.SRC_PLUS_DEST", value: HistogramQuickItem.SRC_PLUS_DEST, expected: 12 },
+            { tag: "ZoomLevel.ORIGINAL", value: ZoomLevel.ORIGINAL, expected: 0 },
+            { tag: "ZoomLevel.FIT", value: ZoomLevel.FIT, expected: 7 },
+            { tag: "ZoomLevel.FIT_H_HALF", value: ZoomLevel.FIT_H_HALF, expected: 9 },
+            { tag: "ZoomLevel.FILL_H_HALF", value: ZoomLevel.FILL_H_HALF, expected: 12 },
+            { tag: "PinState.Unpinned", value: PinState.Unpinned, expected: 0 },
+            { tag: "PinState.Pinned", value: PinState.Pinned, expected: 2 },
+            { tag: "PreviewZoneMode.INPUT", value: PreviewZoneMode.INPUT, expected: 0 },
+            { tag: "PreviewZoneMode.SIDE_BY_SIDE_VERTICAL", value: PreviewZoneMode.SIDE_BY_SIDE_VERTICAL, expected: 5 },
+            { tag: "PresetType.DEFAULT", value: PresetType.DEFAULT, expected: 0 },
+            { tag: "PresetType.IMPORTED", value: PresetType.IMPORTED, expected: 2 },
+            { tag: "PresetMask.PresetAppliedMask", value: PresetMask.PresetAppliedMask, expected: 0 },
+            { tag: "PresetMask.RecentAppliedMask", value: PresetMask.RecentAppliedMask, expected: 2 },
+            { tag: "PresetMask.AmountOfMasks", value: PresetMask.AmountOfMasks, expected: 4 },
+            { tag: "Command.CP_DIAMETER", value: Command.CP_DIAMETER, expected: 0 },
+            { tag: "Command.FILTER_PARAM", value: Command.FILTER_PARAM, expected: 13 },
+            { tag: "Command.VIGNETTE", value: Command.VIGNETTE, expected: 30 },
+            { tag: "Command.LAST_EDIT", value: Command.LAST_EDIT, expected: 36 },
+            { tag: "Command.RESTORED_STATE", value: Command.RESTORED_STATE, expected: 46 }
         ]
     }
 
@@ -73,7 +100,19 @@ TestCase {
             { tag: "PopupInfo", module: "PopupInfo", type: "PopupInfo", reason: "Error: only enums" },
             { tag: "LACHandleType", module: "LACHandleType", type: "LACHandleType",
               reason: "Can not create LACHandleType in QML" },
-            { tag: "UICommon", module: "ui.common", type: "UICommon", reason: "Error: only enums" }
+            { tag: "UICommon", module: "ui.common", type: "UICommon", reason: "Error: only enums" },
+            { tag: "ZoomLevel", module: "ZoomLevel", type: "ZoomLevel",
+              reason: "Can not create ZoomLevel in QML" },
+            { tag: "PinState", module: "PinState", type: "PinState",
+              reason: "Can not create PinState in QML" },
+            { tag: "PreviewZoneMode", module: "PreviewZoneMode", type: "PreviewZoneMode",
+              reason: "Can not create PreviewZoneMode in QML" },
+            { tag: "PresetType", module: "PresetType", type: "PresetType",
+              reason: "Can not create PresetType in QML" },
+            { tag: "PresetMask", module: "PresetMask", type: "PresetMask",
+              reason: "Could not create object from namespace" },
+            { tag: "Command", module: "ui.history", type: "Command",
+              reason: "Can not create CommandID in QML" }
         ]
     }
 
@@ -85,7 +124,8 @@ TestCase {
         return ["Geometry", "Fonts", "Shortcuts", "KeyboardHandler", "QEvent", "ui.appconfig",
                 "HostInfo", "SettingsPropertyController", "PopupContent", "PopupButtonRoles",
                 "PopupInfo", "CurveQuickItem", "HistogramQuickItem", "LACHandleType",
-                "ui.common"].map(function (module) { return { tag: module, module: module } })
+                "ui.common", "EventFilter", "RingMouseArea", "ZoomLevel", "PinState",
+                "PreviewZoneMode", "PresetType", "PresetMask", "ui.history"].map(function (module) { return { tag: module, module: module } })
     }
 
     function test_onlyVersionOneZero(data) {
@@ -103,6 +143,14 @@ TestCase {
                                            this)
         compare(histogram.compositionMode, HistogramQuickItem.SOURCE_OVER)
         histogram.destroy()
+        var filter = Qt.createQmlObject(
+                    "import EventFilter 1.0; import QEvent 1.0; EventFilter { filterEvents: [QEvent.MouseButtonDblClick] }",
+                    this)
+        compare(filter.filterEvents.length, 1)
+        filter.destroy()
+        var ring = Qt.createQmlObject("import RingMouseArea 1.0; RingMouseArea {}", this)
+        verify(ring !== null)
+        ring.destroy()
     }
 
     function test_singletons() {

@@ -1,0 +1,16 @@
+import QtQuick 2.15
+import Geometry 1.0
+import Fonts 1.0
+
+// The title of a group of controls inside a section.
+Text {
+    width: parent ? parent.width : 0
+    height: Geometry.slider.groupTitleHeight
+    leftPadding: Geometry.defaultMargin
+    verticalAlignment: Text.AlignVCenter
+    textFormat: Text.PlainText
+    color: "#c0c0c0"
+    font.family: Fonts.defaultFontName
+    font.pixelSize: Geometry.fontPixelSize
+    font.bold: true
+}
