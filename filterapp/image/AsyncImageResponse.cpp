@@ -29,9 +29,15 @@ void AsyncImageResponse::setupPixelData(const std::shared_ptr<Qel::PixelData>& p
         std::lock_guard lock(pictureMutex);
         picture = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     }
-    Q_EMIT finished();
+    finish();
 }
 
-void AsyncImageResponse::finishWithoutPicture() { Q_EMIT finished(); }
+void AsyncImageResponse::finishWithoutPicture() { finish(); }
+
+void AsyncImageResponse::cancel() { finish(); }
+
+void AsyncImageResponse::finish() {
+    if (!finishedOnce.exchange(true)) Q_EMIT finished();
+}
 
 }  // namespace ui::image

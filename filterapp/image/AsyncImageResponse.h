@@ -4,6 +4,7 @@
 #include <QQuickImageResponse>
 #include <QSize>
 #include <QString>
+#include <atomic>
 #include <memory>
 #include <mutex>
 
@@ -30,8 +31,16 @@ public:
     void setupPixelData(const std::shared_ptr<Qel::PixelData>& pixels);
     // Reports `finished` without a picture.
     void finishWithoutPicture();
+    // The engine's image reader cancels the responses it still waits for when it stops, and
+    // deletes a response only once that has reported `finished`: a cancelled one reports it at
+    // once, so that none is left behind.
+    void cancel() override;
 
 private:
+    // Emits `finished` the first time only.
+    void finish();
+
+    std::atomic<bool> finishedOnce{false};
     QString imageId;
     QSize requestedSize;
     mutable std::mutex pictureMutex;

@@ -309,6 +309,28 @@ private Q_SLOTS:
         QVERIFY(processing.thumbnails.empty());
     }
 
+    // The engine's reader cancels what it still waits for when it stops, and deletes a response
+    // only after its end: a cancelled response ends at once, and once only, also when its render
+    // arrives afterwards.
+    void aCancelledResponseEndsOnce() {
+        Processing processing;
+        QVERIFY(processing.load(samplePath("coffee.jpg")));
+        auto presets = std::make_shared<Presets>();
+        AsyncPixmapProvider provider(processing.engine, presets);
+        std::vector<Waiting> waiting =
+            requestFromReader(provider, {{"thumbnail-image_A", QSize(60, 60)}});
+        std::thread reader([&] {
+            waiting[0].response->cancel();
+            waiting[0].response->cancel();
+        });
+        reader.join();
+        QCOMPARE(waiting[0].finished->count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(processing.thumbnails["thumbnail-image_A"].size(), std::size_t(1),
+                                  kTimeoutMs);
+        QCoreApplication::processEvents();
+        QCOMPARE(waiting[0].finished->count(), 1);
+    }
+
     // The engine deletes a response only after its end: the provider's removal ends the waiting
     // ones without a picture, and a render that arrives later reaches none of them.
     void destroyingTheProviderFinishesWaitingResponses() {
