@@ -25,6 +25,8 @@
 #include "curve/LACController.h"
 #include "filter/KavCorrectionController.h"
 #include "filter/LastEditUIController.h"
+#include "filter/colorPicker/ColorPickerController.h"
+#include "filter/controlPoint/ControlPoint.h"
 #include "histogram/HistogramQuickItem.h"
 #include "history/HistoryCommandController.h"
 #include "host/HostApplicationControl.h"
@@ -124,7 +126,8 @@ UiController::UiController(int& argc, char** argv, QSettings& store)
       eventNotifier(std::make_unique<common::GlobalEventNotifier>()),
       history(std::make_shared<history::HistoryCommandController>(
           facade->getProcessingEngine(), ApplicationConfiguration::get().getAvailableCategories())),
-      usageSender(std::make_shared<common::MixpanelEventSender>(history, false)) {
+      usageSender(std::make_shared<common::MixpanelEventSender>(
+          history, settingsFacade->usageIdentifier().toStdString(), false)) {
     notifiedOfEvents = eventNotifier.get();
     ApplicationConfiguration& configuration = ApplicationConfiguration::get();
     if (configuration.type() == ApplicationConfiguration::Invalid)
@@ -152,6 +155,8 @@ UiController::UiController(int& argc, char** argv, QSettings& store)
         facade, progressPopup, filterController, usageSender, imageContainerUI);
     presets = std::make_shared<preset::PresetsController>(facade, filterController, history,
                                                           *maskPresetManager, settingsStore);
+    colorPickerUI = std::make_unique<colorPicker::ColorPickerController>(
+        facade->getProcessingEngine(), facade->getImageContainer());
 
     // The QML engine owns the providers from here on.
     qmlEngine->addImageProvider(
@@ -294,9 +299,13 @@ void UiController::registerQmlTypes() {
         QStringLiteral("Can not create PopupButtonRoles in QML"));
     // "PresetType" and "PresetMask", with their enumerations' meta types under the full names.
     preset::registerPresetQmlTypes();
-    // "ControlPointType" and "ColorDropperMode" join here with the control points.
+    qmlRegisterUncreatableMetaObject(controlPoint::ControlPoint::staticMetaObject,
+                                     "ControlPointType", 1, 0, "ControlPointType",
+                                     QStringLiteral("Can not create ControlPointType enum in QML"));
     qmlRegisterUncreatableType<history::HistoryCommandController>(
         "ui.history", 1, 0, "Command", QStringLiteral("Can not create CommandID in QML"));
+    qmlRegisterUncreatableType<colorPicker::ColorPickerController>(
+        "ColorDropperMode", 1, 0, "ColorDropperMode", QStringLiteral("Error: only enums"));
     qmlRegisterUncreatableMetaObject(window::PopupInfo::staticMetaObject, "PopupInfo", 1, 0,
                                      "PopupInfo", QStringLiteral("Error: only enums"));
     qRegisterMetaType<preset::PresetMask>("PresetMask");
@@ -323,7 +332,7 @@ void UiController::registerQMLProperties() {
     eventNotifier->registerProperties(*qmlEngine, QStringLiteral("GlobalEventNotifier"));
     root->setContextProperty(QStringLiteral("HostAppControl"), hostControl.get());
     root->setContextProperty(QStringLiteral("LastEditController"), lastEditUI.get());
-    // "ColorPickerController" joins here with the colour picker.
+    colorPickerUI->registerProperties(*qmlEngine, QStringLiteral("ColorPickerController"));
     presets->registerProperties(*qmlEngine, QStringLiteral("Presets"));
     rightPanelFocus.registerProperties(*qmlEngine, QStringLiteral("RightPanelFocus"));
     window::PopupController::instance().registerProperties(*qmlEngine,

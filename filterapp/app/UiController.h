@@ -29,6 +29,9 @@ class QTimer;
 namespace kav::preset::mask {
 class MaskPresetManager;
 }
+namespace ui::colorPicker {
+class ColorPickerController;
+}
 namespace ui::common {
 class GlobalEventNotifier;
 class HostApplicationControl;
@@ -172,6 +175,8 @@ private:
     std::shared_ptr<common::MixpanelEventSender> usageSender;
     std::shared_ptr<preset::PresetsController> presets;
     std::unique_ptr<filter::LastEditUIController> lastEditUI;
+    // The dropper mode the preview follows; published to QML.
+    std::unique_ptr<colorPicker::ColorPickerController> colorPickerUI;
     QList<QUrl> pendingOpenedFiles;
     QTimer* fileOpenTimer = nullptr;
     // The processing side's signals to the handlers above; cut first at shutdown, when a load

@@ -152,6 +152,15 @@ Item {
             anchors.fill: parent
             visible: root.sideBySide
         }
+
+        // Over the output image, and over the input image where it covers the output.
+        ControlPointsOverlay {
+            objectName: "ControlPointsOverlay"
+            x: output.x
+            y: output.y
+            width: output.width
+            height: output.height
+        }
     }
 
     NavigatorWidget {
