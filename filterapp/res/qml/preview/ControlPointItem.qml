@@ -15,7 +15,8 @@ Item {
     property point centre
     property real diameter
     property string name
-    property int type: ControlPointType.REGULAR
+    // The model's enumeration value, which compares by value.
+    property var type: ControlPointType.REGULAR
     property bool active: true
     property bool selected: false
     property bool selectedAsMain: false
@@ -75,7 +76,7 @@ Item {
         id: handle
         objectName: "handle"
 
-        readonly property int size: point.type === ControlPointType.GROUP
+        readonly property int size: point.type == ControlPointType.GROUP
                                     ? Math.round(Geometry.controlPointManager.handleSize * 0.75)
                                     : Geometry.controlPointManager.handleSize
 
@@ -83,7 +84,7 @@ Item {
         y: -height / 2
         width: size
         height: size
-        radius: point.type === ControlPointType.GROUP_MAIN ? 2 : size / 2
+        radius: point.type == ControlPointType.GROUP_MAIN ? 2 : size / 2
         color: point.pointColor.a > 0 ? point.pointColor : "#808080"
         border.width: point.selected ? 2 : 1
         border.color: point.selectedAsMain ? "#ffffff" : point.selected ? "#d0d0d0" : "#202020"

@@ -85,8 +85,9 @@ Column {
             Rectangle {
                 id: entry
 
-                readonly property bool listed: model.cp_type === ControlPointType.REGULAR
-                                               || model.cp_type === ControlPointType.GROUP_MAIN
+                // The model hands the type over as its enumeration, which compares by value.
+                readonly property bool listed: model.cp_type == ControlPointType.REGULAR
+                                               || model.cp_type == ControlPointType.GROUP_MAIN
 
                 objectName: "ControlPointEntry_" + model.cp_id
                 width: parent.width
@@ -94,12 +95,18 @@ Column {
                 visible: listed
                 color: model.cp_selected ? "#3d5a7a" : "transparent"
 
-                // A click toggles the entry's selection; without Ctrl the others are cleared.
+                // A click toggles the entry's selection; without Ctrl the others are cleared. A
+                // double-click edits the name.
                 MouseArea {
                     anchors.fill: parent
                     onClicked: ControlPointsController.selectControlPoint(
                                    model.cp_id, !model.cp_selected,
                                    !(mouse.modifiers & Qt.ControlModifier))
+                    onDoubleClicked: {
+                        name.enabled = true
+                        name.forceActiveFocus()
+                        name.selectAll()
+                    }
                 }
 
                 Row {
@@ -120,10 +127,12 @@ Column {
                     }
 
                     // The name as the user typed it, never read as markup. A name the controller
-                    // refuses (blank, or another point's) goes back to the stored one.
+                    // refuses (blank, or another point's) goes back to the stored one. Until a
+                    // double-click it leaves the clicks to the entry.
                     TextInput {
                         id: name
                         objectName: "name"
+                        enabled: false
                         anchors.verticalCenter: parent.verticalCenter
                         width: parent.width - x - diameter.width - inking.width
                                - 2 * parent.spacing
@@ -134,9 +143,10 @@ Column {
                         selectionColor: "#5a7fa8"
                         font.family: Fonts.defaultFontName
                         font.pixelSize: Geometry.fontPixelSize
-                        font.bold: model.cp_type === ControlPointType.GROUP_MAIN
+                        font.bold: model.cp_type == ControlPointType.GROUP_MAIN
                         text: model.cp_name
                         onEditingFinished: {
+                            enabled = false
                             if (text !== model.cp_name)
                                 ControlPointsController.rename(model.cp_id, text)
                             text = Qt.binding(function() { return model.cp_name })
