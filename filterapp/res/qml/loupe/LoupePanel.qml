@@ -26,12 +26,12 @@ Item {
         reportSize()
     }
 
+    // Asked for once the loupe has announced a render: before it the provider has nothing.
     Image {
         id: loupeImage
         objectName: "loupeImage"
         anchors.fill: parent
         cache: false
-        source: root.imageSource
     }
 
     AbstractButton {

@@ -81,13 +81,17 @@ TestCase {
         compare(TestProbe.loupeRequests, before + 1)
     }
 
+    // Nothing is asked for before the first render, which the provider would not have.
     function test_aNewRenderIsFetched() {
+        var before = TestProbe.loupePictures
         var panel = createTemporaryObject(loupePanel, testCase)
         var image = findChild(panel, "loupeImage")
-        tryCompare(image, "status", Image.Ready)
-        var before = TestProbe.loupePictures
+        compare(image.status, Image.Null)
+        compare(TestProbe.loupePictures, before)
         SubImageController.subImageDataUpdated()
         tryCompare(image, "status", Image.Ready)
         compare(TestProbe.loupePictures, before + 1)
+        SubImageController.subImageDataUpdated()
+        tryCompare(TestProbe, "loupePictures", before + 2)
     }
 }
