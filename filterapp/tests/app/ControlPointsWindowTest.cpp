@@ -7,12 +7,14 @@
 // Arguments: <quillon|palvex>, then QtTest's own.
 
 #include <QAbstractItemModel>
+#include <QFontMetricsF>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QUuid>
 #include <QtTest>
+#include <functional>
 #include <optional>
 
 #include "TestHome.h"
@@ -36,7 +38,11 @@ using ui::common::ApplicationConfiguration;
 
 // Roles of the control points' model.
 constexpr int kPointId = 258;
+constexpr int kName = 257;
+constexpr int kActive = 259;
 constexpr int kCenter = 261;
+constexpr int kDiameterUi = 264;
+constexpr int kInking = 265;
 constexpr int kSelected = 266;
 constexpr int kType = 269;
 // Roles of the slider rows and of the history list.
@@ -46,11 +52,18 @@ constexpr int kCommandId = 259;
 constexpr int kCommandActive = 260;
 
 // Kinds of history entries.
+constexpr unsigned kResize = 0;
 constexpr unsigned kParameterEdit = 1;
+constexpr unsigned kMove = 2;
+constexpr unsigned kColour = 3;
 constexpr unsigned kAddition = 5;
 constexpr unsigned kDeletion = 6;
+constexpr unsigned kCopy = 7;
+constexpr unsigned kActivation = 8;
 constexpr unsigned kGrouping = 10;
 constexpr unsigned kUngrouping = 11;
+constexpr unsigned kRenaming = 12;
+constexpr unsigned kPreset = 16;
 
 constexpr int kRegular = 0;
 constexpr int kGroup = 1;
@@ -96,6 +109,28 @@ QPoint onOutput(double x, double y) {
     return output()->mapToScene(QPointF(output()->width() * x, output()->height() * y)).toPoint();
 }
 
+// The first visible item of that name below `root`.
+QQuickItem* visibleItem(QQuickItem* root, const QString& name) {
+    for (QQuickItem* child : root->childItems()) {
+        if (!child->isVisible()) continue;
+        if (child->objectName() == name) return child;
+        if (QQuickItem* found = visibleItem(child, name)) return found;
+    }
+    return nullptr;
+}
+
+// A drag with the left button, in steps.
+void drag(const QPoint& from, const QPoint& to) {
+    QTest::mousePress(mainWindow(), Qt::LeftButton, Qt::NoModifier, from);
+    for (int step = 1; step <= 5; ++step)
+        QTest::mouseMove(mainWindow(), from + (to - from) * step / 5);
+    QTest::mouseRelease(mainWindow(), Qt::LeftButton, Qt::NoModifier, to);
+}
+
+QPoint centreOf(const QQuickItem* target) {
+    return target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
+}
+
 // Where the window shows the centre of a point.
 QPointF drawnCentre(int id) {
     QQuickItem* drawn = item(QStringLiteral("controlPoint_%1").arg(id));
@@ -108,23 +143,29 @@ class ControlPointsWindowTest : public QObject {
     Q_OBJECT
 
     // An item of the right panel, its sections scrolled to show it at the top.
-    static QQuickItem* shownInPanel(const QString& name) {
+    static QQuickItem* shownInPanel(QQuickItem* found) {
         QQuickItem* sections = item(QStringLiteral("RightPanelSections"));
         QQuickItem* column = item(QStringLiteral("RightPanelColumn"));
-        QQuickItem* found = sections ? findItem(sections, name) : nullptr;
-        if (!found) return nullptr;
+        if (!found || !sections) return nullptr;
         const double top = found->mapToItem(column, QPointF(0, 0)).y();
         const double last = sections->property("contentHeight").toDouble() - sections->height();
         sections->setProperty("contentY", std::max(0.0, std::min(top, last)));
         return found;
     }
+    static QQuickItem* shownInPanel(const QString& name) {
+        QQuickItem* sections = item(QStringLiteral("RightPanelSections"));
+        return shownInPanel(sections ? visibleItem(sections, name) : nullptr);
+    }
 
-    static bool clickInPanel(const QString& name, Qt::KeyboardModifiers modifiers = {}) {
-        QQuickItem* target = shownInPanel(name);
-        if (!target || !target->isVisible() || !target->isEnabled()) return false;
+    static bool clickInPanel(QQuickItem* target, Qt::KeyboardModifiers modifiers = {}) {
+        if (!shownInPanel(target) || !target->isVisible() || !target->isEnabled()) return false;
         QTest::qWait(50);
         kavtest::window::click(target, modifiers);
         return true;
+    }
+    static bool clickInPanel(const QString& name, Qt::KeyboardModifiers modifiers = {}) {
+        QQuickItem* sections = item(QStringLiteral("RightPanelSections"));
+        return clickInPanel(sections ? visibleItem(sections, name) : nullptr, modifiers);
     }
 
     // Chooses a zoom level with the toolbar and waits for the output render at that level (whose
@@ -316,6 +357,95 @@ private Q_SLOTS:
         added.removeLast();
     }
 
+    // The first point dragged by its handle and by its ring on the preview, switched off and on
+    // and inked from the list, given a name that looks like markup, duplicated, and coloured
+    // with the dropper: each one history entry, but the inking, which only renders.
+    void aPointIsEditedOnThePreviewAndInTheList() {
+        QVERIFY(zoomWith("fitButton", "ZoomLevel.FIT"));
+        const int id = added.at(0);
+        evaluate(
+            QStringLiteral("ControlPointsController.selectControlPoint(%1, true, true)").arg(id));
+        QTRY_VERIFY(pointValue(id, kSelected).toBool());
+
+        const QPoint from = drawnCentre(id).toPoint();
+        const QPoint to = from + QPoint(40, 30);
+        const QPointF expected = imagePositionOf(to);
+        drag(from, to);
+        QTRY_COMPARE(historyKinds().last(), kMove);
+        const auto* zoom = qobject_cast<ui::image::ZoomUIController*>(published("ZoomController"));
+        const double pixel = 1.0 / zoom->zoomFactor() / zoom->originalImageSize().width();
+        QVERIFY(near(pointValue(id, kCenter).toPointF(), expected, pixel + 1e-9));
+        QTRY_VERIFY(near(drawnCentre(id), QPointF(to), 1.0));
+
+        // Outwards from a point on the circle: the circle follows the pointer.
+        const double diameter = pointValue(id, kDiameterUi).toDouble();
+        const QPoint onRing = to + QPoint(qRound(diameter / 2), 0);
+        drag(onRing, onRing + QPoint(25, 0));
+        QTRY_COMPARE(historyKinds().last(), kResize);
+        QTRY_VERIFY2(std::abs(pointValue(id, kDiameterUi).toDouble() - (diameter + 50)) <= 2,
+                     qPrintable(QString::number(pointValue(id, kDiameterUi).toDouble())));
+
+        QQuickItem* entry = item(QStringLiteral("ControlPointEntry_%1").arg(id));
+        QVERIFY(entry);
+        QVERIFY(clickInPanel(findItem(entry, QStringLiteral("active"))));
+        QTRY_VERIFY(!pointValue(id, kActive).toBool());
+        QCOMPARE(historyKinds().last(), kActivation);
+        entry = item(QStringLiteral("ControlPointEntry_%1").arg(id));
+        QVERIFY(clickInPanel(findItem(entry, QStringLiteral("active"))));
+        QTRY_VERIFY(pointValue(id, kActive).toBool());
+
+        const QList<unsigned> kinds = historyKinds();
+        QSignalSpy renders(published("PreviewZoneController"), SIGNAL(outputImageUpdated()));
+        entry = item(QStringLiteral("ControlPointEntry_%1").arg(id));
+        QVERIFY(clickInPanel(findItem(entry, QStringLiteral("inking"))));
+        QTRY_VERIFY(pointValue(id, kInking).toBool());
+        QTRY_VERIFY(renders.count() >= 1);
+        QVERIFY(clickInPanel(findItem(entry, QStringLiteral("inking"))));
+        QTRY_VERIFY(!pointValue(id, kInking).toBool());
+        QCOMPARE(historyKinds(), kinds);
+
+        // A double-click edits the name; what is typed is kept and shown as it was typed.
+        const QString typed = QStringLiteral("<b>Sky</b>");
+        entry = item(QStringLiteral("ControlPointEntry_%1").arg(id));
+        QQuickItem* nameField = findItem(entry, QStringLiteral("name"));
+        QVERIFY(shownInPanel(nameField));
+        QTest::qWait(50);
+        QTest::mouseDClick(mainWindow(), Qt::LeftButton, Qt::NoModifier, centreOf(nameField));
+        QTRY_VERIFY(nameField->hasActiveFocus());
+        for (const QChar character : typed) QTest::keyClick(mainWindow(), character.toLatin1());
+        QTest::keyClick(mainWindow(), Qt::Key_Return);
+        QTRY_COMPARE(pointValue(id, kName).toString(), typed);
+        QCOMPARE(historyKinds().last(), kRenaming);
+        // The click of the double-click toggled the selection off; selected, the point shows
+        // its name.
+        evaluate(
+            QStringLiteral("ControlPointsController.selectControlPoint(%1, true, true)").arg(id));
+        QQuickItem* shownName =
+            findItem(item(QStringLiteral("controlPoint_%1").arg(id)), QStringLiteral("name"));
+        QVERIFY(shownName);
+        QTRY_VERIFY(shownName->isVisible());
+        const QFontMetricsF metrics(shownName->property("font").value<QFont>());
+        QCOMPARE(qRound(shownName->property("contentWidth").toDouble()),
+                 qRound(metrics.horizontalAdvance(typed)));
+
+        const int rows = points()->rowCount();
+        QVERIFY(clickInPanel(QStringLiteral("CopyCP")));
+        QTRY_COMPARE(points()->rowCount(), rows + 1);
+        QCOMPARE(historyKinds().last(), kCopy);
+        const int copy = cell("ControlPointsModel", rows, kPointId).toInt();
+        QVERIFY(pointValue(copy, kSelected).toBool() && !pointValue(id, kSelected).toBool());
+        added.append(copy);
+
+        // The dropper colours the selection with the image's colour under the click, once.
+        QVERIFY(clickInPanel(QStringLiteral("ColorDropperCP")));
+        QTRY_VERIFY(
+            evaluate(QStringLiteral("ColorPickerController.colorDropperMode === 1")).toBool());
+        // The dark corner of the table, unlike the cup's rim under the copy.
+        QTest::mouseClick(mainWindow(), Qt::LeftButton, Qt::NoModifier, onOutput(0.03, 0.05));
+        QTRY_COMPARE(historyKinds().last(), kColour);
+        QVERIFY(evaluate(QStringLiteral("ColorPickerController.colorDropperMode === 0")).toBool());
+    }
+
     // Two points selected in the list are grouped, ungrouped and deleted with the panel's
     // buttons, each one history entry.
     void groupUngroupAndDelete() {
@@ -343,24 +473,42 @@ private Q_SLOTS:
         QCOMPARE(pointValue(second, kType).toInt(), kRegular);
         QCOMPARE(historyKinds().last(), kUngrouping);
 
+        const int rows = points()->rowCount();
         QVERIFY(clickInPanel(QStringLiteral("DeleteCP")));
         QVERIFY(kavtest::window::closePopupsWithFirstButton());
-        QTRY_COMPARE(points()->rowCount(), 0);
+        QTRY_COMPARE(points()->rowCount(), rows - 2);
+        QCOMPARE(rowOf(first), -1);
+        QCOMPARE(rowOf(second), -1);
         QCOMPARE(historyKinds().last(), kDeletion);
         QTRY_VERIFY(!item(QStringLiteral("controlPoint_%1").arg(first)));
     }
 
-    // Nothing reported about the files of the preview and the right panel, which these edits
-    // drive. (The loupe asks for its picture before the first one is rendered: its own warning
-    // is left to the loupe's tests.)
+    // A preset chosen with a click on its tile is applied and recorded, once the user has
+    // confirmed that it replaces the present edits.
+    void aPresetTileAppliesItsPreset() {
+        QQuickItem* presets = item(QStringLiteral("LeftPanel"));
+        QQuickItem* tile = nullptr;
+        QTRY_VERIFY((tile = [&]() -> QQuickItem* {
+                        std::function<QQuickItem*(QQuickItem*)> walk =
+                            [&](QQuickItem* root) -> QQuickItem* {
+                            for (QQuickItem* child : root->childItems()) {
+                                if (child->isVisible() && child->objectName().startsWith(
+                                                              QLatin1String("presetThumbnail_")))
+                                    return child;
+                                if (QQuickItem* found = walk(child)) return found;
+                            }
+                            return nullptr;
+                        };
+                        return walk(presets);
+                    }()) != nullptr);
+        kavtest::window::click(tile);
+        QTRY_VERIFY(evaluate(QStringLiteral("PopupController.visible")).toBool());
+        QVERIFY(kavtest::window::closePopupsWithFirstButton());
+        QTRY_COMPARE(historyKinds().last(), kPreset);
+    }
+
     void noQmlWarnings() {
-        QStringList warnings;
-        for (const QString& warning : kavtest::window::qmlWarnings()) {
-            if (warning.contains(QLatin1String("qrc:/res/qml/preview/")) ||
-                warning.contains(QLatin1String("qrc:/res/qml/rightPanel/")) ||
-                warning.contains(QLatin1String("qrc:/res/qml/widgets/")))
-                warnings.append(warning);
-        }
+        const QStringList warnings = kavtest::window::qmlWarnings();
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
     }
 };

@@ -97,7 +97,11 @@ Item {
             anchors.fill: parent
             hoverEnabled: true
             onEntered: ControlPointsController.setControlPointHovered(point.pointId, true)
-            onExited: ControlPointsController.setControlPointHovered(point.pointId, false)
+            // A point taken away leaves the pointer too; it is no longer there to be told.
+            onExited: {
+                if (point.parent)
+                    ControlPointsController.setControlPointHovered(point.pointId, false)
+            }
             // With Ctrl a press toggles the point; otherwise it selects an unselected point,
             // alone unless Shift is held.
             onPressed: {
