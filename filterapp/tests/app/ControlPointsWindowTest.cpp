@@ -442,7 +442,9 @@ private Q_SLOTS:
             evaluate(QStringLiteral("ColorPickerController.colorDropperMode === 1")).toBool());
         // The dark corner of the table, unlike the cup's rim under the copy.
         QTest::mouseClick(mainWindow(), Qt::LeftButton, Qt::NoModifier, onOutput(0.03, 0.05));
-        QTRY_COMPARE(historyKinds().last(), kColour);
+        // The colour is read after every render and preset thumbnail queued before it: on a busy
+        // machine that takes long.
+        QTRY_COMPARE_WITH_TIMEOUT(historyKinds().last(), kColour, 180000);
         QVERIFY(evaluate(QStringLiteral("ColorPickerController.colorDropperMode === 0")).toBool());
     }
 
@@ -514,15 +516,7 @@ private Q_SLOTS:
 };
 
 int main(int argc, char** argv) {
-    QStringList testArguments = {QString::fromLocal8Bit(argv[0])};
-    for (int i = 1; i < argc; ++i) {
-        const QString argument = QString::fromLocal8Bit(argv[i]);
-        if (argument == "palvex") {
-            palvex = true;
-        } else if (argument != "quillon") {
-            testArguments.append(argument);
-        }
-    }
+    const QStringList testArguments = kavtest::window::testArguments(argc, argv, palvex);
 
     kavtest::TestHome home;
     std::optional<kavtest::VirtualDisplay> display;

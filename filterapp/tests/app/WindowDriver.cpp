@@ -91,6 +91,19 @@ QObject* published(const char* name) {
     return rootContext()->contextProperty(QLatin1String(name)).value<QObject*>();
 }
 
+QStringList testArguments(int argc, char** argv, bool& palvex) {
+    QStringList arguments = {QString::fromLocal8Bit(argv[0])};
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        if (argument == QLatin1String("palvex")) {
+            palvex = true;
+        } else if (argument != QLatin1String("quillon")) {
+            arguments.append(argument);
+        }
+    }
+    return arguments;
+}
+
 void click(QQuickItem* target, Qt::KeyboardModifiers modifiers) {
     const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
     QTest::mouseClick(target->window(), Qt::LeftButton, modifiers, centre.toPoint());

@@ -33,6 +33,10 @@ QVariant evaluateWithEnums(const QString& expression);
 // A published object.
 QObject* published(const char* name);
 
+// The test program's arguments for QtTest: all but the filter's name ("quillon", the default,
+// or "palvex"), which sets `palvex`.
+QStringList testArguments(int argc, char** argv, bool& palvex);
+
 // A left click in the middle of the item, through its window.
 void click(QQuickItem* target, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Closes the queued popups as the user does, with their first button; false when one did not
