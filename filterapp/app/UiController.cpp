@@ -41,6 +41,7 @@
 #include "image/LuminanceDrawer.h"
 #include "image/NavigatorUIController.h"
 #include "image/PixmapImageProvider.h"
+#include "image/PreviewZone.h"
 #include "image/RingMouseArea.h"
 #include "image/SubImageUIController.h"
 #include "image/ZoomUIController.h"
@@ -263,7 +264,7 @@ void UiController::registerQmlTypes() {
     qmlRegisterUncreatableMetaObject(QEvent::staticMetaObject, "QEvent", 1, 0, "QEvent",
                                      QStringLiteral("Cannot create a QEvent instance."));
     qmlRegisterType<customQmlTypes::EventFilter>("EventFilter", 1, 0, "EventFilter");
-    // "PreviewZone" (the preview's painted item) joins here once it exists.
+    customQmlTypes::PreviewZone::registerType();
     qmlRegisterType<customQmlTypes::RingMouseArea>("RingMouseArea", 1, 0, "RingMouseArea");
     qmlRegisterType<curve::CurveQuickItem>("CurveQuickItem", 1, 0, "CurveQuickItem");
     qmlRegisterType<histogram::HistogramQuickItem>("HistogramQuickItem", 1, 0,

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import Geometry 1.0
+import PreviewZone 1.0
 import "preview"
 import "toolbar"
 import "histogram"
@@ -69,9 +70,25 @@ Item {
                     color: BackgroundColorManager.backgroundColor
                     clip: true
 
-                    ImagePreview {
+                    // Turns the input over the preview into the tools' calls. The vignette and
+                    // white balance controllers exist only in the filters that have them.
+                    PreviewZone {
                         anchors.fill: parent
                         anchors.margins: Geometry.defaultMargin
+                        controlPointsController: ControlPointsController
+                        subImageController: SubImageController
+                        zoomController: ZoomController
+                        navigatorController: NavigatorController
+                        colorPickerController: ColorPickerController
+                        vignetteController: typeof VignetteController !== "undefined"
+                                            ? VignetteController : null
+                        whiteBalanceController: typeof WhiteBalanceController !== "undefined"
+                                                ? WhiteBalanceController : null
+                        globalEventNotifier: GlobalEventNotifier
+
+                        ImagePreview {
+                            anchors.fill: parent
+                        }
                     }
 
                     KavImageDropArea {
