@@ -33,19 +33,18 @@ void startCrashReporter(const char* productName) {
     spdlog::debug("Crash reporter started {}", started);
 }
 
-// A control point's identifier and lists of them, as queued signals and QML carry them; the
-// list also converts to QML's sequence view.
-using ControlPointId = std::int32_t;
+}  // namespace
 
 void registerMetaTypes() {
+    // A control point's identifier and lists of them; the list also converts to QML's sequence
+    // view.
+    using ControlPointId = std::int32_t;
     qRegisterMetaType<ControlPointId>("ui::controlPoint::ControlPointID");
     qRegisterMetaType<std::vector<ControlPointId>>("std::vector<ui::controlPoint::ControlPointID>");
     qRegisterMetaType<hostDetector::HostInfo>("hostDetector::HostInfo");
     qRegisterMetaType<window::PopupInfo>("ui::window::PopupInfo");
     qRegisterMetaType<window::PopupContent>("ui::window::PopupContent");
 }
-
-}  // namespace
 
 int runProgram(int& argc, char** argv, const ProgramIdentity& identity) {
     QSettings& store = ApplicationConfiguration::getSettingsStorage();

@@ -19,4 +19,9 @@ struct ProgramIdentity {
 // printing why).
 int runProgram(int& argc, char** argv, const ProgramIdentity& identity);
 
+// The value types that queued signals and QML carry (the control points' identifiers and their
+// lists, the host information, the popups' contents), registered before the application object
+// exists.
+void registerMetaTypes();
+
 }  // namespace ui

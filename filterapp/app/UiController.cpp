@@ -26,6 +26,7 @@
 #include "filter/KavCorrectionController.h"
 #include "filter/LastEditUIController.h"
 #include "filter/colorPicker/ColorPickerController.h"
+#include "filter/controlPoint/ControlPoint.h"
 #include "histogram/HistogramQuickItem.h"
 #include "history/HistoryCommandController.h"
 #include "host/HostApplicationControl.h"
@@ -128,7 +129,8 @@ UiController::UiController(int& argc, char** argv, QSettings& store)
           facade->getProcessingEngine(), facade->getImageContainer())),
       history(std::make_shared<history::HistoryCommandController>(
           facade->getProcessingEngine(), ApplicationConfiguration::get().getAvailableCategories())),
-      usageSender(std::make_shared<common::MixpanelEventSender>(history, false)) {
+      usageSender(std::make_shared<common::MixpanelEventSender>(
+          history, settingsFacade->usageIdentifier().toStdString(), false)) {
     notifiedOfEvents = eventNotifier.get();
     ApplicationConfiguration& configuration = ApplicationConfiguration::get();
     if (configuration.type() == ApplicationConfiguration::Invalid)
@@ -302,9 +304,13 @@ void UiController::registerQmlTypes() {
         QStringLiteral("Can not create PopupButtonRoles in QML"));
     // "PresetType" and "PresetMask", with their enumerations' meta types under the full names.
     preset::registerPresetQmlTypes();
-    // "ControlPointType" and "ColorDropperMode" join here with the control points.
+    qmlRegisterUncreatableMetaObject(controlPoint::ControlPoint::staticMetaObject,
+                                     "ControlPointType", 1, 0, "ControlPointType",
+                                     QStringLiteral("Can not create ControlPointType enum in QML"));
     qmlRegisterUncreatableType<history::HistoryCommandController>(
         "ui.history", 1, 0, "Command", QStringLiteral("Can not create CommandID in QML"));
+    qmlRegisterUncreatableType<colorPicker::ColorPickerController>(
+        "ColorDropperMode", 1, 0, "ColorDropperMode", QStringLiteral("Error: only enums"));
     qmlRegisterUncreatableMetaObject(window::PopupInfo::staticMetaObject, "PopupInfo", 1, 0,
                                      "PopupInfo", QStringLiteral("Error: only enums"));
     qRegisterMetaType<preset::PresetMask>("PresetMask");

@@ -11,16 +11,23 @@ using Property = IStatisticsSender::CustomProperty;
 using PropertyMap = IStatisticsSender::PropertyMap;
 
 MixpanelEventSender::MixpanelEventSender(
-    std::shared_ptr<const ui::history::HistoryCommandController> historyController, bool skipFlag)
-    : MixpanelEventSender(std::move(historyController), skipFlag, StatisticsSender::instance()) {}
+    std::shared_ptr<const ui::history::HistoryCommandController> historyController,
+    std::string identifier, bool skipFlag)
+    : MixpanelEventSender(std::move(historyController), std::move(identifier), skipFlag,
+                          StatisticsSender::instance()) {}
 
 MixpanelEventSender::MixpanelEventSender(
-    std::shared_ptr<const ui::history::HistoryCommandController> historyController, bool skipFlag,
-    std::shared_ptr<IStatisticsSender> statisticsSender)
-    : history(std::move(historyController)), sender(std::move(statisticsSender)), skip(skipFlag) {
+    std::shared_ptr<const ui::history::HistoryCommandController> historyController,
+    std::string identifier, bool skipFlag, std::shared_ptr<IStatisticsSender> statisticsSender)
+    : history(std::move(historyController)),
+      installationIdentifier(std::move(identifier)),
+      sender(std::move(statisticsSender)),
+      skip(skipFlag) {
     if (skipFlag)
         spdlog::info("Statistic Sending was disabled in constructor of MixpanelEventSender");
 }
+
+const std::string& MixpanelEventSender::identifier() const { return installationIdentifier; }
 
 void MixpanelEventSender::setSkipSendingParameter(bool skipFlag) {
     skip = skipFlag;

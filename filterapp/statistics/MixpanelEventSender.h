@@ -17,14 +17,17 @@ namespace ui::common {
 // may be called from any thread and returns at once.
 class MixpanelEventSender {
 public:
-    // With `skip` set no event is sent until setSkipSendingParameter(false).
+    // `identifier` names this installation (the random identifier the settings keep). With
+    // `skip` set no event is sent until setSkipSendingParameter(false).
     MixpanelEventSender(std::shared_ptr<const ui::history::HistoryCommandController> history,
-                        bool skip);
+                        std::string identifier, bool skip);
     MixpanelEventSender(std::shared_ptr<const ui::history::HistoryCommandController> history,
-                        bool skip, std::shared_ptr<IStatisticsSender> sender);
+                        std::string identifier, bool skip,
+                        std::shared_ptr<IStatisticsSender> sender);
     virtual ~MixpanelEventSender() = default;
 
     void setSkipSendingParameter(bool skip);
+    const std::string& identifier() const;
 
     // "Started From" and "S.T. Preferencies" are left out under the host "AffinityPhoto".
     void sendSessionStartedMixpanelEvent(const std::string& startedFrom,
@@ -40,6 +43,7 @@ private:
         IStatisticsSender::PropertyMap properties) const;
 
     const std::shared_ptr<const ui::history::HistoryCommandController> history;
+    const std::string installationIdentifier;
     const std::shared_ptr<IStatisticsSender> sender;
     std::atomic<bool> skip;
 };

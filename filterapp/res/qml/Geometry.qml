@@ -81,6 +81,19 @@ QtObject {
         readonly property int spacing: geometry.scaled(6)
     }
 
+    readonly property QtObject controlPointManager: QtObject {
+        readonly property int spacing: geometry.scaled(6)
+        readonly property int buttonHeight: geometry.scaled(24)
+        readonly property int entryHeight: geometry.scaled(24)
+        readonly property int diameterWidth: geometry.scaled(36)
+        readonly property int colorSize: geometry.scaled(16)
+        // The point on the preview: its centre handle, and the band around its circle that
+        // resizes it.
+        readonly property int handleSize: geometry.scaled(12)
+        readonly property int ringThickness: geometry.scaled(5)
+        readonly property int nameFontPixelSize: geometry.scaled(11)
+    }
+
     readonly property QtObject progressBarWindow: QtObject {
         readonly property int width: geometry.scaled(360)
         readonly property int height: geometry.scaled(90)

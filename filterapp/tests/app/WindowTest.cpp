@@ -10,7 +10,6 @@
 #include <QFileOpenEvent>
 #include <QFuture>
 #include <QImage>
-#include <QMutex>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -28,6 +27,7 @@
 #include "ProgramRun.h"
 #include "TestHome.h"
 #include "VirtualDisplay.h"
+#include "WindowDriver.h"
 #include "app/UiController.h"
 #include "common/ApplicationConfiguration.h"
 #include "image/FilesNavigator.h"
@@ -36,56 +36,20 @@
 
 namespace {
 
+using kavtest::window::closePopupsWithFirstButton;
+using kavtest::window::evaluate;
+using kavtest::window::evaluateWithEnums;
+using kavtest::window::findItem;
+using kavtest::window::item;
+using kavtest::window::mainWindow;
+using kavtest::window::rootContext;
 using ui::common::ApplicationConfiguration;
-
-QMutex warningsMutex;
-QStringList qmlWarnings;
-
-// Keeps every warning that concerns a QML file, and shows all messages as Qt would.
-void recordWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type != QtDebugMsg && type != QtInfoMsg &&
-        (message.contains(QLatin1String(".qml")) || message.contains(QLatin1String("qrc:")))) {
-        QMutexLocker lock(&warningsMutex);
-        qmlWarnings.append(message);
-    }
-    qt_message_output(type, context, message);
-}
 
 struct Options {
     bool palvex = false;
     bool xcb = false;
     bool hidden = false;
 };
-
-QQuickWindow* mainWindow() {
-    for (QWindow* window : QGuiApplication::topLevelWindows()) {
-        if (window->objectName() == QLatin1String("ApplicationWindow"))
-            return qobject_cast<QQuickWindow*>(window);
-    }
-    return nullptr;
-}
-
-template <typename T = QQuickItem>
-T* item(const char* name) {
-    QQuickWindow* window = mainWindow();
-    return window ? window->findChild<T*>(QLatin1String(name)) : nullptr;
-}
-
-// An item below `root` in the visual tree (which also holds the items that a Repeater made).
-QQuickItem* findItem(QQuickItem* root, const QString& name) {
-    for (QQuickItem* child : root->childItems()) {
-        if (child->objectName() == name) return child;
-        if (QQuickItem* found = findItem(child, name)) return found;
-    }
-    return nullptr;
-}
-
-QQmlContext* rootContext() { return qmlContext(mainWindow())->engine()->rootContext(); }
-
-QVariant evaluate(const QString& expression) {
-    QQmlExpression evaluation(rootContext(), nullptr, expression);
-    return evaluation.evaluate();
-}
 
 }  // namespace
 
@@ -108,42 +72,6 @@ private:
         return QList<QUrl>(files.begin(), files.end());
     }
 
-    // Closes the queued popups (the first JPEG's notice) as the user does, with their first
-    // button.
-    static void dismissPopups() {
-        for (int i = 0; i < 5 && evaluate(QStringLiteral("PopupController.visible")).toBool();
-             ++i) {
-            QQuickWindow* popup = nullptr;
-            QTRY_VERIFY([&] {
-                for (QWindow* window : QGuiApplication::topLevelWindows()) {
-                    if (window->objectName() == QLatin1String("PopupWindow") && window->isVisible())
-                        popup = qobject_cast<QQuickWindow*>(window);
-                }
-                return popup != nullptr;
-            }());
-            auto* button = findItem(popup->contentItem(), QStringLiteral("PopupButton0"));
-            QVERIFY(button);
-            click(button);
-            QTest::qWait(50);
-        }
-        QVERIFY(!evaluate(QStringLiteral("PopupController.visible")).toBool());
-        // The modal window blocks the main window's input until it is gone.
-        QTRY_VERIFY([] {
-            for (QWindow* window : QGuiApplication::topLevelWindows()) {
-                if (window->objectName() == QLatin1String("PopupWindow") && window->isVisible())
-                    return false;
-            }
-            return true;
-        }());
-    }
-
-    // A left click in the middle of the item, through its window.
-    static void click(QQuickItem* target) {
-        const QPointF centre =
-            target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-        QTest::mouseClick(target->window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-    }
-
     static QQuickItem* firstItemNamed(QQuickItem* root, const QString& prefix) {
         for (QQuickItem* child : root->childItems()) {
             if (child->objectName().startsWith(prefix) && child->isVisible()) return child;
@@ -152,25 +80,14 @@ private:
         return nullptr;
     }
 
-    // An expression that names the preview's enumerations.
-    static QVariant evaluateWithEnums(const QString& expression) {
-        QQmlComponent component(qmlContext(mainWindow())->engine());
-        component.setData(
-            QStringLiteral("import QtQml 2.15; import PreviewZoneMode 1.0; "
-                           "import ZoomLevel 1.0; QtObject { property bool value: %1 }")
-                .arg(expression)
-                .toUtf8(),
-            QUrl());
-        std::unique_ptr<QObject> object(component.create());
-        return object ? object->property("value") : QVariant();
-    }
-
     QString caseName() const {
         return QStringLiteral("%1-%2").arg(options.palvex ? "palvex" : "quillon",
                                            options.xcb ? "xcb" : "offscreen");
     }
 
 private Q_SLOTS:
+    void initTestCase() { kavtest::window::recordQmlWarnings(); }
+
     void init() {
         if (options.hidden && QString::fromLatin1(QTest::currentTestFunction()) != "hidden")
             QSKIP("the window of a run with interface");
@@ -226,7 +143,7 @@ private Q_SLOTS:
             [&](const ui::window::PopupInfo&) { ++confirmed; }, QString(), false));
         QCOMPARE(confirmed, 1);
         QVERIFY(ui::window::PopupController::instance().isQueueEmpty());
-        QVERIFY(qmlWarnings.isEmpty());
+        QVERIFY(kavtest::window::qmlWarnings().isEmpty());
     }
 
     void titleAndMinimumSize() {
@@ -380,6 +297,10 @@ private Q_SLOTS:
                                  "GlobalEventNotifier",
                                  "HostAppControl",
                                  "LastEditController",
+                                 "ControlPointsController",
+                                 "ControlPointsModel",
+                                 "ControlPointsSlidersModel",
+                                 "ColorPickerController",
                                  "PresetsController",
                                  "PresetsModel",
                                  "RightPanelFocusController",
@@ -445,7 +366,7 @@ private Q_SLOTS:
                                  60000);
         QTRY_VERIFY_WITH_TIMEOUT(
             !evaluate(QStringLiteral("ProgressBarPopupController.visible")).toBool(), 60000);
-        dismissPopups();
+        QVERIFY(closePopupsWithFirstButton());
         int step = 0;
         const auto picture = [&](const char* name) {
             const QString path = QStringLiteral("edit-%1-%2-%3.png")
@@ -475,7 +396,7 @@ private Q_SLOTS:
         for (const auto& entry : toolbar) {
             QQuickItem* button = item(entry.button);
             QVERIFY2(button, entry.button);
-            click(button);
+            kavtest::window::click(button);
             QTRY_VERIFY2(evaluateWithEnums(QString::fromLatin1(entry.expression)).toBool(),
                          entry.button);
             picture(entry.button);
@@ -515,9 +436,8 @@ private Q_SLOTS:
             return warning.contains(QLatin1String("qrc:/res/qml/rightPanel/")) ||
                    warning.contains(QLatin1String("qrc:/res/qml/widgets/curve/"));
         };
-        QMutexLocker lock(&warningsMutex);
         QStringList warnings;
-        for (const QString& warning : qAsConst(qmlWarnings)) {
+        for (const QString& warning : kavtest::window::qmlWarnings()) {
             if (rightPanelWired || !fromRightPanel(warning)) warnings.append(warning);
         }
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
@@ -560,7 +480,7 @@ int main(int argc, char** argv) {
     QFile::copy(QStringLiteral(KAV_SAMPLES_DIR "/chelsea.jpg"), files[1]);
     kavtest::runTool("convert '" KAV_SAMPLES_DIR "/chelsea.jpg' '" + files[2].toStdString() + "'");
 
-    qInstallMessageHandler(recordWarnings);
+    kavtest::window::recordQmlWarnings();
     ApplicationConfiguration::get().setApplicationType(
         options.palvex ? ApplicationConfiguration::Palvex : ApplicationConfiguration::Quillon);
     QStringList arguments = {QStringLiteral("filterapp")};

@@ -16,6 +16,7 @@
 
 #include "ProgramRun.h"
 #include "TestHome.h"
+#include "WindowDriver.h"
 #include "app/UiController.h"
 #include "common/ApplicationConfiguration.h"
 #include "filter/KavCorrectionController.h"
@@ -231,15 +232,7 @@ private Q_SLOTS:
 
 int main(int argc, char** argv) {
     bool palvex = false;
-    QStringList testArguments = {QString::fromLocal8Bit(argv[0])};
-    for (int i = 1; i < argc; ++i) {
-        const QString argument = QString::fromLocal8Bit(argv[i]);
-        if (argument == "palvex") {
-            palvex = true;
-        } else if (argument != "quillon") {
-            testArguments.append(argument);
-        }
-    }
+    const QStringList testArguments = kavtest::window::testArguments(argc, argv, palvex);
     kavtest::TestHome home;
     ApplicationConfiguration::get().setApplicationType(palvex ? ApplicationConfiguration::Palvex
                                                               : ApplicationConfiguration::Quillon);

@@ -29,6 +29,7 @@
 #include "curve/LACController.h"
 #include "filter/FilterTestSupport.h"
 #include "filter/LastEditUIController.h"
+#include "filter/colorPicker/ColorPickerController.h"
 #include "filter/controlPoint/ControlPointsController.h"
 #include "image/LogCapture.h"
 #include "window/RightPanelFocusController.h"
@@ -126,6 +127,7 @@ public:
         root->setContextProperty(QStringLiteral("Settings"), settings.get());
         rig.controller->registerProperties(engine, QStringLiteral("FilterParameters"));
         root->setContextProperty(QStringLiteral("LastEditController"), lastEdit.get());
+        colorPicker.registerProperties(engine, QStringLiteral("ColorPickerController"));
         focus.registerProperties(engine, QStringLiteral("RightPanelFocus"));
 
         engine.load(
@@ -258,6 +260,8 @@ public:
 
     filtertest::FilterRig rig{palvex ? QStringLiteral("Palvex") : QStringLiteral("Quillon")};
     std::unique_ptr<ui::filter::LastEditUIController> lastEdit;
+    ui::colorPicker::ColorPickerController colorPicker{rig.plugin->getProcessingEngine(),
+                                                       rig.plugin->getImageContainer()};
     ui::window::RightPanelFocusController focus;
     ui::window::ScalingProvider scaling{3.0, 1.0};
     std::unique_ptr<QObject> settings;

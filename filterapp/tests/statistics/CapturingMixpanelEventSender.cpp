@@ -10,7 +10,7 @@ CapturingMixpanelEventSender::CapturingMixpanelEventSender(
 CapturingMixpanelEventSender::CapturingMixpanelEventSender(
     std::shared_ptr<const ui::history::HistoryCommandController> history, bool skip,
     std::shared_ptr<CapturingStatisticsSender> captureSender)
-    : MixpanelEventSender(std::move(history), skip, captureSender),
+    : MixpanelEventSender(std::move(history), "installation", skip, captureSender),
       capture(std::move(captureSender)) {}
 
 std::vector<CapturingStatisticsSender::Event> CapturingMixpanelEventSender::events() const {

@@ -243,7 +243,7 @@ TEST_F(StatisticsSenderTest, NothingIsSentWithoutConsentTokenHostOrProperties) {
 
 TEST_F(StatisticsSenderTest, SkipFlagSendsNothing) {
     std::shared_ptr<StatisticsSender> shared = std::move(sender);
-    ui::common::MixpanelEventSender events(nullptr, true, shared);
+    ui::common::MixpanelEventSender events(nullptr, "installation", true, shared);
     events.sendSessionStartedMixpanelEvent("Filter", "Auto", true);
     events.sendImageLoadedMixpanelEvent("/a.jpg", false);
     events.sendImageLoadedPSMixpanelEvent("/a.tif");

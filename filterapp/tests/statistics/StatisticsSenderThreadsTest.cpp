@@ -56,7 +56,7 @@ TEST(StatisticsSenderThreadsTest, EventsFromManyThreadsWhileTheSwitchFlips) {
         historytest::state(0), filter, *history));
 
     auto sender = std::make_shared<StatisticsSender>(path.toStdString());
-    ui::common::MixpanelEventSender events(history, false, sender);
+    ui::common::MixpanelEventSender events(history, "installation", false, sender);
     std::atomic<int> running{kThreads};
     std::vector<std::thread> threads;
     for (int t = 0; t < kThreads; ++t) {

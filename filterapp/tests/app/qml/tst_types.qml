@@ -19,6 +19,8 @@ import PinState 1.0
 import PreviewZoneMode 1.0
 import PresetType 1.0
 import PresetMask 1.0
+import ControlPointType 1.0
+import ColorDropperMode 1.0
 import KeyboardHandler 1.0
 
 // The QML types that the application registers: enumeration values, the errors of creating the
@@ -63,6 +65,12 @@ TestCase {
             { tag: "PresetMask.PresetAppliedMask", value: PresetMask.PresetAppliedMask, expected: 0 },
             { tag: "PresetMask.RecentAppliedMask", value: PresetMask.RecentAppliedMask, expected: 2 },
             { tag: "PresetMask.AmountOfMasks", value: PresetMask.AmountOfMasks, expected: 4 },
+            { tag: "ControlPointType.REGULAR", value: ControlPointType.REGULAR, expected: 0 },
+            { tag: "ControlPointType.GROUP", value: ControlPointType.GROUP, expected: 1 },
+            { tag: "ControlPointType.GROUP_MAIN", value: ControlPointType.GROUP_MAIN, expected: 2 },
+            { tag: "ColorDropperMode.Disabled", value: ColorDropperMode.Disabled, expected: 0 },
+            { tag: "ColorDropperMode.ControlPoint", value: ColorDropperMode.ControlPoint, expected: 1 },
+            { tag: "ColorDropperMode.WhiteBalance", value: ColorDropperMode.WhiteBalance, expected: 2 },
             { tag: "Command.CP_DIAMETER", value: Command.CP_DIAMETER, expected: 0 },
             { tag: "Command.FILTER_PARAM", value: Command.FILTER_PARAM, expected: 13 },
             { tag: "Command.VIGNETTE", value: Command.VIGNETTE, expected: 30 },
@@ -112,7 +120,11 @@ TestCase {
             { tag: "PresetMask", module: "PresetMask", type: "PresetMask",
               reason: "Could not create object from namespace" },
             { tag: "Command", module: "ui.history", type: "Command",
-              reason: "Can not create CommandID in QML" }
+              reason: "Can not create CommandID in QML" },
+            { tag: "ControlPointType", module: "ControlPointType", type: "ControlPointType",
+              reason: "Can not create ControlPointType enum in QML" },
+            { tag: "ColorDropperMode", module: "ColorDropperMode", type: "ColorDropperMode",
+              reason: "Error: only enums" }
         ]
     }
 
@@ -125,7 +137,8 @@ TestCase {
                 "HostInfo", "SettingsPropertyController", "PopupContent", "PopupButtonRoles",
                 "PopupInfo", "CurveQuickItem", "HistogramQuickItem", "LACHandleType",
                 "ui.common", "EventFilter", "RingMouseArea", "ZoomLevel", "PinState",
-                "PreviewZoneMode", "PresetType", "PresetMask", "ui.history"].map(function (module) { return { tag: module, module: module } })
+                "PreviewZoneMode", "PresetType", "PresetMask", "ui.history", "ControlPointType",
+                "ColorDropperMode"].map(function (module) { return { tag: module, module: module } })
     }
 
     function test_onlyVersionOneZero(data) {

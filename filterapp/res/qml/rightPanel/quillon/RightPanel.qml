@@ -193,12 +193,6 @@ RightPanelFrame {
         title: qsTr("Control Points")
         resettable: false
 
-        // Slot: the control-point panel (the list of points, their sliders and buttons) takes
-        // this place.
-        Item {
-            objectName: "ControlPointsSlot"
-            width: parent.width
-            height: 0
-        }
+        ControlPointsPanel {}
     }
 }

@@ -1,0 +1,287 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import Geometry 1.0
+import Fonts 1.0
+import ControlPointType 1.0
+import ColorDropperMode 1.0
+import "../widgets"
+
+// The control points of the open image: the tools that add, copy, group, ungroup and remove
+// points, the list of points and groups with their switches and names, and the sliders of the
+// main selected point, which edit the whole selection. Everything is done by the control points'
+// controller; the panel shows its models.
+Column {
+    id: panel
+
+    width: parent ? parent.width : 0
+    spacing: Geometry.controlPointManager.spacing
+
+    component PanelButton: Button {
+        implicitHeight: Geometry.controlPointManager.buttonHeight
+        padding: Geometry.section.toolSpacing
+        font.family: Fonts.defaultFontName
+        font.pixelSize: Geometry.slider.smallFontPixelSize
+    }
+
+    Flow {
+        objectName: "ControlPointTools"
+        x: Geometry.defaultMargin
+        width: parent.width - 2 * Geometry.defaultMargin
+        spacing: Geometry.section.toolSpacing
+
+        // Presses on the image then add points, until one misses it.
+        PanelButton {
+            objectName: "AddCP"
+            text: qsTr("Add")
+            checkable: true
+            checked: ControlPointsController.isAddingControlPointsEnabled
+            onClicked: {
+                ControlPointsController.deselectAllControlPoints()
+                ControlPointsController.enableAddingControlPointsMode()
+                // The controller holds the mode, which the preview ends as well.
+                checked = Qt.binding(function() {
+                    return ControlPointsController.isAddingControlPointsEnabled
+                })
+            }
+        }
+
+        PanelButton {
+            objectName: "CopyCP"
+            text: qsTr("Duplicate")
+            enabled: ControlPointsController.selectedCpAmount > 0
+            onClicked: ControlPointsController.copySelectedControlPoints()
+        }
+
+        PanelButton {
+            objectName: "GroupCP"
+            text: qsTr("Group")
+            enabled: ControlPointsController.isGroupingPossible
+            onClicked: ControlPointsController.groupSelectedControlPoints()
+        }
+
+        PanelButton {
+            objectName: "UngroupCP"
+            text: qsTr("Ungroup")
+            enabled: ControlPointsController.isUngroupingPossible
+            onClicked: ControlPointsController.ungroupSelectedControlPoints()
+        }
+
+        PanelButton {
+            objectName: "DeleteCP"
+            text: qsTr("Delete")
+            enabled: ControlPointsController.selectedCpAmount > 0
+            onClicked: ControlPointsController.removeSelectedControlPoints()
+        }
+    }
+
+    // One entry per point and per group; the members of a group have none.
+    Column {
+        objectName: "ControlPointList"
+        width: parent.width
+
+        Repeater {
+            model: ControlPointsModel
+
+            Rectangle {
+                id: entry
+
+                // The model hands the type over as its enumeration, which compares by value.
+                readonly property bool listed: model.cp_type == ControlPointType.REGULAR
+                                               || model.cp_type == ControlPointType.GROUP_MAIN
+
+                objectName: "ControlPointEntry_" + model.cp_id
+                width: parent.width
+                height: listed ? Geometry.controlPointManager.entryHeight : 0
+                visible: listed
+                color: model.cp_selected ? "#3d5a7a" : "transparent"
+
+                // A click toggles the entry's selection; without Ctrl the others are cleared. A
+                // double-click edits the name.
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: ControlPointsController.selectControlPoint(
+                                   model.cp_id, !model.cp_selected,
+                                   !(mouse.modifiers & Qt.ControlModifier))
+                    onDoubleClicked: {
+                        name.enabled = true
+                        name.forceActiveFocus()
+                        name.selectAll()
+                    }
+                }
+
+                Row {
+                    x: Geometry.defaultMargin
+                    width: parent.width - 2 * Geometry.defaultMargin
+                    height: parent.height
+                    spacing: Geometry.section.toolSpacing
+
+                    CheckBox {
+                        objectName: "active"
+                        anchors.verticalCenter: parent.verticalCenter
+                        padding: 0
+                        checked: model.cp_active
+                        onToggled: {
+                            ControlPointsController.activateControlPoint(model.cp_id, checked)
+                            checked = Qt.binding(function() { return model.cp_active })
+                        }
+                    }
+
+                    // The name as the user typed it, never read as markup. A name the controller
+                    // refuses (blank, or another point's) goes back to the stored one. Until a
+                    // double-click it leaves the clicks to the entry.
+                    TextInput {
+                        id: name
+                        objectName: "name"
+                        enabled: false
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: parent.width - x - diameter.width - inking.width
+                               - 2 * parent.spacing
+                        clip: true
+                        maximumLength: 50
+                        selectByMouse: true
+                        color: "#e0e0e0"
+                        selectionColor: "#5a7fa8"
+                        font.family: Fonts.defaultFontName
+                        font.pixelSize: Geometry.fontPixelSize
+                        font.bold: model.cp_type == ControlPointType.GROUP_MAIN
+                        text: model.cp_name
+                        onEditingFinished: {
+                            enabled = false
+                            if (text !== model.cp_name)
+                                ControlPointsController.rename(model.cp_id, text)
+                            text = Qt.binding(function() { return model.cp_name })
+                        }
+                    }
+
+                    Text {
+                        id: diameter
+                        objectName: "diameter"
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: Geometry.controlPointManager.diameterWidth
+                        horizontalAlignment: Text.AlignRight
+                        textFormat: Text.PlainText
+                        text: Math.round(model.cp_diameter * 100) + "%"
+                        color: "#a0a0a0"
+                        font.family: Fonts.defaultFontName
+                        font.pixelSize: Geometry.slider.smallFontPixelSize
+                    }
+
+                    // Shows the point's mask over the image instead of its effect.
+                    CheckBox {
+                        id: inking
+                        objectName: "inking"
+                        anchors.verticalCenter: parent.verticalCenter
+                        padding: 0
+                        checked: model.cp_inking
+                        onToggled: {
+                            ControlPointsController.setControlPointInking(model.cp_id, checked)
+                            checked = Qt.binding(function() { return model.cp_inking })
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // The main selected point: its colour, the dropper that picks one from the image, and its
+    // sliders. A slider drag is one history entry.
+    Repeater {
+        model: ControlPointsModel
+
+        Column {
+            id: selected
+
+            readonly property int pointId: model.cp_id
+
+            objectName: "SelectedControlPoint"
+            width: panel.width
+            height: visible ? implicitHeight : 0
+            visible: model.cp_selected_as_main
+            spacing: Geometry.controlPointManager.spacing
+
+            Item {
+                x: Geometry.defaultMargin
+                width: parent.width - 2 * Geometry.defaultMargin
+                height: Geometry.controlPointManager.buttonHeight
+
+                Text {
+                    objectName: "slidersBlockHeader"
+                    anchors.left: parent.left
+                    anchors.right: swatch.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    elide: Text.ElideRight
+                    textFormat: Text.PlainText
+                    text: ControlPointsController.slidersBlockHeader
+                    color: "#e0e0e0"
+                    font.family: Fonts.defaultFontName
+                    font.pixelSize: Geometry.fontPixelSize
+                    font.bold: true
+                }
+
+                Rectangle {
+                    id: swatch
+                    objectName: "color"
+                    anchors.right: dropper.left
+                    anchors.rightMargin: Geometry.section.toolSpacing
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Geometry.controlPointManager.colorSize
+                    height: width
+                    border.color: "#8a8a8a"
+                    color: model.cp_color.valid ? model.cp_color : "transparent"
+                }
+
+                PanelButton {
+                    id: dropper
+                    objectName: "ColorDropperCP"
+                    anchors.right: reset.left
+                    anchors.rightMargin: Geometry.section.toolSpacing
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTr("Pick")
+                    checkable: true
+                    checked: ColorPickerController.colorDropperMode === ColorDropperMode.ControlPoint
+                    onClicked: {
+                        ControlPointsController.disableAddingControlPointsMode()
+                        ColorPickerController.changeColorDropperMode(
+                                    checked ? ColorDropperMode.ControlPoint
+                                            : ColorDropperMode.Disabled)
+                        checked = Qt.binding(function() {
+                            return ColorPickerController.colorDropperMode
+                                    === ColorDropperMode.ControlPoint
+                        })
+                    }
+                }
+
+                PanelButton {
+                    id: reset
+                    objectName: "ResetCP"
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTr("Reset")
+                    onClicked: ControlPointsController.resetSelectedControlPoints()
+                }
+            }
+
+            Repeater {
+                model: selected.visible ? ControlPointsSlidersModel : null
+
+                KavSlider {
+                    objectName: "cpSlider_" + model.name
+                    x: Geometry.defaultMargin
+                    width: selected.width - 2 * Geometry.defaultMargin
+                    label: model.UIname
+                    units: model.units
+                    from: model.minValue
+                    to: model.maxValue
+                    value: model.currentValue
+                    defaultValue: model.defaultValue
+
+                    onEditStarted: ControlPointsController.createParameterHistoryCommand(
+                                       selected.pointId)
+                    onValueEdited: ControlPointsController.setControlPointParameter(
+                                       selected.pointId, model.name, newValue)
+                    onEditFinished: ControlPointsController.storeHistoryCommand()
+                }
+            }
+        }
+    }
+}

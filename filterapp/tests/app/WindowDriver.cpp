@@ -1,0 +1,126 @@
+#include "WindowDriver.h"
+
+#include <QGuiApplication>
+#include <QMutex>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlExpression>
+#include <QtTest>
+#include <memory>
+
+namespace kavtest::window {
+
+namespace {
+
+QMutex warningsMutex;
+QStringList warnings;
+QtMessageHandler shownBy = nullptr;
+
+void keepWarning(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type != QtDebugMsg && type != QtInfoMsg &&
+        (message.contains(QLatin1String(".qml")) || message.contains(QLatin1String("qrc:")))) {
+        QMutexLocker lock(&warningsMutex);
+        warnings.append(message);
+    }
+    if (shownBy)
+        shownBy(type, context, message);
+    else
+        qt_message_output(type, context, message);
+}
+
+QQuickWindow* visiblePopup() {
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (window->objectName() == QLatin1String("PopupWindow") && window->isVisible())
+            return qobject_cast<QQuickWindow*>(window);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void recordQmlWarnings() {
+    const QtMessageHandler previous = qInstallMessageHandler(keepWarning);
+    if (previous != keepWarning) shownBy = previous;
+}
+
+QStringList qmlWarnings() {
+    QMutexLocker lock(&warningsMutex);
+    return warnings;
+}
+
+QQuickWindow* mainWindow() {
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (window->objectName() == QLatin1String("ApplicationWindow"))
+            return qobject_cast<QQuickWindow*>(window);
+    }
+    return nullptr;
+}
+
+QQuickItem* findItem(QQuickItem* root, const QString& name) {
+    for (QQuickItem* child : root->childItems()) {
+        if (child->objectName() == name) return child;
+        if (QQuickItem* found = findItem(child, name)) return found;
+    }
+    return nullptr;
+}
+
+QQuickItem* item(const QString& name) {
+    QQuickWindow* window = mainWindow();
+    return window ? findItem(window->contentItem(), name) : nullptr;
+}
+
+QQmlContext* rootContext() { return qmlContext(mainWindow())->engine()->rootContext(); }
+
+QVariant evaluate(const QString& expression) {
+    QQmlExpression evaluation(rootContext(), nullptr, expression);
+    return evaluation.evaluate();
+}
+
+QVariant evaluateWithEnums(const QString& expression) {
+    QQmlComponent component(qmlContext(mainWindow())->engine());
+    component.setData(QStringLiteral("import QtQml 2.15; import PreviewZoneMode 1.0; "
+                                     "import ZoomLevel 1.0; QtObject { property bool value: %1 }")
+                          .arg(expression)
+                          .toUtf8(),
+                      QUrl());
+    std::unique_ptr<QObject> object(component.create());
+    return object ? object->property("value") : QVariant();
+}
+
+QObject* published(const char* name) {
+    return rootContext()->contextProperty(QLatin1String(name)).value<QObject*>();
+}
+
+QStringList testArguments(int argc, char** argv, bool& palvex) {
+    QStringList arguments = {QString::fromLocal8Bit(argv[0])};
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        if (argument == QLatin1String("palvex")) {
+            palvex = true;
+        } else if (argument != QLatin1String("quillon")) {
+            arguments.append(argument);
+        }
+    }
+    return arguments;
+}
+
+void click(QQuickItem* target, Qt::KeyboardModifiers modifiers) {
+    const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+    QTest::mouseClick(target->window(), Qt::LeftButton, modifiers, centre.toPoint());
+}
+
+bool closePopupsWithFirstButton() {
+    for (int i = 0; i < 5 && evaluate(QStringLiteral("PopupController.visible")).toBool(); ++i) {
+        QQuickWindow* popup = nullptr;
+        if (!QTest::qWaitFor([&] { return (popup = visiblePopup()) != nullptr; })) return false;
+        QQuickItem* button = findItem(popup->contentItem(), QStringLiteral("PopupButton0"));
+        if (!button) return false;
+        click(button);
+        QTest::qWait(50);
+    }
+    if (evaluate(QStringLiteral("PopupController.visible")).toBool()) return false;
+    // The modal window blocks the main window's input until it is gone.
+    return QTest::qWaitFor([] { return visiblePopup() == nullptr; });
+}
+
+}  // namespace kavtest::window

@@ -1,0 +1,46 @@
+#pragma once
+
+// Drives the application's main window in process, as a user does: finds its items by object
+// name, reads the published names, clicks with the mouse and closes the queued popups. Also keeps
+// every warning that concerns a QML file.
+
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+namespace kavtest::window {
+
+// Installs the message handler that keeps the QML warnings; every message still goes to the
+// handler installed before. QtTest installs its own while the tests run, which shows messages
+// but passes none on: it is called again from the test then.
+void recordQmlWarnings();
+QStringList qmlWarnings();
+
+// The window named "ApplicationWindow", or null.
+QQuickWindow* mainWindow();
+// An item below `root` in the visual tree (which also holds the items that a Repeater made).
+QQuickItem* findItem(QQuickItem* root, const QString& name);
+// An item of the main window, or null.
+QQuickItem* item(const QString& name);
+QQmlContext* rootContext();
+// An expression in the root context, which sees every published name.
+QVariant evaluate(const QString& expression);
+// A bool expression that may also name the preview's enumerations (PreviewZoneMode, ZoomLevel).
+QVariant evaluateWithEnums(const QString& expression);
+// A published object.
+QObject* published(const char* name);
+
+// The test program's arguments for QtTest: all but the filter's name ("quillon", the default,
+// or "palvex"), which sets `palvex`.
+QStringList testArguments(int argc, char** argv, bool& palvex);
+
+// A left click in the middle of the item, through its window.
+void click(QQuickItem* target, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Closes the queued popups as the user does, with their first button; false when one did not
+// show or did not go.
+bool closePopupsWithFirstButton();
+
+}  // namespace kavtest::window
