@@ -328,6 +328,7 @@ void UiController::registerQMLProperties() {
     rightPanelFocus.registerProperties(*qmlEngine, QStringLiteral("RightPanelFocus"));
     window::PopupController::instance().registerProperties(*qmlEngine,
                                                            QStringLiteral("PopupController"));
+    keySequenceText.registerProperties(*qmlEngine, QStringLiteral("KeySequences"));
 }
 
 void UiController::setupSignalConnectionsForUIControllers() {
