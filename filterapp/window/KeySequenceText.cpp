@@ -12,13 +12,26 @@ void KeySequenceText::registerProperties(QQmlApplicationEngine& engine, const QS
     engine.rootContext()->setContextProperty(name, this);
 }
 
-QString KeySequenceText::nativeText(const QVariant& sequence) const {
+namespace {
+
+QKeySequence toKeySequence(const QVariant& sequence) {
     bool isNumber = false;
     const int standardKey = sequence.toInt(&isNumber);
-    const QKeySequence keys =
-        isNumber ? QKeySequence(static_cast<QKeySequence::StandardKey>(standardKey))
-                 : QKeySequence::fromString(sequence.toString(), QKeySequence::PortableText);
-    return keys.toString(QKeySequence::NativeText);
+    return isNumber ? QKeySequence(static_cast<QKeySequence::StandardKey>(standardKey))
+                    : QKeySequence::fromString(sequence.toString(), QKeySequence::PortableText);
+}
+
+}  // namespace
+
+QString KeySequenceText::nativeText(const QVariant& sequence) const {
+    return toKeySequence(sequence).toString(QKeySequence::NativeText);
+}
+
+QVariant KeySequenceText::firstBound(const QVariantList& sequences) const {
+    for (const QVariant& sequence : sequences) {
+        if (!toKeySequence(sequence).isEmpty()) return sequence;
+    }
+    return QString();
 }
 
 }  // namespace ui::window

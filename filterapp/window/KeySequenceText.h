@@ -20,6 +20,9 @@ public:
 
     // Empty for an empty or unknown sequence.
     Q_INVOKABLE QString nativeText(const QVariant& sequence) const;
+    // The first of `sequences` that has a key on this platform (a standard key may have none
+    // here); an empty text when none has.
+    Q_INVOKABLE QVariant firstBound(const QVariantList& sequences) const;
 };
 
 }  // namespace ui::window

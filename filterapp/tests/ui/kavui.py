@@ -64,10 +64,14 @@ def port_listeners(port=PORT):
 
 
 class Program:
-    """The program in a temporary HOME and XDG folders on `display`, its output in `log_path`."""
+    """The program in a temporary HOME and XDG folders on `display`, its output in `log_path`.
 
-    def __init__(self, executable, display, log_path, arguments=(), test_option=True):
-        self.home = tempfile.mkdtemp(prefix="kavui-")
+    With `home` given the program runs in that folder, which the caller keeps and removes, so
+    that a second run finds what the first one stored."""
+
+    def __init__(self, executable, display, log_path, arguments=(), test_option=True, home=None):
+        self.own_home = home is None
+        self.home = tempfile.mkdtemp(prefix="kavui-") if self.own_home else home
         environment = dict(os.environ)
         for name, folder in (("HOME", ""), ("XDG_CONFIG_HOME", ".config"),
                              ("XDG_DATA_HOME", ".local/share"), ("XDG_CACHE_HOME", ".cache"),
@@ -106,7 +110,8 @@ class Program:
             self.process.kill()
             self.process.wait()
         self.log.close()
-        shutil.rmtree(self.home, ignore_errors=True)
+        if self.own_home:
+            shutil.rmtree(self.home, ignore_errors=True)
 
 
 class Session:
@@ -115,10 +120,10 @@ class Session:
     Unknown attributes are the server's methods: `session.getProperty(path, name)`."""
 
     def __init__(self, executable, log_path, arguments=(), screen="1600x1000x24",
-                 start_limit=120):
+                 start_limit=120, home=None):
         self.display = VirtualDisplay(screen)
         try:
-            self.program = Program(executable, self.display.name, log_path, arguments)
+            self.program = Program(executable, self.display.name, log_path, arguments, home=home)
             self._wait_for_port(start_limit)
         except BaseException:
             self._close()
@@ -160,7 +165,10 @@ class Session:
         """Drags a horizontal slider's handle from where it is to `value`; the value reached."""
         get = lambda name: self.server.getProperty(path, name)
         low, high = get("from"), get("to")
-        left, right = get("leftPadding"), get("rightPadding")
+        # Where Qt's slider puts a value: the handle's centre travels over the available width
+        # less the handle's width.
+        handle = get("implicitHandleWidth")
+        left, right = get("leftPadding") + handle / 2, get("rightPadding") + handle / 2
         track = get("width") - left - right
         x_of = lambda v: left + track * (v - low) / (high - low)
         y = get("height") / 2

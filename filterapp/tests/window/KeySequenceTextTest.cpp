@@ -1,5 +1,6 @@
 // The key texts that menus show: a standard key gives its first binding (the one an action
-// binds), a text sequence its native form, and nothing usable gives no text. Standard keys need
+// binds), a text sequence its native form, and nothing usable gives no text; the first sequence
+// with a key on this platform is the one a menu uses. Standard keys need
 // the platform's theme, hence the application.
 
 #include <QKeySequence>
@@ -31,6 +32,26 @@ private Q_SLOTS:
         QFETCH(QVariant, sequence);
         QFETCH(QString, text);
         QCOMPARE(KeySequenceText().nativeText(sequence), text);
+    }
+
+    // A standard key without a binding here is passed over for the next sequence.
+    void firstBound_data() {
+        QTest::addColumn<QVariantList>("sequences");
+        QTest::addColumn<QVariant>("bound");
+        const QVariant unbound(int(QKeySequence::UnknownKey));
+        const QVariant undo(int(QKeySequence::Undo));
+        const QVariant text(QStringLiteral("Ctrl+Shift+S"));
+        QTest::newRow("first") << QVariantList{undo, text} << undo;
+        QTest::newRow("unbound skipped") << QVariantList{unbound, text} << text;
+        QTest::newRow("empty text skipped") << QVariantList{QString(), undo} << undo;
+        QTest::newRow("none bound") << QVariantList{unbound} << QVariant(QString());
+        QTest::newRow("no sequences") << QVariantList{} << QVariant(QString());
+    }
+
+    void firstBound() {
+        QFETCH(QVariantList, sequences);
+        QFETCH(QVariant, bound);
+        QCOMPARE(KeySequenceText().firstBound(sequences), bound);
     }
 };
 
