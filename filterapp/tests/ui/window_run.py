@@ -27,9 +27,9 @@ def image_facts(path):
 
 class WindowRun(unittest.TestCase):
     def setUp(self):
+        # The folder is shared with the scripted run: each run replaces its own pictures.
         self.shots = os.path.join(ARGUMENTS.screenshots, ARGUMENTS.name)
-        shutil.rmtree(self.shots, ignore_errors=True)
-        os.makedirs(self.shots)
+        os.makedirs(self.shots, exist_ok=True)
         self.folder = tempfile.mkdtemp(prefix="kavui-run-")
         self.addCleanup(shutil.rmtree, self.folder)
         self.image = shutil.copy(ARGUMENTS.sample, os.path.join(self.folder, "coffee.jpg"))
