@@ -31,10 +31,14 @@ ApplicationWindow {
         y = (Screen.height - minimumHeight - ScalingProvider.systemHeaderHeight) / 2
     }
 
-    // Closing the window under a host cancels the host's run.
+    // Closing the window under a host cancels the host's run. The window stays until the
+    // cancel ends the program: closing the last window would end it at once with status 0, and
+    // the host would take the run as finished.
     onClosing: {
-        if (!standalone)
-            HostAppControl.cancel()
+        if (standalone)
+            return
+        close.accepted = false
+        HostAppControl.cancel()
     }
 
     menuBar: Loader {

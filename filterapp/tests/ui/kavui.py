@@ -69,7 +69,8 @@ class Program:
     With `home` given the program runs in that folder, which the caller keeps and removes, so
     that a second run finds what the first one stored."""
 
-    def __init__(self, executable, display, log_path, arguments=(), test_option=True, home=None):
+    def __init__(self, executable, display, log_path, arguments=(), test_option=True, home=None,
+                 launcher=None):
         self.own_home = home is None
         self.home = tempfile.mkdtemp(prefix="kavui-") if self.own_home else home
         environment = dict(os.environ)
@@ -83,7 +84,9 @@ class Program:
         os.makedirs(os.path.dirname(os.path.abspath(log_path)), exist_ok=True)
         self.log_path = log_path
         self.log = open(log_path, "wb")
-        command = [executable] + (["-t"] if test_option else []) + list(arguments)
+        # A launcher starts the program as its child, as a host application would.
+        command = ([launcher] if launcher else []) + [executable] + (
+            ["-t"] if test_option else []) + list(arguments)
         self.log.write(("$ " + " ".join(command) + "\n").encode())
         self.log.flush()
         self.process = subprocess.Popen(command, env=environment, stdout=self.log,
@@ -120,10 +123,11 @@ class Session:
     Unknown attributes are the server's methods: `session.getProperty(path, name)`."""
 
     def __init__(self, executable, log_path, arguments=(), screen="1600x1000x24",
-                 start_limit=120, home=None):
+                 start_limit=120, home=None, launcher=None):
         self.display = VirtualDisplay(screen)
         try:
-            self.program = Program(executable, self.display.name, log_path, arguments, home=home)
+            self.program = Program(executable, self.display.name, log_path, arguments, home=home,
+                                   launcher=launcher)
             self._wait_for_port(start_limit)
         except BaseException:
             self._close()

@@ -76,9 +76,9 @@ class MenusTest(unittest.TestCase):
         self.home = os.path.join(self.folder, "home")
         os.makedirs(self.home)
 
-    def start(self, name):
+    def start(self, name, launcher=None):
         session = kavui.Session(ARGUMENTS.program, log_path(name), home=self.home,
-                                screen="%dx%dx24" % SCREEN)
+                                screen="%dx%dx24" % SCREEN, launcher=launcher)
         self.addCleanup(session.close)
         # No window manager on the X server: the window is made as large as the screen here.
         session.setProperty(WINDOW, "width", SCREEN[0])
@@ -292,12 +292,25 @@ class MenusTest(unittest.TestCase):
         self.assertEqual(s.getProperty(WINDOW, "x"), 7)
         self.assertEqual(s.quit(0), 0)
 
+    def test_closing_the_window_under_a_host_cancels_the_run(self):
+        # Stand-alone the program ends normally; started by a host (Lightroom here), closing
+        # the window is the host's Cancel, which ends the run with -1.
+        for name, launcher, status in [("standalone", None, 0),
+                                       ("host", ARGUMENTS.host_launcher, 255)]:
+            with self.subTest(name):
+                s = self.start("close-" + name, launcher)
+                self.assertEqual(s.getProperty(WINDOW + "/HostBottomPanelLoader", "active"),
+                                 launcher is not None)
+                s.invokeMethod(WINDOW, "close", [])
+                self.assertEqual(s.program.wait(120), status)
+
 
 if __name__ == "__main__":
     parser = argparse.ArgumentParser()
     parser.add_argument("program")
     parser.add_argument("sample")
     parser.add_argument("logs")
+    parser.add_argument("host_launcher")
     ARGUMENTS, rest = parser.parse_known_args()
     os.makedirs(ARGUMENTS.logs, exist_ok=True)
     unittest.main(argv=[sys.argv[0]] + rest)
