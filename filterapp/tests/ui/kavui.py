@@ -6,17 +6,33 @@ the server's methods plus a few helpers. It ends the program with `quit`, kills 
 limit and keeps its log.
 """
 
+import argparse
 import os
 import select
 import shutil
 import socket
 import subprocess
+import sys
 import tempfile
 import time
 import xmlrpc.client
 
 HOST = "127.0.0.1"
 PORT = 55555
+MAIN_WINDOW = "ApplicationWindow"
+POPUP_WINDOW = "PopupWindow"
+
+
+def parse_arguments(*names):
+    """The named positional arguments of a test program, and the rest for unittest; the folder
+    of logs, when named "logs", is made."""
+    parser = argparse.ArgumentParser()
+    for name in names:
+        parser.add_argument(name)
+    arguments, rest = parser.parse_known_args()
+    if "logs" in names:
+        os.makedirs(arguments.logs, exist_ok=True)
+    return arguments, [sys.argv[0]] + rest
 
 
 class VirtualDisplay:
@@ -178,6 +194,47 @@ class Session:
         y = get("height") / 2
         self.server.mouseDrag(path, x_of(get("value")), y, x_of(value), y, steps)
         return get("value")
+
+    def wait_shown(self, path, shown=True, time_limit=60):
+        """Waits until the window or item at `path` is shown (with `shown` false: not shown)."""
+        deadline = time.monotonic() + time_limit
+        while self.server.existsAndVisible(path) != shown:
+            if time.monotonic() > deadline:
+                raise AssertionError(f"{path} is {'not ' if shown else ''}shown after "
+                                     f"{time_limit} s")
+            time.sleep(0.1)
+
+    def activate(self, window=MAIN_WINDOW):
+        """Makes `window` the active one, as a user's click would: keys reach only the active
+        window, and no window manager activates one here when another closes."""
+        self.server.invokeMethod(window, "requestActivate", [])
+        self.wait_for_property(window, "active", True)
+
+    def confirm_popup(self):
+        """Waits for the popup queue's window, presses its first button and returns to the main
+        window."""
+        self.wait_shown(POPUP_WINDOW)
+        self.server.mouseClick(POPUP_WINDOW + "/PopupButton0", 5, 5, "left")
+        self.wait_shown(POPUP_WINDOW, shown=False)
+        self.activate()
+
+    def choose_menu_entry(self, menu_index, action):
+        """Opens the menu bar's menu at `menu_index` and clicks the entry of `action`."""
+        menu = MAIN_WINDOW + "/#MenuBarItem[%d]" % menu_index
+        self.wait_shown(menu)
+        self.server.mouseClick(menu, 10, 5, "left")
+        entry = MAIN_WINDOW + "/" + action + "Item"
+        self.wait_shown(entry)
+        self.server.mouseClick(entry, 10, 5, "left")
+
+    def type_into_dialog(self, title, path):
+        """Types `path` into the name field of Qt's file dialog titled `title` and accepts it."""
+        field = title + "/#TextField"
+        self.wait_shown(field)
+        self.server.keyClick(field, "A", "ctrl")
+        self.server.inputText(field, path)
+        self.server.keyClick(field, "Return", "")
+        self.wait_shown(title, shown=False)
 
     def save_screenshot(self, path, file_name):
         """Saves the PNG of the window or item at `path` to `file_name`."""

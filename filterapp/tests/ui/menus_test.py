@@ -1,11 +1,9 @@
 """The window's menus and keys, the preferences window, the about box and the window's own
 behaviour, driven from outside through the UI-test server."""
 
-import argparse
 import os
 import shutil
 import subprocess
-import sys
 import tempfile
 import time
 import unittest
@@ -85,35 +83,12 @@ class MenusTest(unittest.TestCase):
         session.setProperty(WINDOW, "height", SCREEN[1])
         return session
 
-    def wait_for_window(self, s, path, shown=True, time_limit=30):
-        deadline = time.monotonic() + time_limit
-        while s.existsAndVisible(path) != shown:
-            self.assertLess(time.monotonic(), deadline, f"{path} shown is not {shown}")
-            time.sleep(0.1)
-
     def open_through_dialog(self, s, path):
         s.keyClick(WINDOW, "O", "ctrl")
-        field = "Open Image/#TextField"
-        self.wait_for_window(s, field)
-        s.keyClick(field, "A", "ctrl")
-        s.inputText(field, path)
-        s.keyClick(field, "Return", "")
+        s.type_into_dialog("Open Image", path)
         s.wait_for_property(WINDOW + "/ImagePreviewOutputSection", "rendered", True)
+        s.confirm_popup()  # the notice on JPEG and TIFF files after every load
         s.wait_for_property(WINDOW + "/saveAction", "enabled", True)
-        self.dismiss_notice(s)
-
-    def dismiss_notice(self, s):
-        """Closes the notice on JPEG and TIFF files shown after every load."""
-        self.wait_for_window(s, "PopupWindow")
-        s.mouseClick("PopupWindow/PopupButton0", 5, 5, "left")
-        self.wait_for_window(s, "PopupWindow", shown=False)
-        self.activate(s)
-
-    def activate(self, s):
-        """Makes the main window the active one again, as a user's click would: its keys
-        reach only the active window, and no window manager activates it here."""
-        s.invokeMethod(WINDOW, "requestActivate", [])
-        s.wait_for_property(WINDOW, "active", True)
 
     def enabled(self, s, names):
         return {name: s.getProperty(WINDOW + "/" + name, "enabled") for name in names}
@@ -157,16 +132,16 @@ class MenusTest(unittest.TestCase):
             self.assertLess(time.monotonic(), deadline, "the image was not written")
             time.sleep(0.1)
         # The file written over is opened again, with its notice.
-        self.dismiss_notice(s)
+        s.confirm_popup()
         s.wait_for_property(WINDOW + "/saveAction", "enabled", True)
         self.assertFalse(s.getProperty(WINDOW + "/saveAllAction", "enabled"))
 
         # Save As opens its dialog; Escape closes it without saving.
         s.keyClick(WINDOW, "S", "ctrl+shift")
-        self.wait_for_window(s, "Save Image As")
+        s.wait_shown("Save Image As")
         s.keyClick("Save Image As/#TextField", "Escape", "")
-        self.wait_for_window(s, "Save Image As", shown=False)
-        self.activate(s)
+        s.wait_shown("Save Image As", shown=False)
+        s.activate()
 
         # The view's keys and entries.
         area = WINDOW + "/PreviewArea"
@@ -197,42 +172,43 @@ class MenusTest(unittest.TestCase):
         """Picks a row of a settings list with the mouse."""
         s.mouseClick(box, 10, 10, "left")
         entry = box + "/#ItemDelegate[%d]" % row
-        self.wait_for_window(s, entry)
+        s.wait_shown(entry)
         s.mouseClick(entry, 10, 5, "left")
         s.wait_for_property(box, "currentIndex", row)
 
-    def open_preferences(self, s):
-        s.mouseClick(WINDOW + "/#MenuBarItem[0]", 10, 5, "left")
-        self.wait_for_window(s, WINDOW + "/preferencesActionItem")
-        s.mouseClick(WINDOW + "/preferencesActionItem", 10, 5, "left")
-        self.wait_for_window(s, "SettingsWindow")
+    def assert_preferences(self, s, quality, background_row):
+        """The preferences window shows the quality and background row confirmed last."""
+        s.choose_menu_entry(0, "preferencesAction")
+        s.wait_shown("SettingsWindow")
+        self.assertEqual(s.getProperty("SettingsWindow/jpegQualitySlider", "value"), quality)
+        self.assertEqual(s.getProperty("SettingsWindow/backgroundBox", "currentIndex"),
+                         background_row)
 
     def test_preferences_are_kept_after_ok_and_dropped_after_cancel(self):
         area = WINDOW + "/PreviewArea"
         quality = "SettingsWindow/jpegQualitySlider"
         s = self.start("preferences-ok")
-        self.open_preferences(s)
+        s.choose_menu_entry(0, "preferencesAction")
+        s.wait_shown("SettingsWindow")
         self.choose(s, "SettingsWindow/backgroundBox", 0)  # White
         chosen = s.drag_slider_to(quality, 55)
         self.assertEqual(chosen, 55)
         s.mouseClick("SettingsWindow/okButton", 10, 5, "left")
-        self.wait_for_window(s, "SettingsWindow", shown=False)
+        s.wait_shown("SettingsWindow", shown=False)
         s.wait_for_property(area, "color", "#ffffff")
         self.assertEqual(s.quit(0), 0)
 
-        # Kept at the next start; changes then cancelled are dropped at once.
+        # Kept at the next start; changes then reset and cancelled are dropped at once.
         s = self.start("preferences-cancel")
         s.wait_for_property(area, "color", "#ffffff")
-        self.open_preferences(s)
-        self.assertEqual(s.getProperty(quality, "value"), chosen)
-        self.assertEqual(s.getProperty("SettingsWindow/backgroundBox", "currentIndex"), 0)
+        self.assert_preferences(s, chosen, 0)
         self.choose(s, "SettingsWindow/backgroundBox", 3)  # Black
         self.assertEqual(s.drag_slider_to(quality, 30), 30)
         s.mouseClick("SettingsWindow/resetButton", 10, 5, "left")
         s.wait_for_property(quality, "value", 80)
         self.assertEqual(s.getProperty("SettingsWindow/backgroundBox", "currentIndex"), 4)
         s.mouseClick("SettingsWindow/cancelButton", 10, 5, "left")
-        self.wait_for_window(s, "SettingsWindow", shown=False)
+        s.wait_shown("SettingsWindow", shown=False)
         self.assertEqual(s.getProperty("SettingsWindow/jpegQualityLabel", "text"), "%d%%" % chosen)
         self.assertEqual(s.getProperty(area, "color"), "#ffffff")
         self.assertEqual(s.qmlWarnings(), [])
@@ -240,17 +216,13 @@ class MenusTest(unittest.TestCase):
 
         s = self.start("preferences-kept")
         s.wait_for_property(area, "color", "#ffffff")
-        self.open_preferences(s)
-        self.assertEqual(s.getProperty(quality, "value"), chosen)
-        self.assertEqual(s.getProperty("SettingsWindow/backgroundBox", "currentIndex"), 0)
+        self.assert_preferences(s, chosen, 0)
         self.assertEqual(s.quit(0), 0)
 
     def test_about_box_and_acknowledgments(self):
         s = self.start("about")
-        s.mouseClick(WINDOW + "/#MenuBarItem[3]", 10, 5, "left")
-        self.wait_for_window(s, WINDOW + "/aboutActionItem")
-        s.mouseClick(WINDOW + "/aboutActionItem", 10, 5, "left")
-        self.wait_for_window(s, "AboutWindow")
+        s.choose_menu_entry(3, "aboutAction")
+        s.wait_shown("AboutWindow")
         title = s.getProperty(WINDOW, "title")
         self.assertEqual(s.getProperty("AboutWindow/aboutTitle", "text"), title)
         self.assertEqual(s.getProperty("AboutWindow/aboutVersion", "text"), "Version 5.0.4")
@@ -270,7 +242,7 @@ class MenusTest(unittest.TestCase):
             if any(library.startswith(prefix) for library in names):
                 self.assertIn(name, listed, prefix)
         s.mouseClick("AboutWindow/aboutCloseButton", 10, 5, "left")
-        self.wait_for_window(s, "AboutWindow", shown=False)
+        s.wait_shown("AboutWindow", shown=False)
         self.assertEqual(s.qmlWarnings(), [])
         self.assertEqual(s.quit(0), 0)
 
@@ -306,11 +278,5 @@ class MenusTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    parser = argparse.ArgumentParser()
-    parser.add_argument("program")
-    parser.add_argument("sample")
-    parser.add_argument("logs")
-    parser.add_argument("host_launcher")
-    ARGUMENTS, rest = parser.parse_known_args()
-    os.makedirs(ARGUMENTS.logs, exist_ok=True)
-    unittest.main(argv=[sys.argv[0]] + rest)
+    ARGUMENTS, rest = kavui.parse_arguments("program", "sample", "logs", "host_launcher")
+    unittest.main(argv=rest)

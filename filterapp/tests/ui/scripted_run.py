@@ -6,12 +6,10 @@ Every step leaves a screenshot in <screenshots>/<program>/, plus one picture of 
 display taken by ImageMagick's `import`. The files written are checked with independent tools
 (identify, tiffinfo, tiffdump, exiftool, compare) and the run ends with no QML warning."""
 
-import argparse
 import json
 import os
 import shutil
 import subprocess
-import sys
 import tempfile
 import time
 import unittest
@@ -96,43 +94,12 @@ class ScriptedRun(unittest.TestCase):
             self.assertLess(time.monotonic(), deadline, what)
             time.sleep(0.1)
 
-    def wait_shown(self, path, shown=True):
-        self.wait_for(lambda: self.session.existsAndVisible(path) == shown,
-                      f"{path} shown is not {shown}")
-
-    def activate(self):
-        """The main window active again, as a user's click makes it: no window manager here."""
-        self.session.invokeMethod(WINDOW, "requestActivate", [])
-        self.session.wait_for_property(WINDOW, "active", True)
-
-    def menu_entry(self, menu_index, action):
-        s = self.session
-        self.wait_shown(WINDOW + "/#MenuBarItem[%d]" % menu_index)
-        s.mouseClick(WINDOW + "/#MenuBarItem[%d]" % menu_index, 10, 5, "left")
-        self.wait_shown(WINDOW + "/" + action + "Item")
-        s.mouseClick(WINDOW + "/" + action + "Item", 10, 5, "left")
-
-    def type_into_dialog(self, title, path):
-        s = self.session
-        field = title + "/#TextField"
-        self.wait_shown(field)
-        s.keyClick(field, "A", "ctrl")
-        s.inputText(field, path)
-        s.keyClick(field, "Return", "")
-        self.wait_shown(title, shown=False)
-
-    def confirm_popup(self):
-        self.wait_shown("PopupWindow")
-        self.session.mouseClick("PopupWindow/PopupButton0", 5, 5, "left")
-        self.wait_shown("PopupWindow", shown=False)
-        self.activate()
-
     def open_through_menu(self, path):
         s = self.session
-        self.menu_entry(0, "openAction")
-        self.type_into_dialog("Open Image", path)
+        s.choose_menu_entry(0, "openAction")
+        s.type_into_dialog("Open Image", path)
         s.wait_for_property(WINDOW + "/ImagePreviewOutputSection", "rendered", True)
-        self.confirm_popup()  # the notice on JPEG and TIFF files after every load
+        s.confirm_popup()  # the notice on JPEG and TIFF files after every load
         s.wait_for_property(WINDOW + "/saveAction", "enabled", True)
 
     def slider(self, name):
@@ -195,7 +162,7 @@ class ScriptedRun(unittest.TestCase):
         # 5. A preset from the presets panel, confirmed in its popup.
         name, values = preset_values(*self.settings["preset"])
         s.mouseClick(WINDOW + "/presetThumbnail_" + name, 20, 20, "left")
-        self.confirm_popup()
+        s.confirm_popup()
         for parameter, value in values.items():
             if s.existsAndVisible(self.slider(parameter)):
                 s.wait_for_property(self.slider(parameter), "value", value)
@@ -205,26 +172,26 @@ class ScriptedRun(unittest.TestCase):
         self.shot("step5-preset")
 
         # 6. LZW chosen in the preferences, Save As a TIFF, then Save over the opened JPEG.
-        self.menu_entry(0, "preferencesAction")
-        self.wait_shown("SettingsWindow")
+        s.choose_menu_entry(0, "preferencesAction")
+        s.wait_shown("SettingsWindow")
         s.mouseClick("SettingsWindow/tiffCompressionBox", 10, 10, "left")
-        self.wait_shown("SettingsWindow/tiffCompressionBox/#ItemDelegate[1]")
+        s.wait_shown("SettingsWindow/tiffCompressionBox/#ItemDelegate[1]")
         s.mouseClick("SettingsWindow/tiffCompressionBox/#ItemDelegate[1]", 10, 5, "left")
         s.wait_for_property("SettingsWindow/tiffCompressionBox", "currentText", "LZW")
         s.mouseClick("SettingsWindow/okButton", 10, 5, "left")
-        self.wait_shown("SettingsWindow", shown=False)
-        self.activate()
+        s.wait_shown("SettingsWindow", shown=False)
+        s.activate()
 
         tiff = os.path.join(self.folder, "result.tif")
         s.keyClick(WINDOW, "S", "ctrl+shift")
-        self.type_into_dialog("Save Image As", tiff)
+        s.type_into_dialog("Save Image As", tiff)
         self.wait_written(tiff, None)
-        self.activate()
+        s.activate()
         self.shot("step6-saved-as-tiff")
         written = os.stat(self.image).st_mtime_ns
         s.keyClick(WINDOW, "S", "ctrl")
         self.wait_written(self.image, written)
-        self.confirm_popup()  # the file written over is opened again
+        s.confirm_popup()  # the file written over is opened again
         self.shot("step6-saved-over-jpeg")
 
         source = os.path.join(self.folder, "source.jpg")
@@ -240,7 +207,7 @@ class ScriptedRun(unittest.TestCase):
         # reopening that file brings the slider values back.
         self.open_through_menu(tiff)
         s.mouseClick(WINDOW + "/presetThumbnail_" + name, 20, 20, "left")
-        self.confirm_popup()
+        s.confirm_popup()
         s.mouseClick(WINDOW + "/nonDestructiveSwitch", 5, 5, "left")
         s.wait_for_property(WINDOW + "/nonDestructiveSwitch", "checked", True)
         path = self.slider(first)
@@ -249,9 +216,9 @@ class ScriptedRun(unittest.TestCase):
         self.assertNotEqual(edited[first], shown[first])
         kept = os.path.join(self.folder, "editable.tif")
         s.keyClick(WINDOW, "S", "ctrl+shift")
-        self.type_into_dialog("Save Image As", kept)
+        s.type_into_dialog("Save Image As", kept)
         self.wait_written(kept, None)
-        self.activate()
+        s.activate()
         self.open_through_menu(kept)
         for parameter, value in edited.items():
             s.wait_for_property(self.slider(parameter), "value",
@@ -279,12 +246,5 @@ class ScriptedRun(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    parser = argparse.ArgumentParser()
-    parser.add_argument("program")
-    parser.add_argument("name")
-    parser.add_argument("sample")
-    parser.add_argument("screenshots")
-    parser.add_argument("logs")
-    ARGUMENTS, rest = parser.parse_known_args()
-    os.makedirs(ARGUMENTS.logs, exist_ok=True)
-    unittest.main(argv=[sys.argv[0]] + rest)
+    ARGUMENTS, rest = kavui.parse_arguments("program", "name", "sample", "screenshots", "logs")
+    unittest.main(argv=rest)
