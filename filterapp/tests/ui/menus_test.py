@@ -219,7 +219,7 @@ class MenusTest(unittest.TestCase):
         self.assert_preferences(s, chosen, 0)
         self.assertEqual(s.quit(0), 0)
 
-    def test_about_box_and_acknowledgments(self):
+    def test_about_box_acknowledgments_and_update_check(self):
         s = self.start("about")
         s.choose_menu_entry(3, "aboutAction")
         s.wait_shown("AboutWindow")
@@ -243,6 +243,14 @@ class MenusTest(unittest.TestCase):
                 self.assertIn(name, listed, prefix)
         s.mouseClick("AboutWindow/aboutCloseButton", 10, 5, "left")
         s.wait_shown("AboutWindow", shown=False)
+        s.activate()
+
+        # The manual update check always answers; no update service is configured here.
+        s.choose_menu_entry(3, "checkForUpdateAction")
+        s.wait_shown("PopupWindow")
+        self.assertEqual(s.getProperty("PopupWindow", "title"), "Updating Kav Collection")
+        self.assertEqual(s.getProperty("PopupWindow/PopupSubject", "text"), "Request failed")
+        s.confirm_popup()
         self.assertEqual(s.qmlWarnings(), [])
         self.assertEqual(s.quit(0), 0)
 
