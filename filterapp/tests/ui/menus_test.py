@@ -136,12 +136,18 @@ class MenusTest(unittest.TestCase):
         s.wait_for_property(WINDOW + "/saveAction", "enabled", True)
         self.assertFalse(s.getProperty(WINDOW + "/saveAllAction", "enabled"))
 
-        # Save As opens its dialog; Escape closes it without saving.
-        s.keyClick(WINDOW, "S", "ctrl+shift")
-        s.wait_shown("Save Image As")
-        s.keyClick("Save Image As/#TextField", "Escape", "")
-        s.wait_shown("Save Image As", shown=False)
-        s.activate()
+        # The dialogs start in the image's folder, where the last file was opened; Escape
+        # closes them without saving or opening.
+        for key, modifiers, title in [("S", "ctrl+shift", "Save Image As"),
+                                      ("O", "ctrl", "Open Image")]:
+            s.keyClick(WINDOW, key, modifiers)
+            s.wait_shown(title + "/#TextField")
+            # The field names the folder, or the file the dialog's list selected in it.
+            shown = s.getProperty(title + "/#TextField", "text")
+            self.assertIn(self.folder, (shown, os.path.dirname(shown)), title)
+            s.keyClick(title + "/#TextField", "Escape", "")
+            s.wait_shown(title, shown=False)
+            s.activate()
 
         # The view's keys and entries.
         area = WINDOW + "/PreviewArea"

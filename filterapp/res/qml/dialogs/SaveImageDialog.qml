@@ -4,6 +4,11 @@ import QtQuick.Dialogs 1.3
 // Chooses where the edited image is saved, as JPEG or TIFF (the file name's extension decides).
 // Starts in the folder used last, else in the image's own folder, and remembers the folder chosen.
 FileDialog {
+    function folderOf(url) {
+        const text = url.toString()
+        return text.substring(0, text.lastIndexOf("/"))
+    }
+
     title: qsTr("Save Image As")
     selectExisting: false
     selectMultiple: false
@@ -12,11 +17,10 @@ FileDialog {
         qsTr("TIFF image (*.tif *.tiff)")
     ]
     folder: Settings.lastSaveDialogPath !== "" ? Settings.lastSaveDialogPath
-                                               : ImageContainer.currentFileFolderPath()
+                                               : folderOf(ImageContainer.currentFilePath)
 
     onAccepted: {
-        const chosen = fileUrl.toString()
-        Settings.lastSaveDialogPath = chosen.substring(0, chosen.lastIndexOf("/"))
+        Settings.lastSaveDialogPath = folderOf(fileUrl)
         ImageContainer.save(fileUrl)
         LastEditController.saveLastEdit()
     }
