@@ -213,7 +213,7 @@ class MenusTest(unittest.TestCase):
         s.mouseClick("SettingsWindow/resetButton", 10, 5, "left")
         s.wait_for_property(quality, "value", 80)
         self.assertEqual(s.getProperty("SettingsWindow/backgroundBox", "currentIndex"), 4)
-        s.mouseClick("SettingsWindow/cancelButton", 10, 5, "left")
+        s.keyClick("SettingsWindow", "Escape", "")  # as Cancel
         s.wait_shown("SettingsWindow", shown=False)
         self.assertEqual(s.getProperty("SettingsWindow/jpegQualityLabel", "text"), "%d%%" % chosen)
         self.assertEqual(s.getProperty(area, "color"), "#ffffff")
@@ -247,7 +247,7 @@ class MenusTest(unittest.TestCase):
         for prefix, name in LICENSED.items():
             if any(library.startswith(prefix) for library in names):
                 self.assertIn(name, listed, prefix)
-        s.mouseClick("AboutWindow/aboutCloseButton", 10, 5, "left")
+        s.keyClick("AboutWindow", "Escape", "")
         s.wait_shown("AboutWindow", shown=False)
         s.activate()
 

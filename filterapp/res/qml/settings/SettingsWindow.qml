@@ -40,6 +40,11 @@ Window {
         reject()
     }
 
+    Shortcut {
+        sequence: StandardKey.Cancel
+        onActivated: settingsWindow.reject()
+    }
+
     ColumnLayout {
         id: layout
         anchors.left: parent.left

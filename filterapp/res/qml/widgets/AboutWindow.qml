@@ -21,6 +21,11 @@ Window {
     minimumHeight: height
     maximumHeight: height
 
+    Shortcut {
+        sequence: StandardKey.Cancel
+        onActivated: aboutWindow.hide()
+    }
+
     Image {
         objectName: "aboutBackground"
         anchors.fill: parent
