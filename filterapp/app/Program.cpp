@@ -2,7 +2,6 @@
 
 #include <spdlog/spdlog.h>
 
-#include <QCoreApplication>
 #include <QSurfaceFormat>
 #include <cstdint>
 #include <cstdio>
@@ -64,9 +63,6 @@ int runProgram(int& argc, char** argv, const ProgramIdentity& identity) {
         format.setSwapInterval(0);
         QSurfaceFormat::setDefaultFormat(format);
         ApplicationConfiguration::get().setApplicationType(identity.applicationType);
-        // Qt's own file dialogs keep their state in the default settings store, which needs the
-        // organisation; the program's own store names it explicitly.
-        QCoreApplication::setOrganizationName(store.organizationName());
         application.emplace(argc, argv, store);
     } catch (const commandline::CommandLineError& e) {
         std::fprintf(stderr, "%s\n", e.what());
