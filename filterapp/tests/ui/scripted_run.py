@@ -202,6 +202,12 @@ class ScriptedRun(unittest.TestCase):
         for written_file in (tiff, self.image):
             self.assertEqual(self.exif_of(written_file), EXIF, written_file)
             self.assertGreater(differing_pixels(source, written_file), 0, written_file)
+            # What the tools found, for the log of the run.
+            print(os.path.basename(written_file), run("identify", written_file).split(" ", 1)[1],
+                  self.exif_of(written_file),
+                  "pixels differing from the source:", differing_pixels(source, written_file))
+        print("result.tif tiffinfo:", [line.strip() for line in run("tiffinfo", tiff).splitlines()
+                                        if "Compression" in line])
 
         # 7. The TIFF opened, the edit made again and saved non-destructively beside it;
         # reopening that file brings the slider values back.
@@ -231,6 +237,7 @@ class ScriptedRun(unittest.TestCase):
         tag = [line for line in directories[2].splitlines() if line.startswith("65006 ")]
         self.assertEqual(len(tag), 1, "no record in directory 1")
         text = tag[0][tag[0].index("<") + 1:tag[0].rindex("\\0>")]
+        print("editable.tif directory 1, tag 65006:", text[:160], "...")
         self.assertIn('"pluginName":"%s"' % s.getProperty(WINDOW, "title"), text)
         for parameter, value in edited.items():
             self.assertRegex(text, r'"%s":\s*%s\b' % (parameter, round(value)))
