@@ -203,7 +203,7 @@ class ScriptedRun(unittest.TestCase):
             self.assertEqual(self.exif_of(written_file), EXIF, written_file)
             self.assertGreater(differing_pixels(source, written_file), 0, written_file)
             # What the tools found, for the log of the run.
-            print(os.path.basename(written_file), run("identify", written_file).split(" ", 1)[1],
+            print(os.path.basename(written_file), run("identify", written_file).split(" ", 1)[1].strip(),
                   self.exif_of(written_file),
                   "pixels differing from the source:", differing_pixels(source, written_file))
         print("result.tif tiffinfo:", [line.strip() for line in run("tiffinfo", tiff).splitlines()
