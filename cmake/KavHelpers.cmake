@@ -69,17 +69,18 @@ function(kav_add_qttest name)
     add_dependencies(kav_tsan_tests ${name})
   endif()
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-  # Qt's runtime folder in the build tree: without XDG_RUNTIME_DIR Qt makes one in the temporary
-  # folder and leaves it there. Full stacks on allocation let the leak suppressions recognise
-  # Qt's own objects. Qt is not built for ThreadSanitizer: the sanitizer cannot see its locks, so
-  # what Qt itself allocates, frees and waits on is left out of the race checks (the tests' own
-  # code stays in).
+  # Qt's runtime and cache folders in the build tree: without XDG_RUNTIME_DIR Qt makes one in the
+  # temporary folder and leaves it there, and the QML and shader caches would go into the user's
+  # home. Full stacks on allocation let the leak suppressions recognise Qt's own objects. Qt is not
+  # built for ThreadSanitizer: the sanitizer cannot see its locks, so what Qt itself allocates, frees
+  # and waits on is left out of the race checks (the tests' own code stays in).
   set(runtime ${CMAKE_BINARY_DIR}/qt-runtime)
   file(MAKE_DIRECTORY ${runtime})
   file(CHMOD ${runtime} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+  set(cache ${CMAKE_BINARY_DIR}/test-cache)
   set_tests_properties(${name} PROPERTIES
     LABELS "${labels}" TIMEOUT 300
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${runtime}"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${runtime};XDG_CACHE_HOME=${cache}"
     ENVIRONMENT_MODIFICATION
       "ASAN_OPTIONS=string_append::fast_unwind_on_malloc=0;TSAN_OPTIONS=string_append::ignore_noninstrumented_modules=1")
 endfunction()

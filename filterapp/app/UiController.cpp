@@ -25,6 +25,7 @@
 #include "curve/LACController.h"
 #include "filter/KavCorrectionController.h"
 #include "filter/LastEditUIController.h"
+#include "filter/colorPicker/ColorPickerController.h"
 #include "histogram/HistogramQuickItem.h"
 #include "history/HistoryCommandController.h"
 #include "host/HostApplicationControl.h"
@@ -39,6 +40,7 @@
 #include "image/LuminanceDrawer.h"
 #include "image/NavigatorUIController.h"
 #include "image/PixmapImageProvider.h"
+#include "image/PreviewZone.h"
 #include "image/RingMouseArea.h"
 #include "image/SubImageUIController.h"
 #include "image/ZoomUIController.h"
@@ -122,6 +124,8 @@ UiController::UiController(int& argc, char** argv, QSettings& store)
                                                           *zoomUI, *imageOptions)),
       scaling(kMaximumScaling, kInitialScaling),
       eventNotifier(std::make_unique<common::GlobalEventNotifier>()),
+      colorPicker(std::make_unique<colorPicker::ColorPickerController>(
+          facade->getProcessingEngine(), facade->getImageContainer())),
       history(std::make_shared<history::HistoryCommandController>(
           facade->getProcessingEngine(), ApplicationConfiguration::get().getAvailableCategories())),
       usageSender(std::make_shared<common::MixpanelEventSender>(history, false)) {
@@ -261,7 +265,7 @@ void UiController::registerQmlTypes() {
     qmlRegisterUncreatableMetaObject(QEvent::staticMetaObject, "QEvent", 1, 0, "QEvent",
                                      QStringLiteral("Cannot create a QEvent instance."));
     qmlRegisterType<customQmlTypes::EventFilter>("EventFilter", 1, 0, "EventFilter");
-    // "PreviewZone" (the preview's painted item) joins here once it exists.
+    customQmlTypes::PreviewZone::registerType();
     qmlRegisterType<customQmlTypes::RingMouseArea>("RingMouseArea", 1, 0, "RingMouseArea");
     qmlRegisterType<curve::CurveQuickItem>("CurveQuickItem", 1, 0, "CurveQuickItem");
     qmlRegisterType<histogram::HistogramQuickItem>("HistogramQuickItem", 1, 0,
@@ -326,7 +330,7 @@ void UiController::registerQMLProperties() {
     eventNotifier->registerProperties(*qmlEngine, QStringLiteral("GlobalEventNotifier"));
     root->setContextProperty(QStringLiteral("HostAppControl"), hostControl.get());
     root->setContextProperty(QStringLiteral("LastEditController"), lastEditUI.get());
-    // "ColorPickerController" joins here with the colour picker.
+    colorPicker->registerProperties(*qmlEngine, QStringLiteral("ColorPickerController"));
     presets->registerProperties(*qmlEngine, QStringLiteral("Presets"));
     rightPanelFocus.registerProperties(*qmlEngine, QStringLiteral("RightPanelFocus"));
     window::PopupController::instance().registerProperties(*qmlEngine,

@@ -30,6 +30,9 @@ class QTimer;
 namespace kav::preset::mask {
 class MaskPresetManager;
 }
+namespace ui::colorPicker {
+class ColorPickerController;
+}
 namespace ui::common {
 class GlobalEventNotifier;
 class HostApplicationControl;
@@ -171,6 +174,7 @@ private:
     std::unique_ptr<common::GlobalEventNotifier> eventNotifier;
     std::atomic<bool> imageLoaded{false};
     std::unique_ptr<common::HostApplicationControl> hostControl;
+    std::unique_ptr<colorPicker::ColorPickerController> colorPicker;
     std::shared_ptr<history::HistoryCommandController> history;
     std::shared_ptr<common::MixpanelEventSender> usageSender;
     std::shared_ptr<preset::PresetsController> presets;

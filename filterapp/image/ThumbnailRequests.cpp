@@ -17,7 +17,20 @@ ThumbnailRequests::ThumbnailRequests(
     std::shared_ptr<const ui::preset::IPresetParametersSource> presetsSource)
     : engine(std::move(processingEngine)), presets(std::move(presetsSource)) {}
 
-ThumbnailRequests::~ThumbnailRequests() = default;
+// The QML engine deletes a response only once it has reported its end, also one it has
+// cancelled: the responses still waiting end without a picture, so that none is left behind
+// when the engine's image reader stops.
+ThumbnailRequests::~ThumbnailRequests() {
+    std::vector<QPointer<AsyncImageResponse>> unfinished;
+    {
+        std::lock_guard lock(mutex);
+        for (auto& entry : waiting)
+            unfinished.insert(unfinished.end(), entry.second.begin(), entry.second.end());
+        waiting.clear();
+    }
+    for (const QPointer<AsyncImageResponse>& response : unfinished)
+        if (response) response->finishWithoutPicture();
+}
 
 AsyncImageResponse* ThumbnailRequests::request(const QString& id, const QString& presetName,
                                                const QSize& requestedSize) {
@@ -57,7 +70,7 @@ void ThumbnailRequests::processQueued() {
 
 bool ThumbnailRequests::withdraw(const std::string& id, AsyncImageResponse* response) {
     std::lock_guard lock(mutex);
-    std::vector<AsyncImageResponse*>& responses = waiting[id];
+    std::vector<QPointer<AsyncImageResponse>>& responses = waiting[id];
     const auto found = std::find(responses.begin(), responses.end(), response);
     if (found == responses.end()) {
         return false;
@@ -67,7 +80,7 @@ bool ThumbnailRequests::withdraw(const std::string& id, AsyncImageResponse* resp
 }
 
 void ThumbnailRequests::deliver(const kav::plugin::logic::ProcessingResults& results) {
-    std::vector<AsyncImageResponse*> finished;
+    std::vector<QPointer<AsyncImageResponse>> finished;
     {
         std::lock_guard lock(mutex);
         const auto entry = waiting.find(results.id);
@@ -81,8 +94,8 @@ void ThumbnailRequests::deliver(const kav::plugin::logic::ProcessingResults& res
         }
         finished.swap(entry->second);
     }
-    for (AsyncImageResponse* response : finished) {
-        response->setupPixelData(results.pixels);
+    for (const QPointer<AsyncImageResponse>& response : finished) {
+        if (response) response->setupPixelData(results.pixels);
     }
 }
 

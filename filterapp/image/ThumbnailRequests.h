@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <map>
@@ -52,8 +53,9 @@ private:
     std::shared_ptr<kav::plugin::logic::IProcessingEngine> engine;
     std::shared_ptr<const ui::preset::IPresetParametersSource> presets;
     std::mutex mutex;
-    // Every id ever asked for; an empty list once its responses are finished.
-    std::map<std::string, std::vector<AsyncImageResponse*>> waiting;
+    // Every id ever asked for; an empty list once its responses are finished. Guarded: whoever
+    // holds a response (the engine's reader, a test) may delete it while it waits.
+    std::map<std::string, std::vector<QPointer<AsyncImageResponse>>> waiting;
     std::vector<Lookup> queued;
 };
 

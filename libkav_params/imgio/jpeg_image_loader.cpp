@@ -11,7 +11,7 @@
 #include "Assert.h"
 #include "debug/Log.h"
 #include "imgio/image_size_limit.h"
-#include "imgio/scanline_orientation.h"
+#include "imgio/loader_metadata_keys.h"
 #include "text/Convert.h"
 
 namespace kav::imgio {
@@ -235,25 +235,11 @@ bool JpegLoader::Init() {
     }
 
     // Orientations other than 1 to 8 (a 0, a text that is no number) are taken
-    // as 1, the image as stored.
-    Metadata::Text value;
+    // as 1, the image as stored. The keys describe the image delivered:
+    // upright, turned for 5 to 8.
     s.orientation = 0;
-    if (s.metadata.get("tiff:Orientation", &value)) {
-        const int orientation = kav::text::strtoi(value);
-        if (detail::validOrientationIndex(orientation - 1)) {
-            s.orientation = static_cast<std::uint16_t>(orientation - 1);
-        }
-    }
-
-    // The keys describe the image delivered: upright, turned for 5 to 8.
-    const kav::math::GenVec<int, 2> delivered = detail::orientedSize(
-        s.orientation, {static_cast<int>(s.width), static_cast<int>(s.height)});
-    const Metadata::Text width = kav::text::itostr(static_cast<unsigned int>(delivered.x), 10);
-    const Metadata::Text height = kav::text::itostr(static_cast<unsigned int>(delivered.y), 10);
-    s.metadata.set("tiff:ImageWidth", width);
-    s.metadata.set("tiff:ImageLength", height);
-    s.metadata.set("exif:PixelXDimension", width);
-    s.metadata.set("exif:PixelYDimension", height);
+    detail::OrientationIndexFromMetadata(s.metadata, &s.orientation);
+    detail::SetDeliveredImageKeys(s.metadata, s.orientation, s.width, s.height);
     const J_COLOR_SPACE space = s.decompressor.jpeg_color_space;
     s.metadata.set("tiff:SamplesPerPixel", space == JCS_GRAYSCALE ? "1" : "3");
     if (space == JCS_GRAYSCALE) {
@@ -263,7 +249,6 @@ bool JpegLoader::Init() {
     } else if (space == JCS_YCbCr) {
         s.metadata.set("tiff:PhotometricInterpretation", "6");
     }
-    s.metadata.set("tiff:Orientation", "1");
     s.initialised = true;
     return true;
 }

@@ -190,4 +190,8 @@ kav::util::SharedPtr<const kav::icc::ColorProfile> Metadata::GetColorProfile() c
     return _store->profile;
 }
 
+void Metadata::SetColorProfile(const kav::util::SharedPtr<const kav::icc::ColorProfile>& profile) {
+    _store->profile = profile;
+}
+
 }  // namespace kav::imgio

@@ -70,6 +70,9 @@ public:
     // The profile for the image; null when there is none, and for single-channel
     // images ("tiff:SamplesPerPixel" 1).
     kav::util::SharedPtr<const kav::icc::ColorProfile> GetColorProfile() const;
+    // Replaces the profile, for a loader that found it where the parser could
+    // not (a container the parser does not read).
+    void SetColorProfile(const kav::util::SharedPtr<const kav::icc::ColorProfile>& profile);
 
 private:
     struct Store;

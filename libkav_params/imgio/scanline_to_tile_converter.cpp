@@ -64,7 +64,7 @@ int batchRows(std::size_t rowBytes) {
 
 class ConverterState : public TilingScanlineInterface {
 public:
-    ConverterState(int k, Vec sourceSize, RawPixelFormat format)
+    ConverterState(int k, Vec sourceSize, RawPixelFormat format, Vec tileSize)
         : _orientation(scanlineOrientation(k)),
           _sourceSize(sourceSize),
           _format(format),
@@ -72,8 +72,11 @@ public:
                          kav::imaging::pixelformat::bitsPerSample(format) / 8) {
         const Vec output = orientedSize(k, sourceSize);
         const Vec preferred = kav::imaging::ImageSource::getGPUPreferredTileSize();
-        const Vec tileSize(std::min(output.x, preferred.x), std::min(output.y, preferred.y));
-        _layout = kav::imaging::TileLayout(output, tileSize, Vec(0, 0), output);
+        const Vec wanted(tileSize.x > 0 ? tileSize.x : preferred.x,
+                         tileSize.y > 0 ? tileSize.y : preferred.y);
+        _layout = kav::imaging::TileLayout(
+            output, Vec(std::min(output.x, wanted.x), std::min(output.y, wanted.y)), Vec(0, 0),
+            output);
         _tiles = Grid(static_cast<unsigned>(_layout.tileCount.x),
                       static_cast<unsigned>(_layout.tileCount.y));
         _rowBytes = static_cast<std::size_t>(std::max(sourceSize.x, 0)) * _bytesPerPixel;
@@ -305,11 +308,17 @@ private:
 
 TilingScanlineInterface* TilingScanlineInterface::create(
     int k, kav::math::GenVec<int, 2> size, const kav::imaging::RawPixelFormat& format) {
+    return create(k, size, format, Vec(0, 0));
+}
+
+TilingScanlineInterface* TilingScanlineInterface::create(int k, kav::math::GenVec<int, 2> size,
+                                                         const kav::imaging::RawPixelFormat& format,
+                                                         kav::math::GenVec<int, 2> tileSize) {
     if (!validOrientationIndex(k)) {
         KAV_ASSERT(false);
         k = 0;
     }
-    return new ConverterState(k, size, format);
+    return new ConverterState(k, size, format, tileSize);
 }
 
 }  // namespace kav::imgio::detail

@@ -47,11 +47,21 @@ public:
     // had.
     static TilingScanlineInterface* create(int k, kav::math::GenVec<int, 2> size,
                                            const kav::imaging::RawPixelFormat& format);
+    // The same with tiles of `tileSize` (each side limited to the output's) in
+    // place of the GPU preferred size; a side of 0 or less takes the preferred
+    // one. A file stored in tiles keeps its own tile grid this way.
+    static TilingScanlineInterface* create(int k, kav::math::GenVec<int, 2> size,
+                                           const kav::imaging::RawPixelFormat& format,
+                                           kav::math::GenVec<int, 2> tileSize);
 };
 
 // How loaders make their converters: TilingScanlineInterface::create, unless a
 // test or a fuzzer hands them another factory.
 using ScanlineConverterFactory = TilingScanlineInterface* (*)(int, kav::math::GenVec<int, 2>,
                                                               const kav::imaging::RawPixelFormat&);
+// The same for the form with a tile size.
+using SizedScanlineConverterFactory =
+    TilingScanlineInterface* (*)(int, kav::math::GenVec<int, 2>,
+                                 const kav::imaging::RawPixelFormat&, kav::math::GenVec<int, 2>);
 
 }  // namespace kav::imgio::detail

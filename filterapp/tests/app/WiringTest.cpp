@@ -25,6 +25,7 @@
 #include "image/LuminanceController.h"
 #include "image/NavigatorUIController.h"
 #include "image/ZoomUIController.h"
+#include "window/ProgressBarPopupController.h"
 
 namespace {
 
@@ -66,6 +67,9 @@ private:
     static KavCorrectionController* filter() {
         return published<KavCorrectionController>("FilterParametersControl");
     }
+    static ui::window::ProgressBarPopupController* progressPopup() {
+        return published<ui::window::ProgressBarPopupController>("ProgressBarPopupController");
+    }
     static QAbstractItemModel* histogram(const char* name) {
         return published<QAbstractItemModel>(name);
     }
@@ -84,10 +88,17 @@ private:
     static void load(const QString& file, QSignalSpy& dynamicUpdates) {
         QSignalSpy preprocessed(container(),
                                 &ui::image::ImageContainerUIController::imagePreprocessed);
+        QSignalSpy popupShown(progressPopup(),
+                              &ui::window::ProgressBarPopupController::visibleChanged);
         const int before = dynamicUpdates.count();
         container()->setFilesPath({QUrl::fromLocalFile(file)});
         QTRY_COMPARE_WITH_TIMEOUT(preprocessed.count(), 1, 60000);
         QTRY_VERIFY_WITH_TIMEOUT(dynamicUpdates.count() > before, 60000);
+        // The modal progress popup came with the load and went with its end.
+        QVERIFY(!popupShown.isEmpty());
+        QCOMPARE(popupShown.first().first().toBool(), true);
+        QVERIFY(!progressPopup()->visible());
+        QCOMPARE(popupShown.last().first().toBool(), false);
     }
 
     // Lets every queued render arrive: the popup hides once a render has ended.
@@ -203,10 +214,16 @@ private Q_SLOTS:
         QSignalSpy failed(container(), &ui::image::ImageContainerUIController::imageLoadFailed);
         QSignalSpy preprocessed(container(),
                                 &ui::image::ImageContainerUIController::imagePreprocessed);
+        QSignalSpy popupShown(progressPopup(),
+                              &ui::window::ProgressBarPopupController::visibleChanged);
         container()->setFilesPath({QUrl::fromLocalFile(broken)});
         QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 60000);
         QCOMPARE(started.count(), 1);
         QCOMPARE(preprocessed.count(), 0);
+        // The progress popup came with the load and is gone.
+        QVERIFY(!popupShown.isEmpty());
+        QCOMPARE(popupShown.first().first().toBool(), true);
+        QVERIFY(!progressPopup()->visible());
         QVERIFY(!history()->signalsBlocked());
         QVERIFY(!sliderModel()->signalsBlocked());
     }

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "ImageFilesFixture.h"
+#include "QmlWarningCounter.h"
 #include "TestHome.h"
 #include "common/ApplicationConfiguration.h"
 #include "host/HostApplicationControl.h"
@@ -87,7 +88,7 @@ private:
 class PanelQmlSetup : public QObject {
     Q_OBJECT
 public:
-    int warningCount() const { return warnings; }
+    const kavtest::QmlWarningCounter& warningCounter() const { return warnings; }
 
 public Q_SLOTS:
     void applicationAvailable() {
@@ -105,12 +106,7 @@ public Q_SLOTS:
     }
 
     void qmlEngineAvailable(QQmlEngine* engine) {
-        connect(engine, &QQmlEngine::warnings, this, [this](const QList<QQmlError>& errors) {
-            for (const QQmlError& error : errors) {
-                std::fprintf(stderr, "QML warning: %s\n", qPrintable(error.toString()));
-                ++warnings;
-            }
-        });
+        warnings.watch(engine);
         qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/res/qml/Geometry.qml")), "Geometry", 1,
                                  0, "Geometry");
         qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/res/qml/Fonts.qml")), "Fonts", 1, 0,
@@ -135,7 +131,7 @@ private:
     std::unique_ptr<filestest::FilesStack> stack;
     std::unique_ptr<ui::common::HostApplicationControl> control;
     std::unique_ptr<PanelProbe> probe;
-    int warnings = 0;
+    kavtest::QmlWarningCounter warnings;
 };
 
 }  // namespace
@@ -144,11 +140,7 @@ int main(int argc, char** argv) {
     PanelQmlSetup setup;
     const int failures =
         quick_test_main_with_setup(argc, argv, "host_panel_qml", QUICK_TEST_SOURCE_DIR, &setup);
-    if (setup.warningCount() > 0) {
-        std::fprintf(stderr, "%d QML warnings\n", setup.warningCount());
-        return failures + 1;
-    }
-    return failures;
+    return setup.warningCounter().status(failures);
 }
 
 #include "HostPanelQmlTest.moc"

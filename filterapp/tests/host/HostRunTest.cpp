@@ -44,6 +44,27 @@ std::string tool(const std::string& command) {
     return output;
 }
 
+// Whether the run made exactly the plug-in calls `ordered`, in that order, and beside them the
+// start-up thread's two run-options requests for the "Session Started" usage event, which run
+// alongside the event loop and so may come between any two of the others.
+testing::AssertionResult madeCalls(const HostRun& run, const QStringList& ordered) {
+    const QStringList made = methodsOf(run);
+    QStringList besides;
+    qsizetype next = 0;
+    for (const QString& method : made) {
+        if (next < ordered.size() && method == ordered[next]) {
+            ++next;
+        } else {
+            besides << method;
+        }
+    }
+    const QStringList startUp{"getRunOptions", "getRunOptions"};
+    if (next == ordered.size() && besides == startUp) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "made " << made.join(' ').toStdString() << "; expected "
+                                       << ordered.join(' ').toStdString() << " and, in any place, "
+                                       << startUp.join(' ').toStdString();
+}
+
 // The data of the run's setFilterParameters call.
 std::string parametersOf(const HostRun& run) {
     for (const QJsonObject& call : run.calls) {
@@ -86,9 +107,14 @@ TEST_F(HostRunEndToEnd, RendersIntoTheRawFileAsAPasteRunDoes) {
         const HostRun host =
             run({"--image", QString::fromStdString(kCoffee), "--depth", QString::number(depth)});
         ASSERT_EQ(host.status, 0) << host.childOutput;
-        EXPECT_EQ(methodsOf(host), (QStringList{"getRunOptions", "getRunOptions", "getImageInfo",
-                                                "getColorProfileInfo", "getRunOptions",
-                                                "setFilterParameters", "getRunOptions"}));
+        // The host run's start (the usage skip flag, the smart layer), its load task (image and
+        // profile), the load's preparation (the image size for the zoom), the load's end (the
+        // selective tool, the handed-in parameters), the host file's smart-layer flag, and the
+        // apply.
+        EXPECT_TRUE(
+            madeCalls(host, {"getRunOptions", "getRunOptions", "getImageInfo",
+                             "getColorProfileInfo", "getImageInfo", "getRunOptions", "getImageInfo",
+                             "getRunOptions", "setFilterParameters", "getRunOptions"}));
         for (const QJsonObject& call : host.calls) EXPECT_EQ(call["status"].toString(), "OK");
 
         const std::string parameters = parametersOf(host);
@@ -139,8 +165,8 @@ TEST_F(HostRunEndToEnd, FailuresEndWithMinusOneAndKeepTheRawFile) {
     } cases[] = {
         {"parameters refused",
          {"--fail", "setFilterParameters=UNAVAILABLE"},
-         {"getRunOptions", "getRunOptions", "getImageInfo", "getColorProfileInfo", "getRunOptions",
-          "setFilterParameters"},
+         {"getRunOptions", "getRunOptions", "getImageInfo", "getColorProfileInfo", "getImageInfo",
+          "getRunOptions", "getImageInfo", "getRunOptions", "setFilterParameters"},
          "setFilterParameters: UNAVAILABLE"},
         {"short raw file",
          {"--truncate", "3"},
@@ -157,7 +183,7 @@ TEST_F(HostRunEndToEnd, FailuresEndWithMinusOneAndKeepTheRawFile) {
         const HostRun host =
             run(QStringList{"--image", QString::fromStdString(kCoffee)} + c.options);
         EXPECT_EQ(host.status, 255) << host.childOutput;
-        EXPECT_EQ(methodsOf(host), c.calls);
+        EXPECT_TRUE(madeCalls(host, c.calls));
         EXPECT_NE(host.childOutput.find(c.logged), std::string::npos) << host.childOutput;
         const std::string after = bytesOf(raw);
         if (c.options.first() == "--truncate") {

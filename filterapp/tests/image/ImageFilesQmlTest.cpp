@@ -7,11 +7,11 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QtQuickTest>
-#include <cstdio>
 #include <memory>
 
 #include "ImageFilesFixture.h"
 #include "ProgramRun.h"
+#include "QmlWarningCounter.h"
 #include "image/FilesNavigator.h"
 
 namespace {
@@ -59,7 +59,7 @@ private:
 class FilesQmlSetup : public QObject {
     Q_OBJECT
 public:
-    int warningCount() const { return warnings; }
+    const kavtest::QmlWarningCounter& warningCounter() const { return warnings; }
 
 public Q_SLOTS:
     void applicationAvailable() {
@@ -70,12 +70,7 @@ public Q_SLOTS:
     }
 
     void qmlEngineAvailable(QQmlEngine* engine) {
-        connect(engine, &QQmlEngine::warnings, this, [this](const QList<QQmlError>& errors) {
-            for (const QQmlError& error : errors) {
-                std::fprintf(stderr, "QML warning: %s\n", qPrintable(error.toString()));
-                ++warnings;
-            }
-        });
+        warnings.watch(engine);
         stack->files->registerProperties(*engine, QStringLiteral("ImageContainer"));
         stack->options.registerProperties(*engine, QStringLiteral("ImageOptions"));
         engine->rootContext()->setContextProperty(QStringLiteral("FilesProbe"), probe.get());
@@ -90,18 +85,14 @@ private:
     QTemporaryDir folder;
     std::unique_ptr<filestest::FilesStack> stack;
     std::unique_ptr<FilesProbe> probe;
-    int warnings = 0;
+    kavtest::QmlWarningCounter warnings;
 };
 
 int runQmlTests(int argc, char** argv) {
     FilesQmlSetup setup;
     const int failures = quick_test_main_with_setup(argc, argv, "image_files_qml",
                                                     QUICK_TEST_SOURCE_DIR "/qml-files", &setup);
-    if (setup.warningCount() > 0) {
-        std::fprintf(stderr, "%d QML warnings\n", setup.warningCount());
-        return failures + 1;
-    }
-    return failures;
+    return setup.warningCounter().status(failures);
 }
 
 const filestest::GroupMember registration("qml", runQmlTests);

@@ -7,6 +7,7 @@
 // Arguments: <offscreen|xcb>, then QtTest's own. On xcb (an X server of the test's own) only the
 // screenshot is taken.
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QQmlApplicationEngine>
@@ -25,11 +26,15 @@
 #include "ViewTestSupport.h"
 #include "VirtualDisplay.h"
 #include "common/ApplicationConfiguration.h"
+#include "filter/colorPicker/ColorPickerController.h"
+#include "image/GlobalEventNotifier.h"
 #include "image/ImagePreviewZoneController.h"
 #include "image/LuminanceController.h"
 #include "image/LuminanceDrawer.h"
 #include "image/NavigatorUIController.h"
 #include "image/PixmapImageProvider.h"
+#include "image/PreviewZone.h"
+#include "image/SubImageUIController.h"
 #include "image/ZoomUIController.h"
 #include "qelframework/PixelData.h"
 
@@ -79,6 +84,9 @@ private:
     std::unique_ptr<ui::image::ImagePreviewZoneController> modes;
     std::unique_ptr<ui::image::NavigatorUIController> navigator;
     std::unique_ptr<ui::luminance::LuminanceController> luminance;
+    std::unique_ptr<ui::image::SubImageUIController> loupe;
+    std::unique_ptr<ui::colorPicker::ColorPickerController> colorPicker;
+    ui::common::GlobalEventNotifier eventNotifier;
     std::unique_ptr<QQmlApplicationEngine> engine;
     boost::signals2::scoped_connection results;
     int outputRenders = 0;
@@ -131,6 +139,7 @@ private Q_SLOTS:
     void initTestCase() {
         if (!xcb) QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
         registerViewEnums();
+        ui::customQmlTypes::PreviewZone::registerType();
 
         session = std::make_unique<PhotographSession>();
         // As the application does once a load is done: the engine follows the navigator and the
@@ -143,6 +152,10 @@ private Q_SLOTS:
         modes = std::make_unique<ui::image::ImagePreviewZoneController>(session->settings);
         navigator = std::make_unique<ui::image::NavigatorUIController>(
             session->plugin->getNavigatorController(), *zoom, *modes);
+        loupe = std::make_unique<ui::image::SubImageUIController>(
+            session->plugin->getSubImageController(), *zoom);
+        colorPicker = std::make_unique<ui::colorPicker::ColorPickerController>(
+            session->plugin->getProcessingEngine(), session->plugin->getImageContainer());
         luminance = std::make_unique<ui::luminance::LuminanceController>(
             ui::common::ApplicationConfiguration::readJsonDocument(
                 QStringLiteral(":/res/luminance/LuminanceParams.json")));
@@ -171,6 +184,12 @@ private Q_SLOTS:
         zoom->registerProperties(*engine, QStringLiteral("ZoomController"));
         modes->registerProperties(*engine, QStringLiteral("PreviewZoneController"));
         navigator->registerProperties(*engine, QStringLiteral("NavigatorController"));
+        loupe->registerProperties(*engine, QStringLiteral("SubImageController"));
+        colorPicker->registerProperties(*engine, QStringLiteral("ColorPickerController"));
+        eventNotifier.registerProperties(*engine, QStringLiteral("GlobalEventNotifier"));
+        // The filter's control points are not part of this scene.
+        engine->rootContext()->setContextProperty(QStringLiteral("ControlPointsController"),
+                                                  QVariant::fromValue<QObject*>(nullptr));
         engine->addImageProvider(QStringLiteral("imageProviderMap"),
                                  new ui::image::PixmapImageProvider(
                                      session->plugin->getImageContainer(), *zoom, *navigator,
@@ -190,6 +209,8 @@ private Q_SLOTS:
         engine.reset();
         results.disconnect();
         luminance.reset();
+        colorPicker.reset();
+        loupe.reset();
         navigator.reset();
         modes.reset();
         zoom.reset();
@@ -219,6 +240,44 @@ private Q_SLOTS:
         QCOMPARE(section->property("previewZoneSize").toSizeF(), QSizeF(1000, 700));
         // The zoom found the area: the 600 × 400 photograph fits 980 × 686.
         QCOMPARE(zoom->zoomedImageSize(), QSize(980, 653));
+    }
+
+    // The input item over the whole preview: the navigator reads its size, a press on the image
+    // reaches it through the section's items (it pins a requested loupe), and a tap of the space
+    // bar switches between fit and the zoom before it.
+    void previewZoneTakesTheInput() {
+        auto* zone = qobject_cast<ui::customQmlTypes::PreviewZone*>(item("PreviewZoneObjectName"));
+        QVERIFY(zone);
+        QCOMPARE(zone->size(), item("InnerPreviewSection")->size());
+        QCOMPARE(zone->getImageSection(), item("ImagePreviewSection"));
+        QCOMPARE(zone->getOutputImageSection(), item("ImagePreviewOutputSection"));
+        QCOMPARE(zone->property("navigatorController").value<QObject*>(), navigator.get());
+
+        loupe->setPinState(ui::image::SubImageUIController::PinState::Requested);
+        const QQuickItem* output = item("ImagePreviewOutputSection");
+        const QPoint onImage =
+            output->mapToScene(QPointF(output->width() / 2, output->height() / 2)).toPoint();
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(
+                type, onImage, onImage, window()->mapToGlobal(onImage), Qt::LeftButton,
+                type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QGuiApplication::sendEvent(window(), &event);
+        }
+        QCOMPARE(loupe->getPinState(), ui::image::SubImageUIController::PinState::Pinned);
+
+        showAt(Level::ORIGINAL);
+        showAt(Level::FIT);
+        zone->forceActiveFocus();
+        const auto tapSpace = [this] {
+            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                QKeyEvent event(type, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+                QGuiApplication::sendEvent(window(), &event);
+            }
+        };
+        tapSpace();
+        QCOMPARE(zoom->zoomLevel(), Level::ORIGINAL);
+        tapSpace();
+        QCOMPARE(zoom->zoomLevel(), Level::FIT);
     }
 
     // The pictures of the adding and dropper cursors, drawn with their hot spot at the centre.
@@ -447,7 +506,9 @@ int main(int argc, char** argv) {
     }
     int status = 0;
     {
-        QGuiApplication application(argc, argv);
+        // The preview item's libraries bring in Qt Widgets, whose presence the test library's
+        // mouse events expect of the application object.
+        QApplication application(argc, argv);
         ImagePreviewTest test(xcb);
         status = QTest::qExec(&test, testArguments);
     }

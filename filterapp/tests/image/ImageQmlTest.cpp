@@ -11,10 +11,10 @@
 #include <QtQuickTest>
 #include <QtTest>
 #include <atomic>
-#include <cstdio>
 #include <memory>
 #include <mutex>
 
+#include "QmlWarningCounter.h"
 #include "ViewTestSupport.h"
 #include "common/ApplicationConfiguration.h"
 #include "image/AsyncPixmapProvider.h"
@@ -121,7 +121,7 @@ private:
 class ImageQmlSetup : public QObject {
     Q_OBJECT
 public:
-    int warningCount() const { return warnings; }
+    const kavtest::QmlWarningCounter& warningCounter() const { return warnings; }
 
 public Q_SLOTS:
     void applicationAvailable() {
@@ -151,12 +151,7 @@ public Q_SLOTS:
     }
 
     void qmlEngineAvailable(QQmlEngine* engine) {
-        connect(engine, &QQmlEngine::warnings, this, [this](const QList<QQmlError>& errors) {
-            for (const QQmlError& error : errors) {
-                std::fprintf(stderr, "QML warning: %s\n", qPrintable(error.toString()));
-                ++warnings;
-            }
-        });
+        warnings.watch(engine);
         QQmlContext* root = engine->rootContext();
         root->setContextProperty(QStringLiteral("ZoomController"), zoom.get());
         root->setContextProperty(QStringLiteral("PreviewZoneController"), previewZone.get());
@@ -193,7 +188,7 @@ private:
     std::unique_ptr<ui::luminance::LuminanceController> luminance;
     std::shared_ptr<Presets> presets;
     std::unique_ptr<TestProbe> probe;
-    int warnings = 0;
+    kavtest::QmlWarningCounter warnings;
 };
 
 }  // namespace
@@ -203,11 +198,7 @@ int main(int argc, char** argv) {
     ImageQmlSetup setup;
     const int failures =
         quick_test_main_with_setup(argc, argv, "image_qml", QUICK_TEST_SOURCE_DIR, &setup);
-    if (setup.warningCount() > 0) {
-        std::fprintf(stderr, "%d QML warnings\n", setup.warningCount());
-        return failures + 1;
-    }
-    return failures;
+    return setup.warningCounter().status(failures);
 }
 
 #include "ImageQmlTest.moc"

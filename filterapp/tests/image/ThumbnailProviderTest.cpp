@@ -309,7 +309,9 @@ private Q_SLOTS:
         QVERIFY(processing.thumbnails.empty());
     }
 
-    void destroyingTheProviderLeavesWaitingResponsesAlone() {
+    // The engine deletes a response only after its end: the provider's removal ends the waiting
+    // ones without a picture, and a render that arrives later reaches none of them.
+    void destroyingTheProviderFinishesWaitingResponses() {
         Processing processing;
         QVERIFY(processing.load(samplePath("coffee.jpg")));
         auto presets = std::make_shared<Presets>();
@@ -324,8 +326,10 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(processing.thumbnails["thumbnail-image_A"].size(), std::size_t(1),
                                   kTimeoutMs);
         QCoreApplication::processEvents();
-        QCOMPARE(rendering[0].finished->count(), 0);
-        QCOMPARE(queued[0].finished->count(), 0);
+        for (const Waiting* ended : {&rendering[0], &queued[0]}) {
+            QCOMPARE(ended->finished->count(), 1);
+            QVERIFY(!ended->pictureSize().isValid());
+        }
         QCOMPARE(presets->names().size(), std::size_t(1));
     }
 

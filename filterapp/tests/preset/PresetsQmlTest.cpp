@@ -8,10 +8,10 @@
 #include <QThread>
 #include <QtQuickTest>
 #include <QtTest>
-#include <cstdio>
 #include <memory>
 
 #include "PresetTestSupport.h"
+#include "QmlWarningCounter.h"
 #include "app/UIContext.h"
 #include "app/UiController.h"
 #include "history/FilterParameterCommand.h"
@@ -55,7 +55,7 @@ private:
 class Setup : public QObject {
     Q_OBJECT
 public:
-    int warningCount() const { return warnings; }
+    const kavtest::QmlWarningCounter& warningCounter() const { return warnings; }
 
 public Q_SLOTS:
     void applicationAvailable() {
@@ -75,12 +75,7 @@ public Q_SLOTS:
     }
 
     void qmlEngineAvailable(QQmlEngine* engine) {
-        connect(engine, &QQmlEngine::warnings, this, [this](const QList<QQmlError>& errors) {
-            for (const QQmlError& error : errors) {
-                std::fprintf(stderr, "QML warning: %s\n", qPrintable(error.toString()));
-                ++warnings;
-            }
-        });
+        warnings.watch(engine);
         QQmlContext* root = engine->rootContext();
         root->setContextProperty(QStringLiteral("ScalingProvider"), &scaling);
         root->setContextProperty(QStringLiteral("PopupController"),
@@ -122,7 +117,7 @@ private:
     std::unique_ptr<ui::UIContext> context;
     std::shared_ptr<ui::preset::PresetsController> controller;
     std::unique_ptr<PresetsFixture> fixture;
-    int warnings = 0;
+    kavtest::QmlWarningCounter warnings;
 };
 
 }  // namespace
@@ -136,11 +131,7 @@ int main(int argc, char** argv) {
     Setup setup;
     const int failures =
         quick_test_main_with_setup(argc, argv, "preset_qml", QUICK_TEST_SOURCE_DIR, &setup);
-    if (setup.warningCount() > 0) {
-        std::fprintf(stderr, "%d QML warnings\n", setup.warningCount());
-        return failures + 1;
-    }
-    return failures;
+    return setup.warningCounter().status(failures);
 }
 
 #include "PresetsQmlTest.moc"

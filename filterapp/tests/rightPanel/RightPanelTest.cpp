@@ -29,6 +29,7 @@
 #include "curve/LACController.h"
 #include "filter/FilterTestSupport.h"
 #include "filter/LastEditUIController.h"
+#include "filter/controlPoint/ControlPointsController.h"
 #include "image/LogCapture.h"
 #include "window/RightPanelFocusController.h"
 #include "window/ScalingProvider.h"
@@ -170,6 +171,14 @@ public:
 
     Qel::Dictionary tree() const { return rig.controller->getCorrections(true); }
     std::size_t renders() const { return rig.renders(); }
+    // Every parameter tree the controller applies (a recorded entry, an undo or redo, a reset)
+    // rebuilds the control points, which ask for one more render of it once their update delay
+    // has passed; the delay may pass while a slow click is still being handled. The number of
+    // those requests so far, and a wait for one more than `seen`.
+    int pointUpdates() const { return pointUpdateSpy.count(); }
+    bool pointUpdateFollows(int seen) {
+        return QTest::qWaitFor([&] { return pointUpdateSpy.count() > seen; });
+    }
     std::vector<unsigned> historyIds() const {
         std::vector<unsigned> ids;
         for (const ui::history::CommandInfo& row : rig.history->model().rows())
@@ -257,6 +266,8 @@ public:
 
 private:
     bool loaded = false;
+    QSignalSpy pointUpdateSpy{rig.controller->getControlPointsController().get(),
+                              &ui::controlPoint::ControlPointsController::controlPointsChanged};
 };
 
 // Each filter's sections, in order, with the slider models and choice lists they show.
@@ -571,7 +582,7 @@ class RightPanelEditTest : public RightPanelTestCase {
 
 private Q_SLOTS:
     // A drag is one burst: one render while it lasts, one more when its history entry is
-    // recorded at the release.
+    // recorded at the release, and the control points' render of the recorded tree.
     void aDragRendersOncePerBurst() {
         PanelScene scene;
         QVERIFY(scene.ready());
@@ -594,12 +605,14 @@ private Q_SLOTS:
         QTRY_COMPARE(scene.renders(), renders + 1);
         QCOMPARE(scene.historyIds().size(), entries);
 
+        const int pointUpdates = scene.pointUpdates();
         QTest::mouseRelease(scene.window, Qt::LeftButton, Qt::NoModifier, start + QPoint(40, 0));
-        QCOMPARE(scene.renders(), renders + 2);
         QCOMPARE(scene.historyIds().size(), entries + 1);
         QCOMPARE(scene.lastHistoryId(), unsigned(Command::FILTER_PARAM));
+        QVERIFY(scene.pointUpdateFollows(pointUpdates));
+        QCOMPARE(scene.renders(), renders + 3);
         filtertest::FilterRig::waitForEditTimer();
-        QCOMPARE(scene.renders(), renders + 2);
+        QCOMPARE(scene.renders(), renders + 3);
         const QStringList tree =
             palvex ? QStringList{} : QStringList{"QuillonParams", "GlobalAdjustments"};
         QCOMPARE(
@@ -613,7 +626,7 @@ private Q_SLOTS:
         QTest::mouseClick(scene.window, Qt::LeftButton, Qt::NoModifier, scene.handleCentre(slider));
         filtertest::FilterRig::waitForEditTimer();
         QCOMPARE(scene.historyIds().size(), entries + 1);
-        QCOMPARE(scene.renders(), renders + 2);
+        QCOMPARE(scene.renders(), renders + 3);
     }
 
     // Keys held on the focused slider are one burst too; the slider that has the keyboard is the
@@ -638,9 +651,11 @@ private Q_SLOTS:
                  15.0);
         QTRY_COMPARE(scene.renders(), renders + 1);
         QCOMPARE(scene.historyIds().size(), entries);
+        const int pointUpdates = scene.pointUpdates();
         QTest::keyRelease(scene.window, Qt::Key_Right, Qt::ShiftModifier);
         QCOMPARE(scene.historyIds().size(), entries + 1);
-        QCOMPARE(scene.renders(), renders + 2);
+        QVERIFY(scene.pointUpdateFollows(pointUpdates));
+        QCOMPARE(scene.renders(), renders + 3);
 
         // Recording the entry reset the model, which made new sliders: the keyboard stays with
         // the parameter. End goes to the upper bound; a key that changes nothing makes no entry.
@@ -777,12 +792,15 @@ private Q_SLOTS:
         scene.setValue(0, moved, model);
         QCOMPARE(scene.data(context, 0, kCurrentValue).toDouble(), moved);
         renders = scene.renders();
+        const int pointUpdates = scene.pointUpdates();
         QTest::mouseClick(scene.window, Qt::LeftButton, Qt::NoModifier,
                           centreOf(scene.item(section + QStringLiteral("Reset"))));
         QCOMPARE(scene.data(context, 0, kCurrentValue), scene.data(context, 0, kDefaultValue));
         QCOMPARE(scene.historyIds().size(), entries + 1);
         QCOMPARE(scene.lastHistoryId(), resetId);
-        QCOMPARE(scene.renders(), renders + 1);
+        // The reset's render and the control points' render of the recorded tree.
+        QVERIFY(scene.pointUpdateFollows(pointUpdates));
+        QCOMPARE(scene.renders(), renders + 2);
         QCOMPARE(scene.item(section)->property("expanded").toBool(), true);
     }
 
@@ -900,15 +918,19 @@ private Q_SLOTS:
         QVERIFY(treeSwitch());
         QVERIFY(switchedOn());
 
+        int pointUpdates = scene.pointUpdates();
         scene.rig.history->undo();
         QVERIFY(!treeSwitch());
         QVERIFY(!switchedOn());
+        QVERIFY(scene.pointUpdateFollows(pointUpdates));
         click(section + QStringLiteral("Switch"));
         QVERIFY(treeSwitch());
         QVERIFY(switchedOn());
+        pointUpdates = scene.pointUpdates();
         scene.rig.history->redo();
         QVERIFY(!treeSwitch());
         QVERIFY(!switchedOn());
+        QVERIFY(scene.pointUpdateFollows(pointUpdates));
         const std::size_t renders = scene.renders();
         click(section + QStringLiteral("Switch"));
         QVERIFY(treeSwitch());
@@ -1117,10 +1139,13 @@ private Q_SLOTS:
         QCOMPARE(scene.item(edited.name)->property("value").toDouble(), -10.0);
 
         const std::size_t renders = scene.renders();
+        const int pointUpdates = scene.pointUpdates();
         QTest::mouseClick(scene.window, Qt::LeftButton, Qt::NoModifier, centreOf(button));
         QCOMPARE(scene.lastHistoryId(), unsigned(Command::LAST_EDIT));
         QCOMPARE(scene.item(edited.name)->property("value").toDouble(), 35.0);
-        QCOMPARE(scene.renders(), renders + 1);
+        // The applied edit's render and the control points' render of the recorded tree.
+        QVERIFY(scene.pointUpdateFollows(pointUpdates));
+        QCOMPARE(scene.renders(), renders + 2);
     }
 
     // Kept in the build folder: the whole panel as the offscreen platform draws it.

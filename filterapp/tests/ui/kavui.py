@@ -140,6 +140,13 @@ class Session:
 
     def __init__(self, executable, log_path, arguments=(), screen="1600x1000x24",
                  start_limit=120, home=None, launcher=None):
+        # The port is fixed: a program of another run still serving on it would answer in
+        # place of this one.
+        deadline = time.monotonic() + start_limit
+        while port_listeners():
+            if time.monotonic() > deadline:
+                raise RuntimeError(f"port {PORT} stayed taken for {start_limit} s")
+            time.sleep(0.5)
         self.display = VirtualDisplay(screen)
         try:
             self.program = Program(executable, self.display.name, log_path, arguments, home=home,

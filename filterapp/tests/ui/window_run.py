@@ -57,6 +57,16 @@ class WindowRun(unittest.TestCase):
         self.assertEqual((preview_width, preview_height), (round(width), round(height)))
         self.assertGreater(spread, 0.01, "the preview shows a uniform picture")
 
+        # Every load of a JPEG tells, in a modal window, what TIFF files offer; while it is open
+        # the main window takes no click. Its OK button closes it.
+        popup = "PopupWindow"
+        s.wait_for_property(WINDOW + "/PopupWindowLoader", "active", True)
+        s.wait_for_property(popup, "visible", True)
+        self.assertIn("JPEG", s.getProperty(popup + "/PopupSubject", "text"))
+        self.shot("02-file-kind-popup", popup)
+        s.mouseClick(popup + "/PopupButton0", 5, 5, "left")
+        s.wait_for_property(WINDOW + "/PopupWindowLoader", "active", False)
+
         # A click on a section's header reaches its mouse area: the section folds and unfolds.
         section = WINDOW + "/LeftPanel/Presets"
         header = WINDOW + "/LeftPanel/PresetsHeader"

@@ -1,16 +1,12 @@
-// imgio_load FILE: decodes a JPEG or PNG file through the library's loader into
-// managed tiles, as a command beside djpeg for hyperfine. Exit status 0 when an
-// image came out, 1 otherwise.
+// imgio_load FILE: decodes a TIFF, JPEG or PNG file through the library's
+// loader factory into managed tiles, as a command beside djpeg, vips and
+// ImageMagick for hyperfine. Exit status 0 when an image came out, 1 otherwise.
 
 #include <cstdio>
-#include <cstring>
-#include <string>
 
 #include "filesystem/RandomAccessFileStd.h"
 #include "imaging/ImageSource.h"
-#include "imgio/file_io_utilities_helper.h"
-#include "imgio/jpeg_image_loader.h"
-#include "imgio/png_image_loader.h"
+#include "imgio/image_loader.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -22,14 +18,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot open %s\n", argv[1]);
         return 1;
     }
-    const bool jpeg = kav::imgio::IsJpeg(&file);
-    kav::imaging::ImageSource::Ptr image;
-    if (jpeg) {
-        kav::imgio::JpegLoader loader(&file);
-        image = loader.Init() ? loader.GetImageSource() : nullptr;
-    } else {
-        kav::imgio::PngLoader loader(&file);
-        image = loader.Init() ? loader.GetImageSource() : nullptr;
-    }
+    const auto loader = kav::imgio::GetImageLoader(&file, "");
+    const auto image = loader ? loader->GetImageSource() : nullptr;
     return image ? 0 : 1;
 }

@@ -40,6 +40,12 @@ public:
         int k, kav::math::GenVec<int, 2> size, const kav::imaging::RawPixelFormat& format) {
         return new CollectingConverter(k, size, format);
     }
+    // The form with a tile size, which the collected image does not need.
+    static kav::imgio::detail::TilingScanlineInterface* createSized(
+        int k, kav::math::GenVec<int, 2> size, const kav::imaging::RawPixelFormat& format,
+        kav::math::GenVec<int, 2> /*tileSize*/) {
+        return new CollectingConverter(k, size, format);
+    }
 
     std::size_t GetScanline(int row, unsigned char** buffer) override {
         _row = row;

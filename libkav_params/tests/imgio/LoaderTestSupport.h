@@ -57,13 +57,13 @@ protected:
     }
 };
 
-// A loader over a file held in memory.
+// A loader over a file held in memory; `arguments` follow the file in the
+// loader's constructor.
 template <typename Loader>
 struct LoadedImage {
-    explicit LoadedImage(std::string bytes,
-                         kav::imgio::detail::ScanlineConverterFactory factory =
-                             &kav::imgio::detail::TilingScanlineInterface::create)
-        : file(std::move(bytes)), loader(&file, factory) {}
+    template <typename... Arguments>
+    explicit LoadedImage(std::string bytes, const Arguments&... arguments)
+        : file(std::move(bytes)), loader(&file, arguments...) {}
 
     // Decodes the image; true when a source came out, whose pixels are then in
     // `image`.

@@ -26,12 +26,13 @@ Item {
         reportSize()
     }
 
+    // Without a source until the first loupe render has arrived: asked earlier, the provider
+    // has no picture to give.
     Image {
         id: loupeImage
         objectName: "loupeImage"
         anchors.fill: parent
         cache: false
-        source: root.imageSource
     }
 
     AbstractButton {

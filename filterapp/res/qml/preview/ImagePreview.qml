@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import PreviewZone 1.0
 import PreviewZoneMode 1.0
 import ZoomLevel 1.0
 
@@ -76,81 +77,98 @@ Item {
         }
     }
 
-    Item {
-        id: section
-        objectName: "ImagePreviewSection"
+    // Turns mouse and keyboard input over the preview into edits; it finds the image section and
+    // the output image among its children by their names. The filter publishes the vignette and
+    // white balance controllers only where it has them.
+    PreviewZone {
+        id: zone
+        anchors.fill: parent
+        zoomController: ZoomController
+        subImageController: SubImageController
+        navigatorController: NavigatorController
+        controlPointsController: ControlPointsController
+        colorPickerController: ColorPickerController
+        vignetteController: typeof VignetteController !== "undefined" ? VignetteController : null
+        whiteBalanceController: typeof WhiteBalanceController !== "undefined"
+                                ? WhiteBalanceController : null
+        globalEventNotifier: GlobalEventNotifier
 
-        // What the navigator watches: the size of the area the preview may use.
-        readonly property size previewZoneSize: Qt.size(root.width, root.height)
-        readonly property Item shownImage: root.mode === PreviewZoneMode.INPUT ? input : output
-
-        x: root.centredOffset(root.width, width)
-        y: root.centredOffset(root.height, height)
-        width: root.sideBySide ? root.width : shownImage.width
-        height: root.sideBySide ? root.height : shownImage.height
-        state: root.stateOf(root.mode)
-        states: [
-            State { name: "output" },
-            State { name: "input" },
-            State { name: "splitHorizontal" },
-            State { name: "splitVertical" },
-            State { name: "sideBySideHorizontal" },
-            State { name: "sideBySideVertical" }
-        ]
-
-        KavImageLoader {
-            id: output
-            objectName: "ImagePreviewOutputSection"
-            output: true
-            visible: root.mode !== PreviewZoneMode.INPUT
-            x: section.state === "sideBySideHorizontal"
-               ? root.halfOffset(section.width, width, true)
-               : section.state === "sideBySideVertical" ? root.centredOffset(section.width, width)
-                                                        : 0
-            y: section.state === "sideBySideVertical"
-               ? root.halfOffset(section.height, height, true)
-               : section.state === "sideBySideHorizontal" ? root.centredOffset(section.height, height)
-                                                          : 0
-        }
-
-        // The input image; in the split layouts only the part before the line.
         Item {
-            id: inputArea
-            objectName: "ImagePreviewInputArea"
-            visible: root.mode !== PreviewZoneMode.OUTPUT
-            clip: root.split
-            x: section.state === "sideBySideHorizontal"
-               ? root.halfOffset(section.width, input.width, false)
-               : section.state === "sideBySideVertical"
-                 ? root.centredOffset(section.width, input.width) : 0
-            y: section.state === "sideBySideVertical"
-               ? root.halfOffset(section.height, input.height, false)
-               : section.state === "sideBySideHorizontal"
-                 ? root.centredOffset(section.height, input.height) : 0
-            width: section.state === "splitVertical" ? Math.round(root.splitPosition * input.width)
-                                                     : input.width
-            height: section.state === "splitHorizontal"
-                    ? Math.round(root.splitPosition * input.height) : input.height
+            id: section
+            objectName: "ImagePreviewSection"
+
+            // What the navigator watches: the size of the area the preview may use.
+            readonly property size previewZoneSize: Qt.size(root.width, root.height)
+            readonly property Item shownImage: root.mode === PreviewZoneMode.INPUT ? input : output
+
+            x: root.centredOffset(root.width, width)
+            y: root.centredOffset(root.height, height)
+            width: root.sideBySide ? root.width : shownImage.width
+            height: root.sideBySide ? root.height : shownImage.height
+            state: root.stateOf(root.mode)
+            states: [
+                State { name: "output" },
+                State { name: "input" },
+                State { name: "splitHorizontal" },
+                State { name: "splitVertical" },
+                State { name: "sideBySideHorizontal" },
+                State { name: "sideBySideVertical" }
+            ]
 
             KavImageLoader {
-                id: input
-                objectName: "ImagePreviewInputSection"
-                output: false
+                id: output
+                objectName: "ImagePreviewOutputSection"
+                output: true
+                visible: root.mode !== PreviewZoneMode.INPUT
+                x: section.state === "sideBySideHorizontal"
+                   ? root.halfOffset(section.width, width, true)
+                   : section.state === "sideBySideVertical" ? root.centredOffset(section.width, width)
+                                                            : 0
+                y: section.state === "sideBySideVertical"
+                   ? root.halfOffset(section.height, height, true)
+                   : section.state === "sideBySideHorizontal" ? root.centredOffset(section.height, height)
+                                                              : 0
             }
-        }
 
-        SplitSeparator {
-            objectName: "SplitSeparator"
-            anchors.fill: parent
-            visible: root.split
-            position: root.splitPosition
-            onMoved: root.splitPosition = position
-        }
+            // The input image; in the split layouts only the part before the line.
+            Item {
+                id: inputArea
+                objectName: "ImagePreviewInputArea"
+                visible: root.mode !== PreviewZoneMode.OUTPUT
+                clip: root.split
+                x: section.state === "sideBySideHorizontal"
+                   ? root.halfOffset(section.width, input.width, false)
+                   : section.state === "sideBySideVertical"
+                     ? root.centredOffset(section.width, input.width) : 0
+                y: section.state === "sideBySideVertical"
+                   ? root.halfOffset(section.height, input.height, false)
+                   : section.state === "sideBySideHorizontal"
+                     ? root.centredOffset(section.height, input.height) : 0
+                width: section.state === "splitVertical" ? Math.round(root.splitPosition * input.width)
+                                                         : input.width
+                height: section.state === "splitHorizontal"
+                        ? Math.round(root.splitPosition * input.height) : input.height
 
-        SideBySideSeparator {
-            objectName: "SideBySideSeparator"
-            anchors.fill: parent
-            visible: root.sideBySide
+                KavImageLoader {
+                    id: input
+                    objectName: "ImagePreviewInputSection"
+                    output: false
+                }
+            }
+
+            SplitSeparator {
+                objectName: "SplitSeparator"
+                anchors.fill: parent
+                visible: root.split
+                position: root.splitPosition
+                onMoved: root.splitPosition = position
+            }
+
+            SideBySideSeparator {
+                objectName: "SideBySideSeparator"
+                anchors.fill: parent
+                visible: root.sideBySide
+            }
         }
     }
 

@@ -81,13 +81,17 @@ TestCase {
         compare(TestProbe.loupeRequests, before + 1)
     }
 
+    // Nothing is asked of the provider before a loupe render has arrived; each one is fetched.
     function test_aNewRenderIsFetched() {
+        var before = TestProbe.loupePictures
         var panel = createTemporaryObject(loupePanel, testCase)
         var image = findChild(panel, "loupeImage")
-        tryCompare(image, "status", Image.Ready)
-        var before = TestProbe.loupePictures
-        SubImageController.subImageDataUpdated()
-        tryCompare(image, "status", Image.Ready)
-        compare(TestProbe.loupePictures, before + 1)
+        compare(image.status, Image.Null)
+        compare(TestProbe.loupePictures, before)
+        for (var render = 1; render <= 2; ++render) {
+            SubImageController.subImageDataUpdated()
+            tryCompare(image, "status", Image.Ready)
+            compare(TestProbe.loupePictures, before + render)
+        }
     }
 }
