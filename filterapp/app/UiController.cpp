@@ -240,6 +240,10 @@ UiController::~UiController() {
     QCoreApplication::removeTranslator(&translator);
     qmlEngine->removeImageProvider(QLatin1String(kImageProviderName));
     qmlEngine->removeImageProvider(QLatin1String(kAsyncImageProviderName));
+    // A provider the image reader released last handed its requests to this thread for deletion;
+    // deleted now, while the reader still runs, they end their waiting responses, which the
+    // reader then deletes.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     qmlEngine.reset();
     if (facade) {
         if (const auto engine = facade->getProcessingEngine())
@@ -568,6 +572,8 @@ void UiController::handlePasteCommand(const QString& input, const QString& param
             }
             filterController->applyCorrections(corrections, std::make_shared<Qel::Progress>(),
                                                false);
+            // The render the result waits for is made at the preview level that the load's zoom
+            // gave for the hidden preview area; only the result is rendered at full size.
             const Qel::Dictionary engineCorrections = filterController->getCorrectionsForEngine();
             const QString processingText = translated("Processing image");
             progressPopup->displayProgressBar(processingText, false);

@@ -28,6 +28,10 @@ bool writeRecordTag(const RecordAccess& access, const std::string& path,
         return false;
     }
     access.writeTag(path, recordText, 0);
+    if (tagReaderOf(access)(path, 0) != recordText) {
+        spdlog::error("The edit record could not be written to {}", path);
+        return false;
+    }
     return true;
 }
 

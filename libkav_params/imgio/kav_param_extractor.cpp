@@ -2,10 +2,20 @@
 
 #include <tiffio.h>
 
+#include <cstdio>
+#include <exception>
+
+#include "debug/Log.h"
+#include "filesystem/AtomicFile.h"
 #include "filesystem/RandomAccessFileStd.h"
+#include "imaging/Image.h"
 #include "imgio/file_io_utilities_helper.h"
+#include "imgio/image_io_exception.h"
+#include "imgio/image_loader.h"
+#include "imgio/image_saver.h"
 #include "imgio/kav_tiff_tags.h"
 #include "imgio/tiff_helper.h"
+#include "imgio/tiff_saver.h"
 
 namespace kav {
 
@@ -26,7 +36,103 @@ std::string readTag(const kav::text::FastString<char>& path, unsigned int ifd) {
     return std::string(text);
 }
 
+using kav::debug::LogLevel;
+using Text = kav::text::FastString<char>;
+
+constexpr const char* kSource = "imgio/kav_param_extractor";
+
+// Metadata keys that describe how the source file stored its pixels: they
+// would be wrong for the rewritten file. Also the pixel dimensions the loaders
+// state: the XMP toolkit would file them in an EXIF directory, where a TIFF may
+// not carry them (and as 16-bit values, which libtiff's readers refuse); the
+// new file's own tags give its size.
+constexpr const char* kStorageKeys[] = {
+    "tiff:BitsPerSample",       "tiff:Compression",     "tiff:PhotometricInterpretation",
+    "tiff:PlanarConfiguration", "tiff:SamplesPerPixel", "tiff:YCbCrSubSampling",
+    "tiff:YcbCrPositioning",    "tiff:StripOffset",     "exif:PixelXDimension",
+    "exif:PixelYDimension",
+};
+
+// What the source's directory 0 says about the new file: its compression and
+// whether it is a BigTIFF. Content that is no TIFF gives neither.
+struct SourceStorage {
+    imgio::TiffSaver::Compression compression = imgio::TiffSaver::None;
+    bool bigTiff = false;
+};
+
+SourceStorage sourceStorage(kav::filesystem::RandomAccessFile* file) {
+    SourceStorage storage;
+    imgio::detail::TiffHandler handler(file, imgio::detail::TiffHandler::Read);
+    if (!handler.Init()) return storage;
+    std::uint16_t compression = COMPRESSION_NONE;
+    TIFFGetFieldDefaulted(handler.get(), TIFFTAG_COMPRESSION, &compression);
+    storage.compression = compression == COMPRESSION_LZW             ? imgio::TiffSaver::LZW
+                          : compression == COMPRESSION_ADOBE_DEFLATE ? imgio::TiffSaver::Deflate
+                                                                     : imgio::TiffSaver::None;
+    storage.bigTiff = TIFFIsBigTIFF(handler.get()) != 0;
+    return storage;
+}
+
+void printKeys(const imgio::Metadata& metadata) {
+    for (const auto& key : metadata.GetKeys()) {
+        // One write per line, so that lines of concurrent calls stay whole.
+        const std::string line = std::string("the key ") + key.c_str() + "\n";
+        std::fwrite(line.data(), 1, line.size(), stdout);
+        std::fflush(stdout);
+    }
+}
+
+void refuse(int line, const char* path, const char* reason) {
+    kav::debug::logf(kSource, line, LogLevel::Error, "The parameters were not written to %*: %*") %
+        path % reason;
+}
+
+void rewrite(const Text& path, const std::string& params) {
+    kav::filesystem::RandomAccessFileStd file(path, kav::filesystem::ReadOnly);
+    const auto loader = imgio::GetImageLoader(&file, Text(""));
+    if (!loader) return refuse(__LINE__, path.c_str(), "no loader reads the file");
+    const auto source = loader->GetImageSource();
+    if (!source) return refuse(__LINE__, path.c_str(), "the image could not be decoded");
+    if (loader->DecodeIncomplete()) {
+        return refuse(__LINE__, path.c_str(), "the image could not be decoded completely");
+    }
+    const auto format = source->pixelFormat();
+    if (!imgio::ImageSaver::isSaveFormat(format)) {
+        return refuse(__LINE__, path.c_str(), "its pixel format cannot be saved");
+    }
+    const auto image = kav::imaging::Image::create(source);
+    const auto profile = loader->GetColorProfile();
+    const auto metadata = loader->GetMetadata();
+    printKeys(*metadata);
+    const SourceStorage storage = sourceStorage(&file);
+    for (const char* key : kStorageKeys) metadata->remove(Text(key));
+
+    imgio::TiffSaver saver(image, profile, metadata, storage.compression, imgio::TiffSaver::Strips,
+                           imgio::TiffSaver::Straight);
+    saver.SetBigTiff(storage.bigTiff);
+    const Text text(params.c_str());
+    const bool written =
+        kav::filesystem::replaceFile(std::string(path.c_str()), [&](const std::string& newFile) {
+            return saver.Save(Text(newFile.c_str()), format, text, {}, false) == 0;
+        });
+    if (!written) refuse(__LINE__, path.c_str(), "the new file could not be created");
+}
+
 }  // namespace
+
+void writeKavParameters(const std::string& path, const std::string& params, unsigned int) {
+    try {
+        const auto name = kav::text::FastString<char>::copyOf(path.data(), path.size());
+        if (path.find('\0') != std::string::npos || !imgio::IsTiff(name)) {
+            return refuse(__LINE__, path.c_str(), "the name is not a TIFF file's");
+        }
+        rewrite(name, params);
+    } catch (const std::exception& e) {
+        refuse(__LINE__, path.c_str(), e.what());
+    } catch (...) {
+        refuse(__LINE__, path.c_str(), "unknown exception");
+    }
+}
 
 std::string readKavParameters(const std::string& path, unsigned int ifd) {
     try {

@@ -9,6 +9,7 @@
 #include "imgio/get_profile_from_metadata.h"
 #include "metadata/FilePagedByteArray.h"
 #include "metadata/MetaDataParser.h"
+#include "metadata/XMPInterface.h"
 #include "text/Convert.h"
 #include "thread/Mutex.h"
 
@@ -182,6 +183,16 @@ bool Metadata::SaveToFile(const Text& path, kav::metadata::MetaDataParser* parse
     std::map<std::string, std::string> map;
     for (const auto& [key, value] : _store->pairs) map[standard(key)] = standard(value);
     return parser->setMetadata(&map, std::string(path.c_str()), false);
+}
+
+bool Metadata::SerializeXmp(std::string* packet) const {
+    const MetaDataParser parser;  // keeps the toolkit started
+    std::map<std::string, std::string> map;
+    for (const auto& [key, value] : _store->pairs) map[standard(key)] = standard(value);
+    kav::metadata::XMPInterface xmp;
+    if (xmp.init("") != kErrorNone) return false;
+    xmp.setMetadata(&map);
+    return xmp.getXMP(*packet) == kErrorNone;
 }
 
 kav::util::SharedPtr<const kav::icc::ColorProfile> Metadata::GetColorProfile() const {

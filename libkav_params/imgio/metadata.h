@@ -16,6 +16,7 @@
 // of its own and stays started for the rest of the process.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "KavExport.h"
@@ -66,6 +67,9 @@ public:
     // file's packet that the object lacks stay): the parser's verdict.
     bool SaveToFile(const Text& path) const;
     bool SaveToFile(const Text& path, kav::metadata::MetaDataParser* parser) const;
+    // The pairs as an XMP packet of their own, for a file whose XMP cannot be
+    // updated in place; false when the toolkit cannot serialise it.
+    bool SerializeXmp(std::string* packet) const;
 
     // The profile for the image; null when there is none, and for single-channel
     // images ("tiff:SamplesPerPixel" 1).

@@ -104,7 +104,7 @@ TiffHandler::~TiffHandler() {
 
 bool TiffHandler::Init() {
     Store& store = *_store;
-    const bool writing = store.access == Write;
+    const bool writing = store.access == Write || store.access == WriteBig;
     if (store.tif != nullptr) {
         // A second open would lose the open TIFF and, in the path form, free
         // the file under it.
@@ -127,9 +127,13 @@ bool TiffHandler::Init() {
     TIFFSetErrorHandler(TiffErrorHandler);
     augment_libtiff_with_custom_tags();
 
-    store.tif = TIFFClientOpen("TIFFOpen", writing ? "w" : "r", static_cast<thandle_t>(store.file),
-                               TiffReadProc, TiffWriteProc, TiffSeekProc, TiffCloseProc,
-                               TiffSizeProc, TiffMapProc, TiffUnmapProc);
+    store.tif =
+        TIFFClientOpen("TIFFOpen",
+                       store.access == WriteBig ? "w8"
+                       : writing                ? "w"
+                                                : "r",
+                       static_cast<thandle_t>(store.file), TiffReadProc, TiffWriteProc,
+                       TiffSeekProc, TiffCloseProc, TiffSizeProc, TiffMapProc, TiffUnmapProc);
     if (store.tif == nullptr) {
         kav::debug::logf(kSource, __LINE__, LogLevel::Error, "Tiff file could not be opened");
         return false;
@@ -138,5 +142,23 @@ bool TiffHandler::Init() {
 }
 
 TIFF* TiffHandler::get() const { return _store->tif; }
+
+bool TiffHandler::Close() {
+    Store& store = *_store;
+    bool complete = true;
+    if (store.tif != nullptr) {
+        const bool writing = store.access == Write || store.access == WriteBig;
+        // TIFFClose writes the pending directory too, but cannot tell whether
+        // that worked; TIFFFlush can.
+        if (writing && TIFFFlush(store.tif) != 1) complete = false;
+        TIFFClose(store.tif);
+        store.tif = nullptr;
+    }
+    if (store.ownedFile && !store.ownedFile->Close()) complete = false;
+    if (!complete) {
+        kav::debug::logf(kSource, __LINE__, LogLevel::Error, "Tiff file could not be completed");
+    }
+    return complete;
+}
 
 }  // namespace kav::imgio::detail

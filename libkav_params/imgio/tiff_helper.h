@@ -24,11 +24,12 @@ namespace kav::imgio::detail {
 class TiffHandler {
 public:
     enum FileAccess : int {
-        Read = 0,   // file opened "rb", TIFF opened "r"
-        Write = 1,  // file created or truncated ("w+b"), TIFF opened "w"
+        Read = 0,      // file opened "rb", TIFF opened "r"
+        Write = 1,     // file created or truncated ("w+b"), TIFF opened "w"
+        WriteBig = 2,  // as Write, but the TIFF is a BigTIFF ("w8")
     };
 
-    // Opens nothing yet; any access value other than Write reads.
+    // Opens nothing yet; any access value other than Write and WriteBig reads.
     TiffHandler(const kav::text::FastString<char>& path, FileAccess access);
     // Borrows `file`, which must outlive the handler.
     TiffHandler(kav::filesystem::RandomAccessFile* file, FileAccess access);
@@ -43,6 +44,10 @@ public:
     bool Init();
     // The libtiff handle; null before a successful Init.
     TIFF* get() const;
+    // Closes the TIFF now: in write mode writes the pending directory and
+    // flushes, then closes an owned file. False when any of that failed (the
+    // file is then incomplete); true at once when nothing is open.
+    bool Close();
 
 private:
     struct Store;

@@ -23,10 +23,16 @@ ApplicationWindow {
         source: "qrc:/res/qml/widgets/KavProgressBarPopup.qml"
     }
 
-    // Looked up by name like the main window's preview; never shown here.
+    // Looked up by name like the main window's preview; never shown here. It has the size of the
+    // main window's preview area at the window's smallest, which sets the level of the preview
+    // renders that a run without interface waits for.
     Item {
         objectName: "InnerPreviewSection"
         visible: false
+        width: Geometry.mainWindow.referenceMinWidth - Geometry.leftSideBar.width
+               - Geometry.rightSideBar.width - 2 * Geometry.defaultMargin
+        height: Geometry.mainWindow.referenceMinHeight - Geometry.bottomPanelHeight
+                - 2 * Geometry.defaultMargin
 
         Item {
             objectName: "ImagePreviewSection"

@@ -80,7 +80,9 @@ TEST(PasteJob, EachProgramWritesTheEnginesRenderOfItsEdit) {
             home.paste(*program, samplePath("coffee.jpg"), samplePath(program->editSample), output);
         ASSERT_EQ(result.status, 0) << result.output;
         EXPECT_NE(result.output.find("pasted to " + output), std::string::npos) << result.output;
-        EXPECT_EQ(kavtest::runTool("identify -format '%m %w %h' '" + output + "'"), "TIFF 600 400");
+        // ImageMagick's libtiff warns of the private tag that carries the edit record.
+        EXPECT_EQ(kavtest::runTool("identify -quiet -format '%m %w %h' '" + output + "'"),
+                  "TIFF 600 400");
 
         const std::string reference = home.path(std::string(program->name) + ".ppm").string();
         writeEngineRender(

@@ -8,6 +8,7 @@
 // Arguments: <quillon|palvex> <offscreen|xcb> <shown|hidden>, then QtTest's own.
 
 #include <QFileOpenEvent>
+#include <QFuture>
 #include <QImage>
 #include <QMutex>
 #include <QQmlComponent>
@@ -20,6 +21,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -182,8 +184,40 @@ private Q_SLOTS:
         QCOMPARE(qmlContext(window)->baseUrl(), QUrl(QStringLiteral("qrc:/res/qml/noUImain.qml")));
         QVERIFY(window->flags().testFlag(Qt::FramelessWindowHint));
         QVERIFY(window->flags().testFlag(Qt::WindowStaysOnTopHint));
-        QVERIFY(item("InnerPreviewSection"));
-        QVERIFY(!item("InnerPreviewSection")->isVisible());
+        QQuickItem* area = item("InnerPreviewSection");
+        QVERIFY(area);
+        QVERIFY(!area->isVisible());
+
+        // The preview that a run without interface waits for is never shown: it is rendered at
+        // the largest halving of the photograph that fits the hidden area, not at full size.
+        const QString large = QFileInfo(files.front()).absolutePath() + "/large.jpg";
+        kavtest::runTool("convert '" KAV_SAMPLES_DIR "/coffee.jpg' -resize 2400x1600 '" +
+                         large.toStdString() + "'");
+        const std::optional<QFuture<void>> loaded =
+            container()->load(QUrl::fromLocalFile(large), false);
+        QVERIFY(loaded);
+        QTRY_VERIFY_WITH_TIMEOUT(loaded->isFinished(), 60000);
+        QVERIFY(container()->isImageLoaded());
+        QQuickImageProvider* provider = static_cast<QQuickImageProvider*>(
+            qmlContext(window)->engine()->imageProvider(QStringLiteral("imageProviderMap")));
+        QSize preview;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            ([&] {
+                preview =
+                    provider->requestPixmap(QStringLiteral("preview-output"), nullptr, {}).size();
+                return preview.width() > 1;  // past the placeholder held until the first render
+            }()),
+            60000);
+        const QSize photograph = QImage(large).size();
+        const double side = std::min(area->width(), area->height()) * window->devicePixelRatio();
+        qInfo("preview %dx%d of the %dx%d photograph for a hidden area of %gx%g", preview.width(),
+              preview.height(), photograph.width(), photograph.height(), area->width(),
+              area->height());
+        QVERIFY(std::max(photograph.width(), photograph.height()) > side);
+        QVERIFY(std::max(preview.width(), preview.height()) <= side);
+        QVERIFY(2 * std::max(preview.width(), preview.height()) > side);
+        QCOMPARE(preview.width() * photograph.height(), preview.height() * photograph.width());
+
         // Popups are off: the callback runs at once as if confirmed, and nothing is queued.
         int confirmed = 0;
         ui::window::PopupController::instance().displayPopup(ui::window::PopupContent(

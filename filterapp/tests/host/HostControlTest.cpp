@@ -563,7 +563,9 @@ private Q_SLOTS:
         if (directories > 0) {
             const QString dump = filestest::toolOutput("tiffdump '" + photo.toStdString() + "'");
             QCOMPARE(dump.count(QStringLiteral("Directory ")), directories);
-            QCOMPARE(dump.contains(QStringLiteral("65006 (0xfdee)")), directories == 2);
+            // The edit record: in the one directory of a plain result, in the second of a
+            // non-destructive one.
+            QCOMPARE(dump.count(QStringLiteral("65006 (0xfdee)")), 1);
         } else {
             QCOMPARE(filestest::toolOutput("identify -format %m '" + photo.toStdString() + "'"),
                      QStringLiteral("JPEG"));

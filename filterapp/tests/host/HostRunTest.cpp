@@ -137,7 +137,7 @@ TEST_F(HostRunEndToEnd, RendersIntoTheRawFileAsAPasteRunDoes) {
         const fs::path rendered = home.path("rendered.tif");
         tool("convert -size 600x400 -depth " + std::to_string(depth) +
              " -endian LSB rgb:" + inQuotes(raw) + " " + inQuotes(rendered));
-        EXPECT_EQ(tool("compare -metric AE " + inQuotes(rendered) + " " + inQuotes(pasted) +
+        EXPECT_EQ(tool("compare -quiet -metric AE " + inQuotes(rendered) + " " + inQuotes(pasted) +
                        " null: 2>&1"),
                   "0");
         EXPECT_EQ(fs::file_size(raw), 600U * 400U * 3U * static_cast<unsigned>(depth) / 8U);

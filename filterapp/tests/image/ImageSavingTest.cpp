@@ -114,10 +114,11 @@ private Q_SLOTS:
             "' '" + output.toStdString() + "' null: 2>&1 | sed 's/.*(\\(.*\\))/\\1/'");
         QVERIFY2(difference.toDouble() > 0.02, qPrintable(difference));
         if (name.endsWith(QLatin1String(".tif"))) {
-            // The library's tag writer does not exist yet: a plain TIFF has no record.
+            // A plain TIFF carries the edit record in its one directory.
             QCOMPARE(tiffDirectories(output), 1);
-            QCOMPARE(tiffTag(output, 0), QString());
-            QCOMPARE(logCapture->count("No parameter-tag writer is available"), 1);
+            QVERIFY(tiffTag(output, 0).contains(QLatin1String("QelNonDestructiveData")));
+            QCOMPARE(logCapture->count("No parameter-tag writer is available"), 0);
+            QCOMPARE(logCapture->count("The edit record could not be written"), 0);
         }
         QCOMPARE(stack->exportEvents(), std::vector<std::string>{"Destructive"});
         QCOMPARE(filestest::folderEntries(folder->path()), (QStringList{name, "photo.jpg"}));

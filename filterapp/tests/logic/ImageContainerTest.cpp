@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "../image/LogCapture.h"
 #include "LogicTestSupport.h"
 #include "TiffTagFixture.h"
 #include "logic/ImageContainer.h"
@@ -91,6 +92,15 @@ protected:
                                   copyOf(*m_container->getInputImage()->GetPixelData(), invert));
     }
 
+    // A container whose record writer is `writer`, holding the sample as its result.
+    void resultWithWriter(kav::plugin::logic::ParameterTagWriter writer) {
+        kav::plugin::logic::RecordAccess access = logictest::testRecordAccess();
+        access.writeTag = writer;
+        m_container = std::make_unique<ImageContainer>("Palvex 3", "3", m_context, access);
+        load(logictest::samplePath("coffee.jpg"));
+        resultFromInput(false);
+    }
+
     logictest::ThreadContext m_context;
     std::unique_ptr<ImageContainer> m_container;
     std::mutex m_mutex;
@@ -152,7 +162,8 @@ TEST_F(Container, TiffResultReloadsWithItsCorrections) {
     Qel::Progress progress;
     ASSERT_TRUE(m_container->saveImage(m_folder.path("edited.tif"), {}, progress, corrections));
     const std::string dump = logictest::runTool("tiffdump '" + m_folder.path("edited.tif") + "'");
-    EXPECT_NE(dump.find("65006"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("65006 (0xfdee) ASCII"), std::string::npos) << dump;
+    EXPECT_EQ(dump.find("Directory 1"), std::string::npos) << dump;
 
     // The other filter reads the record from directory 0 and adds its own entry.
     ImageContainer other("Quillon Pro 3", "3", m_context, logictest::testRecordAccess());
@@ -170,6 +181,42 @@ TEST_F(Container, TiffResultReloadsWithItsCorrections) {
     EXPECT_EQ(record["QelNonDestructiveData"][0]["Engine"]["Brightness"], 12);
     EXPECT_EQ(record["QelNonDestructiveData"][1]["Engine"]["Contrast"], 4);
     EXPECT_EQ(record["LastProcessedIndex"], 1);
+}
+
+// The record goes into the sibling file the save writes, before that file
+// replaces the target; its name keeps ".tif", without which the library's
+// writer would not touch it.
+std::string writtenPath;
+void recordingWriter(const std::string& path, const std::string& text, unsigned int ifd) {
+    writtenPath = path;
+    kav::writeKavParameters(path, text, ifd);
+}
+
+// A writer that leaves the file as it is.
+void failingWriter(const std::string&, const std::string&, unsigned int) {}
+
+TEST_F(Container, ThePlainTiffRecordIsWrittenIntoTheSiblingFile) {
+    resultWithWriter(recordingWriter);
+    Qel::Progress progress;
+    const std::string target = m_folder.path("result.tif");
+    ASSERT_TRUE(m_container->saveImage(target, {}, progress, {{"Brightness", Qel::Value(3)}}));
+    const std::filesystem::path sibling(writtenPath);
+    EXPECT_EQ(sibling.extension(), ".tif");
+    EXPECT_EQ(sibling.parent_path(), std::filesystem::path(target).parent_path());
+    EXPECT_NE(sibling, std::filesystem::path(target));
+    EXPECT_NE(kav::readKavParameters(target, 0).find(R"("Brightness":3)"), std::string::npos);
+    EXPECT_EQ(m_folder.entries(), std::vector<std::string>{"result.tif"});
+}
+
+TEST_F(Container, ARecordThatCannotBeWrittenIsLoggedAndTheImageStays) {
+    resultWithWriter(failingWriter);
+    Qel::Progress progress;
+    const std::string target = m_folder.path("result.tif");
+    LogCapture log;
+    EXPECT_TRUE(m_container->saveImage(target, {}, progress, {}));
+    EXPECT_EQ(log.count("The edit record could not be written to"), 1);
+    EXPECT_EQ(logictest::runTool("identify -format '%m %wx%h' '" + target + "'"), "TIFF 600x400");
+    EXPECT_EQ(kav::readKavParameters(target, 0), "");
 }
 
 TEST_F(Container, NonDestructiveTiffReloadsTheUneditedPixels) {

@@ -155,7 +155,6 @@ std::string readTag(const std::string& path, unsigned int directory) {
 kav::plugin::logic::RecordAccess testRecordAccess() {
     kav::plugin::logic::RecordAccess access;
     access.readTag = readTag;
-    access.writeTag = writeParameterTag;
     return access;
 }
 

@@ -77,7 +77,8 @@ private:
 
 using kavtest::runTool;
 
-// The record calls of the tests: libtiff reading and writing tag 65006.
+// The record calls of the tests: libtiff reading tag 65006 (of TIFF names
+// only), the library writing it.
 kav::plugin::logic::RecordAccess testRecordAccess();
 
 // A fixture image made with ImageMagick.

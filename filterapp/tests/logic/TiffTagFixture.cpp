@@ -76,15 +76,4 @@ std::string readParameterTag(const std::string& path, unsigned int directory) {
     return text;
 }
 
-void writeParameterTag(const std::string& path, const std::string& text, unsigned int /*ifd*/) {
-    registerTag();
-    TIFF* tiff = TIFFOpen(path.c_str(), "r+");
-    if (tiff == nullptr) {
-        return;
-    }
-    TIFFSetField(tiff, kParameterTag, text.c_str());
-    TIFFRewriteDirectory(tiff);
-    TIFFClose(tiff);
-}
-
 }  // namespace logictest

@@ -15,8 +15,4 @@ void writeRgbTiff(const std::string& path, int width, int height, uint8_t red, u
 // The text of tag 65006 in directory `directory`; empty when absent.
 std::string readParameterTag(const std::string& path, unsigned int directory);
 
-// Sets tag 65006 of directory 0 of an existing TIFF file (the program's tag
-// writer in tests).
-void writeParameterTag(const std::string& path, const std::string& text, unsigned int ifd);
-
 }  // namespace logictest

@@ -9,6 +9,7 @@ endif()
 
 set(required
   "kav::readKavParameters(std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> > const&, unsigned int)"
+  "kav::writeKavParameters(std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> > const&, std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> > const&, unsigned int)"
   "augment_libtiff_with_custom_tags()")
 foreach(symbol IN LISTS required)
   string(FIND "${symbols}" " ${symbol}\n" at)
