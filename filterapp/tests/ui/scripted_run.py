@@ -8,6 +8,7 @@ display taken by ImageMagick's `import`. The files written are checked with inde
 
 import json
 import os
+import re
 import shutil
 import subprocess
 import tempfile
@@ -57,7 +58,8 @@ def differing_pixels(first, second):
     """How many pixels of two pictures of one size differ, as ImageMagick's compare counts."""
     result = subprocess.run(["compare", "-metric", "AE", first, second, "null:"],
                             capture_output=True, text=True)
-    return float(result.stderr.split()[0])
+    # The count comes first; warnings (such as on the private record tag) may follow at once.
+    return float(re.match(r"[0-9.e+]+", result.stderr).group())
 
 
 class ScriptedRun(unittest.TestCase):
