@@ -138,6 +138,9 @@ UiController::UiController(int& argc, char** argv, QSettings& store)
 
     styleHints()->setMouseDoubleClickInterval(kDoubleClickInterval);
     styleHints()->setMousePressAndHoldInterval(kPressAndHoldInterval);
+    // Qt's own file dialogs keep their state in the default settings store, which needs the
+    // organisation; the program's own store names it explicitly.
+    setOrganizationName(store.organizationName());
 
     const std::unique_ptr<QCommandLineParser> parser = parseCmdArgs();
     const bool showUI = commandline::isInterfaceShown(*parser);
@@ -342,6 +345,7 @@ void UiController::registerQMLProperties() {
     rightPanelFocus.registerProperties(*qmlEngine, QStringLiteral("RightPanelFocus"));
     window::PopupController::instance().registerProperties(*qmlEngine,
                                                            QStringLiteral("PopupController"));
+    keySequenceText.registerProperties(*qmlEngine, QStringLiteral("KeySequences"));
 }
 
 void UiController::setupSignalConnectionsForUIControllers() {

@@ -16,6 +16,7 @@
 #include "app/UIContext.h"
 #include "common/BackgroundColorManager.h"
 #include "logic/IKavPlugin.h"
+#include "window/KeySequenceText.h"
 #include "window/RightPanelFocusController.h"
 #include "window/ScalingProvider.h"
 #include "window/ScreenChangedWatcher.h"
@@ -168,6 +169,8 @@ private:
     window::ScreenChangedWatcher screenWatcher;
     window::ScalingProvider scaling;
     window::RightPanelFocusController rightPanelFocus;
+    // The texts of the keys that the menus show.
+    window::KeySequenceText keySequenceText;
     std::unique_ptr<common::GlobalEventNotifier> eventNotifier;
     std::atomic<bool> imageLoaded{false};
     std::unique_ptr<common::HostApplicationControl> hostControl;

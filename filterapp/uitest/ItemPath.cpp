@@ -89,12 +89,17 @@ ResolvedPath resolveItemPath(const QString& path) {
     if (path.isEmpty() || segments.contains(QString()))
         badPath(path, QStringLiteral("empty segment"));
 
+    // Windows by object name first; Qt's own dialog windows have none and go by their title.
     QQuickWindow* topLevel = nullptr;
-    for (QWindow* window : QGuiApplication::topLevelWindows()) {
-        if (window->objectName() == segments.front()) {
-            topLevel = qobject_cast<QQuickWindow*>(window);
+    const QWindowList windows = QGuiApplication::topLevelWindows();
+    for (const bool byTitle : {false, true}) {
+        for (QWindow* window : windows) {
+            const QString name =
+                byTitle && window->objectName().isEmpty() ? window->title() : window->objectName();
+            if (name == segments.front()) topLevel = qobject_cast<QQuickWindow*>(window);
             if (topLevel != nullptr) break;
         }
+        if (topLevel != nullptr) break;
     }
     if (topLevel == nullptr)
         badPath(path, QStringLiteral("no window is named \"%1\"").arg(segments.front()),

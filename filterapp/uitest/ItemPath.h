@@ -19,7 +19,8 @@ struct ResolvedPath {
 constexpr xmlrpc_c::fault::code_t kPathNotFound = xmlrpc_c::fault::CODE_INDEX;
 
 // Resolves an item path on the GUI thread. Segments are separated by "/"; the first is the
-// object name of a top-level window, each further one the object name of a descendant at any
+// object name of a top-level window (or, for a window without one such as Qt's own dialogs,
+// its title), each further one the object name of a descendant at any
 // depth of the object before it ("#Type" or "#Type[n]" picks the first or the n-th unnamed-or-not
 // descendant of that QML or C++ type, in breadth-first order). Descendants are both the objects
 // a QObject owns and the items a QQuickItem shows, so that popups and loaded items are found.

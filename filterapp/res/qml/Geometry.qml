@@ -100,6 +100,17 @@ QtObject {
         readonly property int barHeight: geometry.scaled(6)
     }
 
+    readonly property QtObject settings: QtObject {
+        readonly property int width: geometry.scaled(480)
+        readonly property int height: geometry.scaled(300)
+    }
+
+    readonly property QtObject aboutWindow: QtObject {
+        readonly property int width: geometry.scaled(520)
+        readonly property int height: geometry.scaled(340)
+        readonly property int logoSize: geometry.scaled(72)
+    }
+
     readonly property QtObject popupWindow: QtObject {
         readonly property int width: geometry.scaled(420)
         readonly property int buttonWidth: geometry.scaled(96)

@@ -8,7 +8,11 @@ import "loupe"
 import "widgets"
 
 // The main interface: the filter's panels on both sides of the preview, the bottom panel below.
+// Either panel can be hidden to give the preview more room.
 Item {
+    property bool leftPanelShown: true
+    property bool rightPanelShown: true
+
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
@@ -20,6 +24,7 @@ Item {
 
             Rectangle {
                 objectName: "LeftPanel"
+                visible: leftPanelShown
                 Layout.preferredWidth: Geometry.leftSideBar.width
                 Layout.fillHeight: true
                 color: "#262626"
@@ -82,6 +87,7 @@ Item {
 
             Rectangle {
                 objectName: "RightPanel"
+                visible: rightPanelShown
                 Layout.preferredWidth: Geometry.rightSideBar.width
                 Layout.fillHeight: true
                 color: "#262626"

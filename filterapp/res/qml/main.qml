@@ -4,6 +4,9 @@ import QtQuick.Layouts 1.15
 import QtQuick.Window 2.15
 import Geometry 1.0
 import HostInfo 1.0
+import "dialogs"
+import "settings"
+import "widgets"
 
 ApplicationWindow {
     id: mainWindow
@@ -28,10 +31,35 @@ ApplicationWindow {
         y = (Screen.height - minimumHeight - ScalingProvider.systemHeaderHeight) / 2
     }
 
-    // Closing the window under a host cancels the host's run.
+    // Closing the window under a host cancels the host's run. The window stays until the
+    // cancel ends the program: closing the last window would end it at once with status 0, and
+    // the host would take the run as finished.
     onClosing: {
-        if (!standalone)
-            HostAppControl.cancel()
+        if (standalone)
+            return
+        close.accepted = false
+        HostAppControl.cancel()
+    }
+
+    menuBar: Loader {
+        objectName: "MenuBarLoader"
+        source: "qrc:/res/qml/widgets/win/KavMenuBar.qml"
+    }
+
+    Connections {
+        target: mainWindow.menuBar.item
+        function onOpenRequested() { openDialog.open() }
+        function onSaveAsRequested() { saveDialog.open() }
+        function onPreferencesRequested() { settingsWindow.show() }
+        function onAboutRequested() { aboutWindow.show() }
+        function onQuitRequested() { mainWindow.close() }
+        function onTogglePanelsRequested() {
+            const show = !mainUI.leftPanelShown && !mainUI.rightPanelShown
+            mainUI.leftPanelShown = show
+            mainUI.rightPanelShown = show
+        }
+        function onToggleLeftPanelRequested() { mainUI.leftPanelShown = !mainUI.leftPanelShown }
+        function onToggleRightPanelRequested() { mainUI.rightPanelShown = !mainUI.rightPanelShown }
     }
 
     ColumnLayout {
@@ -39,6 +67,7 @@ ApplicationWindow {
         spacing: 0
 
         KavUI {
+            id: mainUI
             objectName: "MainUI"
             Layout.fillWidth: true
             Layout.fillHeight: true
@@ -53,6 +82,25 @@ ApplicationWindow {
                                     + Geometry.bottomPanel.separatorHeight
             source: "qrc:/res/qml/host/HostBottomPanel.qml"
         }
+    }
+
+    OpenImageDialog {
+        id: openDialog
+    }
+
+    SaveImageDialog {
+        id: saveDialog
+    }
+
+    // Hidden until the preferences are asked for; its own buttons and close button hide it.
+    SettingsWindow {
+        id: settingsWindow
+        transientParent: mainWindow
+    }
+
+    AboutWindow {
+        id: aboutWindow
+        transientParent: mainWindow
     }
 
     Popup {

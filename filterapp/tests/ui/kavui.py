@@ -6,17 +6,33 @@ the server's methods plus a few helpers. It ends the program with `quit`, kills 
 limit and keeps its log.
 """
 
+import argparse
 import os
 import select
 import shutil
 import socket
 import subprocess
+import sys
 import tempfile
 import time
 import xmlrpc.client
 
 HOST = "127.0.0.1"
 PORT = 55555
+MAIN_WINDOW = "ApplicationWindow"
+POPUP_WINDOW = "PopupWindow"
+
+
+def parse_arguments(*names):
+    """The named positional arguments of a test program, and the rest for unittest; the folder
+    of logs, when named "logs", is made."""
+    parser = argparse.ArgumentParser()
+    for name in names:
+        parser.add_argument(name)
+    arguments, rest = parser.parse_known_args()
+    if "logs" in names:
+        os.makedirs(arguments.logs, exist_ok=True)
+    return arguments, [sys.argv[0]] + rest
 
 
 class VirtualDisplay:
@@ -64,10 +80,15 @@ def port_listeners(port=PORT):
 
 
 class Program:
-    """The program in a temporary HOME and XDG folders on `display`, its output in `log_path`."""
+    """The program in a temporary HOME and XDG folders on `display`, its output in `log_path`.
 
-    def __init__(self, executable, display, log_path, arguments=(), test_option=True):
-        self.home = tempfile.mkdtemp(prefix="kavui-")
+    With `home` given the program runs in that folder, which the caller keeps and removes, so
+    that a second run finds what the first one stored."""
+
+    def __init__(self, executable, display, log_path, arguments=(), test_option=True, home=None,
+                 launcher=None):
+        self.own_home = home is None
+        self.home = tempfile.mkdtemp(prefix="kavui-") if self.own_home else home
         environment = dict(os.environ)
         for name, folder in (("HOME", ""), ("XDG_CONFIG_HOME", ".config"),
                              ("XDG_DATA_HOME", ".local/share"), ("XDG_CACHE_HOME", ".cache"),
@@ -79,7 +100,9 @@ class Program:
         os.makedirs(os.path.dirname(os.path.abspath(log_path)), exist_ok=True)
         self.log_path = log_path
         self.log = open(log_path, "wb")
-        command = [executable] + (["-t"] if test_option else []) + list(arguments)
+        # A launcher starts the program as its child, as a host application would.
+        command = ([launcher] if launcher else []) + [executable] + (
+            ["-t"] if test_option else []) + list(arguments)
         self.log.write(("$ " + " ".join(command) + "\n").encode())
         self.log.flush()
         self.process = subprocess.Popen(command, env=environment, stdout=self.log,
@@ -106,7 +129,8 @@ class Program:
             self.process.kill()
             self.process.wait()
         self.log.close()
-        shutil.rmtree(self.home, ignore_errors=True)
+        if self.own_home:
+            shutil.rmtree(self.home, ignore_errors=True)
 
 
 class Session:
@@ -115,7 +139,7 @@ class Session:
     Unknown attributes are the server's methods: `session.getProperty(path, name)`."""
 
     def __init__(self, executable, log_path, arguments=(), screen="1600x1000x24",
-                 start_limit=120):
+                 start_limit=120, home=None, launcher=None):
         # The port is fixed: a program of another run still serving on it would answer in
         # place of this one.
         deadline = time.monotonic() + start_limit
@@ -125,7 +149,8 @@ class Session:
             time.sleep(0.5)
         self.display = VirtualDisplay(screen)
         try:
-            self.program = Program(executable, self.display.name, log_path, arguments)
+            self.program = Program(executable, self.display.name, log_path, arguments, home=home,
+                                   launcher=launcher)
             self._wait_for_port(start_limit)
         except BaseException:
             self._close()
@@ -167,12 +192,56 @@ class Session:
         """Drags a horizontal slider's handle from where it is to `value`; the value reached."""
         get = lambda name: self.server.getProperty(path, name)
         low, high = get("from"), get("to")
-        left, right = get("leftPadding"), get("rightPadding")
+        # Where Qt's slider puts a value: the handle's centre travels over the available width
+        # less the handle's width.
+        handle = get("implicitHandleWidth")
+        left, right = get("leftPadding") + handle / 2, get("rightPadding") + handle / 2
         track = get("width") - left - right
         x_of = lambda v: left + track * (v - low) / (high - low)
         y = get("height") / 2
         self.server.mouseDrag(path, x_of(get("value")), y, x_of(value), y, steps)
         return get("value")
+
+    def wait_shown(self, path, shown=True, time_limit=60):
+        """Waits until the window or item at `path` is shown (with `shown` false: not shown)."""
+        deadline = time.monotonic() + time_limit
+        while self.server.existsAndVisible(path) != shown:
+            if time.monotonic() > deadline:
+                raise AssertionError(f"{path} is {'not ' if shown else ''}shown after "
+                                     f"{time_limit} s")
+            time.sleep(0.1)
+
+    def activate(self, window=MAIN_WINDOW):
+        """Makes `window` the active one, as a user's click would: keys reach only the active
+        window, and no window manager activates one here when another closes."""
+        self.server.invokeMethod(window, "requestActivate", [])
+        self.wait_for_property(window, "active", True)
+
+    def confirm_popup(self):
+        """Waits for the popup queue's window, presses its first button and returns to the main
+        window."""
+        self.wait_shown(POPUP_WINDOW)
+        self.server.mouseClick(POPUP_WINDOW + "/PopupButton0", 5, 5, "left")
+        self.wait_shown(POPUP_WINDOW, shown=False)
+        self.activate()
+
+    def choose_menu_entry(self, menu_index, action):
+        """Opens the menu bar's menu at `menu_index` and clicks the entry of `action`."""
+        menu = MAIN_WINDOW + "/#MenuBarItem[%d]" % menu_index
+        self.wait_shown(menu)
+        self.server.mouseClick(menu, 10, 5, "left")
+        entry = MAIN_WINDOW + "/" + action + "Item"
+        self.wait_shown(entry)
+        self.server.mouseClick(entry, 10, 5, "left")
+
+    def type_into_dialog(self, title, path):
+        """Types `path` into the name field of Qt's file dialog titled `title` and accepts it."""
+        field = title + "/#TextField"
+        self.wait_shown(field)
+        self.server.keyClick(field, "A", "ctrl")
+        self.server.inputText(field, path)
+        self.server.keyClick(field, "Return", "")
+        self.wait_shown(title, shown=False)
 
     def save_screenshot(self, path, file_name):
         """Saves the PNG of the window or item at `path` to `file_name`."""

@@ -3,11 +3,9 @@
 Screenshots go to <screenshots>/<program>/, one per step, plus one picture of the whole X display
 taken by ImageMagick's `import`; the run ends with no QML warning."""
 
-import argparse
 import os
 import shutil
 import subprocess
-import sys
 import tempfile
 import unittest
 
@@ -27,9 +25,9 @@ def image_facts(path):
 
 class WindowRun(unittest.TestCase):
     def setUp(self):
+        # The folder is shared with the scripted run: each run replaces its own pictures.
         self.shots = os.path.join(ARGUMENTS.screenshots, ARGUMENTS.name)
-        shutil.rmtree(self.shots, ignore_errors=True)
-        os.makedirs(self.shots)
+        os.makedirs(self.shots, exist_ok=True)
         self.folder = tempfile.mkdtemp(prefix="kavui-run-")
         self.addCleanup(shutil.rmtree, self.folder)
         self.image = shutil.copy(ARGUMENTS.sample, os.path.join(self.folder, "coffee.jpg"))
@@ -101,12 +99,5 @@ class WindowRun(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    parser = argparse.ArgumentParser()
-    parser.add_argument("program")
-    parser.add_argument("name")
-    parser.add_argument("sample")
-    parser.add_argument("screenshots")
-    parser.add_argument("logs")
-    ARGUMENTS, rest = parser.parse_known_args()
-    os.makedirs(ARGUMENTS.logs, exist_ok=True)
-    unittest.main(argv=[sys.argv[0]] + rest)
+    ARGUMENTS, rest = kavui.parse_arguments("program", "name", "sample", "screenshots", "logs")
+    unittest.main(argv=rest)

@@ -87,4 +87,14 @@ Window {
     Text {
         text: broken ? undefinedName.text : ""
     }
+
+    // A window without an object name, as Qt's own dialogs are: found by its title. Hidden, so
+    // that it takes no key from the fixture.
+    Window {
+        title: "Untitled dialog"
+        width: 60
+        height: 40
+
+        Rectangle { width: 7; height: 7 }
+    }
 }

@@ -120,6 +120,7 @@ TEST_F(UiTestServerTest, PathsPropertiesAndMethods) {
     EXPECT_EQ(number("fixture/box/#Rectangle[1]", "width"), 6);
     EXPECT_EQ(number("fixture/second", "width"), 6);
     EXPECT_EQ(number("fixture/#Slider", "value"), 50);
+    EXPECT_EQ(number("Untitled dialog/#Rectangle", "width"), 7);
 
     const std::map<std::string, xmlrpc_c::value> spot =
         xmlrpc_c::value_struct(call("getProperty", params("fixture", "spot")));

@@ -3,23 +3,26 @@ import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 
 // The settings window's options for written images: the TIFF compression (in use once the
-// window's OK confirms it) and the JPEG quality (in use at once).
+// window's OK confirms it; not offered with `tiffShown` false) and the JPEG quality (in use at
+// once).
 GridLayout {
+    property bool tiffShown: true
+
     columns: 3
     columnSpacing: 8
 
     Label {
+        visible: tiffShown
         text: qsTr("TIFF compression")
         color: "#e0e0e0"
     }
 
-    ComboBox {
+    SettingsChoice {
         objectName: "tiffCompressionBox"
+        visible: tiffShown
         Layout.columnSpan: 2
-        model: ImageOptions.tiffCompression.model
-        textRole: "title"
-        currentIndex: ImageOptions.tiffCompression.currentIndex
-        onActivated: ImageOptions.tiffCompression.currentIndex = index
+        Layout.fillWidth: true
+        controller: ImageOptions.tiffCompression
     }
 
     Label {

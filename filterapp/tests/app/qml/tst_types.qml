@@ -173,7 +173,7 @@ TestCase {
         compare(Shortcuts.copyCP.sequence, "Ctrl+D")
         verify(!Shortcuts.copyCP.enabled)
         compare(Shortcuts.ungroupCP.sequence, "Ctrl+Shift+G")
-        verify(Shortcuts.undo.sequences.length >= 1)
+        compare(Shortcuts.undo.sequences[0], StandardKey.Undo)
         compare(Shortcuts.nextBackground.sequence, "B")
         compare(Shortcuts.dumpCrashReport.sequence, "Ctrl+Shift+Alt+K")
     }

@@ -1,0 +1,22 @@
+import QtQuick 2.15
+import QtQuick.Dialogs 1.3
+
+// Chooses the images to open: JPEG and TIFF files, several at once. Starts in the folder used
+// last and remembers the folder of the files chosen.
+FileDialog {
+    title: qsTr("Open Image")
+    selectExisting: true
+    selectMultiple: true
+    nameFilters: [
+        qsTr("JPEG and TIFF images (*.jpg *.jpeg *.tif *.tiff *.JPG *.JPEG *.TIF *.TIFF)"),
+        qsTr("JPEG images (*.jpg *.jpeg *.JPG *.JPEG)"),
+        qsTr("TIFF images (*.tif *.tiff *.TIF *.TIFF)")
+    ]
+    folder: Settings.lastLoadDialogPath !== "" ? Settings.lastLoadDialogPath : shortcuts.pictures
+
+    onAccepted: {
+        const first = fileUrls[0].toString()
+        Settings.lastLoadDialogPath = first.substring(0, first.lastIndexOf("/"))
+        ImageContainer.setFilesPath(fileUrls)
+    }
+}

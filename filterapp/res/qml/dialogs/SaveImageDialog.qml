@@ -1,0 +1,27 @@
+import QtQuick 2.15
+import QtQuick.Dialogs 1.3
+
+// Chooses where the edited image is saved, as JPEG or TIFF (the file name's extension decides).
+// Starts in the folder used last, else in the image's own folder, and remembers the folder chosen.
+FileDialog {
+    function folderOf(url) {
+        const text = url.toString()
+        return text.substring(0, text.lastIndexOf("/"))
+    }
+
+    title: qsTr("Save Image As")
+    selectExisting: false
+    selectMultiple: false
+    nameFilters: [
+        qsTr("JPEG image (*.jpg *.jpeg)"),
+        qsTr("TIFF image (*.tif *.tiff)")
+    ]
+    folder: Settings.lastSaveDialogPath !== "" ? Settings.lastSaveDialogPath
+                                               : folderOf(ImageContainer.currentFilePath)
+
+    onAccepted: {
+        Settings.lastSaveDialogPath = folderOf(fileUrl)
+        ImageContainer.save(fileUrl)
+        LastEditController.saveLastEdit()
+    }
+}

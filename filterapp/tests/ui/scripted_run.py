@@ -1,0 +1,259 @@
+"""The scripted run of one program through its real window, as a user would go: open a photograph
+through File > Open, move two sliders by their handles, undo with the key, apply a preset, save
+as an LZW TIFF and over the opened JPEG, then save a non-destructive TIFF and reopen it.
+
+Every step leaves a screenshot in <screenshots>/<program>/, plus one picture of the whole X
+display taken by ImageMagick's `import`. The files written are checked with independent tools
+(identify, tiffinfo, tiffdump, exiftool, compare) and the run ends with no QML warning."""
+
+import json
+import os
+import re
+import shutil
+import subprocess
+import tempfile
+import time
+import unittest
+
+import kavui
+
+ARGUMENTS = None
+WINDOW = "ApplicationWindow"
+SCREEN = (1600, 1000)
+PRESETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "res", "presets")
+
+# Per program: two sliders of the right panel and a preset.
+PROGRAMS = {
+    "filterapp": {"sliders": ("brightness", "LightingV3Highlights"),
+                  "preset": ("quillon", "Concrete.json")},
+    "filterapp-palvex": {"sliders": ("PalvexBrightness", "PalvexSaturation"),
+                         "preset": ("palvex", "Deep_Sky.json")},
+}
+# EXIF written into the copy that is opened, to be found again in every file saved from it (the
+# camera's make and model: the tags the image framework carries over into TIFF results).
+EXIF = {"Make": "Kav Test Camera", "Model": "Scripted Run"}
+
+
+def run(*command):
+    return subprocess.run(command, check=True, capture_output=True, text=True).stdout
+
+
+def preset_values(filter_folder, file_name):
+    """The slider values a preset file sets, by parameter name, at any depth of its corrections."""
+    with open(os.path.join(PRESETS, filter_folder, file_name), encoding="utf-8") as preset:
+        document = json.load(preset)
+    values = {}
+
+    def walk(node):
+        for key, value in node.items():
+            if isinstance(value, dict):
+                walk(value)
+            elif isinstance(value, (int, float)) and not isinstance(value, bool):
+                values[key] = value
+    walk(document["Corrections"])
+    return document["Info"]["name"], values
+
+
+def differing_pixels(first, second):
+    """How many pixels of two pictures of one size differ, as ImageMagick's compare counts."""
+    result = subprocess.run(["compare", "-metric", "AE", first, second, "null:"],
+                            capture_output=True, text=True)
+    # The count comes first; warnings (such as on the private record tag) may follow at once.
+    return float(re.match(r"[0-9.e+]+", result.stderr).group())
+
+
+class ScriptedRun(unittest.TestCase):
+    def setUp(self):
+        self.settings = PROGRAMS[ARGUMENTS.name]
+        self.shots = os.path.join(ARGUMENTS.screenshots, ARGUMENTS.name)
+        os.makedirs(self.shots, exist_ok=True)
+        for old in os.listdir(self.shots):
+            if old.startswith("step"):
+                os.remove(os.path.join(self.shots, old))
+        self.folder = tempfile.mkdtemp(prefix="kavui-scripted-")
+        self.addCleanup(shutil.rmtree, self.folder, True)
+        self.image = shutil.copy(ARGUMENTS.sample, os.path.join(self.folder, "coffee.jpg"))
+        run("exiftool", "-q", "-overwrite_original",
+            *["-%s=%s" % (tag, value) for tag, value in EXIF.items()], self.image)
+        self.session = kavui.Session(ARGUMENTS.program,
+                                     os.path.join(ARGUMENTS.logs, ARGUMENTS.name + "-scripted.log"),
+                                     screen="%dx%dx24" % SCREEN)
+        self.addCleanup(self.session.close)
+        # No window manager on the X server: the window is made as large as the screen here.
+        self.session.setProperty(WINDOW, "width", SCREEN[0])
+        self.session.setProperty(WINDOW, "height", SCREEN[1])
+
+    # ---- helpers ---------------------------------------------------------------------------
+
+    def shot(self, name, path=WINDOW):
+        file_name = os.path.join(self.shots, name + ".png")
+        self.session.save_screenshot(path, file_name)
+        return file_name
+
+    def wait_for(self, condition, what, time_limit=60):
+        deadline = time.monotonic() + time_limit
+        while not condition():
+            self.assertLess(time.monotonic(), deadline, what)
+            time.sleep(0.1)
+
+    def open_through_menu(self, path):
+        s = self.session
+        s.choose_menu_entry(0, "openAction")
+        s.type_into_dialog("Open Image", path)
+        s.wait_for_property(WINDOW + "/ImagePreviewOutputSection", "rendered", True)
+        s.confirm_popup()  # the notice on JPEG and TIFF files after every load
+        s.wait_for_property(WINDOW + "/saveAction", "enabled", True)
+
+    def slider(self, name):
+        return WINDOW + "/RightPanel/" + name + "/slider"
+
+    def wait_written(self, path, since):
+        self.wait_for(lambda: os.path.exists(path) and os.stat(path).st_mtime_ns != since,
+                      f"{path} was not written")
+        self.session.wait_for_property(WINDOW + "/saveAction", "enabled", True)
+
+    def preview_changes_from(self, picture, name):
+        """Waits until the rendered preview differs from `picture`; the new picture."""
+        preview = WINDOW + "/ImagePreviewOutputSection"
+        deadline = time.monotonic() + 60
+        while True:
+            current = self.shot(name, preview)
+            if differing_pixels(picture, current) > 0:
+                return current
+            self.assertLess(time.monotonic(), deadline, "the preview did not change")
+            time.sleep(0.2)
+
+    def exif_of(self, path):
+        output = json.loads(run("exiftool", "-j", *["-" + tag for tag in EXIF], path))[0]
+        return {tag: output.get(tag) for tag in EXIF}
+
+    # ---- the run -----------------------------------------------------------------------------
+
+    def test_scripted_run(self):
+        s = self.session
+        preview = WINDOW + "/ImagePreviewOutputSection"
+
+        # 1. Open the copy through File > Open, typing its path into the dialog.
+        self.open_through_menu(self.image)
+        self.assertEqual(s.getProperty(WINDOW + "/fileSteps", "visible"), False)
+        opened = self.shot("step1-opened-preview", preview)
+        self.shot("step1-opened")
+
+        # 2. Two sliders dragged by their handles: the values and the preview change.
+        moved = {}
+        for name in self.settings["sliders"]:
+            path = self.slider(name)
+            before = s.getProperty(path, "value")
+            target = before + (s.getProperty(path, "to") - before) / 2
+            moved[name] = (before, s.drag_slider_to(path, target))
+            self.assertGreater(abs(moved[name][1] - before), 1, name)
+        self.preview_changes_from(opened, "step2-sliders-preview")
+        self.shot("step2-sliders")
+
+        # 3. Control points need the control-point panel, which the window does not place yet.
+
+        # 4. Undo with the key: the last slider returns, the first keeps its value.
+        first, last = self.settings["sliders"]
+        s.keyClick(WINDOW, "Z", "ctrl")
+        s.wait_for_property(self.slider(last), "value",
+                            lambda value: abs(value - moved[last][0]) < 0.01)
+        self.assertAlmostEqual(s.getProperty(self.slider(first), "value"), moved[first][1],
+                               places=2)
+        self.shot("step4-undone")
+
+        # 5. A preset from the presets panel, confirmed in its popup.
+        name, values = preset_values(*self.settings["preset"])
+        s.mouseClick(WINDOW + "/presetThumbnail_" + name, 20, 20, "left")
+        s.confirm_popup()
+        for parameter, value in values.items():
+            if s.existsAndVisible(self.slider(parameter)):
+                s.wait_for_property(self.slider(parameter), "value", value)
+        shown = {parameter: s.getProperty(self.slider(parameter), "value")
+                 for parameter in self.settings["sliders"] + tuple(
+                     p for p in values if s.existsAndVisible(self.slider(p)))}
+        self.shot("step5-preset")
+
+        # 6. LZW chosen in the preferences, Save As a TIFF, then Save over the opened JPEG.
+        s.choose_menu_entry(0, "preferencesAction")
+        s.wait_shown("SettingsWindow")
+        s.mouseClick("SettingsWindow/tiffCompressionBox", 10, 10, "left")
+        s.wait_shown("SettingsWindow/tiffCompressionBox/#ItemDelegate[1]")
+        s.mouseClick("SettingsWindow/tiffCompressionBox/#ItemDelegate[1]", 10, 5, "left")
+        s.wait_for_property("SettingsWindow/tiffCompressionBox", "currentText", "LZW")
+        s.mouseClick("SettingsWindow/okButton", 10, 5, "left")
+        s.wait_shown("SettingsWindow", shown=False)
+        s.activate()
+
+        tiff = os.path.join(self.folder, "result.tif")
+        s.keyClick(WINDOW, "S", "ctrl+shift")
+        s.type_into_dialog("Save Image As", tiff)
+        self.wait_written(tiff, None)
+        s.activate()
+        self.shot("step6-saved-as-tiff")
+        written = os.stat(self.image).st_mtime_ns
+        s.keyClick(WINDOW, "S", "ctrl")
+        self.wait_written(self.image, written)
+        s.confirm_popup()  # the file written over is opened again
+        self.shot("step6-saved-over-jpeg")
+
+        source = os.path.join(self.folder, "source.jpg")
+        shutil.copy(ARGUMENTS.sample, source)
+        self.assertEqual(run("identify", "-format", "%m %w %h", tiff), "TIFF 600 400")
+        self.assertEqual(run("identify", "-format", "%m %w %h", self.image), "JPEG 600 400")
+        self.assertIn("Compression Scheme: LZW", run("tiffinfo", tiff))
+        for written_file in (tiff, self.image):
+            self.assertEqual(self.exif_of(written_file), EXIF, written_file)
+            self.assertGreater(differing_pixels(source, written_file), 0, written_file)
+            # What the tools found, for the log of the run.
+            print(os.path.basename(written_file), run("identify", written_file).split(" ", 1)[1].strip(),
+                  self.exif_of(written_file),
+                  "pixels differing from the source:", differing_pixels(source, written_file))
+        print("result.tif tiffinfo:", [line.strip() for line in run("tiffinfo", tiff).splitlines()
+                                        if "Compression" in line])
+
+        # 7. The TIFF opened, the edit made again and saved non-destructively beside it;
+        # reopening that file brings the slider values back.
+        self.open_through_menu(tiff)
+        s.mouseClick(WINDOW + "/presetThumbnail_" + name, 20, 20, "left")
+        s.confirm_popup()
+        s.mouseClick(WINDOW + "/nonDestructiveSwitch", 5, 5, "left")
+        s.wait_for_property(WINDOW + "/nonDestructiveSwitch", "checked", True)
+        path = self.slider(first)
+        s.drag_slider_to(path, (s.getProperty(path, "value") + s.getProperty(path, "to")) / 2)
+        edited = {parameter: s.getProperty(self.slider(parameter), "value") for parameter in shown}
+        self.assertNotEqual(edited[first], shown[first])
+        kept = os.path.join(self.folder, "editable.tif")
+        s.keyClick(WINDOW, "S", "ctrl+shift")
+        s.type_into_dialog("Save Image As", kept)
+        self.wait_written(kept, None)
+        s.activate()
+        self.open_through_menu(kept)
+        for parameter, value in edited.items():
+            s.wait_for_property(self.slider(parameter), "value",
+                                lambda v, value=value: abs(v - value) < 0.01)
+        self.shot("step7-reopened")
+
+        # tiffdump: the record in directory 1 names this filter and holds the slider values.
+        directories = run("tiffdump", "-m", "1000000", kept).split("Directory ")
+        self.assertGreaterEqual(len(directories), 3, "no second directory")
+        tag = [line for line in directories[2].splitlines() if line.startswith("65006 ")]
+        self.assertEqual(len(tag), 1, "no record in directory 1")
+        text = tag[0][tag[0].index("<") + 1:tag[0].rindex("\\0>")]
+        print("editable.tif directory 1, tag 65006:", text[:160], "...")
+        self.assertIn('"pluginName":"%s"' % s.getProperty(WINDOW, "title"), text)
+        for parameter, value in edited.items():
+            self.assertRegex(text, r'"%s":\s*%s\b' % (parameter, round(value)))
+        self.assertIn("Compression Scheme: LZW", run("tiffinfo", kept))
+
+        # The whole X display as an independent tool sees it.
+        display_picture = os.path.join(self.shots, "step8-display.png")
+        run("import", "-display", s.display.name, "-window", "root", display_picture)
+        self.assertEqual(run("identify", "-format", "%w %h", display_picture), "%d %d" % SCREEN)
+
+        self.assertEqual(s.qmlWarnings(), [])
+        self.assertEqual(s.quit(0), 0)
+
+
+if __name__ == "__main__":
+    ARGUMENTS, rest = kavui.parse_arguments("program", "name", "sample", "screenshots", "logs")
+    unittest.main(argv=rest)
