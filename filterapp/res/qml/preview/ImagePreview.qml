@@ -169,18 +169,18 @@ Item {
                 anchors.fill: parent
                 visible: root.sideBySide
             }
-        }
 
-        // The control points over the output image, and over the input image where it covers
-        // the output; only where the filter's control points are published.
-        Loader {
-            objectName: "ControlPointsOverlay"
-            x: output.x
-            y: output.y
-            width: output.width
-            height: output.height
-            active: typeof ControlPointsModel !== "undefined"
-            source: "ControlPointsOverlay.qml"
+            // The control points over the output image, and over the input image where it covers
+            // the output; only where the filter's control points are published.
+            Loader {
+                objectName: "ControlPointsOverlay"
+                x: output.x
+                y: output.y
+                width: output.width
+                height: output.height
+                active: typeof ControlPointsModel !== "undefined"
+                source: "ControlPointsOverlay.qml"
+            }
         }
     }
 
