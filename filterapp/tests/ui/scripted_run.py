@@ -107,6 +107,12 @@ class ScriptedRun(unittest.TestCase):
     def slider(self, name):
         return WINDOW + "/RightPanel/" + name + "/slider"
 
+    def scroll_panel(self, to_end):
+        sections = WINDOW + "/RightPanelSections"
+        end = self.session.getProperty(sections, "contentHeight") - self.session.getProperty(
+            sections, "height")
+        self.session.setProperty(sections, "contentY", max(0, end) if to_end else 0)
+
     def wait_written(self, path, since):
         self.wait_for(lambda: os.path.exists(path) and os.stat(path).st_mtime_ns != since,
                       f"{path} was not written")
@@ -150,10 +156,38 @@ class ScriptedRun(unittest.TestCase):
         self.preview_changes_from(opened, "step2-sliders-preview")
         self.shot("step2-sliders")
 
-        # 3. Control points need the control-point panel, which the window does not place yet.
+        # 3. A control point: the add button, a click on the preview, then one of its sliders.
+        # The control points are the right panel's last section.
+        self.scroll_panel(to_end=True)
+        s.mouseClick(WINDOW + "/AddCP", 5, 5, "left")
+        s.mouseClick(preview, int(s.getProperty(preview, "width") * 0.4),
+                     int(s.getProperty(preview, "height") * 0.4), "left")
+        selected = WINDOW + "/SelectedControlPoint"
+        self.wait_for(lambda: s.existsAndVisible(selected), "no point was added")
+        self.assertTrue(s.existsAndVisible(WINDOW + "/#ControlPointItem"))
+        self.scroll_panel(to_end=True)
+        # The point's last slider, which the scrolled panel shows.
+        count = 0
+        while s.existsAndVisible(selected + "/#KavSlider[%d]" % count):
+            count += 1
+        self.assertGreater(count, 0, "the point has no sliders")
+        point_slider = selected + "/#KavSlider[%d]/slider" % (count - 1)
+        before = s.getProperty(point_slider, "value")
+        target = before + (s.getProperty(point_slider, "to") - before) / 2
+        self.assertGreater(abs(s.drag_slider_to(point_slider, target) - before), 1)
+        self.shot("step3-control-point")
 
-        # 4. Undo with the key: the last slider returns, the first keeps its value.
+        # 4. Undo with the key: the point's edit, then the point itself are gone, and the sliders
+        # keep their values; once more, and the last slider returns.
         first, last = self.settings["sliders"]
+        s.keyClick(WINDOW, "Z", "ctrl")
+        s.keyClick(WINDOW, "Z", "ctrl")
+        self.wait_for(lambda: not s.existsAndVisible(selected), "the point was not undone")
+        self.scroll_panel(to_end=False)
+        self.assertFalse(s.existsAndVisible(WINDOW + "/#ControlPointItem"))
+        for name in self.settings["sliders"]:
+            self.assertAlmostEqual(s.getProperty(self.slider(name), "value"), moved[name][1],
+                                   places=2)
         s.keyClick(WINDOW, "Z", "ctrl")
         s.wait_for_property(self.slider(last), "value",
                             lambda value: abs(value - moved[last][0]) < 0.01)
