@@ -113,6 +113,15 @@ class ScriptedRun(unittest.TestCase):
             sections, "height")
         self.session.setProperty(sections, "contentY", max(0, end) if to_end else 0)
 
+    def record_of(self, path, directory):
+        """The text of the edit record (tag 65006) in a directory of the TIFF, as tiffdump shows
+        it."""
+        directories = run("tiffdump", "-m", "1000000", path).split("Directory ")[1:]
+        self.assertGreater(len(directories), directory, f"{path}: no directory {directory}")
+        tag = [line for line in directories[directory].splitlines() if line.startswith("65006 ")]
+        self.assertEqual(len(tag), 1, f"{path}: no record in directory {directory}")
+        return tag[0][tag[0].index("<") + 1:tag[0].rindex("\\0>")]
+
     def wait_written(self, path, since):
         self.wait_for(lambda: os.path.exists(path) and os.stat(path).st_mtime_ns != since,
                       f"{path} was not written")
@@ -242,6 +251,11 @@ class ScriptedRun(unittest.TestCase):
             print(os.path.basename(written_file), run("identify", written_file).split(" ", 1)[1].strip(),
                   self.exif_of(written_file),
                   "pixels differing from the source:", differing_pixels(source, written_file))
+        # The plain TIFF carries its record in its one directory.
+        plain = self.record_of(tiff, 0)
+        self.assertEqual(run("tiffdump", tiff).count("Directory "), 1)
+        self.assertIn('"pluginName":"%s"' % s.getProperty(WINDOW, "title"), plain)
+        print("result.tif directory 0, tag 65006:", plain[:160], "...")
         print("result.tif tiffinfo:", [line.strip() for line in run("tiffinfo", tiff).splitlines()
                                         if "Compression" in line])
 
@@ -268,11 +282,7 @@ class ScriptedRun(unittest.TestCase):
         self.shot("step7-reopened")
 
         # tiffdump: the record in directory 1 names this filter and holds the slider values.
-        directories = run("tiffdump", "-m", "1000000", kept).split("Directory ")
-        self.assertGreaterEqual(len(directories), 3, "no second directory")
-        tag = [line for line in directories[2].splitlines() if line.startswith("65006 ")]
-        self.assertEqual(len(tag), 1, "no record in directory 1")
-        text = tag[0][tag[0].index("<") + 1:tag[0].rindex("\\0>")]
+        text = self.record_of(kept, 1)
         print("editable.tif directory 1, tag 65006:", text[:160], "...")
         self.assertIn('"pluginName":"%s"' % s.getProperty(WINDOW, "title"), text)
         for parameter, value in edited.items():
