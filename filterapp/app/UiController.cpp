@@ -19,6 +19,7 @@
 #include "app/CommandLine.h"
 #include "app/Fonts.h"
 #include "app/Languages.h"
+#include "app/QmlIncubation.h"
 #include "common/ApplicationConfiguration.h"
 #include "common/UICommon.h"
 #include "curve/CurveQuickItem.h"
@@ -246,6 +247,7 @@ UiController::~UiController() {
     // deleted now, while the reader still runs, they end their waiting responses, which the
     // reader then deletes.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    finishIncubation(*qmlEngine);
     qmlEngine.reset();
     if (facade) {
         if (const auto engine = facade->getProcessingEngine())

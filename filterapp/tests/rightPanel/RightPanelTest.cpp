@@ -24,6 +24,7 @@
 #include <cstring>
 #include <memory>
 
+#include "app/QmlIncubation.h"
 #include "app/UiController.h"
 #include "common/ApplicationConfiguration.h"
 #include "curve/LACController.h"
@@ -137,6 +138,7 @@ public:
     }
 
     ~PanelScene() {
+        ui::finishIncubation(engine);
         // The window goes before the objects its bindings read.
         if (window) window->close();
         engine.clearComponentCache();
