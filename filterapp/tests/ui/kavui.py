@@ -220,9 +220,18 @@ class Session:
     def confirm_popup(self):
         """Waits for the popup queue's window, presses its first button and returns to the main
         window."""
-        self.wait_shown(POPUP_WINDOW)
-        self.server.mouseClick(POPUP_WINDOW + "/PopupButton0", 5, 5, "left")
-        self.wait_shown(POPUP_WINDOW, shown=False)
+        self.wait_shown(POPUP_WINDOW + "/PopupButton0")
+        # A click that arrives before the new window takes input is lost: it is repeated while
+        # the window stays up.
+        deadline = time.monotonic() + 60
+        while True:
+            self.server.mouseClick(POPUP_WINDOW + "/PopupButton0", 5, 5, "left")
+            try:
+                self.wait_shown(POPUP_WINDOW, shown=False, time_limit=5)
+                break
+            except AssertionError:
+                if time.monotonic() > deadline:
+                    raise
         self.activate()
 
     def choose_menu_entry(self, menu_index, action):
