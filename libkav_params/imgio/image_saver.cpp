@@ -12,6 +12,7 @@
 #include "imaging/ScoreFunctions.h"
 #include "imgio/image_io_exception.h"
 #include "imgio/save_formats.h"
+#include "imgio/source_save_scope.h"
 #include "text/Convert.h"
 #include "time/HighresTime.h"
 
@@ -28,24 +29,6 @@ using kav::thread::ScopedLock;
 using Vec = kav::math::GenVec<int, 2>;
 
 constexpr const char* kSource = "imgio/image_saver";
-
-// Releases the source's work for the save and lets it cache again, however
-// the save ends.
-class SourceCleanup {
-public:
-    explicit SourceCleanup(kav::imaging::ImageSource::Ptr source) : _source(std::move(source)) {
-        _source->enableCaching(false);
-    }
-    ~SourceCleanup() {
-        _source->terminateAllTasks();
-        _source->enableCaching(true);
-    }
-    SourceCleanup(const SourceCleanup&) = delete;
-    SourceCleanup& operator=(const SourceCleanup&) = delete;
-
-private:
-    kav::imaging::ImageSource::Ptr _source;
-};
 
 }  // namespace
 
@@ -98,7 +81,7 @@ void ImageSaver::Save(const kav::text::FastString<char>& url, RawPixelFormat for
         _saveState = Running;
         _finished = false;
     }
-    SourceCleanup cleanup(_image->source());
+    const detail::SourceSaveScope sourceScope(_image->source());
     const kav::time::StopWatch watch(true);
     ErrorDescription error;
     try {
