@@ -34,7 +34,6 @@ constexpr const char* kSource = "imgio/image_saver";
 
 ImageSaver::ImageSaver(const kav::util::SharedPtr<kav::imaging::Image>& image)
     : _image(image),
-      _lastLine(static_cast<std::int64_t>(image->subrect().height()) - 1),
       _layout(image->layout()),
       _columns(_layout.tileCount.x),
       _imageRect(Vec(0, 0), Vec(image->subrect().width(), image->subrect().height())),
@@ -287,7 +286,7 @@ const typename kav::imaging::PixelFormatTraits<F>::DataType* ImageSaver::NextSca
     RowData<F>& rowData, typename kav::imaging::PixelFormatTraits<F>::DataType* buffer) {
     using Sample = typename kav::imaging::PixelFormatTraits<F>::DataType;
     constexpr std::size_t kChannels = kav::imaging::FormatTraits<F>::kChannels;
-    if (static_cast<std::int64_t>(_linesDelivered) > _lastLine) return nullptr;
+    if (_linesDelivered >= static_cast<std::uint64_t>(_imageRect.height())) return nullptr;
     if (_rowLine > _rowLastLine) NextTileRow<F>(rowData);
     {
         ScopedLock<Mutex> lock(_mutex);
