@@ -80,9 +80,11 @@ void ImageSaver::Save(const kav::text::FastString<char>& url, RawPixelFormat for
         _saveState = Running;
         _finished = false;
     }
+    // The tile callback writes the error until the source's work for the save
+    // is released: it outlives the scope that releases it.
+    ErrorDescription error;
     const detail::SourceSaveScope sourceScope(_image->source());
     const kav::time::StopWatch watch(true);
-    ErrorDescription error;
     try {
         StartTask(error);
     } catch (...) {
