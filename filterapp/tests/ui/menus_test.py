@@ -155,6 +155,14 @@ class MenusTest(unittest.TestCase):
         # Fit follows the side-by-side mode's half-size level and stays the checked entry.
         self.assertFalse(s.getProperty(WINDOW + "/resultModeAction", "checked"))
         self.assertTrue(s.getProperty(WINDOW + "/zoomFitAction", "checked"))
+        # The toolbar's Fit shows the level fitting the mode: the half one of each side-by-side
+        # mode in turn, the whole one once a single image is shown again.
+        for mode in ("sideBySideHorizontalModeAction", "resultModeAction"):
+            s.wait_for_property(WINDOW + "/fitButton", "highlighted", True)
+            s.invokeMethod(WINDOW + "/" + mode, "trigger", [])
+            s.wait_for_property(WINDOW + "/" + mode, "checked", True)
+            s.wait_for_property(WINDOW + "/fitButton", "highlighted", True)
+            self.assertTrue(s.getProperty(WINDOW + "/zoomFitAction", "checked"), mode)
 
         self.assertEqual(s.qmlWarnings(), [])
         # Quit's key closes the window and ends the program normally.
