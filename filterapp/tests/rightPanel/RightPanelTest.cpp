@@ -30,6 +30,7 @@
 #include "curve/LACController.h"
 #include "filter/FilterTestSupport.h"
 #include "filter/LastEditUIController.h"
+#include "filter/ParameterRoles.h"
 #include "filter/colorPicker/ColorPickerController.h"
 #include "filter/controlPoint/ControlPointsController.h"
 #include "image/LogCapture.h"
@@ -42,14 +43,6 @@ using Command = ui::history::HistoryCommandController;
 using ui::common::ApplicationConfiguration;
 
 constexpr int kDoubleClickInterval = 300;
-// Roles of the parameter models.
-constexpr int kCurrentValue = 257;
-constexpr int kName = 258;
-constexpr int kUiName = 259;
-constexpr int kMinValue = 261;
-constexpr int kMaxValue = 262;
-constexpr int kDefaultValue = 263;
-constexpr int kUnits = 264;
 constexpr int kEngineKey = 257;
 constexpr int kRgbChannel = 3;  // the curves' RGB channel
 
@@ -415,17 +408,19 @@ private Q_SLOTS:
                 QVERIFY2(model, qPrintable(modelName));
                 QVERIFY(model->rowCount() > 0);
                 for (int row = 0; row < model->rowCount(); ++row) {
-                    const QVariant name = scene.data(modelName, row, kName);
+                    const QVariant name = scene.data(modelName, row, ParameterRoles::Name);
                     QQuickItem* slider = scene.item(section, name.toString());
                     QVERIFY2(slider && slider->isVisible(), qPrintable(name.toString()));
                     for (const auto& [property, role] :
-                         {std::pair{"label", kUiName}, std::pair{"units", kUnits},
-                          std::pair{"from", kMinValue}, std::pair{"to", kMaxValue},
-                          std::pair{"value", kCurrentValue},
-                          std::pair{"defaultValue", kDefaultValue}}) {
+                         {std::pair{"label", ParameterRoles::UiName},
+                          std::pair{"units", ParameterRoles::Units},
+                          std::pair{"from", ParameterRoles::MinValue},
+                          std::pair{"to", ParameterRoles::MaxValue},
+                          std::pair{"value", ParameterRoles::CurrentValue},
+                          std::pair{"defaultValue", ParameterRoles::DefaultValue}}) {
                         const QVariant expected = scene.data(modelName, row, role);
                         const QVariant shown = slider->property(property);
-                        QVERIFY2(role == kUiName || role == kUnits
+                        QVERIFY2(role == ParameterRoles::UiName || role == ParameterRoles::Units
                                      ? shown.toString() == expected.toString()
                                      : qFuzzyCompare(shown.toDouble() + 1, expected.toDouble() + 1),
                                  qPrintable(QStringLiteral("%1 %2: %3, model %4")
@@ -602,9 +597,10 @@ private Q_SLOTS:
         QList<QPoint> path;
         for (int step = 1; step <= 10; ++step) path.append(start + QPoint(4 * step, 0));
         scene.dragBurst(path);
-        const double dragged =
-            scene.data("FilterParametersModel" + edited.model, edited.row, kCurrentValue)
-                .toDouble();
+        const double dragged = scene
+                                   .data("FilterParametersModel" + edited.model, edited.row,
+                                         ParameterRoles::CurrentValue)
+                                   .toDouble();
         QVERIFY2(dragged > 5, qPrintable(QString::number(dragged)));
         QCOMPARE(slider->property("value").toDouble(), dragged);
         QCOMPARE(scene.renders(), renders);
@@ -652,7 +648,9 @@ private Q_SLOTS:
         scene.keyBurst(Qt::Key_Right, 5);
         scene.keyBurst(Qt::Key_Right, 1, Qt::ShiftModifier);
         QCOMPARE(scene.renders(), renders);
-        QCOMPARE(scene.data("FilterParametersModel" + edited.model, edited.row, kCurrentValue)
+        QCOMPARE(scene
+                     .data("FilterParametersModel" + edited.model, edited.row,
+                           ParameterRoles::CurrentValue)
                      .toDouble(),
                  15.0);
         QTRY_COMPARE(scene.renders(), renders + 1);
@@ -669,7 +667,9 @@ private Q_SLOTS:
         QTRY_VERIFY(slider->hasActiveFocus());
         QCOMPARE(scene.focus.focusedItem(), slider);
         QTest::keyClick(scene.window, Qt::Key_End);
-        QCOMPARE(scene.data("FilterParametersModel" + edited.model, edited.row, kCurrentValue)
+        QCOMPARE(scene
+                     .data("FilterParametersModel" + edited.model, edited.row,
+                           ParameterRoles::CurrentValue)
                      .toDouble(),
                  100.0);
         QTest::keyClick(scene.window, Qt::Key_Right);
@@ -724,7 +724,9 @@ private Q_SLOTS:
 
         QTest::mouseDClick(scene.window, Qt::LeftButton, Qt::NoModifier,
                            scene.handleCentre(slider));
-        QCOMPARE(scene.data("FilterParametersModel" + model, row, kCurrentValue).toDouble(), reset);
+        QCOMPARE(scene.data("FilterParametersModel" + model, row, ParameterRoles::CurrentValue)
+                     .toDouble(),
+                 reset);
         QCOMPARE(scene.historyIds().size(), entries + 1);
         // The swallowed release left the value where the double-click put it.
         filtertest::FilterRig::waitForEditTimer();
@@ -740,7 +742,9 @@ private Q_SLOTS:
         QQuickItem* slider = scene.item(edited.name);
         const std::size_t entries = scene.historyIds().size();
         scene.type(scene.item(slider, QStringLiteral("valueField")), QStringLiteral("-25"));
-        QCOMPARE(scene.data("FilterParametersModel" + edited.model, edited.row, kCurrentValue)
+        QCOMPARE(scene
+                     .data("FilterParametersModel" + edited.model, edited.row,
+                           ParameterRoles::CurrentValue)
                      .toDouble(),
                  -25.0);
         QCOMPARE(scene.historyIds().size(), entries + 1);
@@ -794,14 +798,15 @@ private Q_SLOTS:
         }
 
         const QString context = QStringLiteral("FilterParametersModel") + model;
-        const double moved = scene.data(context, 0, kMaxValue).toDouble();
+        const double moved = scene.data(context, 0, ParameterRoles::MaxValue).toDouble();
         scene.setValue(0, moved, model);
-        QCOMPARE(scene.data(context, 0, kCurrentValue).toDouble(), moved);
+        QCOMPARE(scene.data(context, 0, ParameterRoles::CurrentValue).toDouble(), moved);
         renders = scene.renders();
         const int pointUpdates = scene.pointUpdates();
         QTest::mouseClick(scene.window, Qt::LeftButton, Qt::NoModifier,
                           centreOf(scene.item(section + QStringLiteral("Reset"))));
-        QCOMPARE(scene.data(context, 0, kCurrentValue), scene.data(context, 0, kDefaultValue));
+        QCOMPARE(scene.data(context, 0, ParameterRoles::CurrentValue),
+                 scene.data(context, 0, ParameterRoles::DefaultValue));
         QCOMPARE(scene.historyIds().size(), entries + 1);
         QCOMPARE(scene.lastHistoryId(), resetId);
         // The reset's render and the control points' render of the recorded tree.
@@ -916,7 +921,7 @@ private Q_SLOTS:
         // The section reset while switched off (a slider moved first, so that the reset changes
         // something and is recorded), then switched on.
         click(section + QStringLiteral("Switch"));
-        scene.setValue(0, scene.data(context, 0, kMaxValue).toDouble(), model);
+        scene.setValue(0, scene.data(context, 0, ParameterRoles::MaxValue).toDouble(), model);
         const std::size_t entries = scene.historyIds().size();
         click(section + QStringLiteral("Reset"));
         QCOMPARE(scene.historyIds().size(), entries + 1);
@@ -1009,7 +1014,9 @@ private Q_SLOTS:
                  scene.data(list, 2, kEngineKey).toString());
         QCOMPARE(scene.lastHistoryId(), unsigned(Command::GRAIN_TYPE));
         // Choosing a grain type starts its sliders afresh.
-        QCOMPARE(scene.data(QStringLiteral("FilterParametersModelRealGrain"), 0, kCurrentValue)
+        QCOMPARE(scene
+                     .data(QStringLiteral("FilterParametersModelRealGrain"), 0,
+                           ParameterRoles::CurrentValue)
                      .toDouble(),
                  100.0);
         QCOMPARE(scene.item(QStringLiteral("GrainType"))->property("currentIndex").toInt(), 2);

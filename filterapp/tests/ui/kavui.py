@@ -21,6 +21,9 @@ HOST = "127.0.0.1"
 PORT = 55555
 MAIN_WINDOW = "ApplicationWindow"
 POPUP_WINDOW = "PopupWindow"
+# The X screen's width and height. No window manager runs on it: `Session.fill_screen` gives the
+# main window the whole screen.
+SCREEN = (1600, 1000)
 
 
 def parse_arguments(*names):
@@ -35,15 +38,33 @@ def parse_arguments(*names):
     return arguments, [sys.argv[0]] + rest
 
 
+def output_of(*command):
+    """What a command writes to its standard output; raises when it fails."""
+    return subprocess.run(command, check=True, capture_output=True, text=True).stdout
+
+
+def wait_until(condition, what, time_limit=60, interval=0.1):
+    """Calls `condition` until it returns a true value, which is returned. Once `time_limit`
+    seconds have passed, raises AssertionError with `what` (a text, or a function giving one)."""
+    deadline = time.monotonic() + time_limit
+    while True:
+        result = condition()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise AssertionError(f"{what() if callable(what) else what} after {time_limit} s")
+        time.sleep(interval)
+
+
 class VirtualDisplay:
     """An Xvfb server on a display number it chooses itself."""
 
-    def __init__(self, screen="1600x1000x24", time_limit=30):
+    def __init__(self, size=SCREEN, time_limit=30):
         read_end, write_end = os.pipe()
         try:
             self.process = subprocess.Popen(
-                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen, "-nolisten", "tcp",
-                 "-noreset"],
+                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % size,
+                 "-nolisten", "tcp", "-noreset"],
                 pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         finally:
             os.close(write_end)
@@ -74,7 +95,7 @@ class VirtualDisplay:
 
 def port_listeners(port=PORT):
     """The local addresses listening on `port`, as `ss -ltn` reports them."""
-    output = subprocess.run(["ss", "-ltnH"], check=True, capture_output=True, text=True).stdout
+    output = output_of("ss", "-ltnH")
     addresses = [line.split()[3] for line in output.splitlines() if line.split()]
     return [address for address in addresses if address.rsplit(":", 1)[-1] == str(port)]
 
@@ -136,39 +157,36 @@ class Program:
 class Session:
     """The program with "-t" on a display of its own, driven through its UI-test server.
 
-    Unknown attributes are the server's methods: `session.getProperty(path, name)`."""
+    Unknown attributes are the server's methods: `session.getProperty(path, name)`. With
+    `screenshots` given, `shot` saves its pictures into that folder."""
 
-    def __init__(self, executable, log_path, arguments=(), screen="1600x1000x24",
-                 start_limit=120, home=None, launcher=None):
+    def __init__(self, executable, log_path, arguments=(), start_limit=120, home=None,
+                 launcher=None, screenshots=None):
         # The port is fixed: a program of another run still serving on it would answer in
         # place of this one.
-        deadline = time.monotonic() + start_limit
-        while port_listeners():
-            if time.monotonic() > deadline:
-                raise RuntimeError(f"port {PORT} stayed taken for {start_limit} s")
-            time.sleep(0.5)
-        self.display = VirtualDisplay(screen)
+        wait_until(lambda: not port_listeners(), f"port {PORT} stayed taken", start_limit, 0.5)
+        self.screenshots = screenshots
+        self.display = VirtualDisplay()
         try:
             self.program = Program(executable, self.display.name, log_path, arguments, home=home,
                                    launcher=launcher)
             self._wait_for_port(start_limit)
         except BaseException:
-            self._close()
+            self.close()
             raise
         self.server = xmlrpc.client.ServerProxy(f"http://{HOST}:{PORT}/RPC2")
 
     def _wait_for_port(self, time_limit):
-        deadline = time.monotonic() + time_limit
-        while time.monotonic() < deadline:
+        def answers():
             if self.program.process.poll() is not None:
                 raise RuntimeError(f"the program ended with {self.program.process.returncode} "
                                    f"before its server answered; see {self.program.log_path}")
             try:
                 socket.create_connection((HOST, PORT), timeout=1).close()
-                return
+                return True
             except OSError:
-                time.sleep(0.1)
-        raise RuntimeError(f"the server did not answer within {time_limit} s")
+                return False
+        wait_until(answers, "the server did not answer", time_limit)
 
     def __getattr__(self, name):
         server = self.__dict__.get("server")
@@ -177,16 +195,33 @@ class Session:
         return getattr(server, name)
 
     def wait_for_property(self, path, name, expected, time_limit=60):
-        """Waits until the property equals `expected` (or, for a callable, satisfies it)."""
+        """Waits until the property equals `expected` (or, for a callable, satisfies it); the
+        value reached."""
         matches = expected if callable(expected) else (lambda value: value == expected)
-        deadline = time.monotonic() + time_limit
-        while True:
-            value = self.server.getProperty(path, name)
-            if matches(value):
-                return value
-            if time.monotonic() > deadline:
-                raise AssertionError(f"{path}.{name} is {value!r} after {time_limit} s")
-            time.sleep(0.1)
+        last = []
+
+        def reached():
+            last[:] = [self.server.getProperty(path, name)]
+            return matches(last[0])
+        wait_until(reached, lambda: f"{path}.{name} is {last[0]!r}", time_limit)
+        return last[0]
+
+    def wait_shown(self, path, shown=True, time_limit=60):
+        """Waits until the window or item at `path` is shown (with `shown` false: not shown)."""
+        wait_until(lambda: self.server.existsAndVisible(path) == shown,
+                   f"{path} is {'not ' if shown else ''}shown", time_limit)
+
+    def wait_saved(self, path, since=None, time_limit=60):
+        """Waits until the program has written `path` (its modification time is no longer
+        `since`) and can save again."""
+        wait_until(lambda: os.path.exists(path) and os.stat(path).st_mtime_ns != since,
+                   f"{path} was not written", time_limit)
+        self.wait_for_property(MAIN_WINDOW + "/saveAction", "enabled", True)
+
+    def fill_screen(self):
+        """Makes the main window as large as the screen, as no window manager does here."""
+        self.server.setProperty(MAIN_WINDOW, "width", SCREEN[0])
+        self.server.setProperty(MAIN_WINDOW, "height", SCREEN[1])
 
     def drag_slider_to(self, path, value, steps=20):
         """Drags a horizontal slider's handle from where it is to `value`; the value reached."""
@@ -202,14 +237,20 @@ class Session:
         self.server.mouseDrag(path, x_of(get("value")), y, x_of(value), y, steps)
         return get("value")
 
-    def wait_shown(self, path, shown=True, time_limit=60):
-        """Waits until the window or item at `path` is shown (with `shown` false: not shown)."""
-        deadline = time.monotonic() + time_limit
-        while self.server.existsAndVisible(path) != shown:
-            if time.monotonic() > deadline:
-                raise AssertionError(f"{path} is {'not ' if shown else ''}shown after "
-                                     f"{time_limit} s")
-            time.sleep(0.1)
+    def drag_slider_halfway_up(self, path):
+        """Drags a slider halfway from its value to its upper end; its values before and
+        after."""
+        before = self.server.getProperty(path, "value")
+        target = before + (self.server.getProperty(path, "to") - before) / 2
+        return before, self.drag_slider_to(path, target)
+
+    def choose_row(self, box, row):
+        """Picks a row of a combo box's list with the mouse."""
+        self.server.mouseClick(box, 10, 10, "left")
+        entry = box + "/#ItemDelegate[%d]" % row
+        self.wait_shown(entry)
+        self.server.mouseClick(entry, 10, 5, "left")
+        self.wait_for_property(box, "currentIndex", row)
 
     def activate(self, window=MAIN_WINDOW):
         """Makes `window` the active one, as a user's click would: keys reach only the active
@@ -221,17 +262,17 @@ class Session:
         """Waits for the popup queue's window, presses its first button and returns to the main
         window."""
         self.wait_shown(POPUP_WINDOW + "/PopupButton0")
+
         # A click that arrives before the new window takes input is lost: it is repeated while
         # the window stays up.
-        deadline = time.monotonic() + 60
-        while True:
+        def click_closes():
             self.server.mouseClick(POPUP_WINDOW + "/PopupButton0", 5, 5, "left")
             try:
                 self.wait_shown(POPUP_WINDOW, shown=False, time_limit=5)
-                break
+                return True
             except AssertionError:
-                if time.monotonic() > deadline:
-                    raise
+                return False
+        wait_until(click_closes, "the popup's first button did not close it", 60, 0)
         self.activate()
 
     def choose_menu_entry(self, menu_index, action):
@@ -252,11 +293,33 @@ class Session:
         self.server.keyClick(field, "Return", "")
         self.wait_shown(title, shown=False)
 
+    def open_image(self, path, by_key=False):
+        """Opens `path` through File > Open (or its key) and its dialog; returns once the image
+        is rendered, its notice confirmed and the image can be saved."""
+        if by_key:
+            self.server.keyClick(MAIN_WINDOW, "O", "ctrl")
+        else:
+            self.choose_menu_entry(0, "openAction")
+        self.type_into_dialog("Open Image", path)
+        self.wait_for_property(MAIN_WINDOW + "/ImagePreviewOutputSection", "rendered", True)
+        self.confirm_popup()  # the notice on JPEG and TIFF files after every load
+        self.wait_for_property(MAIN_WINDOW + "/saveAction", "enabled", True)
+
     def save_screenshot(self, path, file_name):
-        """Saves the PNG of the window or item at `path` to `file_name`."""
+        """Saves the PNG of the window or item at `path` to `file_name`; the file name."""
         os.makedirs(os.path.dirname(os.path.abspath(file_name)), exist_ok=True)
         with open(file_name, "wb") as png:
             png.write(self.server.screenshot(path).data)
+        return file_name
+
+    def shot(self, name, path=MAIN_WINDOW):
+        """Saves the picture of `path` as <screenshots>/<name>.png; the file name."""
+        return self.save_screenshot(path, os.path.join(self.screenshots, name + ".png"))
+
+    def save_display_picture(self, file_name):
+        """Saves the whole X display as ImageMagick's `import` sees it; the file name."""
+        output_of("import", "-display", self.display.name, "-window", "root", file_name)
+        return file_name
 
     def quit(self, status=0, time_limit=120):
         """Asks the program to end with `status`; its exit status (killed after the limit)."""
@@ -264,12 +327,9 @@ class Session:
         try:
             return self.program.wait(time_limit)
         finally:
-            self._close()
+            self.close()
 
     def close(self):
-        self._close()
-
-    def _close(self):
         if "program" in self.__dict__:
             self.program.close()
         self.display.stop()
@@ -278,4 +338,4 @@ class Session:
         return self
 
     def __exit__(self, *exc):
-        self._close()
+        self.close()

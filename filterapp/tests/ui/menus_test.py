@@ -3,7 +3,6 @@ behaviour, driven from outside through the UI-test server."""
 
 import os
 import shutil
-import subprocess
 import tempfile
 import time
 import unittest
@@ -12,8 +11,8 @@ from html.parser import HTMLParser
 import kavui
 
 ARGUMENTS = None
-WINDOW = "ApplicationWindow"
-SCREEN = (1600, 1000)
+WINDOW = kavui.MAIN_WINDOW
+SCREEN = kavui.SCREEN
 SLIDER = WINDOW + "/RightPanel/brightness/slider"
 
 # Entries that can always act, and those that need an open image.
@@ -76,19 +75,10 @@ class MenusTest(unittest.TestCase):
 
     def start(self, name, launcher=None):
         session = kavui.Session(ARGUMENTS.program, log_path(name), home=self.home,
-                                screen="%dx%dx24" % SCREEN, launcher=launcher)
+                                launcher=launcher)
         self.addCleanup(session.close)
-        # No window manager on the X server: the window is made as large as the screen here.
-        session.setProperty(WINDOW, "width", SCREEN[0])
-        session.setProperty(WINDOW, "height", SCREEN[1])
+        session.fill_screen()
         return session
-
-    def open_through_dialog(self, s, path):
-        s.keyClick(WINDOW, "O", "ctrl")
-        s.type_into_dialog("Open Image", path)
-        s.wait_for_property(WINDOW + "/ImagePreviewOutputSection", "rendered", True)
-        s.confirm_popup()  # the notice on JPEG and TIFF files after every load
-        s.wait_for_property(WINDOW + "/saveAction", "enabled", True)
 
     def enabled(self, s, names):
         return {name: s.getProperty(WINDOW + "/" + name, "enabled") for name in names}
@@ -105,7 +95,7 @@ class MenusTest(unittest.TestCase):
         time.sleep(0.5)
         self.assertFalse(s.existsAndVisible("Save Image As"))
 
-        self.open_through_dialog(s, self.image)
+        s.open_image(self.image, by_key=True)
         self.assertEqual(self.enabled(s, ALWAYS + WITH_IMAGE),
                          dict.fromkeys(ALWAYS + WITH_IMAGE, True))
         self.assertEqual(self.enabled(s, NEEDS_MORE), dict.fromkeys(NEEDS_MORE, False))
@@ -127,10 +117,7 @@ class MenusTest(unittest.TestCase):
         written = os.stat(self.image).st_mtime_ns
         s.keyClick(WINDOW, "S", "ctrl")
         s.wait_for_property(WINDOW + "/applyLastEditAction", "enabled", True)
-        deadline = time.monotonic() + 60
-        while os.stat(self.image).st_mtime_ns == written:
-            self.assertLess(time.monotonic(), deadline, "the image was not written")
-            time.sleep(0.1)
+        s.wait_saved(self.image, written)
         # The file written over is opened again, with its notice.
         s.confirm_popup()
         s.wait_for_property(WINDOW + "/saveAction", "enabled", True)
@@ -168,19 +155,19 @@ class MenusTest(unittest.TestCase):
         # Fit follows the side-by-side mode's half-size level and stays the checked entry.
         self.assertFalse(s.getProperty(WINDOW + "/resultModeAction", "checked"))
         self.assertTrue(s.getProperty(WINDOW + "/zoomFitAction", "checked"))
+        # The toolbar's Fit shows the level fitting the mode: the half one of each side-by-side
+        # mode in turn, the whole one once a single image is shown again.
+        for mode in ("sideBySideHorizontalModeAction", "resultModeAction"):
+            s.wait_for_property(WINDOW + "/fitButton", "highlighted", True)
+            s.invokeMethod(WINDOW + "/" + mode, "trigger", [])
+            s.wait_for_property(WINDOW + "/" + mode, "checked", True)
+            s.wait_for_property(WINDOW + "/fitButton", "highlighted", True)
+            self.assertTrue(s.getProperty(WINDOW + "/zoomFitAction", "checked"), mode)
 
         self.assertEqual(s.qmlWarnings(), [])
         # Quit's key closes the window and ends the program normally.
         s.keyClick(WINDOW, "Q", "ctrl")
         self.assertEqual(s.program.wait(120), 0)
-
-    def choose(self, s, box, row):
-        """Picks a row of a settings list with the mouse."""
-        s.mouseClick(box, 10, 10, "left")
-        entry = box + "/#ItemDelegate[%d]" % row
-        s.wait_shown(entry)
-        s.mouseClick(entry, 10, 5, "left")
-        s.wait_for_property(box, "currentIndex", row)
 
     def assert_preferences(self, s, quality, background_row):
         """The preferences window shows the quality and background row confirmed last."""
@@ -196,7 +183,7 @@ class MenusTest(unittest.TestCase):
         s = self.start("preferences-ok")
         s.choose_menu_entry(0, "preferencesAction")
         s.wait_shown("SettingsWindow")
-        self.choose(s, "SettingsWindow/backgroundBox", 0)  # White
+        s.choose_row("SettingsWindow/backgroundBox", 0)  # White
         chosen = s.drag_slider_to(quality, 55)
         self.assertEqual(chosen, 55)
         s.mouseClick("SettingsWindow/okButton", 10, 5, "left")
@@ -208,7 +195,7 @@ class MenusTest(unittest.TestCase):
         s = self.start("preferences-cancel")
         s.wait_for_property(area, "color", "#ffffff")
         self.assert_preferences(s, chosen, 0)
-        self.choose(s, "SettingsWindow/backgroundBox", 3)  # Black
+        s.choose_row("SettingsWindow/backgroundBox", 3)  # Black
         self.assertEqual(s.drag_slider_to(quality, 30), 30)
         s.mouseClick("SettingsWindow/resetButton", 10, 5, "left")
         s.wait_for_property(quality, "value", 80)
@@ -241,8 +228,7 @@ class MenusTest(unittest.TestCase):
         with open(target[len("file://"):], encoding="utf-8") as page:
             parser.feed(page.read())
         listed = " ".join(parser.text)
-        linked = subprocess.run(["ldd", ARGUMENTS.program], check=True, capture_output=True,
-                                text=True).stdout
+        linked = kavui.output_of("ldd", ARGUMENTS.program)
         names = [line.split()[0] for line in linked.splitlines() if line.strip()]
         for prefix, name in LICENSED.items():
             if any(library.startswith(prefix) for library in names):

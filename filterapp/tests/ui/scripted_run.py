@@ -12,14 +12,13 @@ import re
 import shutil
 import subprocess
 import tempfile
-import time
 import unittest
 
 import kavui
+from kavui import output_of as run
 
 ARGUMENTS = None
-WINDOW = "ApplicationWindow"
-SCREEN = (1600, 1000)
+WINDOW = kavui.MAIN_WINDOW
 PRESETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "res", "presets")
 
 # Per program: two sliders of the right panel and a preset.
@@ -32,10 +31,6 @@ PROGRAMS = {
 # EXIF written into the copy that is opened, to be found again in every file saved from it (the
 # camera's make and model: the tags the image framework carries over into TIFF results).
 EXIF = {"Make": "Kav Test Camera", "Model": "Scripted Run"}
-
-
-def run(*command):
-    return subprocess.run(command, check=True, capture_output=True, text=True).stdout
 
 
 def preset_values(filter_folder, file_name):
@@ -77,32 +72,11 @@ class ScriptedRun(unittest.TestCase):
             *["-%s=%s" % (tag, value) for tag, value in EXIF.items()], self.image)
         self.session = kavui.Session(ARGUMENTS.program,
                                      os.path.join(ARGUMENTS.logs, ARGUMENTS.name + "-scripted.log"),
-                                     screen="%dx%dx24" % SCREEN)
+                                     screenshots=self.shots)
         self.addCleanup(self.session.close)
-        # No window manager on the X server: the window is made as large as the screen here.
-        self.session.setProperty(WINDOW, "width", SCREEN[0])
-        self.session.setProperty(WINDOW, "height", SCREEN[1])
+        self.session.fill_screen()
 
     # ---- helpers ---------------------------------------------------------------------------
-
-    def shot(self, name, path=WINDOW):
-        file_name = os.path.join(self.shots, name + ".png")
-        self.session.save_screenshot(path, file_name)
-        return file_name
-
-    def wait_for(self, condition, what, time_limit=60):
-        deadline = time.monotonic() + time_limit
-        while not condition():
-            self.assertLess(time.monotonic(), deadline, what)
-            time.sleep(0.1)
-
-    def open_through_menu(self, path):
-        s = self.session
-        s.choose_menu_entry(0, "openAction")
-        s.type_into_dialog("Open Image", path)
-        s.wait_for_property(WINDOW + "/ImagePreviewOutputSection", "rendered", True)
-        s.confirm_popup()  # the notice on JPEG and TIFF files after every load
-        s.wait_for_property(WINDOW + "/saveAction", "enabled", True)
 
     def slider(self, name):
         return WINDOW + "/RightPanel/" + name + "/slider"
@@ -122,21 +96,17 @@ class ScriptedRun(unittest.TestCase):
         self.assertEqual(len(tag), 1, f"{path}: no record in directory {directory}")
         return tag[0][tag[0].index("<") + 1:tag[0].rindex("\\0>")]
 
-    def wait_written(self, path, since):
-        self.wait_for(lambda: os.path.exists(path) and os.stat(path).st_mtime_ns != since,
-                      f"{path} was not written")
-        self.session.wait_for_property(WINDOW + "/saveAction", "enabled", True)
-
     def preview_changes_from(self, picture, name):
         """Waits until the rendered preview differs from `picture`; the new picture."""
-        preview = WINDOW + "/ImagePreviewOutputSection"
-        deadline = time.monotonic() + 60
-        while True:
-            current = self.shot(name, preview)
-            if differing_pixels(picture, current) > 0:
-                return current
-            self.assertLess(time.monotonic(), deadline, "the preview did not change")
-            time.sleep(0.2)
+        def changed():
+            current = self.session.shot(name, WINDOW + "/ImagePreviewOutputSection")
+            return current if differing_pixels(picture, current) > 0 else None
+        return kavui.wait_until(changed, "the preview did not change", interval=0.2)
+
+    def apply_preset(self, name):
+        """Applies a preset from the presets panel and confirms its popup."""
+        self.session.mouseClick(WINDOW + "/presetThumbnail_" + name, 20, 20, "left")
+        self.session.confirm_popup()
 
     def exif_of(self, path):
         output = json.loads(run("exiftool", "-j", *["-" + tag for tag in EXIF], path))[0]
@@ -149,21 +119,18 @@ class ScriptedRun(unittest.TestCase):
         preview = WINDOW + "/ImagePreviewOutputSection"
 
         # 1. Open the copy through File > Open, typing its path into the dialog.
-        self.open_through_menu(self.image)
+        s.open_image(self.image)
         self.assertEqual(s.getProperty(WINDOW + "/fileSteps", "visible"), False)
-        opened = self.shot("step1-opened-preview", preview)
-        self.shot("step1-opened")
+        opened = s.shot("step1-opened-preview", preview)
+        s.shot("step1-opened")
 
         # 2. Two sliders dragged by their handles: the values and the preview change.
         moved = {}
         for name in self.settings["sliders"]:
-            path = self.slider(name)
-            before = s.getProperty(path, "value")
-            target = before + (s.getProperty(path, "to") - before) / 2
-            moved[name] = (before, s.drag_slider_to(path, target))
-            self.assertGreater(abs(moved[name][1] - before), 1, name)
+            moved[name] = s.drag_slider_halfway_up(self.slider(name))
+            self.assertGreater(abs(moved[name][1] - moved[name][0]), 1, name)
         self.preview_changes_from(opened, "step2-sliders-preview")
-        self.shot("step2-sliders")
+        s.shot("step2-sliders")
 
         # 3. A control point: the add button, a click on the preview, then one of its sliders.
         # The control points are the right panel's last section.
@@ -172,7 +139,7 @@ class ScriptedRun(unittest.TestCase):
         s.mouseClick(preview, int(s.getProperty(preview, "width") * 0.4),
                      int(s.getProperty(preview, "height") * 0.4), "left")
         selected = WINDOW + "/SelectedControlPoint"
-        self.wait_for(lambda: s.existsAndVisible(selected), "no point was added")
+        kavui.wait_until(lambda: s.existsAndVisible(selected), "no point was added")
         self.assertTrue(s.existsAndVisible(WINDOW + "/#ControlPointItem"))
         self.scroll_panel(to_end=True)
         # The point's last slider, which the scrolled panel shows.
@@ -180,18 +147,16 @@ class ScriptedRun(unittest.TestCase):
         while s.existsAndVisible(selected + "/#KavSlider[%d]" % count):
             count += 1
         self.assertGreater(count, 0, "the point has no sliders")
-        point_slider = selected + "/#KavSlider[%d]/slider" % (count - 1)
-        before = s.getProperty(point_slider, "value")
-        target = before + (s.getProperty(point_slider, "to") - before) / 2
-        self.assertGreater(abs(s.drag_slider_to(point_slider, target) - before), 1)
-        self.shot("step3-control-point")
+        before, after = s.drag_slider_halfway_up(selected + "/#KavSlider[%d]/slider" % (count - 1))
+        self.assertGreater(abs(after - before), 1)
+        s.shot("step3-control-point")
 
         # 4. Undo with the key: the point's edit, then the point itself are gone, and the sliders
         # keep their values; once more, and the last slider returns.
         first, last = self.settings["sliders"]
         s.keyClick(WINDOW, "Z", "ctrl")
         s.keyClick(WINDOW, "Z", "ctrl")
-        self.wait_for(lambda: not s.existsAndVisible(selected), "the point was not undone")
+        kavui.wait_until(lambda: not s.existsAndVisible(selected), "the point was not undone")
         self.scroll_panel(to_end=False)
         self.assertFalse(s.existsAndVisible(WINDOW + "/#ControlPointItem"))
         for name in self.settings["sliders"]:
@@ -202,26 +167,23 @@ class ScriptedRun(unittest.TestCase):
                             lambda value: abs(value - moved[last][0]) < 0.01)
         self.assertAlmostEqual(s.getProperty(self.slider(first), "value"), moved[first][1],
                                places=2)
-        self.shot("step4-undone")
+        s.shot("step4-undone")
 
         # 5. A preset from the presets panel, confirmed in its popup.
         name, values = preset_values(*self.settings["preset"])
-        s.mouseClick(WINDOW + "/presetThumbnail_" + name, 20, 20, "left")
-        s.confirm_popup()
+        self.apply_preset(name)
         for parameter, value in values.items():
             if s.existsAndVisible(self.slider(parameter)):
                 s.wait_for_property(self.slider(parameter), "value", value)
         shown = {parameter: s.getProperty(self.slider(parameter), "value")
                  for parameter in self.settings["sliders"] + tuple(
                      p for p in values if s.existsAndVisible(self.slider(p)))}
-        self.shot("step5-preset")
+        s.shot("step5-preset")
 
         # 6. LZW chosen in the preferences, Save As a TIFF, then Save over the opened JPEG.
         s.choose_menu_entry(0, "preferencesAction")
         s.wait_shown("SettingsWindow")
-        s.mouseClick("SettingsWindow/tiffCompressionBox", 10, 10, "left")
-        s.wait_shown("SettingsWindow/tiffCompressionBox/#ItemDelegate[1]")
-        s.mouseClick("SettingsWindow/tiffCompressionBox/#ItemDelegate[1]", 10, 5, "left")
+        s.choose_row("SettingsWindow/tiffCompressionBox", 1)
         s.wait_for_property("SettingsWindow/tiffCompressionBox", "currentText", "LZW")
         s.mouseClick("SettingsWindow/okButton", 10, 5, "left")
         s.wait_shown("SettingsWindow", shown=False)
@@ -230,14 +192,14 @@ class ScriptedRun(unittest.TestCase):
         tiff = os.path.join(self.folder, "result.tif")
         s.keyClick(WINDOW, "S", "ctrl+shift")
         s.type_into_dialog("Save Image As", tiff)
-        self.wait_written(tiff, None)
+        s.wait_saved(tiff, None)
         s.activate()
-        self.shot("step6-saved-as-tiff")
+        s.shot("step6-saved-as-tiff")
         written = os.stat(self.image).st_mtime_ns
         s.keyClick(WINDOW, "S", "ctrl")
-        self.wait_written(self.image, written)
+        s.wait_saved(self.image, written)
         s.confirm_popup()  # the file written over is opened again
-        self.shot("step6-saved-over-jpeg")
+        s.shot("step6-saved-over-jpeg")
 
         source = os.path.join(self.folder, "source.jpg")
         shutil.copy(ARGUMENTS.sample, source)
@@ -245,12 +207,13 @@ class ScriptedRun(unittest.TestCase):
         self.assertEqual(run("identify", "-format", "%m %w %h", self.image), "JPEG 600 400")
         self.assertIn("Compression Scheme: LZW", run("tiffinfo", tiff))
         for written_file in (tiff, self.image):
-            self.assertEqual(self.exif_of(written_file), EXIF, written_file)
-            self.assertGreater(differing_pixels(source, written_file), 0, written_file)
+            exif, differing = self.exif_of(written_file), differing_pixels(source, written_file)
+            self.assertEqual(exif, EXIF, written_file)
+            self.assertGreater(differing, 0, written_file)
             # What the tools found, for the log of the run.
-            print(os.path.basename(written_file), run("identify", written_file).split(" ", 1)[1].strip(),
-                  self.exif_of(written_file),
-                  "pixels differing from the source:", differing_pixels(source, written_file))
+            print(os.path.basename(written_file),
+                  run("identify", written_file).split(" ", 1)[1].strip(), exif,
+                  "pixels differing from the source:", differing)
         # The plain TIFF carries its record in its one directory.
         plain = self.record_of(tiff, 0)
         self.assertEqual(run("tiffdump", tiff).count("Directory "), 1)
@@ -261,25 +224,23 @@ class ScriptedRun(unittest.TestCase):
 
         # 7. The TIFF opened, the edit made again and saved non-destructively beside it;
         # reopening that file brings the slider values back.
-        self.open_through_menu(tiff)
-        s.mouseClick(WINDOW + "/presetThumbnail_" + name, 20, 20, "left")
-        s.confirm_popup()
+        s.open_image(tiff)
+        self.apply_preset(name)
         s.mouseClick(WINDOW + "/nonDestructiveSwitch", 5, 5, "left")
         s.wait_for_property(WINDOW + "/nonDestructiveSwitch", "checked", True)
-        path = self.slider(first)
-        s.drag_slider_to(path, (s.getProperty(path, "value") + s.getProperty(path, "to")) / 2)
+        s.drag_slider_halfway_up(self.slider(first))
         edited = {parameter: s.getProperty(self.slider(parameter), "value") for parameter in shown}
         self.assertNotEqual(edited[first], shown[first])
         kept = os.path.join(self.folder, "editable.tif")
         s.keyClick(WINDOW, "S", "ctrl+shift")
         s.type_into_dialog("Save Image As", kept)
-        self.wait_written(kept, None)
+        s.wait_saved(kept, None)
         s.activate()
-        self.open_through_menu(kept)
+        s.open_image(kept)
         for parameter, value in edited.items():
             s.wait_for_property(self.slider(parameter), "value",
                                 lambda v, value=value: abs(v - value) < 0.01)
-        self.shot("step7-reopened")
+        s.shot("step7-reopened")
 
         # tiffdump: the record in directory 1 names this filter and holds the slider values.
         text = self.record_of(kept, 1)
@@ -290,9 +251,9 @@ class ScriptedRun(unittest.TestCase):
         self.assertIn("Compression Scheme: LZW", run("tiffinfo", kept))
 
         # The whole X display as an independent tool sees it.
-        display_picture = os.path.join(self.shots, "step8-display.png")
-        run("import", "-display", s.display.name, "-window", "root", display_picture)
-        self.assertEqual(run("identify", "-format", "%w %h", display_picture), "%d %d" % SCREEN)
+        display_picture = s.save_display_picture(os.path.join(self.shots, "step8-display.png"))
+        self.assertEqual(run("identify", "-format", "%w %h", display_picture),
+                         "%d %d" % kavui.SCREEN)
 
         self.assertEqual(s.qmlWarnings(), [])
         self.assertEqual(s.quit(0), 0)

@@ -1,24 +1,18 @@
 """The UI-test server of the real program: where it listens, a taken port, faults, quitting."""
 
-import argparse
 import os
 import shutil
-import subprocess
-import sys
 import tempfile
-import time
 import unittest
 import xmlrpc.client
 
 import kavui
 
-PROGRAM = None
-LOG_FOLDER = None
-SAMPLE = None
+ARGUMENTS = None
 
 
 def log_path(name):
-    return os.path.join(LOG_FOLDER, name + ".log")
+    return os.path.join(ARGUMENTS.logs, name + ".log")
 
 
 def sanitizer_reports(text):
@@ -27,8 +21,7 @@ def sanitizer_reports(text):
 
 def window_list(display):
     """The X display's windows with their names, as xwininfo lists them."""
-    return subprocess.run(["xwininfo", "-display", display, "-root", "-tree"], check=True,
-                          capture_output=True, text=True).stdout
+    return kavui.output_of("xwininfo", "-display", display, "-root", "-tree")
 
 
 class ServerTest(unittest.TestCase):
@@ -36,13 +29,14 @@ class ServerTest(unittest.TestCase):
         self.assertEqual(kavui.port_listeners(), [], "another program holds the server's port")
 
     def test_listens_on_loopback_only_and_only_with_the_test_option(self):
-        with kavui.Session(PROGRAM, log_path("listener")) as session:
+        with kavui.Session(ARGUMENTS.program, log_path("listener")) as session:
             self.assertEqual(kavui.port_listeners(), ["127.0.0.1:%d" % kavui.PORT])
             title = session.getProperty("ApplicationWindow", "title")
             self.assertNotEqual(title, "")
 
             # A second instance asked for the server cannot have it: it ends with 1 and says why.
-            second = kavui.Program(PROGRAM, session.display.name, log_path("second-instance"))
+            second = kavui.Program(ARGUMENTS.program, session.display.name,
+                                   log_path("second-instance"))
             try:
                 self.assertEqual(second.wait(120), 1)
                 self.assertIn("could not listen on 127.0.0.1:%d: Address already in use"
@@ -54,15 +48,15 @@ class ServerTest(unittest.TestCase):
 
         # Without "test": once its window is shown, the program listens nowhere.
         display = kavui.VirtualDisplay()
-        plain = kavui.Program(PROGRAM, display.name, log_path("without-test"), test_option=False)
+        plain = kavui.Program(ARGUMENTS.program, display.name, log_path("without-test"),
+                              test_option=False)
         try:
-            deadline = time.monotonic() + 120
-            while '"%s"' % title not in window_list(display.name):
+            def window_shown():
                 self.assertIsNone(plain.process.poll(), "the program ended early")
-                self.assertLess(time.monotonic(), deadline, "no window appeared")
-                time.sleep(0.2)
+                return '"%s"' % title in window_list(display.name)
+            kavui.wait_until(window_shown, "no window appeared", 120, 0.2)
             self.assertEqual(kavui.port_listeners(), [])
-            listening = subprocess.run(["ss", "-ltnpH"], capture_output=True, text=True).stdout
+            listening = kavui.output_of("ss", "-ltnpH")
             self.assertNotIn("pid=%d," % plain.process.pid, listening)
         finally:
             plain.close()
@@ -98,7 +92,7 @@ class ServerTest(unittest.TestCase):
             ("qmlWarnings", (1,), "qmlWarnings"),
             ("quit", ("now",), "quit"),
         ]
-        with kavui.Session(PROGRAM, log_path("faults")) as session:
+        with kavui.Session(ARGUMENTS.program, log_path("faults")) as session:
             for method, arguments, expected in cases:
                 with self.subTest(method=method, arguments=arguments):
                     with self.assertRaises(xmlrpc.client.Fault) as raised:
@@ -117,9 +111,10 @@ class ServerTest(unittest.TestCase):
         try:
             # A 24-megapixel image: loading and rendering it outlasts the calls below.
             image = os.path.join(folder, "large.jpg")
-            subprocess.run(["convert", SAMPLE, "-resize", "6000x4000!", "-quality", "92", image],
-                           check=True)
-            with kavui.Session(PROGRAM, log_path("quit-during-render"), ["-o", image]) as session:
+            kavui.output_of("convert", ARGUMENTS.sample, "-resize", "6000x4000!", "-quality", "92",
+                            image)
+            with kavui.Session(ARGUMENTS.program, log_path("quit-during-render"),
+                               ["-o", image]) as session:
                 self.assertFalse(
                     session.getProperty("ApplicationWindow/ImagePreviewOutputSection", "rendered"),
                     "the image was shown before the quit")
@@ -128,12 +123,7 @@ class ServerTest(unittest.TestCase):
         finally:
             shutil.rmtree(folder)
 
+
 if __name__ == "__main__":
-    parser = argparse.ArgumentParser()
-    parser.add_argument("program")
-    parser.add_argument("logs")
-    parser.add_argument("sample")
-    arguments, rest = parser.parse_known_args()
-    PROGRAM, LOG_FOLDER, SAMPLE = arguments.program, arguments.logs, arguments.sample
-    os.makedirs(LOG_FOLDER, exist_ok=True)
-    unittest.main(argv=[sys.argv[0]] + rest)
+    ARGUMENTS, rest = kavui.parse_arguments("program", "logs", "sample")
+    unittest.main(argv=rest)

@@ -5,21 +5,19 @@ taken by ImageMagick's `import`; the run ends with no QML warning."""
 
 import os
 import shutil
-import subprocess
 import tempfile
 import unittest
 
 import kavui
 
 ARGUMENTS = None
-WINDOW = "ApplicationWindow"
-SCREEN = (1600, 1000)
+WINDOW = kavui.MAIN_WINDOW
 
 
 def image_facts(path):
     """Width, height and the standard deviation of a picture's pixels, read by ImageMagick."""
-    output = subprocess.run(["identify", "-format", "%w %h %[fx:standard_deviation]", path],
-                            check=True, capture_output=True, text=True).stdout.split()
+    output = kavui.output_of("identify", "-format", "%w %h %[fx:standard_deviation]",
+                             path).split()
     return int(output[0]), int(output[1]), float(output[2])
 
 
@@ -33,16 +31,10 @@ class WindowRun(unittest.TestCase):
         self.image = shutil.copy(ARGUMENTS.sample, os.path.join(self.folder, "coffee.jpg"))
         self.session = kavui.Session(ARGUMENTS.program,
                                      os.path.join(ARGUMENTS.logs, ARGUMENTS.name + "-run.log"),
-                                     ["-o", self.image],
-                                     screen="%dx%dx24" % SCREEN)
+                                     ["-o", self.image], screenshots=self.shots)
         self.addCleanup(self.session.close)
 
-    def shot(self, name, path=WINDOW):
-        file_name = os.path.join(self.shots, name + ".png")
-        self.session.save_screenshot(path, file_name)
-        return file_name
-
-    def test_scripted_run(self):
+    def test_window_run(self):
         s = self.session
         # The window, full screen, with the opened image rendered into the preview.
         self.assertTrue(s.existsAndVisible(WINDOW))
@@ -52,8 +44,8 @@ class WindowRun(unittest.TestCase):
         s.wait_for_property(preview, "rendered", True)
         width, height = s.getProperty(preview, "width"), s.getProperty(preview, "height")
         self.assertGreater(width, 0)
-        self.assertEqual(image_facts(self.shot("01-opened"))[:2], size)
-        preview_width, preview_height, spread = image_facts(self.shot("02-preview", preview))
+        self.assertEqual(image_facts(s.shot("01-opened"))[:2], size)
+        preview_width, preview_height, spread = image_facts(s.shot("02-preview", preview))
         self.assertEqual((preview_width, preview_height), (round(width), round(height)))
         self.assertGreater(spread, 0.01, "the preview shows a uniform picture")
 
@@ -63,7 +55,7 @@ class WindowRun(unittest.TestCase):
         s.wait_for_property(WINDOW + "/PopupWindowLoader", "active", True)
         s.wait_for_property(popup, "visible", True)
         self.assertIn("JPEG", s.getProperty(popup + "/PopupSubject", "text"))
-        self.shot("02-file-kind-popup", popup)
+        s.shot("02-file-kind-popup", popup)
         s.mouseClick(popup + "/PopupButton0", 5, 5, "left")
         s.wait_for_property(WINDOW + "/PopupWindowLoader", "active", False)
 
@@ -73,7 +65,7 @@ class WindowRun(unittest.TestCase):
         self.assertTrue(s.getProperty(section, "expanded"))
         s.mouseClick(header, 10, 5, "left")
         s.wait_for_property(section, "expanded", False)
-        self.shot("03-section-folded")
+        s.shot("03-section-folded")
         s.mouseClick(header, 10, 5, "left")
         s.wait_for_property(section, "expanded", True)
 
@@ -84,14 +76,12 @@ class WindowRun(unittest.TestCase):
             self.assertTrue(s.dropUrls(WINDOW + "/imageDropArea", [url]))
         else:
             self.assertFalse(s.dropUrls(WINDOW + "/MainUI", [url]))
-        self.shot("04-after-drop")
+        s.shot("04-after-drop")
 
         # The whole X display as an independent tool sees it.
-        display_picture = os.path.join(self.shots, "05-display.png")
-        subprocess.run(["import", "-display", s.display.name, "-window", "root", display_picture],
-                       check=True)
+        display_picture = s.save_display_picture(os.path.join(self.shots, "05-display.png"))
         display_width, display_height, display_spread = image_facts(display_picture)
-        self.assertEqual((display_width, display_height), SCREEN)
+        self.assertEqual((display_width, display_height), kavui.SCREEN)
         self.assertGreater(display_spread, 0.01)
 
         self.assertEqual(s.qmlWarnings(), [])

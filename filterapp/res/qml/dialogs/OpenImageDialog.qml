@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Dialogs 1.3
+import "Folders.js" as Folders
 
 // Chooses the images to open: JPEG and TIFF files, several at once. Starts in the folder used
 // last and remembers the folder of the files chosen.
@@ -15,8 +16,7 @@ FileDialog {
     folder: Settings.lastLoadDialogPath !== "" ? Settings.lastLoadDialogPath : shortcuts.pictures
 
     onAccepted: {
-        const first = fileUrls[0].toString()
-        Settings.lastLoadDialogPath = first.substring(0, first.lastIndexOf("/"))
+        Settings.lastLoadDialogPath = Folders.folderOf(fileUrls[0])
         ImageContainer.setFilesPath(fileUrls)
     }
 }

@@ -1,14 +1,10 @@
 import QtQuick 2.15
 import QtQuick.Dialogs 1.3
+import "Folders.js" as Folders
 
 // Chooses where the edited image is saved, as JPEG or TIFF (the file name's extension decides).
 // Starts in the folder used last, else in the image's own folder, and remembers the folder chosen.
 FileDialog {
-    function folderOf(url) {
-        const text = url.toString()
-        return text.substring(0, text.lastIndexOf("/"))
-    }
-
     title: qsTr("Save Image As")
     selectExisting: false
     selectMultiple: false
@@ -17,10 +13,10 @@ FileDialog {
         qsTr("TIFF image (*.tif *.tiff)")
     ]
     folder: Settings.lastSaveDialogPath !== "" ? Settings.lastSaveDialogPath
-                                               : folderOf(ImageContainer.currentFilePath)
+                                               : Folders.folderOf(ImageContainer.currentFilePath)
 
     onAccepted: {
-        Settings.lastSaveDialogPath = folderOf(fileUrl)
+        Settings.lastSaveDialogPath = Folders.folderOf(fileUrl)
         ImageContainer.save(fileUrl)
         LastEditController.saveLastEdit()
     }

@@ -26,6 +26,9 @@ MenuBar {
     readonly property bool editable: ImageContainer.imageLoaded && !busy
     readonly property bool photoshopPlugin: AppConfig.host.type === HostInfo.Photoshop
                                             && AppConfig.host.name !== "AffinityPhoto"
+    // Fit and fill, whole or as the side-by-side modes' halves.
+    readonly property var fitLevels: [ZoomLevel.FIT, ZoomLevel.FIT_V_HALF, ZoomLevel.FIT_H_HALF]
+    readonly property var fillLevels: [ZoomLevel.FILL, ZoomLevel.FILL_V_HALF, ZoomLevel.FILL_H_HALF]
 
     // Saving the current image also keeps its settings as the last edit.
     function saveOver() {
@@ -38,11 +41,15 @@ MenuBar {
         Settings.initZoomLevel(PreviewZoneController, ZoomController, level)
     }
 
+    // A fit or fill level is taken again in the new mode: whole outside the side-by-side modes,
+    // the new mode's half in them.
     function setPreviewMode(mode) {
         PreviewZoneController.mode = mode
         const level = ZoomController.zoomLevel
-        if (level === ZoomLevel.FIT || level === ZoomLevel.FILL)
-            zoomTo(level)
+        if (fitLevels.indexOf(level) >= 0)
+            zoomTo(ZoomLevel.FIT)
+        else if (fillLevels.indexOf(level) >= 0)
+            zoomTo(ZoomLevel.FILL)
     }
 
     // The number of control points, for the entries that act on them.
@@ -226,9 +233,9 @@ MenuBar {
             Instantiator {
                 model: [
                     { name: "zoomFitAction", text: qsTr("Fit Image"), level: ZoomLevel.FIT,
-                      shown: [ZoomLevel.FIT, ZoomLevel.FIT_V_HALF, ZoomLevel.FIT_H_HALF] },
+                      shown: menuBar.fitLevels },
                     { name: "zoomFillAction", text: qsTr("Fill Image"), level: ZoomLevel.FILL,
-                      shown: [ZoomLevel.FILL, ZoomLevel.FILL_V_HALF, ZoomLevel.FILL_H_HALF] },
+                      shown: menuBar.fillLevels },
                     { name: "zoom3to1Action", text: "3:1", level: ZoomLevel.THREE,
                       shown: [ZoomLevel.THREE] },
                     { name: "zoom2to1Action", text: "2:1", level: ZoomLevel.TWO, shown: [ZoomLevel.TWO] },
