@@ -12,6 +12,7 @@
 #include "imaging/ScoreFunctions.h"
 #include "imgio/image_io_exception.h"
 #include "imgio/save_formats.h"
+#include "imgio/source_save_scope.h"
 #include "text/Convert.h"
 #include "time/HighresTime.h"
 
@@ -29,29 +30,10 @@ using Vec = kav::math::GenVec<int, 2>;
 
 constexpr const char* kSource = "imgio/image_saver";
 
-// Releases the source's work for the save and lets it cache again, however
-// the save ends.
-class SourceCleanup {
-public:
-    explicit SourceCleanup(kav::imaging::ImageSource::Ptr source) : _source(std::move(source)) {
-        _source->enableCaching(false);
-    }
-    ~SourceCleanup() {
-        _source->terminateAllTasks();
-        _source->enableCaching(true);
-    }
-    SourceCleanup(const SourceCleanup&) = delete;
-    SourceCleanup& operator=(const SourceCleanup&) = delete;
-
-private:
-    kav::imaging::ImageSource::Ptr _source;
-};
-
 }  // namespace
 
 ImageSaver::ImageSaver(const kav::util::SharedPtr<kav::imaging::Image>& image)
     : _image(image),
-      _lastLine(static_cast<std::int64_t>(image->subrect().height()) - 1),
       _layout(image->layout()),
       _columns(_layout.tileCount.x),
       _imageRect(Vec(0, 0), Vec(image->subrect().width(), image->subrect().height())),
@@ -98,9 +80,11 @@ void ImageSaver::Save(const kav::text::FastString<char>& url, RawPixelFormat for
         _saveState = Running;
         _finished = false;
     }
-    SourceCleanup cleanup(_image->source());
-    const kav::time::StopWatch watch(true);
+    // The tile callback writes the error until the source's work for the save
+    // is released: it outlives the scope that releases it.
     ErrorDescription error;
+    const detail::SourceSaveScope sourceScope(_image->source());
+    const kav::time::StopWatch watch(true);
     try {
         StartTask(error);
     } catch (...) {
@@ -304,7 +288,7 @@ const typename kav::imaging::PixelFormatTraits<F>::DataType* ImageSaver::NextSca
     RowData<F>& rowData, typename kav::imaging::PixelFormatTraits<F>::DataType* buffer) {
     using Sample = typename kav::imaging::PixelFormatTraits<F>::DataType;
     constexpr std::size_t kChannels = kav::imaging::FormatTraits<F>::kChannels;
-    if (static_cast<std::int64_t>(_linesDelivered) > _lastLine) return nullptr;
+    if (_linesDelivered >= static_cast<std::uint64_t>(_imageRect.height())) return nullptr;
     if (_rowLine > _rowLastLine) NextTileRow<F>(rowData);
     {
         ScopedLock<Mutex> lock(_mutex);

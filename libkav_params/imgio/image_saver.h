@@ -93,7 +93,6 @@ private:
     bool _cancelled = false;
     kav::util::SharedPtr<kav::imaging::Image> _image;
     std::uint64_t _linesDelivered = 0;
-    std::int64_t _lastLine;
     kav::imaging::TileLayout _layout;
     int _columns;
     kav::math::GenRect<int> _imageRect;

@@ -22,6 +22,10 @@ constexpr const char* kSource = "imgio/tiff_helper";
 
 RandomAccessFile* fileOf(thandle_t handle) { return static_cast<RandomAccessFile*>(handle); }
 
+bool writes(TiffHandler::FileAccess access) {
+    return access == TiffHandler::Write || access == TiffHandler::WriteBig;
+}
+
 // libtiff's messages are formatted into a fixed buffer; longer ones are cut.
 void logLibtiffMessage(int line, LogLevel level, const char* prefix, const char* format,
                        va_list args) {
@@ -104,7 +108,7 @@ TiffHandler::~TiffHandler() {
 
 bool TiffHandler::Init() {
     Store& store = *_store;
-    const bool writing = store.access == Write || store.access == WriteBig;
+    const bool writing = writes(store.access);
     if (store.tif != nullptr) {
         // A second open would lose the open TIFF and, in the path form, free
         // the file under it.
@@ -147,10 +151,9 @@ bool TiffHandler::Close() {
     Store& store = *_store;
     bool complete = true;
     if (store.tif != nullptr) {
-        const bool writing = store.access == Write || store.access == WriteBig;
         // TIFFClose writes the pending directory too, but cannot tell whether
         // that worked; TIFFFlush can.
-        if (writing && TIFFFlush(store.tif) != 1) complete = false;
+        if (writes(store.access) && TIFFFlush(store.tif) != 1) complete = false;
         TIFFClose(store.tif);
         store.tif = nullptr;
     }

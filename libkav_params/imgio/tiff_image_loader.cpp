@@ -188,7 +188,6 @@ bool TiffLoader::Init() {
             }
         }
     }
-    s.scanlineSize = static_cast<std::int64_t>(TIFFScanlineSize64(tif));
     if (refusedPhotometric(s.photometric)) {
         kav::debug::logf(__FILE__, __LINE__, LogLevel::Error, "Unsupported Photometric %*") %
             s.photometric;

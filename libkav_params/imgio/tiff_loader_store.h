@@ -33,7 +33,6 @@ struct TiffLoader::Store {
     std::uint16_t alphaKind = 0;
     std::uint16_t compression = 1;
     std::uint16_t sampleFormat = 1;
-    std::int64_t scanlineSize = 0;
     kav::text::FastString<char> software;
     detail::SizedScanlineConverterFactory converterFactory;
     bool initialised = false;

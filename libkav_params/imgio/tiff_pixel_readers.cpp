@@ -74,6 +74,18 @@ struct TiffFree {
     void operator()(void* memory) const { _TIFFfree(memory); }
 };
 
+// The converter's buffer for `row`; null (with a log line) when it cannot hold
+// the `size` bytes of a decoded row.
+unsigned char* scanlineBuffer(detail::TilingScanlineInterface& converter, std::uint64_t row,
+                              std::uint64_t size) {
+    unsigned char* buffer = nullptr;
+    if (converter.GetScanline(static_cast<int>(row), &buffer) < size) {
+        logMessage(__LINE__, LogLevel::Error, "Scanline buffer too small");
+        return nullptr;
+    }
+    return buffer;
+}
+
 }  // namespace
 
 std::unique_ptr<detail::TilingScanlineInterface> TiffLoader::Store::createConverter(
@@ -147,9 +159,8 @@ void TiffLoader::Store::ReadSingleScanLineRGB(detail::TilingScanlineInterface& c
     const std::uint64_t size = rowBytes();
     for (std::uint32_t row = 0; row < imageLength; ++row) {
         report(progress, row, imageLength);
-        unsigned char* buffer = nullptr;
-        if (converter.GetScanline(static_cast<int>(row), &buffer) < size) {
-            logMessage(__LINE__, LogLevel::Error, "Scanline buffer too small");
+        unsigned char* buffer = scanlineBuffer(converter, row, size);
+        if (buffer == nullptr) {
             return;
         }
         readStrip(TIFFComputeStrip(tif, row, 0), buffer, size);
@@ -177,9 +188,8 @@ void TiffLoader::Store::ReadStripRGB(detail::TilingScanlineInterface& converter,
                 strip.data(), static_cast<std::int64_t>(rows * size), format);
         }
         for (std::uint32_t i = 0; i < rows; ++i) {
-            unsigned char* buffer = nullptr;
-            if (converter.GetScanline(static_cast<int>(row + i), &buffer) < size) {
-                logMessage(__LINE__, LogLevel::Error, "Scanline buffer too small");
+            unsigned char* buffer = scanlineBuffer(converter, row + i, size);
+            if (buffer == nullptr) {
                 return;
             }
             std::memcpy(buffer, strip.data() + i * size, size);
@@ -210,9 +220,8 @@ Source TiffLoader::Store::GetPlanarRGBImageSource(const Progress& progress) {
                       n * planeRowBytes);
         }
         for (std::uint32_t i = 0; i < n; ++i) {
-            unsigned char* buffer = nullptr;
-            if (converter->GetScanline(static_cast<int>(row + i), &buffer) < size) {
-                logMessage(__LINE__, LogLevel::Error, "Scanline buffer too small");
+            unsigned char* buffer = scanlineBuffer(*converter, row + i, size);
+            if (buffer == nullptr) {
                 return {};
             }
             const unsigned char* planeRow = band.data() + i * planeRowBytes;
@@ -299,9 +308,8 @@ Source TiffLoader::Store::GetYCBCRImageSource(const Progress& progress) {
         readStrip(TIFFComputeStrip(tif, row, 0), strip.data(),
                   (std::uint64_t{n} + v - 1) / v * unitRowBytes);
         for (std::uint32_t i = 0; i < n; ++i) {
-            unsigned char* buffer = nullptr;
-            if (converter->GetScanline(static_cast<int>(row + i), &buffer) < size) {
-                logMessage(__LINE__, LogLevel::Error, "Scanline buffer too small");
+            unsigned char* buffer = scanlineBuffer(*converter, row + i, size);
+            if (buffer == nullptr) {
                 return {};
             }
             const unsigned char* unitRow = strip.data() + (i / v) * unitRowBytes;
@@ -389,9 +397,8 @@ Source TiffLoader::Store::GetRGBImageSourceFromTiled(const Progress& progress) {
             }
         }
         for (std::uint64_t m = 0; m < rows; ++m) {
-            unsigned char* buffer = nullptr;
-            if (converter->GetScanline(static_cast<int>(top + m), &buffer) < size) {
-                logMessage(__LINE__, LogLevel::Error, "Scanline buffer too small");
+            unsigned char* buffer = scanlineBuffer(*converter, top + m, size);
+            if (buffer == nullptr) {
                 return {};
             }
             std::memcpy(buffer, band.data() + m * size, size);

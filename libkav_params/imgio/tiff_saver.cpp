@@ -10,6 +10,7 @@
 #include "imgio/image_io_exception.h"
 #include "imgio/kav_tiff_tags.h"
 #include "imgio/save_formats.h"
+#include "imgio/source_save_scope.h"
 #include "imgio/tiff_helper.h"
 #include "imgio/tiff_image_saver.h"
 #include "imgio/tiled_tiff_saver.h"
@@ -208,18 +209,9 @@ void TiffSaver::Store::saveImage(const ImagePtr& image, const ProfilePtr& profil
         detail::TiffImageSaver(&handler, format, alphaType).Save(image, path, progress);
         return;
     }
-    const auto source = image->source();
     detail::TiledTiffSaver writer(&handler, format, image, alphaType);
-    source->enableCaching(false);
-    try {
-        writer.Save(progress);
-    } catch (...) {
-        source->terminateAllTasks();
-        source->enableCaching(true);
-        throw;
-    }
-    source->terminateAllTasks();
-    source->enableCaching(true);
+    const detail::SourceSaveScope sourceScope(image->source());
+    writer.Save(progress);
 }
 
 void TiffSaver::Store::Start(detail::TiffHandler& handler, const ProfilePtr& profile, bool big) {

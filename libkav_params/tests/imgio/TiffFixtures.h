@@ -19,21 +19,26 @@
 
 namespace kav::test {
 
-// Writes a TIFF with one 2 x 2 grey image per entry of `texts`; an entry that
-// holds a text carries it in the parameter tag of its directory. The tag is
-// defined here on the handle itself, so the fixtures depend neither on the
-// library's tag extender nor on whether it has been installed yet.
-inline void writeTiff(const std::string& path,
-                      const std::vector<std::optional<std::string>>& texts) {
+// Defines the parameter tag on the handle itself, so that the fixtures depend
+// neither on the library's tag extender nor on whether it has been installed
+// yet. Each new directory starts with libtiff's own fields only: call it for
+// every directory written.
+inline void defineParameterTag(TIFF* tif) {
     static const TIFFFieldInfo parameterTag[] = {
         {kav::imgio::kKavInfoParamTag, TIFF_VARIABLE, TIFF_VARIABLE, TIFF_ASCII, FIELD_CUSTOM, 0, 0,
          const_cast<char*>("KavInfoParam")},
     };
+    TIFFMergeFieldInfo(tif, parameterTag, 1);
+}
+
+// Writes a TIFF with one 2 x 2 grey image per entry of `texts`; an entry that
+// holds a text carries it in the parameter tag of its directory.
+inline void writeTiff(const std::string& path,
+                      const std::vector<std::optional<std::string>>& texts) {
     TIFF* tif = TIFFOpen(path.c_str(), "w");
     if (tif == nullptr) throw std::runtime_error("cannot create " + path);
     for (const auto& text : texts) {
-        // Each new directory starts with libtiff's own fields only.
-        TIFFMergeFieldInfo(tif, parameterTag, 1);
+        defineParameterTag(tif);
         TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, 2);
         TIFFSetField(tif, TIFFTAG_IMAGELENGTH, 2);
         TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, 8);

@@ -429,16 +429,12 @@ class TiffTwoDirectories : public LoaderTest,
 
 TEST_P(TiffTwoDirectories, ReadsTheSecondDirectoryOnlyForTheNamedProduct) {
     const TwoDirectoryCase& c = GetParam();
-    static const TIFFFieldInfo parameterTag[] = {
-        {kKavInfoParamTag, TIFF_VARIABLE, TIFF_VARIABLE, TIFF_ASCII, FIELD_CUSTOM, 0, 0,
-         const_cast<char*>("KavInfoParam")},
-    };
     kav::test::TempDir folder;
     const std::string path = folder.path() + "/two.tif";
     TIFF* tif = TIFFOpen(path.c_str(), "w");
     ASSERT_NE(tif, nullptr);
     for (int d = 0; d < c.directories; ++d) {
-        TIFFMergeFieldInfo(tif, parameterTag, 1);
+        kav::test::defineParameterTag(tif);
         const int width = 2 + d;
         TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, width);
         TIFFSetField(tif, TIFFTAG_IMAGELENGTH, 2);
