@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "Assert.h"
 #include "container/Array2D.h"
 #include "container/GenRect.h"
 #include "container/GenVec.h"

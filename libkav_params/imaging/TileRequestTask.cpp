@@ -31,6 +31,13 @@ void logFailure(const char* format, const char* text) {
 
 const char* textOf(const char* what) { return what != nullptr ? what : ""; }
 
+// Marks the end report failed with the exception's text, and logs it.
+void fail(ComputedTileInfo& end, const char* format, const char* what) {
+    end.status = ComputedTileInfo::Failed;
+    end.errorMessage = kav::text::FastString<char>(textOf(what));
+    logFailure(format, textOf(what));
+}
+
 }  // namespace
 
 using Task = TileRequestTaskMerger::Task;
@@ -176,18 +183,16 @@ void Task::run(const TileRequestTaskMerger::Ptr& merger, const Ptr& self) {
 }
 
 void Task::service() {
+    bool cancelled = false;
     {
         Lock lock(_stateMutex);
-        if (_cancelled) {
-            // Every handle went before the turn came, or the task was
-            // terminated: the handles still live end as cancelled.
-            const std::vector<HandleRef> handles = takeHandlesLocked();
-            lock.unlock();
-            for (const HandleRef& handle : handles) {
-                handle->deliverEnd(endReport(ComputedTileInfo::Cancelled));
-            }
-            return;
-        }
+        cancelled = _cancelled;
+    }
+    if (cancelled) {
+        // Every handle went before the turn came, or the task was terminated:
+        // the handles still live end as cancelled.
+        endHandles(ComputedTileInfo::Cancelled);
+        return;
     }
     if (_version != _source->version()) {
         endHandles(ComputedTileInfo::OutOfDate);
@@ -248,18 +253,12 @@ void Task::service() {
                 }));
         }
     } catch (const ImagingException& e) {
-        end.status = ComputedTileInfo::Failed;
         end.errorType = e.type();
-        end.errorMessage = kav::text::FastString<char>(textOf(e.what()));
-        logFailure("ImagingException caught: %*", textOf(e.what()));
+        fail(end, "ImagingException caught: %*", e.what());
     } catch (const kav::Exception& e) {
-        end.status = ComputedTileInfo::Failed;
-        end.errorMessage = kav::text::FastString<char>(textOf(e.what()));
-        logFailure("kav::Exception caught: %*", textOf(e.what()));
+        fail(end, "kav::Exception caught: %*", e.what());
     } catch (const std::exception& e) {
-        end.status = ComputedTileInfo::Failed;
-        end.errorMessage = kav::text::FastString<char>(textOf(e.what()));
-        logFailure("std::exception caught: %*", textOf(e.what()));
+        fail(end, "std::exception caught: %*", e.what());
     } catch (...) {
         end.status = ComputedTileInfo::Failed;
         end.errorMessage = kav::text::FastString<char>("UNKNOWN ERROR");

@@ -51,7 +51,6 @@ public:
     // Gives every live handle an end report of the status (Cancelled or
     // OutOfDate); nothing when none is live.
     void endHandles(int status);
-    Ptr selfRef() const { return _selfRef.lock(); }
     const kav::util::SharedPtr<ImageSource>& source() const { return _source; }
 
 private:

@@ -1,6 +1,7 @@
 #include "imaging/TileRequestTaskMerger.h"
 
 #include "Assert.h"
+#include "imaging/ErrorDescription.h"
 #include "imaging/ImageSource.h"
 #include "imaging/ImageTile.h"
 #include "imaging/ImagingException.h"
@@ -25,12 +26,10 @@ using Lock = kav::thread::ScopedLock<kav::thread::Mutex>;
 struct TileNotifyData {
     kav::util::SharedPtr<ImageSource> source;
     std::uint64_t version = 0;
-    kav::thread::Mutex mutex;  // guards finished, failed and the error
+    kav::thread::Mutex mutex;  // guards finished and error
     kav::thread::ConditionVariable condition;
     bool finished = false;
-    bool failed = false;
-    int error_type = 0;
-    kav::text::FastString<char> error_message;
+    ErrorDescription error;
     std::set<Vec> requested_tiles;
     // Written by the reporting thread before the end report, read by the
     // caller after it.
@@ -42,9 +41,9 @@ void TileNotify(const kav::util::SharedPtr<TileNotifyData>& data, const Computed
     if (info.kind == ComputedTileInfo::RequestEnded) {
         Lock lock(data->mutex);
         data->finished = true;
-        data->failed = info.status == ComputedTileInfo::Failed;
-        data->error_type = info.errorType;
-        data->error_message = info.errorMessage;
+        data->error.failed = info.status == ComputedTileInfo::Failed;
+        data->error.type = static_cast<ImagingException::Type>(info.errorType);
+        data->error.message = info.errorMessage;
         data->condition.notify_all();
         return;
     }
@@ -167,9 +166,9 @@ void TileRequestTaskMerger::Run(const kav::util::SharedPtr<ImageSource>& source,
         }
     }
     waitForEnd(data);
-    if (data->failed) {
-        throw ImagingException(static_cast<ImagingException::Type>(data->error_type),
-                               data->error_message, kav::text::FastString<char>());
+    if (data->error.failed) {
+        throw ImagingException(data->error.type, data->error.message,
+                               kav::text::FastString<char>());
     }
 }
 

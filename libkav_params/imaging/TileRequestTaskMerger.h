@@ -65,21 +65,21 @@ public:
     // handles with the cached tiles and an end report (Cancelled when tiles
     // were left out).
     void terminateAllTasks();
+
+private:
+    TileRequestTaskMerger();
+    Ptr setupSelfRef();
+
     // The common core of both requests: joins a pending identical task or
     // queues a new one; returns the caller's handle.
     HandleRef execute(const kav::util::SharedPtr<ImageSource>& source, const IndexSet& positions,
                       std::uint64_t version,
                       const kav::util::SharedPtr<kav::thread::JobScoreFunction>& scoreFunction,
                       const TileCallback& tileCallback, const ProgressCallback& progressCallback);
-
-    // Called by a task's run before and after its service. notifyTaskStart
-    // answers false for a task that terminateAllTasks has withdrawn.
+    // Called by a task's run (a nested class) before and after its service.
+    // notifyTaskStart answers false for a task that terminateAllTasks has withdrawn.
     bool notifyTaskStart(const TaskRef& task);
     void notifyTaskFinish(const TaskRef& task);
-
-private:
-    TileRequestTaskMerger();
-    Ptr setupSelfRef();
 
     kav::util::WeakSharedPtr<TileRequestTaskMerger> _selfRef;
     kav::thread::Mutex _mutex;  // guards the two maps

@@ -15,12 +15,12 @@
 #include <benchmark/benchmark.h>
 #include <vips/vips.h>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
-#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -88,11 +88,7 @@ void setUpThreads() {
 
 ImageSource::IndexSet allTiles(const TileLayout& layout) {
     ImageSource::IndexSet indices;
-    for (int y = 0; y < layout.tileCount.y; ++y) {
-        for (int x = 0; x < layout.tileCount.x; ++x) {
-            indices.insert(Vec(x, y));
-        }
-    }
+    layout.tiles(indices);
     return indices;
 }
 
@@ -143,6 +139,16 @@ void reportRate(benchmark::State& state, long tiles) {
     state.counters["threads"] = threadCount();
 }
 
+// Every tile of the view, requested once per iteration; the rate of tiles.
+void pullEachIteration(benchmark::State& state, const Image::Ptr& image) {
+    const ImageSource::IndexSet indices = allTiles(image->layout());
+    long tiles = 0;
+    for (auto _ : state) {
+        tiles += pullAll(image, indices);
+    }
+    reportRate(state, tiles);
+}
+
 // ---- delivery of ready tiles ----
 
 Image::Ptr tilingImage(int tile) {
@@ -163,13 +169,7 @@ Image::Ptr tilingImage(int tile) {
 
 void BM_OursDeliverReadyTiles(benchmark::State& state) {
     setUpThreads();
-    const Image::Ptr image = tilingImage(static_cast<int>(state.range(0)));
-    const ImageSource::IndexSet indices = allTiles(image->layout());
-    long tiles = 0;
-    for (auto _ : state) {
-        tiles += pullAll(image, indices);
-    }
-    reportRate(state, tiles);
+    pullEachIteration(state, tilingImage(static_cast<int>(state.range(0))));
 }
 BENCHMARK(BM_OursDeliverReadyTiles)
     ->Arg(256)
@@ -198,18 +198,24 @@ long vipsPull(VipsImage* image, int tile) {
     return tiles.load();
 }
 
+// Every tile of the libvips image (of state.range(0) pixels a side), pulled
+// once per iteration; the rate of tiles.
+void vipsPullEachIteration(benchmark::State& state, VipsImage* image) {
+    long tiles = 0;
+    for (auto _ : state) {
+        tiles += vipsPull(image, static_cast<int>(state.range(0)));
+    }
+    reportRate(state, tiles);
+}
+
 void BM_VipsDeliverCopiedTiles(benchmark::State& state) {
     setUpThreads();
     VipsImage* copy = nullptr;
     if (vips_copy(vipsInput(), &copy, nullptr) != 0) {
         std::abort();
     }
-    long tiles = 0;
-    for (auto _ : state) {
-        tiles += vipsPull(copy, static_cast<int>(state.range(0)));
-    }
+    vipsPullEachIteration(state, copy);
     g_object_unref(copy);
-    reportRate(state, tiles);
 }
 BENCHMARK(BM_VipsDeliverCopiedTiles)
     ->Arg(256)
@@ -271,13 +277,7 @@ Image::Ptr convolvedImage(int tile) {
 
 void BM_OursConvolvedTiles(benchmark::State& state) {
     setUpThreads();
-    const Image::Ptr image = convolvedImage(static_cast<int>(state.range(0)));
-    const ImageSource::IndexSet indices = allTiles(image->layout());
-    long tiles = 0;
-    for (auto _ : state) {
-        tiles += pullAll(image, indices);
-    }
-    reportRate(state, tiles);
+    pullEachIteration(state, convolvedImage(static_cast<int>(state.range(0))));
 }
 BENCHMARK(BM_OursConvolvedTiles)->Arg(256)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -290,13 +290,9 @@ void BM_VipsConvolvedTiles(benchmark::State& state) {
         0) {
         std::abort();
     }
-    long tiles = 0;
-    for (auto _ : state) {
-        tiles += vipsPull(convolved, static_cast<int>(state.range(0)));
-    }
+    vipsPullEachIteration(state, convolved);
     g_object_unref(convolved);
     g_object_unref(mask);
-    reportRate(state, tiles);
 }
 BENCHMARK(BM_VipsConvolvedTiles)->Arg(256)->Unit(benchmark::kMillisecond)->UseRealTime();
 

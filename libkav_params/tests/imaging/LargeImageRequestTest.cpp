@@ -91,11 +91,7 @@ TEST_F(LargeImageRequestTest, EveryTileOfALargeImageArrivesOnceUnderAPagingLimit
 
     Image::Ptr image = Image::create(source);
     ImageSource::IndexSet all;
-    for (int y = 0; y < layout.tileCount.y; ++y) {
-        for (int x = 0; x < layout.tileCount.x; ++x) {
-            all.insert(Vec(x, y));
-        }
-    }
+    layout.tiles(all);
     const auto handle = image->requestTiles(
         all, kav::util::SharedPtr<kav::thread::JobScoreFunction>(new LineOrderScoreFunction),
         recorder->tileCallback(), false, recorder->progressCallback());

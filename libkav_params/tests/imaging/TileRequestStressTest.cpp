@@ -180,6 +180,7 @@ private:
         made.source = which;
         made.indices = someTiles(random);
         const unsigned behaviour = random() % 5;
+        std::shared_ptr<std::atomic<RequestHandle*>> own;
         if (behaviour == 1) {
             made.recorder->onReport = [](const ComputedTileInfo&) {
                 throw std::runtime_error("a failing client");
@@ -191,22 +192,19 @@ private:
             };
         } else if (behaviour == 3) {
             // Cancels itself from its first report on.
-            auto own = std::make_shared<std::atomic<RequestHandle*>>(nullptr);
+            own = std::make_shared<std::atomic<RequestHandle*>>(nullptr);
             made.recorder->onReport = [own](const ComputedTileInfo&) {
                 if (RequestHandle* handle = own->load()) {
                     handle->cancel();
                 }
             };
-            made.handle = _sources[which]->requestTiles(
-                made.indices, SharedPtr<JobScoreFunction>(new DFSOrderScoreFunction),
-                made.recorder->tileCallback(), made.recorder->progressCallback());
-            own->store(made.handle.get());
-            keep(std::move(made));
-            return;
         }
         made.handle = _sources[which]->requestTiles(
             made.indices, SharedPtr<JobScoreFunction>(new DFSOrderScoreFunction),
             made.recorder->tileCallback(), made.recorder->progressCallback());
+        if (own) {
+            own->store(made.handle.get());
+        }
         keep(std::move(made));
     }
 

@@ -22,12 +22,7 @@ SharedPtr<JobScoreFunction> dfs() { return SharedPtr<JobScoreFunction>(new DFSOr
 
 ImageSource::IndexSet allTiles(const ImageSource& source) {
     ImageSource::IndexSet indices;
-    const Vec count = source.tileLayout().tileCount;
-    for (int y = 0; y < count.y; ++y) {
-        for (int x = 0; x < count.x; ++x) {
-            indices.insert(Vec(x, y));
-        }
-    }
+    source.tileLayout().tiles(indices);
     return indices;
 }
 
@@ -96,6 +91,21 @@ protected:
         _blockerRecorder = Recorder::make();
         _blockerHandle = request(_blocker.source, allTiles(*_blocker.source), _blockerRecorder);
         ASSERT_TRUE(eventually([&] { return _blocker.entered->load() > 0; }));
+    }
+    // Two identical requests of every tile of the source, made while the
+    // queue is occupied: they wait for their turn.
+    struct PendingPair {
+        std::shared_ptr<Recorder> first;
+        std::shared_ptr<Recorder> second;
+        SharedPtr<RequestHandle> firstHandle;
+        SharedPtr<RequestHandle> secondHandle;
+    };
+    PendingPair requestTwiceWhileBusy(const SharedPtr<TestSource>& source) {
+        occupyQueue();
+        PendingPair pair{Recorder::make(), Recorder::make(), {}, {}};
+        pair.firstHandle = request(source, allTiles(*source), pair.first);
+        pair.secondHandle = request(source, allTiles(*source), pair.second);
+        return pair;
     }
     void freeQueue() {
         _blocker.gate->open();
@@ -171,11 +181,7 @@ TEST_F(RequestTest, AFailedJobFailsTheRequestForEveryCaller) {
             emittedType = e.type();
         }));
 
-    occupyQueue();
-    const auto first = Recorder::make();
-    const auto second = Recorder::make();
-    const auto h1 = request(source, allTiles(*source), first);
-    const auto h2 = request(source, allTiles(*source), second);
+    const auto [first, second, h1, h2] = requestTwiceWhileBusy(source);
     freeQueue();
     for (const auto& recorder : {first, second}) {
         EXPECT_TRUE(endedWith(recorder, ComputedTileInfo::Failed));
@@ -202,11 +208,7 @@ TEST_F(RequestTest, AFailedJobFailsTheRequestForEveryCaller) {
 
 TEST_F(RequestTest, AVersionChangeBeforeTheStartEndsEveryHandleOutOfDate) {
     const auto source = makeSource(Vec(32, 16));
-    occupyQueue();
-    const auto first = Recorder::make();
-    const auto second = Recorder::make();
-    const auto h1 = request(source, allTiles(*source), first);
-    const auto h2 = request(source, allTiles(*source), second);
+    const auto [first, second, h1, h2] = requestTwiceWhileBusy(source);
     source->incrementVersion();
     freeQueue();
     for (const auto& recorder : {first, second}) {
@@ -272,11 +274,7 @@ TEST_F(RequestTest, ASynchronousRequestIsRefusedWhereItWouldWaitForItself) {
 
 TEST_F(RequestTest, TerminatingEndsPendingHandlesAndReleasesABlockedRun) {
     const auto source = makeSource(Vec(32, 16));
-    occupyQueue();
-    const auto first = Recorder::make();
-    const auto second = Recorder::make();
-    const auto h1 = request(source, allTiles(*source), first);
-    const auto h2 = request(source, allTiles(*source), second);
+    const auto [first, second, h1, h2] = requestTwiceWhileBusy(source);
     // getTile reports the tile its cancelled request left out.
     const kav::test::ExpectAssertion leftOut("fast_fallback || requested(x, y)");
     std::promise<TileRef> runResult;
