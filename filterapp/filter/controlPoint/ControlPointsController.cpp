@@ -92,10 +92,12 @@ void ControlPointsController::requestUpdate() {
 
 // ---- History ------------------------------------------------------------------------------------
 
-void ControlPointsController::recordHistory(CommandID commandId, const std::vector<int>& ids,
+void ControlPointsController::recordHistory(CommandID commandId,
+                                            const ControlPointsModel::Selection& ids,
                                             const Qel::Dictionary& before) {
     historyController->addHistoryCommand(new ui::history::ControlPointHistoryCommand(
-        commandId, ids, *historyController, correctionController, getCurrentState(), before));
+        commandId, std::vector<int>(ids.begin(), ids.end()), *historyController,
+        correctionController, getCurrentState(), before));
 }
 
 void ControlPointsController::startPendingCommand(CommandID commandId, ControlPointID id,
@@ -153,20 +155,9 @@ bool ControlPointsController::updateControlPointUIInfo(ControlPoint& point) cons
     const bool visible = !navigatorController.enabled() ||
                          visibleArea.contains(QPoint(qRound(centerUi.x()), qRound(centerUi.y())));
     const double diameterUi = navigatorController.getDenormilizedRange(point.diameter);
-    bool changed = false;
-    if (diameterUi != point.diameterUi) {
-        point.diameterUi = diameterUi;
-        changed = true;
-    }
-    if (visible != point.visible) {
-        point.visible = visible;
-        changed = true;
-    }
-    if (centerUi != point.centerUi) {
-        point.centerUi = centerUi;
-        changed = true;
-    }
-    return changed;
+    const bool resized = assign(point.diameterUi, diameterUi);
+    const bool revealed = assign(point.visible, visible);
+    return assign(point.centerUi, centerUi) || resized || revealed;
 }
 
 void ControlPointsController::updateEveryControlPoint(const Change& change) {
@@ -284,9 +275,9 @@ void ControlPointsController::validateIsGroupingOrUngroupingPossible() {
     int units = 0;
     bool groupSelected = false;
     for (const ControlPointID id : controlPoints.getSelectedControlPoints()) {
-        const int row = controlPoints.rowOf(id);
-        if (row < 0) continue;
-        if (controlPoints.getData()[static_cast<std::size_t>(row)].type == ControlPoint::GROUP) {
+        const ControlPoint* point = controlPoints.findRow(id);
+        if (!point) continue;
+        if (point->type == ControlPoint::GROUP) {
             groupSelected = true;
         } else {
             ++units;
@@ -299,16 +290,15 @@ void ControlPointsController::validateIsGroupingOrUngroupingPossible() {
 QString ControlPointsController::getSlidersBlockHeader() const {
     const ControlPointsModel::Selection& selection = controlPoints.getSelectedControlPoints();
     if (selection.empty()) return QString();
-    const int row = controlPoints.rowOf(selection.front());
-    if (row < 0) return QString();
-    const ControlPoint& main = controlPoints.getData()[static_cast<std::size_t>(row)];
-    if (selection.size() == 1) return main.name;
+    const ControlPoint* main = controlPoints.findRow(selection.front());
+    if (!main) return QString();
+    if (selection.size() == 1) return main->name;
     const ControlPointsModel::Groups& groups = controlPoints.getGroupsInfo();
-    const auto group = groups.find(main.id);
+    const auto group = groups.find(main->id);
     // Exactly one whole group: its name.
-    if (main.type == ControlPoint::GROUP_MAIN && group != groups.end() &&
+    if (main->type == ControlPoint::GROUP_MAIN && group != groups.end() &&
         group->second.size() == selection.size())
-        return main.name;
+        return main->name;
     return tr("Multiple");
 }
 
@@ -326,8 +316,7 @@ void ControlPointsController::groupSelectedControlPoints() {
     requestUpdate();
     setIsGroupingPossible(false);
     setIsUngroupingPossible(true);
-    recordHistory(ui::history::HistoryCommandController::CP_GROUP,
-                  std::vector<int>(ids.begin(), ids.end()), before);
+    recordHistory(ui::history::HistoryCommandController::CP_GROUP, ids, before);
 }
 
 void ControlPointsController::ungroupSelectedControlPoints() {
@@ -340,8 +329,7 @@ void ControlPointsController::ungroupSelectedControlPoints() {
     const ControlPointsModel::Selection ids = controlPoints.getSelectedControlPoints();
     controlPoints.ungroupSelectedControlPoints();
     setIsUngroupingPossible(false);
-    recordHistory(ui::history::HistoryCommandController::CP_UNGROUP,
-                  std::vector<int>(ids.begin(), ids.end()), before);
+    recordHistory(ui::history::HistoryCommandController::CP_UNGROUP, ids, before);
 }
 
 // ---- Colour -------------------------------------------------------------------------------------
@@ -349,11 +337,8 @@ void ControlPointsController::ungroupSelectedControlPoints() {
 void ControlPointsController::updateColors(const ColorReport& colors) {
     for (const auto& [id, color] : colors) {
         const QColor shown = ui::common::color::convertToQColor(color);
-        updateControlPoint(id, [&shown](ControlPoint& point) {
-            if (shown == point.color) return false;
-            point.color = shown;
-            return true;
-        });
+        updateControlPoint(id,
+                           [&shown](ControlPoint& point) { return assign(point.color, shown); });
     }
 }
 
@@ -363,11 +348,8 @@ void ControlPointsController::updateSelectedCPsColor(const QColor& userColor,
     const ControlPointsModel::Selection ids = controlPoints.getSelectedControlPoints();
     bool anyChanged = false;
     for (const ControlPointID id : ids) {
-        const bool changed = updateControlPoint(id, [&userColor](ControlPoint& point) {
-            if (userColor == point.color) return false;
-            point.color = userColor;
-            return true;
-        });
+        const bool changed = updateControlPoint(
+            id, [&userColor](ControlPoint& point) { return assign(point.color, userColor); });
         if (!changed) {
             qDebug().nospace() << "Unable to set color for CP: " << id;
             continue;
@@ -378,8 +360,7 @@ void ControlPointsController::updateSelectedCPsColor(const QColor& userColor,
         setControlPointParameters(id, corrections, false, true);
     }
     if (anyChanged && addHistoryCommand)
-        recordHistory(ui::history::HistoryCommandController::CP_COLOR,
-                      std::vector<int>(ids.begin(), ids.end()), before);
+        recordHistory(ui::history::HistoryCommandController::CP_COLOR, ids, before);
 }
 
 bool ControlPointsController::setControlPointParameters(ControlPointID id,
@@ -394,9 +375,7 @@ bool ControlPointsController::setControlPointParameters(ControlPointID id,
             const double value =
                 values.GetValueForKey(slider.info->name.toStdString()).AsDouble(&isNumber);
             // A parameter the conversion does not name keeps its value.
-            if (!isNumber || value == slider.value) continue;
-            slider.value = value;
-            any = true;
+            if (isNumber) any = assign(slider.value, value) || any;
         }
         return any;
     });
@@ -428,10 +407,10 @@ bool ControlPointsController::nameUnique(const QString& name) const {
 }
 
 const ControlPoint& ControlPointsController::getCpById(ControlPointID id) const {
-    const int row = controlPoints.rowOf(id);
-    if (row < 0)
+    const ControlPoint* point = controlPoints.findRow(id);
+    if (!point)
         throw std::runtime_error("Could not provide parameters for non existent Control Point id!");
-    return controlPoints.getData()[static_cast<std::size_t>(row)];
+    return *point;
 }
 
 int ControlPointsController::getNumberOfExistingControlPoints() const {

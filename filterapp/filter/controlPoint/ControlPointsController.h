@@ -170,6 +170,16 @@ Q_SIGNALS:
 private:
     using Change = std::function<bool(ControlPoint&)>;
 
+    // Stores `value` in `field`; true when that changed it.
+    template <typename T>
+    static bool assign(T& field, const T& value) {
+        if (field == value) return false;
+        field = value;
+        return true;
+    }
+    // A change that sets one switch of a point.
+    static Change setSwitch(bool ControlPoint::*field, bool value);
+
     Qel::Dictionary getCurrentState() const;
     // Applies the change to a copy of the point's row and writes it back when it reports a
     // change; false, with a warning, for an id that names no point.
@@ -179,7 +189,7 @@ private:
     void updateEveryControlPoint(const Change& change);
     // Starts the 50 ms timer unless it runs: a burst of requests gives one update.
     void requestUpdate();
-    void recordHistory(CommandID commandId, const std::vector<int>& ids,
+    void recordHistory(CommandID commandId, const ControlPointsModel::Selection& ids,
                        const Qel::Dictionary& before);
     void startPendingCommand(CommandID commandId, ControlPointID id, const Qel::Dictionary& before);
     void storePendingCommand();

@@ -7,7 +7,6 @@
 #include <boost/algorithm/string/classification.hpp>
 #include <boost/algorithm/string/trim.hpp>
 #include <cmath>
-#include <functional>
 #include <limits>
 
 #include "filter/controlPoint/ControlPointsController.h"
@@ -24,19 +23,6 @@ using Command = ui::history::HistoryCommandController;
 // How far a duplicate lands from its source, in preview pixels.
 constexpr double kCopyOffset = 30.0;
 
-// A change that sets one switch of a point; no change when it is set already.
-std::function<bool(ControlPoint&)> setSwitch(bool ControlPoint::*field, bool value) {
-    return [field, value](ControlPoint& point) {
-        if (point.*field == value) return false;
-        point.*field = value;
-        return true;
-    };
-}
-
-std::vector<int> idList(const std::deque<ControlPointID>& ids) {
-    return std::vector<int>(ids.begin(), ids.end());
-}
-
 // Raises `counter` past the number of a name of the default form `prefix` + " " + number.
 void raiseCounterForName(const QString& name, const QString& prefix, int& counter) {
     static const QString kNumber = QStringLiteral(" [0-9]*");
@@ -48,6 +34,11 @@ void raiseCounterForName(const QString& name, const QString& prefix, int& counte
 }
 
 }  // namespace
+
+ControlPointsController::Change ControlPointsController::setSwitch(bool ControlPoint::*field,
+                                                                   bool value) {
+    return [field, value](ControlPoint& point) { return assign(point.*field, value); };
+}
 
 bool ControlPointsController::getIsAddingControlPointsEnabled() const {
     return isAddingControlPointsEnabled;
@@ -96,12 +87,7 @@ void ControlPointsController::moveControlPoint(ControlPointID id, const QPointF&
 void ControlPointsController::setControlPointCenter(ControlPointID id, const QPointF& position) {
     const QPointF clamped = navigatorController.clampToPreviewZone(position);
     const bool changed = updateControlPoint(id, [&](ControlPoint& point) {
-        const QPointF center = navigatorController.getNormalizedPoint(clamped);
-        bool moved = false;
-        if (center != point.center) {
-            point.center = center;
-            moved = true;
-        }
+        const bool moved = assign(point.center, navigatorController.getNormalizedPoint(clamped));
         return updateControlPointUIInfo(point) || moved;
     });
     if (!changed) {
@@ -116,12 +102,7 @@ void ControlPointsController::setControlPointDiameter(ControlPointID id, double 
     const bool startsGesture = !pendingCommand;
     const Qel::Dictionary before = startsGesture ? getCurrentState() : Qel::Dictionary();
     const bool changed = updateControlPoint(id, [&](ControlPoint& point) {
-        const double diameter = navigatorController.getNormilizedRange(value);
-        bool resized = false;
-        if (diameter != point.diameter) {
-            point.diameter = diameter;
-            resized = true;
-        }
+        const bool resized = assign(point.diameter, navigatorController.getNormilizedRange(value));
         return updateControlPointUIInfo(point) || resized;
     });
     if (!changed) return;
@@ -149,18 +130,15 @@ void ControlPointsController::setControlPointParameter(ControlPointID id, const 
     const double clamped = std::clamp(value, (*descriptor)->minValue, (*descriptor)->maxValue);
     bool changed = false;
     for (const ControlPointID target : targets) {
-        changed =
-            updateControlPoint(target,
-                               [&](ControlPoint& point) {
-                                   const auto slider = std::find_if(
-                                       point.sliders.begin(), point.sliders.end(),
-                                       [&](const auto& s) { return s.info->name == paramName; });
-                                   if (slider == point.sliders.end() || slider->value == clamped)
-                                       return false;
-                                   slider->value = clamped;
-                                   return true;
-                               }) ||
-            changed;
+        changed = updateControlPoint(
+                      target,
+                      [&](ControlPoint& point) {
+                          const auto slider = std::find_if(
+                              point.sliders.begin(), point.sliders.end(),
+                              [&](const auto& s) { return s.info->name == paramName; });
+                          return slider != point.sliders.end() && assign(slider->value, clamped);
+                      }) ||
+                  changed;
     }
     if (!changed) {
         qCritical().nospace().noquote() << "Failed to update control point parameter " << paramName;
@@ -186,7 +164,7 @@ void ControlPointsController::resetSelectedControlPoints() {
                    anyReset;
     }
     if (!anyReset) return;
-    recordHistory(Command::CP_RESET, idList(ids), before);
+    recordHistory(Command::CP_RESET, ids, before);
     requestUpdate();
 }
 
@@ -269,7 +247,8 @@ void ControlPointsController::copyControlPoints(const std::vector<ControlPointID
         }
         addCPToModel(getControlPointCopy(source, position));
     }
-    recordHistory(Command::CP_COPY, std::vector<int>(ids2Copy.begin(), ids2Copy.end()), before);
+    recordHistory(Command::CP_COPY, ControlPointsModel::Selection(ids2Copy.begin(), ids2Copy.end()),
+                  before);
 }
 
 ControlPoint ControlPointsController::getControlPointCopy(const ControlPoint& source,
@@ -302,7 +281,7 @@ void ControlPointsController::removeConfirmed() {
     const ControlPointsModel::Selection ids = controlPoints.getSelectedControlPoints();
     controlPoints.removeSelectedControlPoints();
     requestUpdate();
-    recordHistory(Command::CP_DELETE, idList(ids), before);
+    recordHistory(Command::CP_DELETE, ids, before);
 }
 
 bool ControlPointsController::rename(ControlPointID id, const QString& newName) {

@@ -17,10 +17,6 @@ Rows::Role field(const char* name, Field getter) {
     return {name, [getter](const ControlPoint& point) { return QVariant(getter(point)); }};
 }
 
-bool contains(const std::deque<ControlPointID>& ids, ControlPointID id) {
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
-
 }  // namespace
 
 ControlPointsModel::ControlPointsModel()
@@ -155,6 +151,10 @@ int ControlPointsModel::rowOf(ControlPointID id) const {
     const auto found = std::find_if(points.begin(), points.end(),
                                     [id](const ControlPoint& point) { return point.id == id; });
     return found == points.end() ? -1 : static_cast<int>(found - points.begin());
+}
+
+bool ControlPointsModel::contains(const std::deque<ControlPointID>& ids, ControlPointID id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
 const ControlPoint* ControlPointsModel::findRow(ControlPointID id) const {

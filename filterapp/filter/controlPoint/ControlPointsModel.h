@@ -59,6 +59,8 @@ public:
     const RealNames& getGroupRealNames() const;
     // The row of the point, or -1.
     int rowOf(ControlPointID id) const;
+    // The point's row, or null.
+    const ControlPoint* findRow(ControlPointID id) const;
 
     // Selects or deselects the point, or its whole group. `clearFirst` deselects all before.
     void selectControlPoint(ControlPointID id, bool select, bool clearFirst);
@@ -78,7 +80,7 @@ Q_SIGNALS:
     void selectionChanged(std::size_t size);
 
 private:
-    const ControlPoint* findRow(ControlPointID id) const;
+    static bool contains(const std::deque<ControlPointID>& ids, ControlPointID id);
     void announce(ControlPointID id);
     void setSelected(ControlPointID id, bool selected);
     bool parentHovered(const ControlPoint& point) const;

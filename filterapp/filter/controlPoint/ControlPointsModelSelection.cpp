@@ -8,14 +8,6 @@
 
 namespace ui::controlPoint {
 
-namespace {
-
-bool contains(const std::deque<ControlPointID>& ids, ControlPointID id) {
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
-
-}  // namespace
-
 void ControlPointsModel::processSelections(const std::deque<ControlPointID>& ids, bool select) {
     bool mainChanged = false;
     if (select) {

@@ -28,6 +28,7 @@
 
 namespace {
 
+using kavtest::window::centreOf;
 using kavtest::window::evaluate;
 using kavtest::window::evaluateWithEnums;
 using kavtest::window::findItem;
@@ -108,14 +109,27 @@ QPoint onOutput(double x, double y) {
     return output()->mapToScene(QPointF(output()->width() * x, output()->height() * y)).toPoint();
 }
 
-// The first visible item of that name below `root`.
-QQuickItem* visibleItem(QQuickItem* root, const QString& name) {
+// The first visible item below `root` whose name passes the test.
+QQuickItem* visibleItem(QQuickItem* root, const std::function<bool(const QString&)>& named) {
     for (QQuickItem* child : root->childItems()) {
         if (!child->isVisible()) continue;
-        if (child->objectName() == name) return child;
-        if (QQuickItem* found = visibleItem(child, name)) return found;
+        if (named(child->objectName())) return child;
+        if (QQuickItem* found = visibleItem(child, named)) return found;
     }
     return nullptr;
+}
+
+// The first visible item of that name below `root`.
+QQuickItem* visibleItem(QQuickItem* root, const QString& name) {
+    return visibleItem(root, [&name](const QString& candidate) { return candidate == name; });
+}
+
+const ui::image::ZoomUIController* zoomController() {
+    return qobject_cast<ui::image::ZoomUIController*>(published("ZoomController"));
+}
+
+const ui::image::NavigatorUIController* navigatorController() {
+    return qobject_cast<ui::image::NavigatorUIController*>(published("NavigatorController"));
 }
 
 // A drag with the left button, in steps.
@@ -124,10 +138,6 @@ void drag(const QPoint& from, const QPoint& to) {
     for (int step = 1; step <= 5; ++step)
         QTest::mouseMove(mainWindow(), from + (to - from) * step / 5);
     QTest::mouseRelease(mainWindow(), Qt::LeftButton, Qt::NoModifier, to);
-}
-
-QPoint centreOf(const QQuickItem* target) {
-    return target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
 }
 
 // Where the window shows the centre of a point.
@@ -172,9 +182,8 @@ class ControlPointsWindowTest : public QObject {
     static bool zoomWith(const char* button, const char* level) {
         if (!item(QLatin1String(button))) return false;
         kavtest::window::click(item(QLatin1String(button)));
-        const auto* zoom = qobject_cast<ui::image::ZoomUIController*>(published("ZoomController"));
-        const auto* navigator =
-            qobject_cast<ui::image::NavigatorUIController*>(published("NavigatorController"));
+        const auto* zoom = zoomController();
+        const auto* navigator = navigatorController();
         return QTest::qWaitFor(
             [&] {
                 const QSize shown = navigator->enabled() ? navigator->zoomedImageRectSize()
@@ -203,9 +212,8 @@ class ControlPointsWindowTest : public QObject {
     // The normalised image position of a click on the output image: the shown part's corner in
     // image pixels plus the click's distance from the output image's corner, scaled back.
     static QPointF imagePositionOf(const QPoint& position) {
-        const auto* zoom = qobject_cast<ui::image::ZoomUIController*>(published("ZoomController"));
-        const auto* navigator =
-            qobject_cast<ui::image::NavigatorUIController*>(published("NavigatorController"));
+        const auto* zoom = zoomController();
+        const auto* navigator = navigatorController();
         const QPointF offset = output()->mapFromScene(QPointF(position));
         const QRect shown = navigator->currentImageRect();
         const QSize image = zoom->originalImageSize();
@@ -216,9 +224,8 @@ class ControlPointsWindowTest : public QObject {
 
     // Where the window should show a point's centre at the present zoom.
     static QPointF expectedDrawnCentre(const QPointF& normalised) {
-        const auto* zoom = qobject_cast<ui::image::ZoomUIController*>(published("ZoomController"));
-        const auto* navigator =
-            qobject_cast<ui::image::NavigatorUIController*>(published("NavigatorController"));
+        const auto* zoom = zoomController();
+        const auto* navigator = navigatorController();
         const QSize image = zoom->originalImageSize();
         const QPointF corner =
             navigator->enabled() ? QPointF(navigator->currentImageRect().topLeft()) : QPointF();
@@ -272,8 +279,7 @@ private Q_SLOTS:
             QVERIFY2(id > 0, step.button);
             added.append(id);
             const QPointF centre = pointValue(id, kCenter).toPointF();
-            const auto* zoom =
-                qobject_cast<ui::image::ZoomUIController*>(published("ZoomController"));
+            const auto* zoom = zoomController();
             // Within a pixel of the preview, in image pixels.
             const double tolerance = 1.0 / zoom->zoomFactor() / zoom->originalImageSize().width();
             QVERIFY2(near(centre, expected, tolerance + 1e-9),
@@ -329,14 +335,8 @@ private Q_SLOTS:
         QVERIFY(handle && track);
         QSignalSpy renders(published("PreviewZoneController"), SIGNAL(outputImageUpdated()));
         const QList<unsigned> kindsBefore = historyKinds();
-        const QPoint from =
-            handle->mapToScene(QPointF(handle->width() / 2, handle->height() / 2)).toPoint();
-        const QPoint to =
-            track->mapToScene(QPointF(track->width() * 0.85, track->height() / 2)).toPoint();
-        QTest::mousePress(mainWindow(), Qt::LeftButton, Qt::NoModifier, from);
-        for (int step = 1; step <= 5; ++step)
-            QTest::mouseMove(mainWindow(), from + (to - from) * step / 5);
-        QTest::mouseRelease(mainWindow(), Qt::LeftButton, Qt::NoModifier, to);
+        drag(centreOf(handle),
+             track->mapToScene(QPointF(track->width() * 0.85, track->height() / 2)).toPoint());
         QTRY_COMPARE(historyKinds(), kindsBefore + QList<unsigned>{kParameterEdit});
         QTRY_VERIFY(renders.count() >= 1);
         const double after = cell("ControlPointsSlidersModel", 0, kSliderCurrentValue).toDouble();
@@ -371,7 +371,7 @@ private Q_SLOTS:
         const QPointF expected = imagePositionOf(to);
         drag(from, to);
         QTRY_COMPARE(historyKinds().last(), kMove);
-        const auto* zoom = qobject_cast<ui::image::ZoomUIController*>(published("ZoomController"));
+        const auto* zoom = zoomController();
         const double pixel = 1.0 / zoom->zoomFactor() / zoom->originalImageSize().width();
         QVERIFY(near(pointValue(id, kCenter).toPointF(), expected, pixel + 1e-9));
         QTRY_VERIFY(near(drawnCentre(id), QPointF(to), 1.0));
@@ -491,19 +491,9 @@ private Q_SLOTS:
     void aPresetTileAppliesItsPreset() {
         QQuickItem* presets = item(QStringLiteral("LeftPanel"));
         QQuickItem* tile = nullptr;
-        QTRY_VERIFY((tile = [&]() -> QQuickItem* {
-                        std::function<QQuickItem*(QQuickItem*)> walk =
-                            [&](QQuickItem* root) -> QQuickItem* {
-                            for (QQuickItem* child : root->childItems()) {
-                                if (child->isVisible() && child->objectName().startsWith(
-                                                              QLatin1String("presetThumbnail_")))
-                                    return child;
-                                if (QQuickItem* found = walk(child)) return found;
-                            }
-                            return nullptr;
-                        };
-                        return walk(presets);
-                    }()) != nullptr);
+        QTRY_VERIFY((tile = visibleItem(presets, [](const QString& name) {
+                         return name.startsWith(QLatin1String("presetThumbnail_"));
+                     })) != nullptr);
         kavtest::window::click(tile);
         QTRY_VERIFY(evaluate(QStringLiteral("PopupController.visible")).toBool());
         QVERIFY(kavtest::window::closePopupsWithFirstButton());

@@ -104,9 +104,12 @@ QStringList testArguments(int argc, char** argv, bool& palvex) {
     return arguments;
 }
 
+QPoint centreOf(const QQuickItem* target) {
+    return target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
+}
+
 void click(QQuickItem* target, Qt::KeyboardModifiers modifiers) {
-    const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-    QTest::mouseClick(target->window(), Qt::LeftButton, modifiers, centre.toPoint());
+    QTest::mouseClick(target->window(), Qt::LeftButton, modifiers, centreOf(target));
 }
 
 bool closePopupsWithFirstButton() {

@@ -37,6 +37,8 @@ QObject* published(const char* name);
 // or "palvex"), which sets `palvex`.
 QStringList testArguments(int argc, char** argv, bool& palvex);
 
+// The middle of the item, in its window's coordinates.
+QPoint centreOf(const QQuickItem* target);
 // A left click in the middle of the item, through its window.
 void click(QQuickItem* target, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Closes the queued popups as the user does, with their first button; false when one did not

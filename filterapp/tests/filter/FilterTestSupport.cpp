@@ -266,12 +266,16 @@ void QtMessages::handle(QtMsgType type, const QMessageLogContext& context, const
     if (activeMessages->previous) activeMessages->previous(type, context, message);
 }
 
-namespace {
-
-bool selectFilter(const QString& filter) {
+void useFilter(const QString& filter) {
     ui::common::ApplicationConfiguration::get().setApplicationType(
         filter == QLatin1String("Palvex") ? ui::common::ApplicationConfiguration::Palvex
                                           : ui::common::ApplicationConfiguration::Quillon);
+}
+
+namespace {
+
+bool selectFilter(const QString& filter) {
+    useFilter(filter);
     return true;
 }
 

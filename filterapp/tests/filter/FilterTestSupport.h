@@ -180,6 +180,10 @@ private:
 // The vignette centre a filter controller sends to the engine, normalised.
 QPointF vignetteCentre(const KavCorrectionController& controller);
 
+// Sets the process-wide application type ("Palvex", else Quillon), which the parameter trees'
+// layout follows.
+void useFilter(const QString& filter);
+
 // Writes an image as a PNG file into `folder` and returns its path.
 std::string writeImage(const QImage& image, const QTemporaryDir& folder, const QString& name);
 

@@ -143,7 +143,7 @@ class ControlPointModelsTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() {
-        cptest::useFilter(QStringLiteral("Quillon"));
+        filtertest::useFilter(QStringLiteral("Quillon"));
         cptest::registerControlPointTypes();
     }
 

@@ -39,7 +39,7 @@ Qel::ValueArray cpsInfo(const Qel::Dictionary& uiForm) {
 class ControlPointTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { cptest::useFilter(QStringLiteral("Quillon")); }
+    void initTestCase() { filtertest::useFilter(QStringLiteral("Quillon")); }
 
     void newPointDefaults() {
         const ControlPoint::ParameterInfos descriptors = placementDescriptors();
@@ -136,7 +136,7 @@ private Q_SLOTS:
 
     void sliderPlacement() {
         QFETCH(QString, filter);
-        cptest::useFilter(filter);
+        filtertest::useFilter(filter);
         const ControlPoint::ParameterInfos descriptors = placementDescriptors();
         const ControlPoint point = pointWith(3, QPointF(0.5, 0.5), descriptors, {40, -25, 60});
         const Qel::Dictionary engineForm = ControlPoint::toDictionary(point, false);
@@ -157,7 +157,7 @@ private Q_SLOTS:
         QCOMPARE(back->sliders[0].value, 40.0);
         QCOMPARE(back->sliders[1].value, -25.0);
         QCOMPARE(back->sliders[2].value, 60.0);
-        cptest::useFilter(QStringLiteral("Quillon"));
+        filtertest::useFilter(QStringLiteral("Quillon"));
     }
 
     void elementsWithoutNameOrOptionsStillMakePoints() {

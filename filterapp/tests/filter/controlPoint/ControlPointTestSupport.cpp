@@ -6,8 +6,6 @@
 
 namespace cptest {
 
-using ui::common::ApplicationConfiguration;
-
 void registerControlPointTypes() {
     qRegisterMetaType<ui::controlPoint::ControlPointID>("ui::controlPoint::ControlPointID");
     qRegisterMetaType<std::vector<ui::controlPoint::ControlPointID>>(
@@ -15,12 +13,6 @@ void registerControlPointTypes() {
     qmlRegisterUncreatableMetaObject(ControlPoint::staticMetaObject, "ControlPointType", 1, 0,
                                      "ControlPointType",
                                      QStringLiteral("Can not create ControlPointType enum in QML"));
-}
-
-void useFilter(const QString& filter) {
-    ApplicationConfiguration::get().setApplicationType(filter == QLatin1String("Palvex")
-                                                           ? ApplicationConfiguration::Palvex
-                                                           : ApplicationConfiguration::Quillon);
 }
 
 ControlPoint::ParameterInfos placementDescriptors() {
@@ -57,7 +49,7 @@ std::vector<ControlPointID> ids(const std::vector<ControlPoint>& points) {
 }
 
 PointsRig::PointsRig(const QString& name, const QSize& image)
-    : type(name), filter(name), controller(filter.controller->getControlPointsController()) {
+    : filter(name), controller(filter.controller->getControlPointsController()) {
     showImage(image, image + QSize(100, 100), ui::image::ZoomUIController::ZoomLevel::ORIGINAL);
     filter.startHistory();
 }

@@ -9,7 +9,6 @@
 #include <memory>
 #include <vector>
 
-#include "common/ApplicationConfiguration.h"
 #include "filter/FilterTestSupport.h"
 #include "filter/controlPoint/ControlPoint.h"
 #include "filter/controlPoint/ControlPointsController.h"
@@ -24,9 +23,6 @@ using Ids = std::vector<ControlPointID>;
 
 // The meta types and the QML enumeration of control points, registered as the program does.
 void registerControlPointTypes();
-
-// Sets the process-wide application type, which the dictionary forms read.
-void useFilter(const QString& filter);
 
 // Three descriptors, one per place in the engine form: "selectivity" next to the centre,
 // "tone" directly in "Corrections", "brightness" among the local parameters.
@@ -67,9 +63,6 @@ public:
     // Adds a point at a preview position, as a press in adding mode does.
     ControlPointID add(const QPointF& position);
 
-    struct FilterType {
-        explicit FilterType(const QString& filter) { useFilter(filter); }
-    } type;
     filtertest::FilterRig filter;
     std::shared_ptr<ControlPointsController> controller;
 };
