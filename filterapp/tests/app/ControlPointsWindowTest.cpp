@@ -20,7 +20,6 @@
 #include "TestHome.h"
 #include "VirtualDisplay.h"
 #include "WindowDriver.h"
-#include "app/Program.h"
 #include "app/UiController.h"
 #include "common/ApplicationConfiguration.h"
 #include "image/NavigatorUIController.h"
@@ -529,21 +528,11 @@ int main(int argc, char** argv) {
     QFile::copy(QStringLiteral(KAV_SAMPLES_DIR "/coffee.jpg"), photograph);
 
     kavtest::window::recordQmlWarnings();
-    ui::registerMetaTypes();
-    ApplicationConfiguration::get().setApplicationType(palvex ? ApplicationConfiguration::Palvex
-                                                              : ApplicationConfiguration::Quillon);
-    QByteArray program("filterapp");
-    QByteArray file = photograph.toLocal8Bit();
-    char* applicationArgv[] = {program.data(), file.data(), nullptr};
-    int applicationArgc = 2;
-    int status = 0;
-    {
-        ui::UiController application(applicationArgc, applicationArgv,
-                                     ApplicationConfiguration::getSettingsStorage());
-        ControlPointsWindowTest test;
-        status = QTest::qExec(&test, testArguments);
-    }
-    return status;
+    return kavtest::window::runInApplication(palvex, {QStringLiteral("filterapp"), photograph},
+                                             [&](ui::UiController&) {
+                                                 ControlPointsWindowTest test;
+                                                 return QTest::qExec(&test, testArguments);
+                                             });
 }
 
 #include "ControlPointsWindowTest.moc"

@@ -10,6 +10,11 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
+
+namespace ui {
+class UiController;
+}
 
 namespace kavtest::window {
 
@@ -32,10 +37,21 @@ QVariant evaluate(const QString& expression);
 QVariant evaluateWithEnums(const QString& expression);
 // A published object.
 QObject* published(const char* name);
+// A published object of type T, or null.
+template <typename T>
+T* published(const char* name) {
+    return qobject_cast<T*>(published(name));
+}
 
 // The test program's arguments for QtTest: all but the filter's name ("quillon", the default,
 // or "palvex"), which sets `palvex`.
 QStringList testArguments(int argc, char** argv, bool& palvex);
+
+// Starts the application object for the filter `palvex` chooses with the command line
+// `arguments` (the program's name first), after the value types the program registers before
+// it, and returns what `tests` returns; the application object is gone on return.
+int runInApplication(bool palvex, const QStringList& arguments,
+                     const std::function<int(ui::UiController&)>& tests);
 
 // A left click in the middle of the item, through its window.
 void click(QQuickItem* target, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
