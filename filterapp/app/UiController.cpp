@@ -216,16 +216,8 @@ UiController::UiController(int& argc, char** argv, QSettings& store)
 
     processCmdLineArgs(*parser, showUI);
 
-    // Without an interface (a batch run, a host run applied at once) nothing is checked. The
-    // check runs on a thread of its own.
-    if (showUI) settingsFacade->checkForUpdateAsync(false);
-    // The session's start is reported beside the event loop: under a host run its properties
-    // are asked of the plug-in.
-    QThread* startUp = QThread::create([this, showUI] {
-        usageSender->sendSessionStartedMixpanelEvent(hostControl->getStartedFromMixpanelString(),
-                                                     hostControl->getSTPreferencesMixpanelString(),
-                                                     showUI);
-    });
+    // The session's start is reported, and the update check started, beside the event loop.
+    QThread* startUp = QThread::create([this, showUI] { runStartUpWork(showUI); });
     connect(startUp, &QThread::finished, startUp, &QObject::deleteLater);
     startUpThread = startUp;
     startUp->start(QThread::InheritPriority);
@@ -477,6 +469,14 @@ void UiController::handleProcessingFinished(kav::plugin::logic::ProcessingResult
 void UiController::handleOverlayChanged() {
     Q_EMIT previewZone->outputImageUpdated();
     navigatorUI->loadBackgroundImage();
+}
+
+void UiController::runStartUpWork(bool showUI) {
+    usageSender->sendSessionStartedMixpanelEvent(hostControl->getStartedFromMixpanelString(),
+                                                 hostControl->getSTPreferencesMixpanelString(),
+                                                 showUI);
+    // Without an interface (a batch run, a host run applied at once) nothing is checked.
+    if (showUI) settingsFacade->checkForUpdateAsync(false);
 }
 
 std::unique_ptr<QCommandLineParser> UiController::parseCmdArgs() {

@@ -133,6 +133,7 @@ private:
     void handleOverlayChanged();
     // Whether the host run has linked the program to a host plug-in.
     bool hostLinked() const;
+    void runStartUpWork(bool showUI);
     void handOverOpenedFiles();
     // Starts the UI-test server; when its port is taken, says so and ends the run with 1.
     void runningSpix();

@@ -216,6 +216,9 @@ void Settings::saveSettings() {
 void Settings::checkForUpdateAsync(bool manualy) {
     QThread* thread =
         QThread::create(checkForUpdate, configSettings->fileName(), configFormat, manualy);
+    // Called from a thread of short life (the application's start-up work), the thread object
+    // would belong to it and its deletion never run: it belongs to the facade's thread instead.
+    thread->moveToThread(this->thread());
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     thread->start(QThread::InheritPriority);
 }
