@@ -14,7 +14,6 @@
 #include <QSignalSpy>
 #include <QUuid>
 #include <QtTest>
-#include <functional>
 #include <optional>
 
 #include "TestHome.h"
@@ -490,19 +489,8 @@ private Q_SLOTS:
     void aPresetTileAppliesItsPreset() {
         QQuickItem* presets = item(QStringLiteral("LeftPanel"));
         QQuickItem* tile = nullptr;
-        QTRY_VERIFY((tile = [&]() -> QQuickItem* {
-                        std::function<QQuickItem*(QQuickItem*)> walk =
-                            [&](QQuickItem* root) -> QQuickItem* {
-                            for (QQuickItem* child : root->childItems()) {
-                                if (child->isVisible() && child->objectName().startsWith(
-                                                              QLatin1String("presetThumbnail_")))
-                                    return child;
-                                if (QQuickItem* found = walk(child)) return found;
-                            }
-                            return nullptr;
-                        };
-                        return walk(presets);
-                    }()) != nullptr);
+        QTRY_VERIFY((tile = kavtest::window::firstVisibleItemNamed(
+                         presets, QStringLiteral("presetThumbnail_"))) != nullptr);
         kavtest::window::click(tile);
         QTRY_VERIFY(evaluate(QStringLiteral("PopupController.visible")).toBool());
         QVERIFY(kavtest::window::closePopupsWithFirstButton());

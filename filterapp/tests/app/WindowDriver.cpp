@@ -61,10 +61,10 @@ QQuickWindow* mainWindow() {
     return nullptr;
 }
 
-QQuickItem* findItem(QQuickItem* root, const QString& name) {
+QQuickItem* firstVisibleItemNamed(QQuickItem* root, const QString& prefix) {
     for (QQuickItem* child : root->childItems()) {
-        if (child->objectName() == name) return child;
-        if (QQuickItem* found = findItem(child, name)) return found;
+        if (child->isVisible() && child->objectName().startsWith(prefix)) return child;
+        if (QQuickItem* found = firstVisibleItemNamed(child, prefix)) return found;
     }
     return nullptr;
 }

@@ -12,6 +12,8 @@
 #include <QVariant>
 #include <functional>
 
+#include "QuickItems.h"
+
 namespace ui {
 class UiController;
 }
@@ -26,8 +28,9 @@ QStringList qmlWarnings();
 
 // The window named "ApplicationWindow", or null.
 QQuickWindow* mainWindow();
-// An item below `root` in the visual tree (which also holds the items that a Repeater made).
-QQuickItem* findItem(QQuickItem* root, const QString& name);
+using kavtest::findItem;
+// The first visible item below `root` whose object name starts with `prefix`, or null.
+QQuickItem* firstVisibleItemNamed(QQuickItem* root, const QString& prefix);
 // An item of the main window, or null.
 QQuickItem* item(const QString& name);
 QQmlContext* rootContext();

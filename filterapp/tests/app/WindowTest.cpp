@@ -69,14 +69,6 @@ private:
         return QList<QUrl>(files.begin(), files.end());
     }
 
-    static QQuickItem* firstItemNamed(QQuickItem* root, const QString& prefix) {
-        for (QQuickItem* child : root->childItems()) {
-            if (child->objectName().startsWith(prefix) && child->isVisible()) return child;
-            if (QQuickItem* found = firstItemNamed(child, prefix)) return found;
-        }
-        return nullptr;
-    }
-
     QString caseName() const {
         return QStringLiteral("%1-%2").arg(options.palvex ? "palvex" : "quillon",
                                            options.xcb ? "xcb" : "offscreen");
