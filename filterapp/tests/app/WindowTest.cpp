@@ -388,10 +388,10 @@ private Q_SLOTS:
         }
     }
 
-    // The presets' thumbnails of the open photograph arrive, none left loading. Quitting while
-    // some are still on their way leaves the asynchronous provider and its waiting responses
-    // behind, and on the X server some stay loading: both open faults of the thumbnail
-    // provider, so this runs on the offscreen platform only.
+    // The presets' thumbnails of the open photograph arrive, none left loading. On the X server
+    // some stay loading: a thumbnail render that fails (the engine logs "Failed to complete
+    // ComputeScaledOutputImage") reports nothing, and its response waits for good, so this runs
+    // on the offscreen platform only.
     void presetThumbnailsArrive() {
         if (options.xcb) QSKIP("some thumbnails stay loading on the X server");
         QTRY_VERIFY_WITH_TIMEOUT(
