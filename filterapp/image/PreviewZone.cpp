@@ -359,14 +359,12 @@ void PreviewZone::mouseReleaseEvent(QMouseEvent* event) {
 
 void PreviewZone::hoverEnterEvent(QHoverEvent* event) {
     QQuickItem::hoverEnterEvent(event);
-    isHovered = true;
-    Q_EMIT hoveredChanged();
+    setHovered(true);
 }
 
 void PreviewZone::hoverLeaveEvent(QHoverEvent* event) {
     QQuickItem::hoverLeaveEvent(event);
-    isHovered = false;
-    Q_EMIT hoveredChanged();
+    setHovered(false);
 }
 
 std::optional<QCursor> PreviewZone::outputCursor() const {

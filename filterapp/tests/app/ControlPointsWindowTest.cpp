@@ -14,13 +14,11 @@
 #include <QSignalSpy>
 #include <QUuid>
 #include <QtTest>
-#include <functional>
 #include <optional>
 
 #include "TestHome.h"
 #include "VirtualDisplay.h"
 #include "WindowDriver.h"
-#include "app/Program.h"
 #include "app/UiController.h"
 #include "common/ApplicationConfiguration.h"
 #include "image/NavigatorUIController.h"
@@ -109,27 +107,22 @@ QPoint onOutput(double x, double y) {
     return output()->mapToScene(QPointF(output()->width() * x, output()->height() * y)).toPoint();
 }
 
-// The first visible item below `root` whose name passes the test.
-QQuickItem* visibleItem(QQuickItem* root, const std::function<bool(const QString&)>& named) {
+// The first visible item of that name below `root`.
+QQuickItem* visibleItem(QQuickItem* root, const QString& name) {
     for (QQuickItem* child : root->childItems()) {
         if (!child->isVisible()) continue;
-        if (named(child->objectName())) return child;
-        if (QQuickItem* found = visibleItem(child, named)) return found;
+        if (child->objectName() == name) return child;
+        if (QQuickItem* found = visibleItem(child, name)) return found;
     }
     return nullptr;
 }
 
-// The first visible item of that name below `root`.
-QQuickItem* visibleItem(QQuickItem* root, const QString& name) {
-    return visibleItem(root, [&name](const QString& candidate) { return candidate == name; });
-}
-
 const ui::image::ZoomUIController* zoomController() {
-    return qobject_cast<ui::image::ZoomUIController*>(published("ZoomController"));
+    return published<ui::image::ZoomUIController>("ZoomController");
 }
 
 const ui::image::NavigatorUIController* navigatorController() {
-    return qobject_cast<ui::image::NavigatorUIController*>(published("NavigatorController"));
+    return published<ui::image::NavigatorUIController>("NavigatorController");
 }
 
 // A drag with the left button, in steps.
@@ -491,9 +484,8 @@ private Q_SLOTS:
     void aPresetTileAppliesItsPreset() {
         QQuickItem* presets = item(QStringLiteral("LeftPanel"));
         QQuickItem* tile = nullptr;
-        QTRY_VERIFY((tile = visibleItem(presets, [](const QString& name) {
-                         return name.startsWith(QLatin1String("presetThumbnail_"));
-                     })) != nullptr);
+        QTRY_VERIFY((tile = kavtest::window::firstVisibleItemNamed(
+                         presets, QStringLiteral("presetThumbnail_"))) != nullptr);
         kavtest::window::click(tile);
         QTRY_VERIFY(evaluate(QStringLiteral("PopupController.visible")).toBool());
         QVERIFY(kavtest::window::closePopupsWithFirstButton());
@@ -519,21 +511,11 @@ int main(int argc, char** argv) {
     QFile::copy(QStringLiteral(KAV_SAMPLES_DIR "/coffee.jpg"), photograph);
 
     kavtest::window::recordQmlWarnings();
-    ui::registerMetaTypes();
-    ApplicationConfiguration::get().setApplicationType(palvex ? ApplicationConfiguration::Palvex
-                                                              : ApplicationConfiguration::Quillon);
-    QByteArray program("filterapp");
-    QByteArray file = photograph.toLocal8Bit();
-    char* applicationArgv[] = {program.data(), file.data(), nullptr};
-    int applicationArgc = 2;
-    int status = 0;
-    {
-        ui::UiController application(applicationArgc, applicationArgv,
-                                     ApplicationConfiguration::getSettingsStorage());
-        ControlPointsWindowTest test;
-        status = QTest::qExec(&test, testArguments);
-    }
-    return status;
+    return kavtest::window::runInApplication(palvex, {QStringLiteral("filterapp"), photograph},
+                                             [&](ui::UiController&) {
+                                                 ControlPointsWindowTest test;
+                                                 return QTest::qExec(&test, testArguments);
+                                             });
 }
 
 #include "ControlPointsWindowTest.moc"

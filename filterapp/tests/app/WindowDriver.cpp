@@ -7,6 +7,11 @@
 #include <QQmlExpression>
 #include <QtTest>
 #include <memory>
+#include <vector>
+
+#include "app/Program.h"
+#include "app/UiController.h"
+#include "common/ApplicationConfiguration.h"
 
 namespace kavtest::window {
 
@@ -56,10 +61,10 @@ QQuickWindow* mainWindow() {
     return nullptr;
 }
 
-QQuickItem* findItem(QQuickItem* root, const QString& name) {
+QQuickItem* firstVisibleItemNamed(QQuickItem* root, const QString& prefix) {
     for (QQuickItem* child : root->childItems()) {
-        if (child->objectName() == name) return child;
-        if (QQuickItem* found = findItem(child, name)) return found;
+        if (child->isVisible() && child->objectName().startsWith(prefix)) return child;
+        if (QQuickItem* found = firstVisibleItemNamed(child, prefix)) return found;
     }
     return nullptr;
 }
@@ -106,6 +111,23 @@ QStringList testArguments(int argc, char** argv, bool& palvex) {
 
 QPoint centreOf(const QQuickItem* target) {
     return target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
+}
+
+int runInApplication(bool palvex, const QStringList& arguments,
+                     const std::function<int(ui::UiController&)>& tests) {
+    using ui::common::ApplicationConfiguration;
+    ui::registerMetaTypes();
+    ApplicationConfiguration::get().setApplicationType(palvex ? ApplicationConfiguration::Palvex
+                                                              : ApplicationConfiguration::Quillon);
+    std::vector<QByteArray> bytes;
+    for (const QString& argument : arguments) bytes.push_back(argument.toLocal8Bit());
+    std::vector<char*> applicationArgv;
+    for (QByteArray& argument : bytes) applicationArgv.push_back(argument.data());
+    applicationArgv.push_back(nullptr);
+    int applicationArgc = static_cast<int>(bytes.size());
+    ui::UiController application(applicationArgc, applicationArgv.data(),
+                                 ApplicationConfiguration::getSettingsStorage());
+    return tests(application);
 }
 
 void click(QQuickItem* target, Qt::KeyboardModifiers modifiers) {

@@ -10,6 +10,13 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
+
+#include "QuickItems.h"
+
+namespace ui {
+class UiController;
+}
 
 namespace kavtest::window {
 
@@ -21,8 +28,9 @@ QStringList qmlWarnings();
 
 // The window named "ApplicationWindow", or null.
 QQuickWindow* mainWindow();
-// An item below `root` in the visual tree (which also holds the items that a Repeater made).
-QQuickItem* findItem(QQuickItem* root, const QString& name);
+using kavtest::findItem;
+// The first visible item below `root` whose object name starts with `prefix`, or null.
+QQuickItem* firstVisibleItemNamed(QQuickItem* root, const QString& prefix);
 // An item of the main window, or null.
 QQuickItem* item(const QString& name);
 QQmlContext* rootContext();
@@ -32,6 +40,11 @@ QVariant evaluate(const QString& expression);
 QVariant evaluateWithEnums(const QString& expression);
 // A published object.
 QObject* published(const char* name);
+// A published object of type T, or null.
+template <typename T>
+T* published(const char* name) {
+    return qobject_cast<T*>(published(name));
+}
 
 // The test program's arguments for QtTest: all but the filter's name ("quillon", the default,
 // or "palvex"), which sets `palvex`.
@@ -39,6 +52,12 @@ QStringList testArguments(int argc, char** argv, bool& palvex);
 
 // The middle of the item, in its window's coordinates.
 QPoint centreOf(const QQuickItem* target);
+// Starts the application object for the filter `palvex` chooses with the command line
+// `arguments` (the program's name first), after the value types the program registers before
+// it, and returns what `tests` returns; the application object is gone on return.
+int runInApplication(bool palvex, const QStringList& arguments,
+                     const std::function<int(ui::UiController&)>& tests);
+
 // A left click in the middle of the item, through its window.
 void click(QQuickItem* target, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Closes the queued popups as the user does, with their first button; false when one did not

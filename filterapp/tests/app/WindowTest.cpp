@@ -10,10 +10,8 @@
 #include <QFileOpenEvent>
 #include <QFuture>
 #include <QImage>
-#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QQmlExpression>
 #include <QQuickImageProvider>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -42,7 +40,7 @@ using kavtest::window::evaluateWithEnums;
 using kavtest::window::findItem;
 using kavtest::window::item;
 using kavtest::window::mainWindow;
-using kavtest::window::rootContext;
+using kavtest::window::published;
 using ui::common::ApplicationConfiguration;
 
 struct Options {
@@ -63,21 +61,12 @@ private:
     const QStringList files;  // as given on the command line: --open, then the positional ones
 
     static ui::image::ImageContainerUIController* container() {
-        return qobject_cast<ui::image::ImageContainerUIController*>(
-            rootContext()->contextProperty(QStringLiteral("ImageContainer")).value<QObject*>());
+        return published<ui::image::ImageContainerUIController>("ImageContainer");
     }
 
     static QList<QUrl> openFiles() {
         const std::vector<QUrl>& files = container()->getFilesNavigator()->getFiles();
         return QList<QUrl>(files.begin(), files.end());
-    }
-
-    static QQuickItem* firstItemNamed(QQuickItem* root, const QString& prefix) {
-        for (QQuickItem* child : root->childItems()) {
-            if (child->objectName().startsWith(prefix) && child->isVisible()) return child;
-            if (QQuickItem* found = firstItemNamed(child, prefix)) return found;
-        }
-        return nullptr;
     }
 
     QString caseName() const {
@@ -153,11 +142,7 @@ private Q_SLOTS:
         QCOMPARE(window->title(),
                  options.palvex ? QStringLiteral("Palvex 3") : QStringLiteral("Quillon Pro 3"));
         QTRY_COMPARE(window->visibility(), QWindow::FullScreen);
-        const double scaling = rootContext()
-                                   ->contextProperty(QStringLiteral("ScalingProvider"))
-                                   .value<QObject*>()
-                                   ->property("scaling")
-                                   .toDouble();
+        const double scaling = published("ScalingProvider")->property("scaling").toDouble();
         QVERIFY(scaling >= 1.0);
         const QScreen* screen = window->screen();
         QCOMPARE(window->minimumWidth(),
@@ -403,10 +388,10 @@ private Q_SLOTS:
         }
     }
 
-    // The presets' thumbnails of the open photograph arrive, none left loading. Quitting while
-    // some are still on their way leaves the asynchronous provider and its waiting responses
-    // behind, and on the X server some stay loading: both open faults of the thumbnail
-    // provider, so this runs on the offscreen platform only.
+    // The presets' thumbnails of the open photograph arrive, none left loading. On the X server
+    // some stay loading: a thumbnail render that fails (the engine logs "Failed to complete
+    // ComputeScaledOutputImage") reports nothing, and its response waits for good, so this runs
+    // on the offscreen platform only.
     void presetThumbnailsArrive() {
         if (options.xcb) QSKIP("some thumbnails stay loading on the X server");
         QTRY_VERIFY_WITH_TIMEOUT(
@@ -427,19 +412,7 @@ private Q_SLOTS:
     }
 
     void noQmlWarnings() {
-        // The right panel binds to the filter controller (with its curves), the settings facade
-        // and the last-edit face, which this window does not publish yet: until it does, what the
-        // right panel's files and its curve editor report is left out.
-        const bool rightPanelWired =
-            evaluate(QStringLiteral("typeof FilterParametersControl")).toString() == "object";
-        const auto fromRightPanel = [](const QString& warning) {
-            return warning.contains(QLatin1String("qrc:/res/qml/rightPanel/")) ||
-                   warning.contains(QLatin1String("qrc:/res/qml/widgets/curve/"));
-        };
-        QStringList warnings;
-        for (const QString& warning : kavtest::window::qmlWarnings()) {
-            if (rightPanelWired || !fromRightPanel(warning)) warnings.append(warning);
-        }
+        const QStringList warnings = kavtest::window::qmlWarnings();
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
     }
 
@@ -481,26 +454,13 @@ int main(int argc, char** argv) {
     kavtest::runTool("convert '" KAV_SAMPLES_DIR "/chelsea.jpg' '" + files[2].toStdString() + "'");
 
     kavtest::window::recordQmlWarnings();
-    ApplicationConfiguration::get().setApplicationType(
-        options.palvex ? ApplicationConfiguration::Palvex : ApplicationConfiguration::Quillon);
     QStringList arguments = {QStringLiteral("filterapp")};
     if (options.hidden) arguments << QStringLiteral("--showUI") << QStringLiteral("0");
     arguments << QStringLiteral("--open") << files[0] << files[1] << files[2];
-    std::vector<QByteArray> bytes;
-    for (const QString& argument : arguments) bytes.push_back(argument.toLocal8Bit());
-    std::vector<char*> applicationArgv;
-    for (QByteArray& argument : bytes) applicationArgv.push_back(argument.data());
-    applicationArgv.push_back(nullptr);
-    int applicationArgc = static_cast<int>(bytes.size());
-
-    int status = 0;
-    {
-        ui::UiController application(applicationArgc, applicationArgv.data(),
-                                     ApplicationConfiguration::getSettingsStorage());
+    return kavtest::window::runInApplication(options.palvex, arguments, [&](ui::UiController&) {
         WindowTest test(options, files);
-        status = QTest::qExec(&test, testArguments);
-    }
-    return status;
+        return QTest::qExec(&test, testArguments);
+    });
 }
 
 #include "WindowTest.moc"

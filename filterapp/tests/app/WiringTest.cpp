@@ -6,10 +6,6 @@
 // Arguments: <quillon|palvex>, then QtTest's own.
 
 #include <QMetaType>
-#include <QQmlApplicationEngine>
-#include <QQmlContext>
-#include <QQmlExpression>
-#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QtTest>
 #include <memory>
@@ -30,25 +26,9 @@
 
 namespace {
 
+using kavtest::window::evaluate;
+using kavtest::window::published;
 using ui::common::ApplicationConfiguration;
-
-QQmlContext* rootContext() {
-    for (QWindow* window : QGuiApplication::topLevelWindows()) {
-        if (window->objectName() == QLatin1String("ApplicationWindow"))
-            return qmlContext(window)->engine()->rootContext();
-    }
-    return nullptr;
-}
-
-template <typename T>
-T* published(const char* name) {
-    return qobject_cast<T*>(rootContext()->contextProperty(QLatin1String(name)).value<QObject*>());
-}
-
-QVariant evaluate(const QString& expression) {
-    QQmlExpression evaluation(rootContext(), nullptr, expression);
-    return evaluation.evaluate();
-}
 
 }  // namespace
 
@@ -234,19 +214,11 @@ int main(int argc, char** argv) {
     bool palvex = false;
     const QStringList testArguments = kavtest::window::testArguments(argc, argv, palvex);
     kavtest::TestHome home;
-    ApplicationConfiguration::get().setApplicationType(palvex ? ApplicationConfiguration::Palvex
-                                                              : ApplicationConfiguration::Quillon);
-    QByteArray program("filterapp");
-    std::vector<char*> applicationArgv = {program.data(), nullptr};
-    int applicationArgc = 1;
-    int status = 0;
-    {
-        ui::UiController application(applicationArgc, applicationArgv.data(),
-                                     ApplicationConfiguration::getSettingsStorage());
-        WiringTest test(application, home);
-        status = QTest::qExec(&test, testArguments);
-    }
-    return status;
+    return kavtest::window::runInApplication(palvex, {QStringLiteral("filterapp")},
+                                             [&](ui::UiController& application) {
+                                                 WiringTest test(application, home);
+                                                 return QTest::qExec(&test, testArguments);
+                                             });
 }
 
 #include "WiringTest.moc"

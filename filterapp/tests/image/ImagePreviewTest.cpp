@@ -22,6 +22,7 @@
 #include <memory>
 #include <optional>
 
+#include "QuickItems.h"
 #include "TestHome.h"
 #include "ViewTestSupport.h"
 #include "VirtualDisplay.h"
@@ -41,6 +42,7 @@
 using Level = ui::image::ZoomUIController::ZoomLevel;
 using Mode = ui::image::ImagePreviewZoneController::Mode;
 using kav::plugin::logic::ImageType;
+using kavtest::findItem;
 
 namespace {
 
@@ -60,14 +62,6 @@ Window {
 bool isHatch(const QColor& seen) {
     return std::abs(seen.red() - 0xed) <= 1 && std::abs(seen.green() - 0x12) <= 1 &&
            std::abs(seen.blue() - 0x12) <= 1;
-}
-
-QQuickItem* findItem(QQuickItem* root, const QString& name) {
-    for (QQuickItem* child : root->childItems()) {
-        if (child->objectName() == name) return child;
-        if (QQuickItem* found = findItem(child, name)) return found;
-    }
-    return nullptr;
 }
 
 }  // namespace
