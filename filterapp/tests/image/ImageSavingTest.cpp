@@ -258,6 +258,8 @@ private Q_SLOTS:
         openAndEdit({url(QStringLiteral("photo.jpg"))});
         const QStringList entriesBefore = filestest::folderEntries(folder->path());
         const std::vector<char> keptBefore = filestest::fileBytes(path(kept));
+        // The load shows a 1 x 1 placeholder until the first render of the image replaces it.
+        QTRY_VERIFY(shownPixels().size() > 3);
         const QByteArray input = shownPixels();
 
         QVERIFY(saveTo(url(target)));
