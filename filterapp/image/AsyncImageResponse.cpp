@@ -2,14 +2,18 @@
 
 #include <QQuickTextureFactory>
 
+#include "image/WaitingResponses.h"
 #include "qelframework/PixelData.h"
 
 namespace ui::image {
 
-AsyncImageResponse::AsyncImageResponse(const QString& id, const QSize& size)
-    : imageId(id), requestedSize(size) {}
+AsyncImageResponse::AsyncImageResponse(const QString& id, const QSize& size,
+                                       std::shared_ptr<WaitingResponses> waitingList)
+    : waiting(std::move(waitingList)), imageId(id), requestedSize(size) {}
 
-AsyncImageResponse::~AsyncImageResponse() = default;
+AsyncImageResponse::~AsyncImageResponse() {
+    if (waiting) waiting->remove(this);
+}
 
 QQuickTextureFactory* AsyncImageResponse::textureFactory() const {
     std::lock_guard lock(pictureMutex);
@@ -34,7 +38,9 @@ void AsyncImageResponse::setupPixelData(const std::shared_ptr<Qel::PixelData>& p
 
 void AsyncImageResponse::finishWithoutPicture() { finish(); }
 
-void AsyncImageResponse::cancel() { finish(); }
+void AsyncImageResponse::cancel() {
+    if (!waiting || waiting->remove(this)) finish();
+}
 
 void AsyncImageResponse::finish() {
     if (!finishedOnce.exchange(true)) Q_EMIT finished();

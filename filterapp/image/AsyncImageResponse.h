@@ -14,13 +14,17 @@ class PixelData;
 
 namespace ui::image {
 
+class WaitingResponses;
+
 // One waiting preset thumbnail. It is created on the QML image reader thread, filled on the GUI
 // thread, and read by the reader once it has reported `finished`.
 class AsyncImageResponse : public QQuickImageResponse {
     Q_OBJECT
 public:
-    // An invalid requested size keeps the rendered size.
-    AsyncImageResponse(const QString& id, const QSize& requestedSize);
+    // An invalid requested size keeps the rendered size. A response put into `waitingList`
+    // leaves it when it is cancelled or deleted.
+    AsyncImageResponse(const QString& id, const QSize& requestedSize,
+                       std::shared_ptr<WaitingResponses> waitingList = nullptr);
     ~AsyncImageResponse() override;
 
     // A new factory over the picture for the caller, who owns it; null while none has arrived.
@@ -32,8 +36,9 @@ public:
     // Reports `finished` without a picture.
     void finishWithoutPicture();
     // The engine's image reader cancels the responses it still waits for when it stops, and
-    // deletes a response only once that has reported `finished`: a cancelled one reports it at
-    // once, so that none is left behind.
+    // deletes a response only once that has reported `finished`: a cancelled one that still
+    // waits leaves the waiting list and reports it at once, so that none is left behind. One
+    // already taken out for its render is finished by that render.
     void cancel() override;
 
 private:
@@ -41,6 +46,7 @@ private:
     void finish();
 
     std::atomic<bool> finishedOnce{false};
+    std::shared_ptr<WaitingResponses> waiting;
     QString imageId;
     QSize requestedSize;
     mutable std::mutex pictureMutex;

@@ -1,10 +1,8 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QSize>
 #include <QString>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -19,6 +17,7 @@ class IPresetParametersSource;
 namespace ui::image {
 
 class AsyncImageResponse;
+class WaitingResponses;
 
 // The preset thumbnails asked for and not yet delivered. Requests come from any thread; the
 // preset lookup and the render request run on the GUI thread (the thread this object lives on),
@@ -47,15 +46,11 @@ private:
         AsyncImageResponse* response;
     };
 
-    // Takes the response out of the waiting ones; false when something already finished it.
-    bool withdraw(const std::string& id, AsyncImageResponse* response);
-
     std::shared_ptr<kav::plugin::logic::IProcessingEngine> engine;
     std::shared_ptr<const ui::preset::IPresetParametersSource> presets;
-    std::mutex mutex;
-    // Every id ever asked for; an empty list once its responses are finished. Guarded: whoever
-    // holds a response (the engine's reader, a test) may delete it while it waits.
-    std::map<std::string, std::vector<QPointer<AsyncImageResponse>>> waiting;
+    // Shared with the responses, which leave it when the reader cancels or deletes them.
+    std::shared_ptr<WaitingResponses> waiting;
+    std::mutex mutex;  // guards `queued`
     std::vector<Lookup> queued;
 };
 

@@ -311,7 +311,7 @@ private Q_SLOTS:
 
     // The engine's reader cancels what it still waits for when it stops, and deletes a response
     // only after its end: a cancelled response ends at once, and once only, also when its render
-    // arrives afterwards.
+    // arrives afterwards; that render no longer touches it, since the reader may have deleted it.
     void aCancelledResponseEndsOnce() {
         Processing processing;
         QVERIFY(processing.load(samplePath("coffee.jpg")));
@@ -329,6 +329,7 @@ private Q_SLOTS:
                                   kTimeoutMs);
         QCoreApplication::processEvents();
         QCOMPARE(waiting[0].finished->count(), 1);
+        QVERIFY(!waiting[0].pictureSize().isValid());
     }
 
     // The engine deletes a response only after its end: the provider's removal ends the waiting
