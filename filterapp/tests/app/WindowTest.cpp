@@ -7,6 +7,8 @@
 //
 // Arguments: <quillon|palvex> <offscreen|xcb> <shown|hidden>, then QtTest's own.
 
+#include <QDir>
+#include <QFileInfo>
 #include <QFileOpenEvent>
 #include <QFuture>
 #include <QImage>
@@ -30,6 +32,7 @@
 #include "common/ApplicationConfiguration.h"
 #include "image/FilesNavigator.h"
 #include "image/ImageContainerUIController.h"
+#include "image/ImagePreviewZoneController.h"
 #include "window/PopupController.h"
 
 namespace {
@@ -62,6 +65,35 @@ private:
 
     static ui::image::ImageContainerUIController* container() {
         return published<ui::image::ImageContainerUIController>("ImageContainer");
+    }
+
+    // Every preset tile of the window has its picture, none still loading.
+    static bool thumbnailsArrived() {
+        return QTest::qWaitFor(
+            [] {
+                QList<QQuickItem*> loading;
+                std::function<void(QQuickItem*)> walk = [&](QQuickItem* root) {
+                    for (QQuickItem* child : root->childItems()) {
+                        if (child->objectName().startsWith(QLatin1String("presetThumbnail_")) &&
+                            child->property("status").toInt() == 2)  // Image.Loading
+                            loading.append(child);
+                        walk(child);
+                    }
+                };
+                walk(mainWindow()->contentItem());
+                return loading.isEmpty();
+            },
+            60000);
+    }
+
+    // What the screen shows of the item.
+    static QImage pictureOf(const QQuickItem* shown) {
+        const QRectF area = shown->mapRectToScene(QRectF(0, 0, shown->width(), shown->height()));
+        return mainWindow()
+            ->screen()
+            ->grabWindow(mainWindow()->winId())
+            .toImage()
+            .copy(area.toAlignedRect());
     }
 
     static QList<QUrl> openFiles() {
@@ -388,27 +420,30 @@ private Q_SLOTS:
         }
     }
 
-    // The presets' thumbnails of the open photograph arrive, none left loading. On the X server
-    // some stay loading: a thumbnail render that fails (the engine logs "Failed to complete
-    // ComputeScaledOutputImage") reports nothing, and its response waits for good, so this runs
-    // on the offscreen platform only.
-    void presetThumbnailsArrive() {
-        if (options.xcb) QSKIP("some thumbnails stay loading on the X server");
-        QTRY_VERIFY_WITH_TIMEOUT(
-            [] {
-                QList<QQuickItem*> loading;
-                std::function<void(QQuickItem*)> walk = [&](QQuickItem* root) {
-                    for (QQuickItem* child : root->childItems()) {
-                        if (child->objectName().startsWith(QLatin1String("presetThumbnail_")) &&
-                            child->property("status").toInt() == 2)  // Image.Loading
-                            loading.append(child);
-                        walk(child);
-                    }
-                };
-                walk(mainWindow()->contentItem());
-                return loading.isEmpty();
-            }(),
-            60000);
+    // The presets' thumbnails of the open photograph arrive, none left loading.
+    void presetThumbnailsArrive() { QVERIFY(thumbnailsArrived()); }
+
+    // Another photograph of the same proportions opened: once it has loaded, the tiles show
+    // pictures of it. In the single preview: with the unedited half shown, the load's first
+    // announcement of the input finds the container's 1 x 1 placeholder, which the provider turns
+    // into a null pixmap and Qt into a warning.
+    void presetThumbnailsFollowTheOpenPhotograph() {
+        const QString other = QFileInfo(files.at(0)).dir().filePath(QStringLiteral("other.jpg"));
+        kavtest::runTool("convert '" KAV_SAMPLES_DIR "/chelsea.jpg' -resize '600x400!' '" +
+                         other.toStdString() + "'");
+        published<ui::image::ImagePreviewZoneController>("PreviewZoneController")
+            ->setMode(ui::image::ImagePreviewZoneController::Mode::OUTPUT);
+        QQuickItem* tile = kavtest::window::firstVisibleItemNamed(
+            item(QStringLiteral("LeftPanel")), QStringLiteral("presetThumbnail_"));
+        QVERIFY(tile);
+        const QImage before = pictureOf(tile);
+        QVERIFY(!before.isNull());
+        QSignalSpy loads(container(), &ui::image::ImageContainerUIController::imagePreprocessed);
+        QFileOpenEvent event(QUrl::fromLocalFile(other));
+        QCoreApplication::sendEvent(QCoreApplication::instance(), &event);
+        QTRY_COMPARE_WITH_TIMEOUT(loads.count(), 1, 60000);
+        QVERIFY(thumbnailsArrived());
+        QTRY_VERIFY_WITH_TIMEOUT(pictureOf(tile) != before, 30000);
     }
 
     void noQmlWarnings() {

@@ -27,6 +27,7 @@ Flickable {
                 presetsModel: PresetsModel
                 history: HistoryCommandController
                 imageLoaded: ImageContainer.imageLoaded
+                imageContainer: ImageContainer
             }
         }
 

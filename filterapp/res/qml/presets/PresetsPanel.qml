@@ -19,14 +19,15 @@ Item {
     // the applied preset.
     property var history
     property bool imageLoaded: false
+    // The image container ("ImageContainer"): a new photograph clears a selection that no longer
+    // names the applied preset, and the thumbnails, which show the open photograph, are made
+    // again once it has loaded.
+    property var imageContainer: null
+    // False while another photograph loads: the tiles drop their pictures of the one it replaces.
+    property bool photographShown: true
 
     property int section: PresetType.DEFAULT
     readonly property real thumbnailProportion: presets ? presets.imageProportion : 1.5
-
-    // The image view calls this when a new photograph starts loading.
-    function imageLoadStarted() {
-        clearSelectionUnlessApplied()
-    }
 
     function selectSection(type) {
         section = type
@@ -96,6 +97,16 @@ Item {
             if (index >= 0)
                 shown.setProperty(index, "favorite", root.presetsModel.getItem(topLeft.row).is_favorite)
         }
+    }
+
+    Connections {
+        target: root.imageContainer
+        function onAboutToLoadImage() {
+            root.photographShown = false
+            root.clearSelectionUnlessApplied()
+        }
+        function onImageLoadedChanged() { root.photographShown = true }
+        function onImageLoadFailed() { root.photographShown = true }
     }
 
     Connections {
@@ -241,7 +252,7 @@ Item {
                 type: model.type
                 favorite: model.favorite
                 selected: GridView.isCurrentItem
-                imageLoaded: root.imageLoaded
+                imageLoaded: root.imageLoaded && root.photographShown
                 onChosen: root.choose(index)
                 onExportRequested: root.exportTo(model.type, model.name)
             }

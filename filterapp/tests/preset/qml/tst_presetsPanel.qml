@@ -21,6 +21,15 @@ TestCase {
         presetsModel: PresetsModel
         history: HistoryCommandController
         imageLoaded: true
+        imageContainer: photographs
+    }
+
+    // The image container's load signals, as loads of other photographs send them.
+    QtObject {
+        id: photographs
+        signal aboutToLoadImage()
+        signal imageLoadedChanged()
+        signal imageLoadFailed(url url)
     }
 
     PresetNameField {
@@ -133,6 +142,37 @@ TestCase {
         tryCompare(picture, "status", Image.Ready, 60000)
         panel.imageLoaded = false
         compare(picture.source.toString(), "")
+    }
+
+    // The thumbnails show the open photograph: another one drops them while it loads and makes
+    // them again once it has loaded, or once its load has failed.
+    function test_anotherPhotographRemakesTheThumbnails_data() {
+        return [
+            { tag: "loaded", end: function () { photographs.imageLoadedChanged() } },
+            { tag: "failed", end: function () { photographs.imageLoadFailed("file:///gone.jpg") } }
+        ]
+    }
+
+    function test_anotherPhotographRemakesTheThumbnails(data) {
+        var picture = findChild(tile("Concrete"), "presetThumbnail_Concrete")
+        tryCompare(picture, "status", Image.Ready, 60000)
+        photographs.aboutToLoadImage()
+        compare(picture.source.toString(), "")
+        data.end()
+        compare(picture.source.toString(), "image://asyncimageprovidermap/thumbnail-image_Concrete")
+        compare(picture.status, Image.Loading)
+        tryCompare(picture, "status", Image.Ready, 60000)
+    }
+
+    // A selection that does not name the applied preset ends when another photograph loads.
+    function test_anotherPhotographClearsAChoiceNotApplied() {
+        panel.imageLoaded = false
+        mouseClick(tile("Crisp Lines"))
+        verify(tile("Crisp Lines").selected)
+        verify(PresetsController.currentPresetIndex !== PresetsModel.getIndexForPresetName("Crisp Lines"))
+        photographs.aboutToLoadImage()
+        compare(grid().currentIndex, -1)
+        photographs.imageLoadedChanged()
     }
 
     function test_categoriesAndFavorites() {
