@@ -32,7 +32,6 @@
 #include "common/ApplicationConfiguration.h"
 #include "image/FilesNavigator.h"
 #include "image/ImageContainerUIController.h"
-#include "image/ImagePreviewZoneController.h"
 #include "window/PopupController.h"
 
 namespace {
@@ -67,23 +66,38 @@ private:
         return published<ui::image::ImageContainerUIController>("ImageContainer");
     }
 
-    // Every preset tile of the window has its picture, none still loading.
+    // Every preset tile of the window has its picture (there is one at least).
     static bool thumbnailsArrived() {
         return QTest::qWaitFor(
             [] {
-                QList<QQuickItem*> loading;
+                int tiles = 0;
+                int ready = 0;
                 std::function<void(QQuickItem*)> walk = [&](QQuickItem* root) {
                     for (QQuickItem* child : root->childItems()) {
-                        if (child->objectName().startsWith(QLatin1String("presetThumbnail_")) &&
-                            child->property("status").toInt() == 2)  // Image.Loading
-                            loading.append(child);
+                        if (child->objectName().startsWith(QLatin1String("presetThumbnail_"))) {
+                            ++tiles;
+                            if (child->property("status").toInt() == 1) ++ready;  // Image.Ready
+                        }
                         walk(child);
                     }
                 };
                 walk(mainWindow()->contentItem());
-                return loading.isEmpty();
+                return tiles > 0 && ready == tiles;
             },
             60000);
+    }
+
+    // Answers the popups that lie over the window with their first button: true once the
+    // window is the only one shown.
+    static bool onlyTheWindowShown() {
+        return closePopupsWithFirstButton() &&
+               QTest::qWaitFor(
+                   [] {
+                       for (QWindow* window : QGuiApplication::topLevelWindows())
+                           if (window->isVisible() && window != mainWindow()) return false;
+                       return true;
+                   },
+                   30000);
     }
 
     // What the screen shows of the item.
@@ -231,9 +245,11 @@ private Q_SLOTS:
                        image->size().toSize() == output.size();
             }()),
             60000);
-        // The load is over once its progress popup, which covers the preview, has gone.
+        // The load is over once its progress popup, which covers the preview, has gone; the
+        // notice it queued about the file's kind lies over the window too until it is answered.
         QTRY_VERIFY_WITH_TIMEOUT(
             !evaluate(QStringLiteral("ProgressBarPopupController.visible")).toBool(), 60000);
+        QVERIFY(onlyTheWindowShown());
         // What the screen shows of the window, once a frame with the image has been drawn.
         QSignalSpy frames(mainWindow(), &QQuickWindow::frameSwapped);
         mainWindow()->update();
@@ -373,6 +389,34 @@ private Q_SLOTS:
         QCOMPARE(openFiles(), QList<QUrl>{QUrl::fromLocalFile(files.front())});
     }
 
+    // The presets' thumbnails of the open photograph arrive.
+    void presetThumbnailsArrive() { QVERIFY(thumbnailsArrived()); }
+
+    // Another photograph of the same proportions opened: once it has loaded, the tiles show
+    // pictures of it.
+    void presetThumbnailsFollowTheOpenPhotograph() {
+        const QString other = QFileInfo(files.at(0)).dir().filePath(QStringLiteral("other.jpg"));
+        kavtest::runTool("convert '" KAV_SAMPLES_DIR "/chelsea.jpg' -resize '600x400!' '" +
+                         other.toStdString() + "'");
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !evaluate(QStringLiteral("ProgressBarPopupController.visible")).toBool(), 60000);
+        QVERIFY(onlyTheWindowShown());
+        QQuickItem* tile = kavtest::window::firstVisibleItemNamed(
+            item(QStringLiteral("LeftPanel")), QStringLiteral("presetThumbnail_"));
+        QVERIFY(tile);
+        const QImage before = pictureOf(tile);
+        QVERIFY(!before.isNull());
+        QSignalSpy loads(container(), &ui::image::ImageContainerUIController::imagePreprocessed);
+        QFileOpenEvent event(QUrl::fromLocalFile(other));
+        QCoreApplication::sendEvent(QCoreApplication::instance(), &event);
+        QTRY_COMPARE_WITH_TIMEOUT(loads.count(), 1, 60000);
+        QVERIFY(thumbnailsArrived());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !evaluate(QStringLiteral("ProgressBarPopupController.visible")).toBool(), 60000);
+        QVERIFY(onlyTheWindowShown());
+        QTRY_VERIFY_WITH_TIMEOUT(pictureOf(tile) != before, 30000);
+    }
+
     // The toolbar with the mouse as a user uses it: the preview modes and the zoom levels; a
     // picture of the window after each step in the build folder.
     void editingInTheWindow() {
@@ -418,32 +462,6 @@ private Q_SLOTS:
                          entry.button);
             picture(entry.button);
         }
-    }
-
-    // The presets' thumbnails of the open photograph arrive, none left loading.
-    void presetThumbnailsArrive() { QVERIFY(thumbnailsArrived()); }
-
-    // Another photograph of the same proportions opened: once it has loaded, the tiles show
-    // pictures of it. In the single preview: with the unedited half shown, the load's first
-    // announcement of the input finds the container's 1 x 1 placeholder, which the provider turns
-    // into a null pixmap and Qt into a warning.
-    void presetThumbnailsFollowTheOpenPhotograph() {
-        const QString other = QFileInfo(files.at(0)).dir().filePath(QStringLiteral("other.jpg"));
-        kavtest::runTool("convert '" KAV_SAMPLES_DIR "/chelsea.jpg' -resize '600x400!' '" +
-                         other.toStdString() + "'");
-        published<ui::image::ImagePreviewZoneController>("PreviewZoneController")
-            ->setMode(ui::image::ImagePreviewZoneController::Mode::OUTPUT);
-        QQuickItem* tile = kavtest::window::firstVisibleItemNamed(
-            item(QStringLiteral("LeftPanel")), QStringLiteral("presetThumbnail_"));
-        QVERIFY(tile);
-        const QImage before = pictureOf(tile);
-        QVERIFY(!before.isNull());
-        QSignalSpy loads(container(), &ui::image::ImageContainerUIController::imagePreprocessed);
-        QFileOpenEvent event(QUrl::fromLocalFile(other));
-        QCoreApplication::sendEvent(QCoreApplication::instance(), &event);
-        QTRY_COMPARE_WITH_TIMEOUT(loads.count(), 1, 60000);
-        QVERIFY(thumbnailsArrived());
-        QTRY_VERIFY_WITH_TIMEOUT(pictureOf(tile) != before, 30000);
     }
 
     void noQmlWarnings() {
