@@ -134,6 +134,8 @@ public:
         ui::finishIncubation(engine);
         // The window goes before the objects its bindings read.
         if (window) window->close();
+        // Closing the window can start views' delegates again.
+        ui::finishIncubation(engine);
         engine.clearComponentCache();
     }
 
