@@ -21,6 +21,7 @@
 #include "WindowDriver.h"
 #include "app/UiController.h"
 #include "common/ApplicationConfiguration.h"
+#include "filter/controlPoint/ControlPoint.h"
 #include "image/NavigatorUIController.h"
 #include "image/ZoomUIController.h"
 
@@ -35,22 +36,23 @@ using kavtest::window::mainWindow;
 using kavtest::window::published;
 using ui::common::ApplicationConfiguration;
 
-// Roles of the control points' model.
-constexpr int kPointId = 258;
-constexpr int kName = 257;
-constexpr int kActive = 259;
-constexpr int kCenter = 261;
-constexpr int kDiameterUi = 264;
-constexpr int kInking = 265;
-constexpr int kSelected = 266;
-constexpr int kType = 269;
+// Roles of the control points' model, by the names QML reads them by.
+constexpr const char* kPointId = "cp_id";
+constexpr const char* kName = "cp_name";
+constexpr const char* kActive = "cp_active";
+constexpr const char* kCenter = "cp_center";
+constexpr const char* kDiameterUi = "cp_diameter_ui";
+constexpr const char* kInking = "cp_inking";
+constexpr const char* kSelected = "cp_selected";
+constexpr const char* kType = "cp_type";
 // Roles of the slider rows and of the history list.
-constexpr int kSliderName = 257;
-constexpr int kSliderCurrentValue = 263;
-constexpr int kCommandId = 259;
-constexpr int kCommandActive = 260;
+constexpr const char* kSliderName = "name";
+constexpr const char* kSliderCurrentValue = "currentValue";
+constexpr const char* kCommandId = "cmd_id";
+constexpr const char* kCommandActive = "cmd_active";
 
-// Kinds of history entries.
+// Kinds of history entries: values of HistoryCommandController::CommandID, whose header brings
+// Qt Widgets, which this program keeps out.
 constexpr unsigned kResize = 0;
 constexpr unsigned kParameterEdit = 1;
 constexpr unsigned kMove = 2;
@@ -63,9 +65,9 @@ constexpr unsigned kUngrouping = 11;
 constexpr unsigned kRenaming = 12;
 constexpr unsigned kPreset = 16;
 
-constexpr int kRegular = 0;
-constexpr int kGroup = 1;
-constexpr int kGroupMain = 2;
+constexpr int kRegular = ui::controlPoint::ControlPoint::REGULAR;
+constexpr int kGroup = ui::controlPoint::ControlPoint::GROUP;
+constexpr int kGroupMain = ui::controlPoint::ControlPoint::GROUP_MAIN;
 
 bool palvex = false;
 
@@ -73,8 +75,11 @@ QAbstractItemModel* model(const char* name) {
     return qobject_cast<QAbstractItemModel*>(published(name));
 }
 
-QVariant cell(const char* modelName, int row, int role) {
+// The value of the role that QML reads by `roleName`.
+QVariant cell(const char* modelName, int row, const char* roleName) {
     QAbstractItemModel* list = model(modelName);
+    const int role = list->roleNames().key(roleName, -1);
+    if (role < 0) qFatal("%s has no role %s", modelName, roleName);
     return list->data(list->index(row, 0), role);
 }
 
@@ -87,7 +92,9 @@ int rowOf(int id) {
     return -1;
 }
 
-QVariant pointValue(int id, int role) { return cell("ControlPointsModel", rowOf(id), role); }
+QVariant pointValue(int id, const char* role) {
+    return cell("ControlPointsModel", rowOf(id), role);
+}
 
 // The kinds of the history entries not undone, oldest first.
 QList<unsigned> historyKinds() {
