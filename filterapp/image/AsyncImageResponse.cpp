@@ -11,9 +11,7 @@ AsyncImageResponse::AsyncImageResponse(const QString& id, const QSize& size,
                                        std::shared_ptr<WaitingResponses> waitingList)
     : waiting(std::move(waitingList)), imageId(id), requestedSize(size) {}
 
-AsyncImageResponse::~AsyncImageResponse() {
-    if (waiting) waiting->remove(this);
-}
+AsyncImageResponse::~AsyncImageResponse() { waiting->remove(this); }
 
 QQuickTextureFactory* AsyncImageResponse::textureFactory() const {
     std::lock_guard lock(pictureMutex);
@@ -33,17 +31,13 @@ void AsyncImageResponse::setupPixelData(const std::shared_ptr<Qel::PixelData>& p
         std::lock_guard lock(pictureMutex);
         picture = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     }
-    finish();
+    Q_EMIT finished();
 }
 
-void AsyncImageResponse::finishWithoutPicture() { finish(); }
+void AsyncImageResponse::finishWithoutPicture() { Q_EMIT finished(); }
 
 void AsyncImageResponse::cancel() {
-    if (!waiting || waiting->remove(this)) finish();
-}
-
-void AsyncImageResponse::finish() {
-    if (!finishedOnce.exchange(true)) Q_EMIT finished();
+    if (waiting->remove(this)) Q_EMIT finished();
 }
 
 }  // namespace ui::image

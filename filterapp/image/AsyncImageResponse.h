@@ -4,7 +4,6 @@
 #include <QQuickImageResponse>
 #include <QSize>
 #include <QString>
-#include <atomic>
 #include <memory>
 #include <mutex>
 
@@ -21,10 +20,11 @@ class WaitingResponses;
 class AsyncImageResponse : public QQuickImageResponse {
     Q_OBJECT
 public:
-    // An invalid requested size keeps the rendered size. A response put into `waitingList`
-    // leaves it when it is cancelled or deleted.
+    // An invalid requested size keeps the rendered size. The response leaves `waitingList`, which
+    // its creator puts it into, when it is cancelled or deleted; whoever takes it out of the list
+    // reports its end, so it reports it once.
     AsyncImageResponse(const QString& id, const QSize& requestedSize,
-                       std::shared_ptr<WaitingResponses> waitingList = nullptr);
+                       std::shared_ptr<WaitingResponses> waitingList);
     ~AsyncImageResponse() override;
 
     // A new factory over the picture for the caller, who owns it; null while none has arrived.
@@ -42,10 +42,6 @@ public:
     void cancel() override;
 
 private:
-    // Emits `finished` the first time only.
-    void finish();
-
-    std::atomic<bool> finishedOnce{false};
     std::shared_ptr<WaitingResponses> waiting;
     QString imageId;
     QSize requestedSize;
