@@ -100,14 +100,19 @@ private:
                    30000);
     }
 
-    // What the screen shows of the item.
-    static QImage pictureOf(const QQuickItem* shown) {
-        const QRectF area = shown->mapRectToScene(QRectF(0, 0, shown->width(), shown->height()));
+    // What the screen shows of the window.
+    static QImage screenGrab() {
         return mainWindow()
             ->screen()
             ->grabWindow(mainWindow()->winId())
             .toImage()
-            .copy(area.toAlignedRect());
+            .convertToFormat(QImage::Format_RGB888);
+    }
+
+    // What the screen shows of the item.
+    static QImage pictureOf(const QQuickItem* shown) {
+        const QRectF area = shown->mapRectToScene(QRectF(0, 0, shown->width(), shown->height()));
+        return screenGrab().copy(area.toAlignedRect());
     }
 
     static QList<QUrl> openFiles() {
@@ -254,11 +259,7 @@ private Q_SLOTS:
         QSignalSpy frames(mainWindow(), &QQuickWindow::frameSwapped);
         mainWindow()->update();
         QVERIFY(frames.wait(30000));
-        const QImage grab = mainWindow()
-                                ->screen()
-                                ->grabWindow(mainWindow()->winId())
-                                .toImage()
-                                .convertToFormat(QImage::Format_RGB888);
+        const QImage grab = screenGrab();
         QVERIFY(!grab.isNull());
         const QString path = QStringLiteral("preview-%1.png").arg(caseName());
         QVERIFY(grab.save(path));
