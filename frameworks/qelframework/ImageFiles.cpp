@@ -9,6 +9,7 @@
 #include "qelframework/ColorSpace.h"
 #include "qelframework/Image.h"
 #include "qelframework/ImageOptions.h"
+#include "qelframework/ImageRows.h"
 #include "qelframework/Logging.h"
 #include "qelframework/detail/ExifBlock.h"
 #include "qelframework/detail/ImageCodecs.h"
@@ -203,10 +204,12 @@ int Image::Save(const std::string& path, int fileFormat, const Dictionary& optio
             writeExif ? jpegExifBlock(m_exif, m_colorSpace) : std::vector<uint8_t>();
         encoding.iccProfile = &icc;
         encoding.exifApp1 = &exifBlock;
-        detail::encodeJpeg(path, *m_pixels, encoding, &progress, workShare(progress), status);
+        ImageRows rows = ImageRows::Of(*this);
+        detail::encodeJpeg(path, rows, encoding, &progress, workShare(progress), status);
     } else if (format == kFileFormatTIFF) {
+        ImageRows rows = ImageRows::Of(*this);
         detail::TiffPage page;
-        page.pixels = m_pixels.get();
+        page.rows = &rows;
         page.iccProfile = &icc;
         if (writeExif) page.metadata = tiffMetadata(m_exif, m_colorSpace);
         detail::encodeTiff(path, {page}, option(options, kImageSaveOptionTIFFCompression, false),
@@ -242,12 +245,14 @@ bool Image::SaveAsNondestructiveTiffImage(const Image* unedited, const std::stri
     const std::vector<uint8_t> uneditedIcc =
         embedProfile ? profileBytes(unedited->GetColorSpace()) : std::vector<uint8_t>();
 
+    ImageRows resultRows = ImageRows::Of(*this);
+    ImageRows uneditedRows = ImageRows::Of(*unedited);
     std::vector<detail::TiffPage> pages(2);
-    pages[0].pixels = m_pixels.get();
+    pages[0].rows = &resultRows;
     pages[0].iccProfile = &resultIcc;
     if (writeExif) pages[0].metadata = tiffMetadata(m_exif, m_colorSpace);
     pages[0].metadata.software = "Qel " + sourceName;
-    pages[1].pixels = unedited->GetPixelData();
+    pages[1].rows = &uneditedRows;
     pages[1].iccProfile = &uneditedIcc;
     if (writeExif) {
         // The unedited image may come without EXIF of its own; both pages share the file
