@@ -129,6 +129,39 @@ struct Target::Impl {
         return scaledExtent(rotatedExtent(source->inputSize, s.rotation), scale);
     }
 
+    // The colour transform a render with settings `s` writes through, or null.
+    std::shared_ptr<const ColorTransform> displayTransform(const DisplaySettings& s,
+                                                           EngineState& engine,
+                                                           bool sixteenBit) const {
+        if (!s.convertForDisplay) return nullptr;
+        const std::string destination = readDisplayProfile(s.outputProfilePath);
+        if (destination == source->profile) return nullptr;
+        std::string error;
+        std::shared_ptr<const ColorTransform> transform =
+            engine.transforms().get(source->profile, destination, sixteenBit, error);
+        if (!transform)
+            Log(kModule, kLogWarning, "Rendering without colour conversion: %s", error.c_str());
+        return transform;
+    }
+
+    // Everything a render of `outputBox` at `scale` needs but its output and histogram.
+    RenderJob jobFor(const DisplaySettings& s, unsigned scale, const Box& outputBox,
+                     const StageList& chain, const ColorTransform* transform,
+                     bool sixteenBit) const {
+        RenderJob job;
+        job.pyramid = &source->pyramid;
+        job.scale = scale;
+        job.inputSize = source->inputSize;
+        job.outputBox = outputBox;
+        job.rotation = s.rotation;
+        job.stages = &chain;
+        job.encoding.sixteenBit = sixteenBit;
+        job.encoding.transform = transform;
+        job.encoding.markHighlights = s.markHighlights;
+        job.encoding.markShadows = s.markShadows;
+        return job;
+    }
+
     bool render(const DisplaySettings& s, unsigned requestedScale, const Box& outputBox,
                 PixelData& out, ProgressScope& progress) {
         if (progress.cancelled()) return false;
@@ -141,36 +174,15 @@ struct Target::Impl {
         if (!bufferFits(out, outputBox)) return false;
         const bool sixteenBit = out.GetSampleType() == kSample16;
         source->pyramid.ensureLevel(scale, &engine->pool());
-
-        std::shared_ptr<const ColorTransform> transform;
-        if (s.convertForDisplay) {
-            const std::string destination = readDisplayProfile(s.outputProfilePath);
-            if (destination != source->profile) {
-                std::string error;
-                transform =
-                    engine->transforms().get(source->profile, destination, sixteenBit, error);
-                if (!transform)
-                    Log(kModule, kLogWarning, "Rendering without colour conversion: %s",
-                        error.c_str());
-            }
-        }
+        const std::shared_ptr<const ColorTransform> transform =
+            displayTransform(s, *engine, sixteenBit);
+        const std::shared_ptr<const StageList> chain = currentStages(&engine->pool());
 
         HistogramCounts counts;
-        const std::shared_ptr<const StageList> chain = currentStages(&engine->pool());
-        RenderJob job;
-        job.pyramid = &source->pyramid;
-        job.scale = scale;
-        job.inputSize = source->inputSize;
-        job.outputBox = outputBox;
-        job.rotation = s.rotation;
-        job.stages = chain.get();
-        job.transform = transform.get();
-        job.markHighlights = s.markHighlights;
-        job.markShadows = s.markShadows;
+        RenderJob job = jobFor(s, scale, outputBox, *chain, transform.get(), sixteenBit);
         job.histogram = s.histogram ? &counts : nullptr;
-        job.out = {static_cast<uint8_t*>(out.Buffer(0)), out.RowBytes(0), sixteenBit};
-
-        const bool done = renderBands(job, &engine->pool(), [&progress](double fraction) {
+        const OutputBuffer buffer{static_cast<uint8_t*>(out.Buffer(0)), out.RowBytes(0)};
+        const bool done = renderBands(job, buffer, &engine->pool(), [&progress](double fraction) {
             progress.advance(fraction);
             return !progress.cancelled();
         });

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "qelcorrectionengine/internal/Blur.h"
 #include "qelcorrectionengine/internal/GrainProfiles.h"
 #include "qelcorrectionengine/internal/PixelMath.h"
 #include "qelcorrectionengine/internal/TreeReading.h"
@@ -156,12 +155,20 @@ float QuillonStage::structureSigma(unsigned scale) const {
            static_cast<float>(1u << scale);
 }
 
-int QuillonStage::apron(unsigned scale) const {
-    int reach = 0;
-    if (m_structureUsed) reach = std::max(reach, blurReach(structureSigma(scale)) + 1);
-    if (m_fineUsed)
-        reach = std::max(reach, blurReach(kFineSigma / static_cast<float>(1u << scale)) + 1);
-    return reach;
+std::vector<PlaneBlur> QuillonStage::blurs(unsigned scale) const {
+    std::vector<PlaneBlur> blurs;
+    if (m_structureUsed) blurs.push_back({0, structureSigma(scale)});
+    if (m_fineUsed) blurs.push_back({0, kFineSigma / static_cast<float>(1u << scale)});
+    return blurs;
+}
+
+QuillonStage::Values QuillonStage::valuesAt(const LocalField& local, std::size_t index) const {
+    Values v = m_global;
+    if (local.empty()) return v;
+    Values extra{};
+    local.at(index, extra.data());
+    for (std::size_t k = 0; k < v.size(); ++k) v[k] += extra[k];
+    return v;
 }
 
 float QuillonStage::toGrey(const float* c) const {
@@ -224,8 +231,8 @@ float QuillonStage::borderMask(float fx, float fy, unsigned scale) const {
     return mask;
 }
 
-void QuillonStage::finish(float* c, float grey, const float* color, float colorization, float fx,
-                          float fy, unsigned scale) const {
+void QuillonStage::finishPixel(float* c, float grey, const float* color, float colorization,
+                               float fx, float fy, unsigned scale) const {
     c[0] = c[1] = c[2] = grey;
     if (colorization > 0.0f) {
         float tinted[3] = {color[0], color[1], color[2]};
@@ -286,29 +293,17 @@ void QuillonStage::finish(float* c, float grey, const float* color, float colori
     }
 }
 
-void QuillonStage::process(WorkingBand& band) const {
+void QuillonStage::prepare(WorkingBand& band, const BandPlanes& planes) const {
     const int32_t w = band.region.w, h = band.region.h;
-    const std::size_t n = static_cast<std::size_t>(w) * h;
     const LocalField local(*m_context, band, sliderNames());
-    std::vector<float> grey(n);
-    // The global values plus the control points' local values at a pixel.
-    auto valuesAt = [&](std::size_t index) {
-        Values v = m_global;
-        if (local.empty()) return v;
-        Values extra{};
-        local.at(index, extra.data());
-        for (std::size_t k = 0; k < v.size(); ++k) v[k] += extra[k];
-        return v;
-    };
     const HazeMap& haze = m_context->stats.haze;
     const Extent in = m_context->inputSize;
-
     for (int32_t j = 0; j < h; ++j) {
-        float* row = band.pixels + static_cast<std::size_t>(j) * band.stride;
+        float* row = band.row(j);
+        float* grey = planes.row(0, j);
         const float fy = fullY(band, j);
         for (int32_t i = 0; i < w; ++i) {
             float* c = row + 3 * i;
-            const std::size_t index = static_cast<std::size_t>(j) * w + i;
             if (m_haze != 0.0f) {
                 const float* A = haze.airlight;
                 const float t =
@@ -320,48 +315,45 @@ void QuillonStage::process(WorkingBand& band) const {
                     c[k] = clamp01(mix(c[k], target, amount));
                 }
             }
-            grey[index] = tone(toGrey(c), valuesAt(index));
+            grey[i] = tone(toGrey(c), valuesAt(local, static_cast<std::size_t>(j) * w + i));
         }
     }
+}
 
-    if (m_structureUsed || m_fineUsed) {
-        std::vector<float> coarse, fine;
-        if (m_structureUsed) {
-            coarse = grey;
-            gaussianBlur(coarse.data(), w, h, structureSigma(band.scale));
-        }
-        if (m_fineUsed) {
-            fine = grey;
-            gaussianBlur(fine.data(), w, h, kFineSigma / static_cast<float>(1u << band.scale));
-        }
-        for (std::size_t index = 0; index < n; ++index) {
-            const Values v = valuesAt(index);
-            const float y = grey[index];
-            const float mid = 4.0f * clamp01(y) * (1.0f - clamp01(y));
-            float out = y;
-            if (!coarse.empty()) {
-                const float t = v[kStructure] / 100.0f +
-                                m_structureZones[0] * smoothstep(0.45f, 1.0f, y) +
-                                m_structureZones[1] * mid +
-                                m_structureZones[2] * (1.0f - smoothstep(0.0f, 0.55f, y));
-                out += 1.5f * t * (y - coarse[index]) * mid;
-            }
-            if (!fine.empty()) out += 1.5f * v[kFineStructure] / 100.0f * (y - fine[index]) * mid;
-            grey[index] = out;
-        }
-    }
-
+void QuillonStage::finish(WorkingBand& band, const BandPlanes& planes, const BandPlanes& blurred,
+                          const WorkingBand* input) const {
+    const int32_t w = band.region.w, h = band.region.h;
+    const LocalField local = input ? LocalField(*m_context, *input, sliderNames()) : LocalField();
+    const int coarsePlane = m_structureUsed ? 0 : -1;
+    const int finePlane = m_fineUsed ? (m_structureUsed ? 1 : 0) : -1;
     for (int32_t j = 0; j < h; ++j) {
-        float* row = band.pixels + static_cast<std::size_t>(j) * band.stride;
+        float* row = band.row(j);
+        const float* grey = planes.row(0, j);
+        const float* coarse = coarsePlane >= 0 ? blurred.row(coarsePlane, j) : nullptr;
+        const float* fine = finePlane >= 0 ? blurred.row(finePlane, j) : nullptr;
         const float fy = fullY(band, j);
         for (int32_t i = 0; i < w; ++i) {
-            const std::size_t index = static_cast<std::size_t>(j) * w + i;
-            const Values v = valuesAt(index);
-            float y = softKneeHigh(grey[index], 0.25f * std::max(0.0f, v[kAdaptiveWP]) / 100.0f);
+            const Values v = valuesAt(local, static_cast<std::size_t>(j) * w + i);
+            float y = grey[i];
+            if (coarse || fine) {
+                const float mid = 4.0f * clamp01(y) * (1.0f - clamp01(y));
+                float out = y;
+                if (coarse) {
+                    const float t = v[kStructure] / 100.0f +
+                                    m_structureZones[0] * smoothstep(0.45f, 1.0f, y) +
+                                    m_structureZones[1] * mid +
+                                    m_structureZones[2] * (1.0f - smoothstep(0.0f, 0.55f, y));
+                    out += 1.5f * t * (y - coarse[i]) * mid;
+                }
+                if (fine) out += 1.5f * v[kFineStructure] / 100.0f * (y - fine[i]) * mid;
+                y = out;
+            }
+            y = softKneeHigh(y, 0.25f * std::max(0.0f, v[kAdaptiveWP]) / 100.0f);
             y = clamp01(softKneeLow(y, 0.25f * std::max(0.0f, v[kAdaptiveBP]) / 100.0f));
             float* c = row + 3 * i;
             const float color[3] = {c[0], c[1], c[2]};
-            finish(c, y, color, v[kSelectiveColorization] / 100.0f, fullX(band, i), fy, band.scale);
+            finishPixel(c, y, color, v[kSelectiveColorization] / 100.0f, fullX(band, i), fy,
+                        band.scale);
         }
     }
 }

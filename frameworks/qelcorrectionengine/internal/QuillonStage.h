@@ -35,18 +35,28 @@ public:
     static const std::vector<std::string>& sliderNames();
 
     QuillonStage(const Dictionary& tree, std::shared_ptr<const FilterContext> context);
-    int apron(unsigned scale) const override;
-    void process(WorkingBand& band) const override;
+    // One plane: the toned grey. Its blurs: the structure's, then the fine structure's, each
+    // when used.
+    int planeCount() const override { return 1; }
+    std::vector<PlaneBlur> blurs(unsigned scale) const override;
+    bool needsInput() const override { return !m_context->points.empty(); }
+    // Haze, then the grey conversion and the tone.
+    void prepare(WorkingBand& band, const BandPlanes& planes) const override;
+    // Structure, the adaptive knees and the finishing steps.
+    void finish(WorkingBand& band, const BandPlanes& planes, const BandPlanes& blurred,
+                const WorkingBand* input) const override;
 
 private:
     struct Side {
         float strength = 0, size = 0, transition = 0;
     };
     float structureSigma(unsigned scale) const;
+    // The global values plus the control points' local values at pixel `index` of `local`.
+    Values valuesAt(const LocalField& local, std::size_t index) const;
     float toGrey(const float* c) const;
     float tone(float y, const Values& v) const;
-    void finish(float* c, float grey, const float* color, float colorization, float fx, float fy,
-                unsigned scale) const;
+    void finishPixel(float* c, float grey, const float* color, float colorization, float fx,
+                     float fy, unsigned scale) const;
     float borderMask(float fx, float fy, unsigned scale) const;
 
     std::shared_ptr<const FilterContext> m_context;
