@@ -9,6 +9,7 @@
 #include "qelcorrectionengine/Filter.h"
 #include "qelcorrectionengine/internal/AgentSource.h"
 #include "qelcorrectionengine/internal/BandRenderer.h"
+#include "qelcorrectionengine/internal/BandedOutput.h"
 #include "qelcorrectionengine/internal/ColorTransform.h"
 #include "qelcorrectionengine/internal/DisplaySettings.h"
 #include "qelcorrectionengine/internal/EngineState.h"
@@ -18,6 +19,7 @@
 #include "qelcorrectionengine/internal/StageChain.h"
 #include "qelcorrectionengine/internal/WorkingStage.h"
 #include "qelframework/ByteArray.h"
+#include "qelframework/Image.h"
 #include "qelframework/Logging.h"
 #include "qelframework/PixelData.h"
 
@@ -290,6 +292,31 @@ bool Target::ComputeOutputSubImage(const Rect& area, PixelData& out, Progress* p
 
 bool Target::ComputeOutputImage(PixelData& out, Progress* progress) {
     return ComputeScaledOutputImage(0, out, progress);
+}
+
+Image* Target::CreateScaledOutputImage(unsigned requestedScale, int sampleType) {
+    if (sampleType != kSample8 && sampleType != kSample16) {
+        Log(kModule, kLogError, "No output image: sample type %d is neither 8 nor 16 bits",
+            sampleType);
+        return nullptr;
+    }
+    const std::shared_ptr<EngineState> engine = runningEngine();
+    if (!engine) {
+        Log(kModule, kLogError, "No output image: the correction engine is not initialised");
+        return nullptr;
+    }
+    const unsigned scale = std::min(requestedScale, kMaxScale);
+    const DisplaySettings s = m_impl->currentSettings();
+    const Extent e = m_impl->outputExtent(s, scale);
+    const bool sixteenBit = sampleType == kSample16;
+    m_impl->source->pyramid.ensureLevel(scale, &engine->pool());
+    std::shared_ptr<const ColorTransform> transform =
+        m_impl->displayTransform(s, *engine, sixteenBit);
+    std::shared_ptr<const StageList> chain = m_impl->currentStages(&engine->pool());
+    const RenderJob job =
+        m_impl->jobFor(s, scale, Box{0, 0, e.width, e.height}, *chain, transform.get(), sixteenBit);
+    return CreateImageFromPixelSource(std::make_shared<BandedOutput>(
+        m_impl->source, std::move(chain), std::move(transform), job));
 }
 
 Dictionary Target::GetOutputParams(unsigned scale, bool) const {
