@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <mutex>
+#include <new>
 #include <vector>
 
 #include "qelcorrectionengine/Filter.h"
@@ -164,8 +165,27 @@ struct Target::Impl {
         return job;
     }
 
+    // A render that runs out of memory fails like any other, with a message naming what it
+    // rendered.
     bool render(const DisplaySettings& s, unsigned requestedScale, const Box& outputBox,
                 PixelData& out, ProgressScope& progress) {
+        try {
+            return renderOrThrow(s, requestedScale, outputBox, out, progress);
+        } catch (const std::bad_alloc&) {
+            logOutOfMemory(outputBox, requestedScale);
+            return false;
+        }
+    }
+
+    void logOutOfMemory(const Box& box, unsigned scale) const {
+        Log(kModule, kLogError,
+            "Render refused: not enough memory for %d x %d pixels at scale %u of the %d x %d "
+            "photograph",
+            box.w, box.h, scale, source->inputSize.width, source->inputSize.height);
+    }
+
+    bool renderOrThrow(const DisplaySettings& s, unsigned requestedScale, const Box& outputBox,
+                       PixelData& out, ProgressScope& progress) {
         if (progress.cancelled()) return false;
         const unsigned scale = std::min(requestedScale, kMaxScale);  // sizes stop shrinking there
         const std::shared_ptr<EngineState> engine = runningEngine();
@@ -235,8 +255,14 @@ bool Target::EnsurePrepared(unsigned scale) {
             "Cannot prepare a target: the correction engine is not initialised");
         return false;
     }
-    m_impl->source->pyramid.ensureLevel(scale, &engine->pool());
-    m_impl->currentStages(&engine->pool());
+    try {
+        m_impl->source->pyramid.ensureLevel(scale, &engine->pool());
+        m_impl->currentStages(&engine->pool());
+    } catch (const std::bad_alloc&) {
+        const Extent e = m_impl->outputExtent(m_impl->currentSettings(), scale);
+        m_impl->logOutOfMemory({0, 0, e.width, e.height}, scale);
+        return false;
+    }
     return true;
 }
 

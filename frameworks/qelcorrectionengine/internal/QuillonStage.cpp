@@ -74,6 +74,10 @@ QuillonStage::QuillonStage(const Dictionary& tree, std::shared_ptr<const FilterC
         m_amplifyWhites = percent(global, "amplifyWhites");
         m_amplifyBlacks = percent(global, "amplifyBlacks");
     }
+    const float pivot = m_context->stats.medianLuma;
+    m_contrastCurve = Sigmoid(pivot, 8.0f);
+    m_softContrastCurve = Sigmoid(pivot, 4.0f);
+    m_dynamicPower = brightnessExponent(m_dynamicBrightness);
     m_structureUsed = m_global[kStructure] != 0.0f || m_structureZones[0] != 0.0f ||
                       m_structureZones[1] != 0.0f || m_structureZones[2] != 0.0f;
     m_fineUsed = m_global[kFineStructure] != 0.0f;
@@ -102,7 +106,10 @@ QuillonStage::QuillonStage(const Dictionary& tree, std::shared_ptr<const FilterC
     static const char* const kSensitivity[6] = {"sensitivityRed",   "sensitivityYellow",
                                                 "sensitivityGreen", "sensitivityCyan",
                                                 "sensitivityBlue",  "sensitivityViolet"};
-    for (int k = 0; k < 6; ++k) m_sensitivity[k] = percent(film, kSensitivity[k]);
+    for (int k = 0; k < 6; ++k) {
+        m_sensitivity[k] = percent(film, kSensitivity[k]);
+        m_anySensitivity = m_anySensitivity || m_sensitivity[k] != 0.0f;
+    }
     m_filmCurve = curveFromTree(dictionaryAt(film, {"lacdata"}));
     if (switchAt(film, "filmTypesSectionEnabled", true)) {
         m_filmGrain = percent(film, "filmGrain");
@@ -174,7 +181,7 @@ QuillonStage::Values QuillonStage::valuesAt(const LocalField& local, std::size_t
 float QuillonStage::toGrey(const float* c) const {
     float grey = m_greyWeights[0] * c[0] + m_greyWeights[1] * c[1] + m_greyWeights[2] * c[2];
     const float chroma = std::max({c[0], c[1], c[2]}) - std::min({c[0], c[1], c[2]});
-    if (chroma > 0.0f) {
+    if (chroma > 0.0f && m_anySensitivity) {
         const float hue = hueOf(c);
         float sum = 0.0f;
         for (int k = 0; k < 6; ++k) {
@@ -189,17 +196,18 @@ float QuillonStage::toGrey(const float* c) const {
     return m_filmCurve.empty() ? grey : m_filmCurve(grey);
 }
 
-float QuillonStage::tone(float y, const Values& v) const {
+float QuillonStage::tone(float y, const Values& v, float brightnessPower) const {
     const float pivot = m_context->stats.medianLuma;
-    y = brightnessCurve(y, v[kBrightness] / 100.0f);
+    y = brightnessCurve(y, v[kBrightness] / 100.0f, brightnessPower);
     if (m_selectiveTones)
         y = blackPointCurve(
             toneZones(y, v[kHighlights] / 100.0f, v[kMidTones] / 100.0f, v[kShadows] / 100.0f),
             v[kBlackPoint] / 100.0f);
     if (m_dynamicBrightness != 0.0f)
-        y = mix(y, brightnessCurve(y, m_dynamicBrightness), 1.0f - std::fabs(y - pivot));
-    y = contrastCurve(y, v[kContrast] / 100.0f, pivot, 8.0f);
-    y = contrastCurve(y, m_softContrast, pivot, 4.0f);
+        y = mix(y, brightnessCurve(y, m_dynamicBrightness, m_dynamicPower),
+                1.0f - std::fabs(y - pivot));
+    y = contrastCurve(y, v[kContrast] / 100.0f, m_contrastCurve);
+    y = contrastCurve(y, m_softContrast, m_softContrastCurve);
     if (m_amplifyWhites != 0.0f) y = 1.0f - std::pow(1.0f - clamp01(y), 1.0f + m_amplifyWhites);
     if (m_amplifyBlacks != 0.0f) y = std::pow(clamp01(y), 1.0f + m_amplifyBlacks);
     return y;
@@ -232,7 +240,7 @@ float QuillonStage::borderMask(float fx, float fy, unsigned scale) const {
 }
 
 void QuillonStage::finishPixel(float* c, float grey, const float* color, float colorization,
-                               float fx, float fy, unsigned scale) const {
+                               float fx, float fy, unsigned scale, const Grain& noise) const {
     c[0] = c[1] = c[2] = grey;
     if (colorization > 0.0f) {
         float tinted[3] = {color[0], color[1], color[2]};
@@ -261,15 +269,14 @@ void QuillonStage::finishPixel(float* c, float grey, const float* color, float c
     }
     const float unit = static_cast<float>(1u << scale);
     if (m_filmGrain > 0.0f) {
-        const float cell = 1.5f * (1.0f + 2.0f * m_filmSoftness);
-        const float n = valueNoise(fx, fy, cell, kFilmGrainSeed, 0.5f * (1.0f - m_filmSoftness));
-        y += 0.06f * m_filmGrain * std::min(1.0f, cell / unit) * n * 4.0f * clamp01(y) *
-             (1.0f - clamp01(y));
+        y += 0.06f * m_filmGrain * std::min(1.0f, filmCell() / unit) * noise.film * 4.0f *
+             clamp01(y) * (1.0f - clamp01(y));
     }
     if (m_realGrain > 0.0f) {
-        const float n = valueNoise(fx, fy, m_realCell, kRealGrainSeed, m_realFine);
-        const float response = std::pow(4.0f * clamp01(y) * (1.0f - clamp01(y)), m_realResponse);
-        y += 0.06f * m_realGrain * std::min(1.0f, m_realCell / unit) * n * response;
+        const float spread = 4.0f * clamp01(y) * (1.0f - clamp01(y));
+        // pow(x, 1) is x: the common response skips the call.
+        const float response = m_realResponse == 1.0f ? spread : std::pow(spread, m_realResponse);
+        y += 0.06f * m_realGrain * std::min(1.0f, m_realCell / unit) * noise.real * response;
     }
     bool burn = false;
     for (const Side& side : m_sides) burn = burn || (side.strength > 0.0f && side.size > 0.0f);
@@ -298,6 +305,7 @@ void QuillonStage::prepare(WorkingBand& band, const BandPlanes& planes) const {
     const LocalField local(*m_context, band, sliderNames());
     const HazeMap& haze = m_context->stats.haze;
     const Extent in = m_context->inputSize;
+    const float globalPower = brightnessExponent(m_global[kBrightness] / 100.0f);
     for (int32_t j = 0; j < h; ++j) {
         float* row = band.row(j);
         float* grey = planes.row(0, j);
@@ -315,7 +323,10 @@ void QuillonStage::prepare(WorkingBand& band, const BandPlanes& planes) const {
                     c[k] = clamp01(mix(c[k], target, amount));
                 }
             }
-            grey[i] = tone(toGrey(c), valuesAt(local, static_cast<std::size_t>(j) * w + i));
+            const Values v = valuesAt(local, static_cast<std::size_t>(j) * w + i);
+            const float power =
+                local.empty() ? globalPower : brightnessExponent(v[kBrightness] / 100.0f);
+            grey[i] = tone(toGrey(c), v, power);
         }
     }
 }
@@ -324,6 +335,9 @@ void QuillonStage::finish(WorkingBand& band, const BandPlanes& planes, const Ban
                           const WorkingBand* input) const {
     const int32_t w = band.region.w, h = band.region.h;
     const LocalField local = input ? LocalField(*m_context, *input, sliderNames()) : LocalField();
+    thread_local std::vector<float> filmNoise, realNoise;
+    filmNoise.resize(static_cast<std::size_t>(w));
+    realNoise.resize(static_cast<std::size_t>(w));
     const int coarsePlane = m_structureUsed ? 0 : -1;
     const int finePlane = m_fineUsed ? (m_structureUsed ? 1 : 0) : -1;
     for (int32_t j = 0; j < h; ++j) {
@@ -332,6 +346,12 @@ void QuillonStage::finish(WorkingBand& band, const BandPlanes& planes, const Ban
         const float* coarse = coarsePlane >= 0 ? blurred.row(coarsePlane, j) : nullptr;
         const float* fine = finePlane >= 0 ? blurred.row(finePlane, j) : nullptr;
         const float fy = fullY(band, j);
+        if (m_filmGrain > 0.0f)
+            valueNoiseRow(band.region.x, w, band.scale, fy, filmCell(), kFilmGrainSeed,
+                          0.5f * (1.0f - m_filmSoftness), filmNoise.data());
+        if (m_realGrain > 0.0f)
+            valueNoiseRow(band.region.x, w, band.scale, fy, m_realCell, kRealGrainSeed, m_realFine,
+                          realNoise.data());
         for (int32_t i = 0; i < w; ++i) {
             const Values v = valuesAt(local, static_cast<std::size_t>(j) * w + i);
             float y = grey[i];
@@ -352,8 +372,9 @@ void QuillonStage::finish(WorkingBand& band, const BandPlanes& planes, const Ban
             y = clamp01(softKneeLow(y, 0.25f * std::max(0.0f, v[kAdaptiveBP]) / 100.0f));
             float* c = row + 3 * i;
             const float color[3] = {c[0], c[1], c[2]};
-            finishPixel(c, y, color, v[kSelectiveColorization] / 100.0f, fullX(band, i), fy,
-                        band.scale);
+            finishPixel(
+                c, y, color, v[kSelectiveColorization] / 100.0f, fullX(band, i), fy, band.scale,
+                {filmNoise[static_cast<std::size_t>(i)], realNoise[static_cast<std::size_t>(i)]});
         }
     }
 }
