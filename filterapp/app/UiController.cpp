@@ -574,6 +574,15 @@ void UiController::handlePasteCommand(const QString& input, const QString& param
         loadWatcher, &QFutureWatcherBase::finished, this,
         [this, saveWatcher, corrections, outputUrl, outputPath] {
             if (!imageContainerUI->isImageLoaded()) {
+                const Qel::ImageStatus status = facade->getImageContainer()->lastLoadStatus();
+                if (status.GetCode() == Qel::ImageStatusCode::OutOfMemory) {
+                    // A photograph too large for the memory left ends the run like any other
+                    // that writes nothing, saying how much it needed.
+                    spdlog::error("{}", status.GetMessage());
+                    spdlog::error("Nothing was written to {}", outputPath);
+                    QCoreApplication::exit(-3);
+                    return;
+                }
                 spdlog::warn("Input image not loaded!");
                 QCoreApplication::exit(-2);
                 return;

@@ -7,6 +7,7 @@
 #include "logic/RequestKinds.h"
 #include "qelframework/Color.h"
 #include "qelframework/Dictionary.h"
+#include "qelframework/Status.h"
 
 namespace Qel {
 class Exif;
@@ -55,8 +56,12 @@ public:
     virtual Qel::Color getInputColorAtPoint(float x, float y, float radius,
                                             unsigned int& pixelCount) const = 0;
     virtual std::shared_ptr<Qel::Exif> exif() const = 0;
-    // Raises std::out_of_range for Temporary.
+    // Raises std::out_of_range for Temporary and Result (the result is no buffer: it is
+    // rendered into the file while it is saved).
     virtual std::shared_ptr<Qel::PixelData> getPixelData(ImageType type) const = 0;
+    // How the last load of a file ended: OK when it loaded, else the framework's status (a photo
+    // too large for the memory left says so, and how much it needed).
+    virtual Qel::ImageStatus lastLoadStatus() const = 0;
 
     // Both fire on the `IContext` thread, which the load waits for.
     boost::signals2::signal<void(const std::string&)> loadFinished;

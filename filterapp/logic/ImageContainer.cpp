@@ -121,6 +121,7 @@ std::string ImageContainer::loadImage(const std::string& path,
     {
         std::lock_guard lock(m_mutex);
         m_recordHandler = std::move(handler);
+        m_lastLoadStatus = image ? Qel::ImageStatus() : status;
     }
     installImage(std::move(image), std::move(exif));
     fireLoadFinished(text);
@@ -370,6 +371,11 @@ std::shared_ptr<Qel::Exif> ImageContainer::exif() const {
 std::shared_ptr<Qel::PixelData> ImageContainer::getPixelData(ImageType type) const {
     std::lock_guard lock(m_mutex);
     return m_pixelBuffers.at(type);
+}
+
+Qel::ImageStatus ImageContainer::lastLoadStatus() const {
+    std::lock_guard lock(m_mutex);
+    return m_lastLoadStatus;
 }
 
 Qel::Image* ImageContainer::getInputImage() const {

@@ -38,6 +38,7 @@ public:
                                     unsigned int& pixelCount) const override;
     std::shared_ptr<Qel::Exif> exif() const override;
     std::shared_ptr<Qel::PixelData> getPixelData(ImageType type) const override;
+    Qel::ImageStatus lastLoadStatus() const override;
 
     // The loaded image, or null; the container keeps it.
     Qel::Image* getInputImage() const;
@@ -70,6 +71,7 @@ private:
     std::map<ImageType, std::shared_ptr<Qel::PixelData>> m_pixelBuffers;
     common::ImagePtr m_result;
     int m_lowResScale = 0;
+    Qel::ImageStatus m_lastLoadStatus;
     SmartCopyPasteDataHandler m_recordHandler;
 };
 
