@@ -153,6 +153,8 @@ QuillonStage::QuillonStage(const Dictionary& tree, std::shared_ptr<const FilterC
     m_borderSize = percent(finishing, "borderSize", 25.0);
     m_borderSpread = percent(finishing, "borderSpread", 50.0);
     m_borderSoftness = percent(finishing, "borderSoftness", 30.0);
+    const float globalPower = brightnessExponent(m_global[kBrightness] / 100.0f);
+    m_globalTone = Lut1D([&](float y) { return tone(y, m_global, globalPower); });
 }
 
 float QuillonStage::structureSigma(unsigned scale) const {
@@ -305,7 +307,6 @@ void QuillonStage::prepare(WorkingBand& band, const BandPlanes& planes) const {
     const LocalField local(*m_context, band, sliderNames());
     const HazeMap& haze = m_context->stats.haze;
     const Extent in = m_context->inputSize;
-    const float globalPower = brightnessExponent(m_global[kBrightness] / 100.0f);
     for (int32_t j = 0; j < h; ++j) {
         float* row = band.row(j);
         float* grey = planes.row(0, j);
@@ -323,10 +324,12 @@ void QuillonStage::prepare(WorkingBand& band, const BandPlanes& planes) const {
                     c[k] = clamp01(mix(c[k], target, amount));
                 }
             }
-            const Values v = valuesAt(local, static_cast<std::size_t>(j) * w + i);
-            const float power =
-                local.empty() ? globalPower : brightnessExponent(v[kBrightness] / 100.0f);
-            grey[i] = tone(toGrey(c), v, power);
+            if (local.empty()) {
+                grey[i] = m_globalTone(toGrey(c));
+            } else {
+                const Values v = valuesAt(local, static_cast<std::size_t>(j) * w + i);
+                grey[i] = tone(toGrey(c), v, brightnessExponent(v[kBrightness] / 100.0f));
+            }
         }
     }
 }

@@ -73,6 +73,7 @@ private:
     float m_structureZones[3] = {0, 0, 0};  // highlights, mid tones, shadows
     float m_dynamicBrightness = 0, m_softContrast = 0, m_amplifyWhites = 0, m_amplifyBlacks = 0;
     float m_dynamicPower = 1;  // brightnessExponent of the dynamic brightness
+    Lut1D m_globalTone;        // tone with the global values, for pixels no control point reaches
     Sigmoid m_contrastCurve{0.5f, 8.0f}, m_softContrastCurve{0.5f, 4.0f};  // around the median
     float m_haze = 0;
     float m_greyWeights[3] = {0.2126f, 0.7152f, 0.0722f};
