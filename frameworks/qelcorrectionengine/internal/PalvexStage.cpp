@@ -70,6 +70,7 @@ PalvexStage::PalvexStage(const Dictionary& tree, std::shared_ptr<const FilterCon
         for (float& g : m_gains) g /= norm;
     }
 
+    m_globalColor = PalvexColor(m_global);
     const PalvexValues global = m_global;
     const float pivot = m_context->stats.medianLuma;
     const bool selective = m_selectiveTones;
@@ -152,7 +153,10 @@ void PalvexStage::finish(WorkingBand& band, const BandPlanes& planes, const Band
                     setLuma(c, y + 1.5f * t * (y - around[i]) * 4.0f * y * (1.0f - y));
                 }
             }
-            palvexColor(c, local.empty() ? m_global : values, m_context->tone);
+            if (local.empty())
+                m_globalColor.apply(c, m_context->tone);
+            else
+                palvexColor(c, values, m_context->tone);
             if (!m_curveRGB.empty())
                 for (int k = 0; k < 3; ++k) c[k] = m_curveRGB(c[k]);
             for (int k = 0; k < 3; ++k)

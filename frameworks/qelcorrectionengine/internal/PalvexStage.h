@@ -38,6 +38,7 @@ private:
     float m_gains[3] = {1.0f, 1.0f, 1.0f};  // linear-light white-balance gains
     Lut1D m_toneLut;                        // steps 2..5 on luma for pixels without control points
     Lut1D m_curveRGB, m_curves[3];
+    PalvexColor m_globalColor{PalvexValues{}};  // the colour steps of the global values
 };
 
 }  // namespace Qel::Engine::Internal
