@@ -13,9 +13,9 @@
 
 #include "app/PoolWork.h"
 #include "app/TranslationController.h"
-#include "app/UIContext.h"
-#include "common/BackgroundColorManager.h"
+#include "common/UIContext.h"
 #include "logic/IKavPlugin.h"
+#include "settings/BackgroundColorManager.h"
 #include "window/KeySequenceText.h"
 #include "window/RightPanelFocusController.h"
 #include "window/ScalingProvider.h"

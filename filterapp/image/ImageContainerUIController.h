@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/UIContext.h"
+#include "common/UIContext.h"
 #include "image/ExifController.h"
 #include "image/FilesNavigator.h"
 #include "image/WorkerThreads.h"

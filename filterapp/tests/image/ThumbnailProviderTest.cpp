@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "LogCapture.h"
-#include "app/UIContext.h"
+#include "common/UIContext.h"
 #include "image/AsyncImageResponse.h"
 #include "image/AsyncPixmapProvider.h"
 #include "image/IPresetParametersSource.h"

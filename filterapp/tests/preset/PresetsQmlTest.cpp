@@ -12,8 +12,8 @@
 
 #include "PresetTestSupport.h"
 #include "QmlWarningCounter.h"
-#include "app/UIContext.h"
 #include "app/UiController.h"
+#include "common/UIContext.h"
 #include "history/FilterParameterCommand.h"
 #include "history/PresetCommand.h"
 #include "image/AsyncPixmapProvider.h"

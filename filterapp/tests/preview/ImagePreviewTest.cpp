@@ -34,9 +34,9 @@
 #include "image/LuminanceDrawer.h"
 #include "image/NavigatorUIController.h"
 #include "image/PixmapImageProvider.h"
-#include "image/PreviewZone.h"
 #include "image/SubImageUIController.h"
 #include "image/ZoomUIController.h"
+#include "preview/PreviewZone.h"
 #include "qelframework/PixelData.h"
 
 using Level = ui::image::ZoomUIController::ZoomLevel;

@@ -1,4 +1,4 @@
-#include "settings/Settings.h"
+#include "app/Settings.h"
 
 #include <spdlog/spdlog.h>
 
@@ -8,12 +8,12 @@
 #include <QUuid>
 #include <exception>
 
-#include "app/Languages.h"
 #include "common/ApplicationConfiguration.h"
-#include "common/BackgroundColorManager.h"
 #include "image/ImageOptions.h"
 #include "platform/Locations.h"
+#include "settings/BackgroundColorManager.h"
 #include "settings/ConfigurationFileFormat.h"
+#include "settings/Languages.h"
 #include "settings/SettingsPropertyModel.h"
 #include "statistics/CheckForUpdate.h"
 
