@@ -351,6 +351,8 @@ void UiController::registerQMLProperties() {
 }
 
 void UiController::setupSignalConnectionsForUIControllers() {
+    // After the navigator, which sizes the preview for the new mode before the zoom follows it.
+    zoomUI->followPreviewModes(*previewZone);
     connect(imageContainerUI.get(), &image::ImageContainerUIController::aboutToLoadImage, this,
             &UiController::prepareForImageLoading);
     connect(imageContainerUI.get(), &image::ImageContainerUIController::imageLoadedChanged, this,

@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 
+#include "image/ImagePreviewZoneController.h"
 #include "logic/IZoomController.h"
 #include "settings/SettingsPropertyController.h"
 
@@ -61,6 +62,23 @@ public:
     // up the item "InnerPreviewSection" among its descendants.
     void registerProperties(QQmlApplicationEngine& engine, const QString& name);
 
+    // The one rule for the zoom level that goes with a preview mode: fit stays fit and fill stays
+    // fill, each in the form the mode shows the image in (half the height side by side vertical,
+    // half the width side by side horizontal, the whole area in every other mode); a fixed ratio
+    // stays as it is. So entering side by side halves a fit or fill level, turning the pair
+    // swaps the halves, and leaving side by side makes the level whole again:
+    //
+    //   level                          | SIDE_BY_SIDE_VERTICAL | SIDE_BY_SIDE_HORIZONTAL | other
+    //   FIT, FIT_V_HALF, FIT_H_HALF    | FIT_V_HALF            | FIT_H_HALF              | FIT
+    //   FILL, FILL_V_HALF, FILL_H_HALF | FILL_V_HALF           | FILL_H_HALF             | FILL
+    //   fixed ratios, unknown levels   | kept                  | kept                    | kept
+    Q_INVOKABLE static ui::image::ZoomUIController::ZoomLevel levelForMode(
+        ui::image::ZoomUIController::ZoomLevel level,
+        ui::image::ImagePreviewZoneController::Mode mode);
+    // Makes the level follow the preview mode of `modes` by levelForMode: at once for the mode
+    // shown now, then after every change of mode and for the rows the settings window confirms.
+    void followPreviewModes(const ImagePreviewZoneController& modes);
+
     // Levels outside the enumeration are ignored with a warning.
     Q_INVOKABLE void zoom(ui::image::ZoomUIController::ZoomLevel zoomLevel,
                           bool progressNotificationEnabled = false);
@@ -80,6 +98,7 @@ public:
     ui::settings::SettingsPropertyController* getController() const;
 
 public Q_SLOTS:
+    // Zooms to the row's level in the form the followed preview mode takes it.
     void settingConfirmed(int index, QVariant value);
 
 Q_SIGNALS:
@@ -104,6 +123,7 @@ private:
     ZoomInfo getZoomInfoByAspectRatio(Qt::AspectRatioMode mode) const;
     QSize previewSectionSize() const;
     void notifyAboutProgress(float progress);
+    void followPreviewMode(ImagePreviewZoneController::Mode mode);
 
     std::shared_ptr<kav::plugin::logic::IZoomController> zoomLogic;
     float correction = 1.0F;
@@ -116,6 +136,7 @@ private:
     double devicePixelRatio = 1.0;
     ScreenExtentSource screenExtent;
     std::shared_ptr<ProgressRelay> progressRelay;
+    ImagePreviewZoneController::Mode previewMode = ImagePreviewZoneController::Mode::OUTPUT;
 };
 
 }  // namespace ui::image

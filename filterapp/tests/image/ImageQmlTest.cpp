@@ -138,6 +138,7 @@ public Q_SLOTS:
                                                              nullptr, [] { return 2880.0; });
         zoom->setOriginalImageSize(QSize(600, 400));
         previewZone = std::make_unique<ui::image::ImagePreviewZoneController>(session->settings);
+        zoom->followPreviewModes(*previewZone);
         loupe = std::make_unique<ui::image::SubImageUIController>(
             session->plugin->getSubImageController(), *zoom);
         clipping = std::make_unique<ui::image::ClippingColorsUIController>(

@@ -163,6 +163,26 @@ class MenusTest(unittest.TestCase):
             s.wait_for_property(WINDOW + "/" + mode, "checked", True)
             s.wait_for_property(WINDOW + "/fitButton", "highlighted", True)
             self.assertTrue(s.getProperty(WINDOW + "/zoomFitAction", "checked"), mode)
+        # Fill stays fill through every place that changes the mode: the toolbar's side-by-side
+        # and split buttons, the separator's turn button and the menu. The toolbar's Fill is lit
+        # only for the level fitting the mode shown, the menu's entry for any fill level.
+        s.mouseClick(WINDOW + "/fillButton", 5, 5, "left")
+        s.wait_for_property(WINDOW + "/zoomFillAction", "checked", True)
+        for click, mode in [("sideBySideButton", "sideBySideVerticalModeAction"),
+                            ("sideBySideRotateButton", "sideBySideHorizontalModeAction"),
+                            ("splitButton", "splitVerticalModeAction"),
+                            ("menu", "sideBySideHorizontalModeAction"),
+                            ("sideBySideRotateButton", "sideBySideVerticalModeAction"),
+                            ("menu", "resultModeAction")]:
+            if click == "menu":
+                s.invokeMethod(WINDOW + "/" + mode, "trigger", [])
+            else:
+                s.mouseClick(WINDOW + "/" + click, 10, 10, "left")
+            s.wait_for_property(WINDOW + "/" + mode, "checked", True)
+            s.wait_for_property(WINDOW + "/fillButton", "highlighted", True)
+            self.assertTrue(s.getProperty(WINDOW + "/zoomFillAction", "checked"), mode)
+            self.assertFalse(s.getProperty(WINDOW + "/fitButton", "highlighted"), mode)
+
 
         self.assertEqual(s.qmlWarnings(), [])
         # Quit's key closes the window and ends the program normally.

@@ -36,20 +36,10 @@ MenuBar {
         LastEditController.saveLastEdit()
     }
 
-    // Fit and fill follow the preview mode: the side-by-side modes use their half-size levels.
+    // Fit and fill in the form the preview mode shows them in; the zoom level follows later
+    // changes of the mode by itself.
     function zoomTo(level) {
-        Settings.initZoomLevel(PreviewZoneController, ZoomController, level)
-    }
-
-    // A fit or fill level is taken again in the new mode: whole outside the side-by-side modes,
-    // the new mode's half in them.
-    function setPreviewMode(mode) {
-        PreviewZoneController.mode = mode
-        const level = ZoomController.zoomLevel
-        if (fitLevels.indexOf(level) >= 0)
-            zoomTo(ZoomLevel.FIT)
-        else if (fillLevels.indexOf(level) >= 0)
-            zoomTo(ZoomLevel.FILL)
+        ZoomController.zoom(ZoomController.levelForMode(level, PreviewZoneController.mode))
     }
 
     // The number of control points, for the entries that act on them.
@@ -217,7 +207,7 @@ MenuBar {
                     checkable: true
                     checked: PreviewZoneController.mode === modelData.mode
                     enabled: menuBar.editable
-                    onTriggered: menuBar.setPreviewMode(modelData.mode)
+                    onTriggered: PreviewZoneController.mode = modelData.mode
                 }
                 onObjectAdded: previewModeMenu.insertAction(index, object)
                 onObjectRemoved: previewModeMenu.removeAction(object)
