@@ -73,8 +73,8 @@ class MenusTest(unittest.TestCase):
         self.home = os.path.join(self.folder, "home")
         os.makedirs(self.home)
 
-    def start(self, name, launcher=None):
-        session = kavui.Session(ARGUMENTS.program, log_path(name), home=self.home,
+    def start(self, name, launcher=None, arguments=()):
+        session = kavui.Session(ARGUMENTS.program, log_path(name), arguments, home=self.home,
                                 launcher=launcher)
         self.addCleanup(session.close)
         session.fill_screen()
@@ -183,11 +183,32 @@ class MenusTest(unittest.TestCase):
             self.assertTrue(s.getProperty(WINDOW + "/zoomFillAction", "checked"), mode)
             self.assertFalse(s.getProperty(WINDOW + "/fitButton", "highlighted"), mode)
 
-
         self.assertEqual(s.qmlWarnings(), [])
         # Quit's key closes the window and ends the program normally.
         s.keyClick(WINDOW, "Q", "ctrl")
         self.assertEqual(s.program.wait(120), 0)
+
+    def test_save_all_writes_every_file_and_keeps_the_last_edit(self):
+        second = shutil.copy(ARGUMENTS.sample, os.path.join(self.folder, "second.jpg"))
+        s = self.start("save-all", arguments=(self.image, second))
+        s.wait_for_property(WINDOW + "/ImagePreviewOutputSection", "rendered", True)
+        s.confirm_popup()  # the notice on JPEG files
+        s.wait_for_property(WINDOW + "/saveAllAction", "enabled", True)
+        self.assertFalse(s.getProperty(WINDOW + "/applyLastEditAction", "enabled"))
+        before = s.getProperty(SLIDER, "value")
+        s.drag_slider_to(SLIDER, before + 30)
+        s.wait_for_property(WINDOW + "/undoAction", "enabled", True)
+
+        written = {path: os.stat(path).st_mtime_ns for path in (self.image, second)}
+        s.choose_menu_entry(0, "saveAllAction")
+        for path, since in written.items():
+            s.wait_saved(path, since)
+        s.wait_for_property(WINDOW + "/applyLastEditAction", "enabled", True)
+        self.assertTrue(os.path.isfile(os.path.join(
+            self.home, ".config", "Qel", s.getProperty(WINDOW, "title"), "LastEdit")))
+        s.confirm_popup()  # the file shown, written over, is opened again
+        self.assertEqual(s.qmlWarnings(), [])
+        self.assertEqual(s.quit(0), 0)
 
     def assert_preferences(self, s, quality, background_row):
         """The preferences window shows the quality and background row confirmed last."""

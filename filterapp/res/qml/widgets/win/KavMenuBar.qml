@@ -30,12 +30,6 @@ MenuBar {
     readonly property var fitLevels: [ZoomLevel.FIT, ZoomLevel.FIT_V_HALF, ZoomLevel.FIT_H_HALF]
     readonly property var fillLevels: [ZoomLevel.FILL, ZoomLevel.FILL_V_HALF, ZoomLevel.FILL_H_HALF]
 
-    // Saving the current image also keeps its settings as the last edit.
-    function saveOver() {
-        ImageContainer.save(ImageContainer.currentFilePath)
-        LastEditController.saveLastEdit()
-    }
-
     // Fit and fill in the form the preview mode shows them in; the zoom level follows later
     // changes of the mode by itself.
     function zoomTo(level) {
@@ -66,7 +60,7 @@ MenuBar {
             text: qsTr("Save")
             keys: Shortcuts.save
             enabled: menuBar.editable
-            onTriggered: menuBar.saveOver()
+            onTriggered: ImageContainer.saveKeepingLastEdit(ImageContainer.currentFilePath)
         }
         KavAction {
             objectName: "saveAsAction"
@@ -79,10 +73,7 @@ MenuBar {
             objectName: "saveAllAction"
             text: qsTr("Save All")
             enabled: menuBar.editable && FilesNavigator.filesCount > 1
-            onTriggered: {
-                ImageContainer.saveAll()
-                LastEditController.saveLastEdit()
-            }
+            onTriggered: ImageContainer.saveAllKeepingLastEdit()
         }
         MenuSeparator {}
         KavAction {
