@@ -285,7 +285,7 @@ Level ZoomUIController::levelForMode(Level level, Mode mode) {
     if (mode == Mode::SIDE_BY_SIDE_HORIZONTAL) {
         return fill ? Level::FILL_H_HALF : Level::FIT_H_HALF;
     }
-    return fill ? Level::FILL : Level::FIT;
+    return level == Level::FILL ? Level::FILL : Level::FIT;
 }
 
 void ZoomUIController::followPreviewModes(const ImagePreviewZoneController& modes) {

@@ -62,16 +62,17 @@ public:
     // up the item "InnerPreviewSection" among its descendants.
     void registerProperties(QQmlApplicationEngine& engine, const QString& name);
 
-    // The one rule for the zoom level that goes with a preview mode: fit stays fit and fill stays
-    // fill, each in the form the mode shows the image in (half the height side by side vertical,
-    // half the width side by side horizontal, the whole area in every other mode); a fixed ratio
-    // stays as it is. So entering side by side halves a fit or fill level, turning the pair
-    // swaps the halves, and leaving side by side makes the level whole again:
+    // The one rule for the zoom level that goes with a preview mode. Side by side shows each
+    // image in half the area (half the height vertical, half the width horizontal), so entering
+    // it takes a fit or fill level to its half form and turning the pair swaps the halves;
+    // leaving it returns a half level to the whole image fitted; between the other modes a whole
+    // fit or fill stays. A fixed ratio stays as it is everywhere:
     //
-    //   level                          | SIDE_BY_SIDE_VERTICAL | SIDE_BY_SIDE_HORIZONTAL | other
-    //   FIT, FIT_V_HALF, FIT_H_HALF    | FIT_V_HALF            | FIT_H_HALF              | FIT
-    //   FILL, FILL_V_HALF, FILL_H_HALF | FILL_V_HALF           | FILL_H_HALF             | FILL
-    //   fixed ratios, unknown levels   | kept                  | kept                    | kept
+    //   level                        | SIDE_BY_SIDE_VERTICAL | SIDE_BY_SIDE_HORIZONTAL | other
+    //   FIT, FIT_V_HALF, FIT_H_HALF  | FIT_V_HALF            | FIT_H_HALF              | FIT
+    //   FILL                         | FILL_V_HALF           | FILL_H_HALF             | FILL
+    //   FILL_V_HALF, FILL_H_HALF     | FILL_V_HALF           | FILL_H_HALF             | FIT
+    //   fixed ratios, unknown levels | kept                  | kept                    | kept
     Q_INVOKABLE static ui::image::ZoomUIController::ZoomLevel levelForMode(
         ui::image::ZoomUIController::ZoomLevel level,
         ui::image::ImagePreviewZoneController::Mode mode);

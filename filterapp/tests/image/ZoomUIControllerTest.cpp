@@ -328,7 +328,8 @@ private Q_SLOTS:
         QCOMPARE(fixture.zoom.zoomLevel(), level);
     }
 
-    // The one rule: fit stays fit and fill stays fill in the form the new mode shows them, fixed
+    // The one rule: side by side takes fit and fill to their half forms, leaving it returns a
+    // half level to the whole fit, a whole fit or fill stays between the other modes, fixed
     // ratios stay; the level before may be any, also one that does not fit the mode before.
     void previewModeTakesTheLevelAlong_data() {
         QTest::addColumn<Mode>("modeBefore");
@@ -355,9 +356,9 @@ private Q_SLOTS:
             << Mode::SIDE_BY_SIDE_VERTICAL << Level::FIT_V_HALF << Mode::OUTPUT << Level::FIT;
         QTest::newRow("fill, out of side by side into split")
             << Mode::SIDE_BY_SIDE_VERTICAL << Level::FILL_V_HALF << Mode::SPLIT_VERTICAL
-            << Level::FILL;
+            << Level::FIT;
         QTest::newRow("fill, out of side by side into the input")
-            << Mode::SIDE_BY_SIDE_HORIZONTAL << Level::FILL_H_HALF << Mode::INPUT << Level::FILL;
+            << Mode::SIDE_BY_SIDE_HORIZONTAL << Level::FILL_H_HALF << Mode::INPUT << Level::FIT;
         QTest::newRow("fit, between single and split")
             << Mode::OUTPUT << Level::FIT << Mode::SPLIT_HORIZONTAL << Level::FIT;
         QTest::newRow("fill, split turned")
@@ -375,7 +376,7 @@ private Q_SLOTS:
             << Mode::SIDE_BY_SIDE_VERTICAL << Level::FIT << Mode::SIDE_BY_SIDE_HORIZONTAL
             << Level::FIT_H_HALF;
         QTest::newRow("half fill set in a single image, split")
-            << Mode::OUTPUT << Level::FILL_V_HALF << Mode::SPLIT_VERTICAL << Level::FILL;
+            << Mode::OUTPUT << Level::FILL_V_HALF << Mode::SPLIT_VERTICAL << Level::FIT;
     }
 
     void previewModeTakesTheLevelAlong() {

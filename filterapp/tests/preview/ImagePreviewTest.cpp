@@ -385,7 +385,7 @@ private Q_SLOTS:
         QCOMPARE(inputArea->width(), qRound(section->width() * 3 / 4) * 1.0);
 
         // Side by side: the button turns the pair and the half zoom level with it; leaving the
-        // comparison makes the half level whole again, fit as fit and fill as fill.
+        // comparison returns the half level to the whole image fitted.
         struct Halves {
             Level half;
             Level turned;
@@ -393,7 +393,7 @@ private Q_SLOTS:
         };
         for (const auto& [half, turned, whole] :
              {Halves{Level::FIT_V_HALF, Level::FIT_H_HALF, Level::FIT},
-              Halves{Level::FILL_V_HALF, Level::FILL_H_HALF, Level::FILL}}) {
+              Halves{Level::FILL_V_HALF, Level::FILL_H_HALF, Level::FIT}}) {
             setMode(Mode::SIDE_BY_SIDE_VERTICAL);
             showAt(half);
             QQuickItem* turn = item("sideBySideRotateButton");

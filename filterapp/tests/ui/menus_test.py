@@ -163,25 +163,33 @@ class MenusTest(unittest.TestCase):
             s.wait_for_property(WINDOW + "/" + mode, "checked", True)
             s.wait_for_property(WINDOW + "/fitButton", "highlighted", True)
             self.assertTrue(s.getProperty(WINDOW + "/zoomFitAction", "checked"), mode)
-        # Fill stays fill through every place that changes the mode: the toolbar's side-by-side
-        # and split buttons, the separator's turn button and the menu. The toolbar's Fill is lit
-        # only for the level fitting the mode shown, the menu's entry for any fill level.
+        # Every place that changes the mode follows the one rule: side by side takes Fill to its
+        # half form (the toolbar's side-by-side button, the separator's turn button, the menu),
+        # leaving side by side returns it to Fit (the split button, the menu), and a whole Fill
+        # stays between the other modes. The toolbar lights the button of the level shown, the
+        # menu checks the entry of its kind.
         s.mouseClick(WINDOW + "/fillButton", 5, 5, "left")
         s.wait_for_property(WINDOW + "/zoomFillAction", "checked", True)
-        for click, mode in [("sideBySideButton", "sideBySideVerticalModeAction"),
-                            ("sideBySideRotateButton", "sideBySideHorizontalModeAction"),
-                            ("splitButton", "splitVerticalModeAction"),
-                            ("menu", "sideBySideHorizontalModeAction"),
-                            ("sideBySideRotateButton", "sideBySideVerticalModeAction"),
-                            ("menu", "resultModeAction")]:
+        for click, mode, level in [
+                ("sideBySideButton", "sideBySideVerticalModeAction", "Fill"),
+                ("sideBySideRotateButton", "sideBySideHorizontalModeAction", "Fill"),
+                ("menu", "sideBySideVerticalModeAction", "Fill"),
+                ("splitButton", "splitVerticalModeAction", "Fit"),
+                ("menu", "sideBySideHorizontalModeAction", "Fit"),
+                ("fillButton", "sideBySideHorizontalModeAction", "Fill"),
+                ("menu", "resultModeAction", "Fit"),
+                ("fillButton", "resultModeAction", "Fill"),
+                ("splitButton", "splitVerticalModeAction", "Fill")]:
             if click == "menu":
                 s.invokeMethod(WINDOW + "/" + mode, "trigger", [])
             else:
                 s.mouseClick(WINDOW + "/" + click, 10, 10, "left")
+            other = "Fit" if level == "Fill" else "Fill"
             s.wait_for_property(WINDOW + "/" + mode, "checked", True)
-            s.wait_for_property(WINDOW + "/fillButton", "highlighted", True)
-            self.assertTrue(s.getProperty(WINDOW + "/zoomFillAction", "checked"), mode)
-            self.assertFalse(s.getProperty(WINDOW + "/fitButton", "highlighted"), mode)
+            s.wait_for_property(WINDOW + "/%sButton" % level.lower(), "highlighted", True)
+            self.assertTrue(s.getProperty(WINDOW + "/zoom%sAction" % level, "checked"), mode)
+            self.assertFalse(s.getProperty(WINDOW + "/%sButton" % other.lower(), "highlighted"),
+                             mode)
 
         self.assertEqual(s.qmlWarnings(), [])
         # Quit's key closes the window and ends the program normally.

@@ -32,17 +32,18 @@ TestCase {
         compare(PreviewZoneController.mode, PreviewZoneMode.OUTPUT)
     }
 
-    // Held during side by side, the button shows one image: a half fill becomes whole.
+    // Held during side by side, the button shows one image: a half fill returns to the whole
+    // image fitted.
     function test_holdingLeavesSideBySideWithTheLevelWhole() {
         var row = createTemporaryObject(compareButtons, testCase)
         var button = findChild(row, "originalImageButton")
         PreviewZoneController.mode = PreviewZoneMode.SIDE_BY_SIDE_HORIZONTAL
         ZoomController.zoom(ZoomLevel.FILL_H_HALF)
         mousePress(button)
-        compare(ZoomController.zoomLevel, ZoomLevel.FILL)
+        compare(ZoomController.zoomLevel, ZoomLevel.FIT)
         mouseRelease(button)
         compare(PreviewZoneController.mode, PreviewZoneMode.OUTPUT)
-        compare(ZoomController.zoomLevel, ZoomLevel.FILL)
+        compare(ZoomController.zoomLevel, ZoomLevel.FIT)
     }
 
     function test_leavingTheButtonShowsTheEditedImage() {
@@ -65,7 +66,7 @@ TestCase {
               expectedLevel: ZoomLevel.FIT },
             { tag: "from side by side, fill", mode: PreviewZoneMode.SIDE_BY_SIDE_VERTICAL,
               level: ZoomLevel.FILL_V_HALF, expected: PreviewZoneMode.SPLIT_VERTICAL,
-              expectedLevel: ZoomLevel.FILL },
+              expectedLevel: ZoomLevel.FIT },
             { tag: "already split", mode: PreviewZoneMode.SPLIT_HORIZONTAL, level: ZoomLevel.TWO,
               expected: PreviewZoneMode.SPLIT_HORIZONTAL, expectedLevel: ZoomLevel.TWO }
         ]
