@@ -590,9 +590,18 @@ void UiController::handlePasteCommand(const QString& input, const QString& param
             saveWatcher->setFuture(poolWork.run([this, engineCorrections, outputUrl, outputPath,
                                                  processingText] {
                 try {
-                    auto rendered = std::make_shared<WaitingProgress>();
-                    facade->getProcessingEngine()->applyParameters(engineCorrections, rendered);
-                    if (rendered->wait() != WaitingProgress::Outcome::Completed) {
+                    // A render of the same priority asked for while this one still waits in the
+                    // queue (the shown window's first zoom, an edit timer of the controllers just
+                    // filled) takes its place and ends its progress as cancelled before the
+                    // corrections reached the engine: they are then handed over again.
+                    constexpr int kAttempts = 3;
+                    bool applied = false;
+                    for (int attempt = 0; attempt < kAttempts && !applied; ++attempt) {
+                        auto rendered = std::make_shared<WaitingProgress>();
+                        facade->getProcessingEngine()->applyParameters(engineCorrections, rendered);
+                        applied = rendered->wait() == WaitingProgress::Outcome::Completed;
+                    }
+                    if (!applied) {
                         spdlog::error("The corrections for {} could not be rendered", outputPath);
                         return false;
                     }
