@@ -197,6 +197,14 @@ void XMPInterface::writeEntry(const std::string& key, const std::string& value) 
     }
 }
 
+bool XMPInterface::hasProperty(const std::string& key) const {
+    const std::string uri = namespaceOf(keyPrefix(key));
+    XmpString value = newString();
+    uint32_t options = 0;
+    return !uri.empty() &&
+           xmp_get_property(_meta.get(), uri.c_str(), key.c_str(), value.get(), &options);
+}
+
 int XMPInterface::setLocalizedText(const std::string& key, const std::string& value) {
     const std::string uri = namespaceOf(keyPrefix(key));
     if (uri.empty()) return kUnresolvedPrefix;

@@ -67,6 +67,9 @@ public:
     // key failed.
     bool setMetadata(const std::map<std::string, std::string>* map);
 
+    // Whether the XMP object holds the property of a key without a slash.
+    bool hasProperty(const std::string& key) const;
+
     // Setters by key: 0, or 16 (nothing written) when the key's prefix names no
     // registered namespace.
     int setLocalizedText(const std::string& key, const std::string& value);
