@@ -150,18 +150,26 @@ bool option(const Dictionary& options, const char* key, bool defaultValue) {
 }  // namespace
 
 Image* LoadInfoImage(const std::string& path, int fileFormat, const Dictionary& options) {
+    ImageStatus status;
+    return LoadInfoImage(path, fileFormat, options, status);
+}
+
+Image* LoadInfoImage(const std::string& path, int fileFormat, const Dictionary& options,
+                     ImageStatus& status) {
     (void)options;  // the header read needs no options; EXIF is always attached
+    status.Clear();
     const int format = formatOf(path, fileFormat);
     detail::DecodeRequest request;
     request.wantPixels = false;
     detail::DecodedImage decoded;
-    ImageStatus status;
-    if (!isRegularFile(path) || !decode(path, format, request, decoded, status)) {
-        Log("QelFramework", kLogDebug, "cannot read the header of %s: %s", path.c_str(),
-            status.GetMessage().c_str());
-        return nullptr;
+    if (!isRegularFile(path)) {
+        status.Set(ImageStatusCode::FileNotFound, "The file " + path + " does not exist");
+    } else if (decode(path, format, request, decoded, status)) {
+        return makeImage(path, format, decoded, true);
     }
-    return makeImage(path, format, decoded, true);
+    Log("QelFramework", kLogDebug, "cannot read the header of %s: %s", path.c_str(),
+        status.GetMessage().c_str());
+    return nullptr;
 }
 
 Image* LoadFullImage(const std::string& path, int fileFormat, const Dictionary& options,
