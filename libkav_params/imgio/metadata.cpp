@@ -214,12 +214,13 @@ bool UpdateXmpProperties(std::string* packet,
     if (xmp.init(packet->c_str()) != kErrorNone) return false;
     bool changed = false;
     for (const auto& [key, value] : values) {
-        if (!xmp.hasProperty(key)) continue;
+        std::string present;
+        if (!xmp.getProperty(key, &present) || present == value) continue;
         xmp.setSimpleProperty(key, value.c_str(), 0);
         changed = true;
     }
-    std::string updated;
     if (!changed) return true;
+    std::string updated;
     if (xmp.getXMP(updated) != kErrorNone) return false;
     *packet = std::move(updated);
     return true;

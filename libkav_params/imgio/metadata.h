@@ -93,8 +93,9 @@ namespace detail {
 
 // Sets those properties of an XMP packet that it has to the given values
 // (simple properties, such as "tiff:Orientation"); every other property, arrays
-// of structures among them, stays as it was. False, with the packet unchanged,
-// when the toolkit cannot read or write it.
+// of structures among them, stays as it was, and a packet whose properties have
+// those values already stays as it is, byte for byte. False, with the packet
+// unchanged, when the toolkit cannot read or write it.
 bool UpdateXmpProperties(std::string* packet,
                          const std::vector<std::pair<std::string, std::string>>& values);
 

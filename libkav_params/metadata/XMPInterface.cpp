@@ -197,12 +197,16 @@ void XMPInterface::writeEntry(const std::string& key, const std::string& value) 
     }
 }
 
-bool XMPInterface::hasProperty(const std::string& key) const {
+bool XMPInterface::getProperty(const std::string& key, std::string* value) const {
     const std::string uri = namespaceOf(keyPrefix(key));
-    XmpString value = newString();
+    XmpString text = newString();
     uint32_t options = 0;
-    return !uri.empty() &&
-           xmp_get_property(_meta.get(), uri.c_str(), key.c_str(), value.get(), &options);
+    if (uri.empty() ||
+        !xmp_get_property(_meta.get(), uri.c_str(), key.c_str(), text.get(), &options)) {
+        return false;
+    }
+    *value = xmp_handles::text(text);
+    return true;
 }
 
 int XMPInterface::setLocalizedText(const std::string& key, const std::string& value) {
