@@ -301,6 +301,9 @@ bool Image::SaveAsNondestructiveTiffImage(const Image* unedited, const std::stri
     pages[1].pixels = unedited->GetPixelData();
     pages[1].iccProfile = &uneditedIcc;
     if (writeExif) {
+        // Beside the EXIF the result carries, the unedited page writes none that readers would
+        // take for the photograph's.
+        pages[1].carried = &carried;
         // The unedited image may come without EXIF of its own; both pages share the file
         // orientation.
         const Exif& uneditedExif =

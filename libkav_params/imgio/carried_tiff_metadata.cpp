@@ -42,6 +42,7 @@ constexpr std::uint16_t kInteropTag = 40965;
 
 constexpr std::uint16_t kLongType = 4;
 constexpr std::uint16_t kByteType = 1;
+constexpr std::uint16_t kUndefinedType = 7;
 
 // Tags of directory 0 that say how the source stores its pixels (the saver
 // writes its own), and the blocks that travel on their own; sorted.
@@ -431,14 +432,12 @@ bool JoinCarriedTiffMetadata(const kav::text::FastString<char>& path,
     const auto alignTail = [&] {
         if (position() % 2 != 0) tail.push_back(0);
     };
-    const auto add = [&](std::uint16_t tag, std::uint16_t type, Bytes value) {
+    const auto add = [&](std::uint16_t tag, std::uint16_t type, const Bytes& value) {
         if (value.empty()) return;
-        const std::size_t unit = type == kLongType ? 4 : 1;
-        value.resize((value.size() + unit - 1) / unit * unit, 0);
         Entry entry;
         entry.tag = tag;
         entry.type = type;
-        entry.count = static_cast<std::uint32_t>(value.size() / unit);
+        entry.count = static_cast<std::uint32_t>(value.size());
         if (value.size() <= 4) {
             std::copy(value.begin(), value.end(), entry.field);
         } else {
@@ -448,8 +447,9 @@ bool JoinCarriedTiffMetadata(const kav::text::FastString<char>& path,
         }
         entries[tag] = entry;
     };
-    // IPTC as LONG values, as readers expect it; the Photoshop resources and XMP as bytes.
-    add(kIptcTag, kLongType, carried.iptc);
+    // The IPTC datasets as they are: padded to LONG values they would no longer match the digest
+    // the Photoshop resources keep of them.
+    add(kIptcTag, kUndefinedType, carried.iptc);
     add(kPhotoshopTag, kByteType, carried.photoshop);
     add(kXmpTag, kByteType, Bytes(carried.xmp.begin(), carried.xmp.end()));
     alignTail();

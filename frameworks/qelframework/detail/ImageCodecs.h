@@ -76,8 +76,10 @@ struct TiffPage {
     const PixelData* pixels = nullptr;
     const std::vector<uint8_t>* iccProfile = nullptr;
     TiffMetadata metadata;
-    const CarriedMetadata* carried = nullptr;  // first page only: the source's blocks
-    uint32_t settingsTag = 0;                  // written with `settings` when not 0
+    // The source's blocks: the first page's directory gets them; a page with them writes no
+    // EXIF directory of its own.
+    const CarriedMetadata* carried = nullptr;
+    uint32_t settingsTag = 0;  // written with `settings` when not 0
     std::string settings;
 };
 bool encodeTiff(const std::string& path, const std::vector<TiffPage>& pages, bool compress,

@@ -13,7 +13,7 @@ namespace Qel::detail {
 namespace {
 
 constexpr uint16_t kTypeByte = 1;
-constexpr uint16_t kTypeLong = 4;
+constexpr uint16_t kTypeUndefined = 7;
 
 struct FileCloser {
     std::FILE* file;
@@ -23,14 +23,12 @@ struct FileCloser {
 };
 
 // Adds an entry for a block, its bytes inline or appended to `tail`, which
-// will start at `tailAt` in the file. A block of LONG values (the IPTC
-// datasets, as readers expect them) is padded to whole values.
+// will start at `tailAt` in the file.
 void addBlock(std::map<uint16_t, IfdEntry>& entries, std::vector<uint8_t>& tail, uint64_t tailAt,
-              uint16_t tag, uint16_t type, std::vector<uint8_t> bytes, const TiffLayout& layout) {
+              uint16_t tag, uint16_t type, const std::vector<uint8_t>& bytes,
+              const TiffLayout& layout) {
     if (bytes.empty()) return;
-    const uint32_t size = tiffTypeSize(type);
-    bytes.resize((bytes.size() + size - 1) / size * size);
-    IfdEntry entry{tag, type, bytes.size() / size, {}};
+    IfdEntry entry{tag, type, bytes.size(), {}};
     if (bytes.size() <= layout.wordSize()) {
         std::copy(bytes.begin(), bytes.end(), entry.field.begin());
     } else {
@@ -85,7 +83,9 @@ bool joinCarriedMetadata(const std::string& path, const CarriedMetadata& carried
                 entries[entry.tag] = entry;
         }
         const uint64_t tailAt = size + size % 2;
-        addBlock(entries, tail, tailAt, kTagIptc, kTypeLong, carried.iptc, layout);
+        // The IPTC datasets as they are: padded to LONG values they would no longer match the
+        // digest the Photoshop resources keep of them.
+        addBlock(entries, tail, tailAt, kTagIptc, kTypeUndefined, carried.iptc, layout);
         addBlock(entries, tail, tailAt, kTagPhotoshop, kTypeByte,
                  carried.iptc.empty() ? carried.photoshop : resourcesWithoutIptc(carried.photoshop),
                  layout);

@@ -351,7 +351,7 @@ uint64_t writeExifDirectory(TIFF* tif, const TiffMetadata& m) {
 // 1 written, 0 error, -1 cancelled.
 int writePage(TIFF* tif, const TiffPage& page, bool compress, Reporter& reporter) {
     const PixelData& pixels = *page.pixels;
-    // A source's own EXIF block joins the directory after it is written.
+    // A source's own EXIF block joins the first directory after it is written.
     const bool carriesExif = page.carried && !page.carried->exifApp1.empty();
     const uint64_t exifOffset = carriesExif ? 0 : writeExifDirectory(tif, page.metadata);
     const uint16_t bps = pixels.GetSampleType() == kSample16 ? 16 : 8;
