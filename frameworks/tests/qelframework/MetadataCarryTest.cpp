@@ -21,76 +21,29 @@
 #include "qelframework/detail/TiffCarriedMetadata.h"
 #include "support/Commands.h"
 #include "support/ImagePtr.h"
+#include "support/MetadataComparison.h"
 #include "support/TempDir.h"
 
 namespace {
 
+using qeltest::allOf;
+using qeltest::cameraFixture;
+using qeltest::jfifRules;
+using qeltest::jpegFrameRules;
+using qeltest::jpegOnlyRules;
+using qeltest::kindOfFileRules;
+using qeltest::MetadataRules;
+using qeltest::nondestructiveRules;
 using qeltest::quote;
-using Rules = std::vector<std::string>;
-
-Rules operator+(Rules a, const Rules& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-const Rules kKindOfFile = {
-    "File:FileType=the kind of file",
-    "File:FileTypeExtension=the kind of file",
-    "File:MIMEType=the kind of file",
-};
-const Rules kJpegFrame = {
-    "File:ImageWidth=the frame header of a JPEG, how it stores its pixels",
-    "File:ImageHeight=the frame header of a JPEG, how it stores its pixels",
-    "File:EncodingProcess=the frame header of a JPEG, how it stores its pixels",
-    "File:BitsPerSample=the frame header of a JPEG, how it stores its pixels",
-    "File:ColorComponents=the frame header of a JPEG, how it stores its pixels",
-    "File:YCbCrSubSampling=a JPEG result is encoded anew: its chroma follows its own quality",
-};
-const Rules kJfif = {"JFIF:*=the JFIF header libjpeg begins a JPEG with"};
-const Rules kTiffStorage = {
-    "IFD0:ImageWidth=how a TIFF stores its pixels",
-    "IFD0:ImageHeight=how a TIFF stores its pixels",
-    "IFD0:BitsPerSample=how a TIFF stores its pixels",
-    "IFD0:Compression=how a TIFF stores its pixels",
-    "IFD0:PhotometricInterpretation=how a TIFF stores its pixels",
-    "IFD0:SamplesPerPixel=how a TIFF stores its pixels",
-    "IFD0:PlanarConfiguration=how a TIFF stores its pixels",
-    "IFD0:SampleFormat=how a TIFF stores its pixels",
-    "IFD0:FillOrder=how a TIFF stores its pixels",
-    "IFD0:StripOffsets=how a TIFF stores its pixels",
-    "IFD0:StripByteCounts=how a TIFF stores its pixels",
-    "IFD0:RowsPerStrip=how a TIFF stores its pixels",
-    "IFD0:TileWidth=how a TIFF stores its pixels",
-    "IFD0:TileLength=how a TIFF stores its pixels",
-    "IFD0:TileOffsets=how a TIFF stores its pixels",
-    "IFD0:TileByteCounts=how a TIFF stores its pixels",
-};
-const Rules kJpegOnlyTags = {
-    "IFD0:YCbCrPositioning=the chroma siting of a JPEG; an RGB TIFF has none",
-    "IFD1:*=the thumbnail of the unedited picture: in a TIFF the next directory is another image",
-};
-const Rules kNondestructive = {
-    "IFD1:*=the unedited image, from which the record restores the edit",
-    "ICC*2:*=the profile of the unedited image",
-    "IFD0:Software=names the filter whose record the file holds",
-};
+using qeltest::tiffStorageRules;
 
 struct SaveCase {
     const char* name;
     const char* input;   // fixture loaded and saved
     const char* source;  // fixture the result is compared with
     const char* output;  // "jpg", "tif" or "nondestructive.tif"
-    Rules mustChange;
+    MetadataRules mustChange;
 };
-
-std::string fixture(const std::string& name) { return std::string(KAV_CAMERA_FIXTURES "/") + name; }
-
-qeltest::CommandResult compare(const std::string& source, const std::string& result,
-                               const Rules& rules) {
-    std::string command = KAV_COMPARE_METADATA " " + quote(source) + " " + quote(result);
-    for (const std::string& rule : rules) command += " --allow " + quote(rule);
-    return qeltest::run(command);
-}
 
 qeltest::ImagePtr loadWithExif(const std::string& path) {
     Qel::ImageStatus status;
@@ -102,8 +55,8 @@ qeltest::ImagePtr loadWithExif(const std::string& path) {
 }
 
 void expectOnlyMustChangeKeysDiffer(const std::string& source, const std::string& result,
-                                    const Rules& rules) {
-    const auto report = compare(source, result, rules);
+                                    const MetadataRules& rules) {
+    const auto report = qeltest::compareMetadata(source, result, rules);
     std::cout << report.output;
     EXPECT_EQ(report.exitCode, 0) << report.output;
     EXPECT_NE(report.output.find(", lost 0, unexpected 0\n"), std::string::npos) << report.output;
@@ -118,7 +71,7 @@ class MetadataCarry : public ::testing::TestWithParam<SaveCase> {};
 TEST_P(MetadataCarry, OnlyTheKeysThatMustChangeDiffer) {
     const SaveCase& c = GetParam();
     qeltest::TempDir dir;
-    const qeltest::ImagePtr image = loadWithExif(fixture(c.input));
+    const qeltest::ImagePtr image = loadWithExif(cameraFixture(c.input));
     ASSERT_NE(image, nullptr);
     const std::string result = dir.file(std::string("result.") + c.output);
     Qel::ImageStatus status;
@@ -132,26 +85,28 @@ TEST_P(MetadataCarry, OnlyTheKeysThatMustChangeDiffer) {
     } else {
         ASSERT_EQ(image->Save(result, -1, options, status, progress), 0) << status.GetMessage();
     }
-    expectOnlyMustChangeKeysDiffer(fixture(c.source), result, c.mustChange);
+    expectOnlyMustChangeKeysDiffer(cameraFixture(c.source), result, c.mustChange);
 }
 
 const SaveCase kCases[] = {
-    {"JpegToJpeg", "camera.jpg", "camera.jpg", "jpg", kJpegFrame},
+    {"JpegToJpeg", "camera.jpg", "camera.jpg", "jpg", jpegFrameRules()},
     {"JpegToTiff", "camera.jpg", "camera.jpg", "tif",
-     kKindOfFile + kJpegFrame + kJfif + kTiffStorage + kJpegOnlyTags},
+     allOf(
+         {kindOfFileRules(), jpegFrameRules(), jfifRules(), tiffStorageRules(), jpegOnlyRules()})},
     {"JpegToNondestructiveTiff", "camera.jpg", "camera.jpg", "nondestructive.tif",
-     kKindOfFile + kJpegFrame + kJfif + kTiffStorage + kJpegOnlyTags + kNondestructive},
+     allOf({kindOfFileRules(), jpegFrameRules(), jfifRules(), tiffStorageRules(), jpegOnlyRules(),
+            nondestructiveRules()})},
     {"StripTiffToJpeg", "camera-strip.tif", "camera-strip.tif", "jpg",
-     kKindOfFile + kJpegFrame + kJfif + kTiffStorage},
-    {"StripTiffToTiff", "camera-strip.tif", "camera-strip.tif", "tif", kTiffStorage},
+     allOf({kindOfFileRules(), jpegFrameRules(), jfifRules(), tiffStorageRules()})},
+    {"StripTiffToTiff", "camera-strip.tif", "camera-strip.tif", "tif", tiffStorageRules()},
     {"StripTiffToNondestructiveTiff", "camera-strip.tif", "camera-strip.tif", "nondestructive.tif",
-     kTiffStorage + kNondestructive},
+     allOf({tiffStorageRules(), nondestructiveRules()})},
     {"TiledTiffToJpeg", "camera-tiled.tif", "camera-tiled.tif", "jpg",
-     kKindOfFile + kJpegFrame + kJfif + kTiffStorage},
-    {"TiledTiffToTiff", "camera-tiled.tif", "camera-tiled.tif", "tif", kTiffStorage},
+     allOf({kindOfFileRules(), jpegFrameRules(), jfifRules(), tiffStorageRules()})},
+    {"TiledTiffToTiff", "camera-tiled.tif", "camera-tiled.tif", "tif", tiffStorageRules()},
     {"BigTiffToJpeg", "camera-big.tif", "camera-strip.tif", "jpg",
-     kKindOfFile + kJpegFrame + kJfif + kTiffStorage},
-    {"BigTiffToTiff", "camera-big.tif", "camera-strip.tif", "tif", kTiffStorage},
+     allOf({kindOfFileRules(), jpegFrameRules(), jfifRules(), tiffStorageRules()})},
+    {"BigTiffToTiff", "camera-big.tif", "camera-strip.tif", "tif", tiffStorageRules()},
 };
 
 INSTANTIATE_TEST_SUITE_P(CameraFixtures, MetadataCarry, ::testing::ValuesIn(kCases),
@@ -162,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(CameraFixtures, MetadataCarry, ::testing::ValuesIn(kCas
 // directory. Read back by the framework and saved as JPEG, the photograph's metadata is whole.
 TEST(MetadataCarryBigTiff, TheBlockGoesIntoTheBigTiffLayout) {
     qeltest::TempDir dir;
-    const qeltest::ImagePtr image = loadWithExif(fixture("camera.jpg"));
+    const qeltest::ImagePtr image = loadWithExif(cameraFixture("camera.jpg"));
     ASSERT_NE(image, nullptr);
     const Qel::Exif& exif = image->GetExif();
     const auto bytes = [](const Qel::ByteArray& b) {
@@ -209,7 +164,8 @@ TEST(MetadataCarryBigTiff, TheBlockGoesIntoTheBigTiffLayout) {
     Qel::ImageStatus status;
     Qel::Progress progress;
     ASSERT_EQ(reread->Save(jpeg, -1, {}, status, progress), 0) << status.GetMessage();
-    expectOnlyMustChangeKeysDiffer(fixture("camera.jpg"), jpeg, kJpegFrame + kJfif + kJpegOnlyTags);
+    expectOnlyMustChangeKeysDiffer(cameraFixture("camera.jpg"), jpeg,
+                                   allOf({jpegFrameRules(), jfifRules(), jpegOnlyRules()}));
 }
 
 }  // namespace
