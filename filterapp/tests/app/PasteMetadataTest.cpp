@@ -2,7 +2,8 @@
 // to TIFF: exiftool's reading of the result, key by key against the photograph's
 // (scripts/compare-metadata), differs only in the keys listed with their reasons, and the ICC
 // profile comes back byte for byte. A TIFF result is the framework's save followed by the rewrite
-// that stores the edit record, which turns the pixels upright. The BigTIFF input is compared with
+// that stores the edit record, which turns the pixels of these photographs (orientation 6)
+// upright. The BigTIFF input is compared with
 // the classic TIFF whose directories it holds (exiftool reads a BigTIFF's GPS and
 // interoperability directories under other names).
 
@@ -26,18 +27,7 @@ using qeltest::jpegOnlyRules;
 using qeltest::kindOfFileRules;
 using qeltest::MetadataRules;
 using qeltest::tiffStorageRules;
-
-// The photographs have orientation 6: the rewrite of a TIFF result turns its pixels upright.
-const MetadataRules& uprightRules() {
-    static const MetadataRules rules = {
-        "IFD0:Orientation=the record rewrite turns the pixels upright: orientation 1",
-        "XMP-tiff:Orientation=the XMP packet says so too",
-        "XMP-x:XMPToolkit=the XMP toolkit wrote the packet anew for that one change",
-        "ExifIFD:ExifImageWidth=the pixel dimensions of the upright image",
-        "ExifIFD:ExifImageHeight=the pixel dimensions of the upright image",
-    };
-    return rules;
-}
+using qeltest::uprightRules;
 
 struct PasteCase {
     const char* name;
