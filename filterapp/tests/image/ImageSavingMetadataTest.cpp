@@ -21,11 +21,6 @@ private:
     void copyFixture(const char* fixture, const QString& name) {
         QVERIFY(QFile::copy(QString::fromStdString(cameraFixture(fixture)), path(name)));
     }
-    void openAndEdit(const QList<QUrl>& urls) {
-        QVERIFY(stack->open(urls));
-        stack->filter->edit(filestest::sampleEdit());
-        stack->takePopups();
-    }
     void saveTo(const QString& name) {
         const int before = stack->saved.count();
         stack->files->save(url(name));
