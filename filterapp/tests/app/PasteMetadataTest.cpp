@@ -51,6 +51,8 @@ std::vector<PasteCase> cases() {
          allOf({tiffStorageRules(), uprightRules()})},
         {"TiledTiffToTiff", "camera-tiled.tif", "camera-tiled.tif", "tif",
          allOf({tiffStorageRules(), uprightRules()})},
+        {"LateTiffToTiff", "camera-late.tif", "camera-late.tif", "tif",
+         allOf({tiffStorageRules(), uprightRules()})},
         {"BigTiffToJpeg", "camera-big.tif", "camera-strip.tif", "jpg",
          allOf({kindOfFileRules(), jpegFrameRules(), jfifRules(), tiffStorageRules()})},
         {"BigTiffToTiff", "camera-big.tif", "camera-strip.tif", "tif",

@@ -72,12 +72,17 @@ TEST_P(RewriteMetadata, KeepsEveryKeyButThoseThatMustChange) {
     EXPECT_EQ(runCommand("exiftool -warning -a -s3 " + quoted(file)).output, "");
 }
 
+// Strips and tiles with the metadata before the pixels (its bytes taken over as they are), and
+// strips with the metadata after them (its directories written anew, the maker note's offsets
+// moved with it).
 INSTANTIATE_TEST_SUITE_P(CameraTiffs, RewriteMetadata,
-                         ::testing::Values("camera-strip.tif", "camera-tiled.tif"),
+                         ::testing::Values("camera-strip.tif", "camera-tiled.tif",
+                                           "camera-late.tif"),
                          [](const auto& info) {
-                             return std::string(info.param).find("tiled") != std::string::npos
-                                        ? "Tiled"
-                                        : "Strips";
+                             const std::string name = info.param;
+                             return name == "camera-strip.tif"   ? "Strips"
+                                    : name == "camera-tiled.tif" ? "Tiled"
+                                                                 : "MetadataAfterThePixels";
                          });
 
 // Upright already, the image keeps its orientation and size: the XMP packet, arrays of
