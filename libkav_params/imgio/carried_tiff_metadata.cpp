@@ -184,7 +184,8 @@ private:
 };
 
 // Moves the offsets of a maker note that starts with a directory whose values
-// lie inside the note, counted from the TIFF header, from `from` to `to`.
+// lie inside the note, counted from the TIFF header, from `from` to `to`, and
+// the offset of itself that a Canon footer gives.
 void moveMakerNote(Bytes* note, std::uint32_t from, std::uint32_t to, ByteOrder order) {
     if (note->size() < 2) return;
     const std::size_t count = order.get(note->data(), 2);
@@ -203,6 +204,14 @@ void moveMakerNote(Bytes* note, std::uint32_t from, std::uint32_t to, ByteOrder 
     }
     for (std::size_t at : offsets) {
         order.put(note->data() + at, order.get(note->data() + at, 4) - from + to, 4);
+    }
+    // Canon's notes end in a footer, a TIFF header that gives the note's own offset: it moves too.
+    const std::size_t footer = note->size() - 8;
+    const std::uint8_t mark = order.big() ? 'M' : 'I';
+    const std::uint8_t* end = note->data() + footer;
+    if (note->size() >= 2 + count * kEntryBytes + 4 + 8 && end[0] == mark && end[1] == mark &&
+        order.get(end + 2, 2) == 42 && order.get(end + 4, 4) == from) {
+        order.put(note->data() + footer + 4, to, 4);
     }
 }
 

@@ -28,7 +28,8 @@ struct TiffTag {
 
 // A maker note that starts with a directory whose values lie inside the note
 // at offsets counted from the TIFF header (Canon's, Sony's, Panasonic's) gets
-// those offsets moved with it. Notes of any other form keep their bytes.
+// those offsets, and the offset of itself that a Canon footer gives, moved
+// with it. Notes of any other form keep their bytes.
 void moveMakerNote(std::vector<uint8_t>& note, uint64_t from, uint64_t to, bool little) {
     const auto read = [&](size_t at, size_t size) {
         uint64_t value = 0;
@@ -53,6 +54,12 @@ void moveMakerNote(std::vector<uint8_t>& note, uint64_t from, uint64_t to, bool 
     }
     for (size_t field : fields)
         storeUnsigned(note.data() + field, read(field, 4) - from + to, 4, little);
+    // Canon's notes end in a footer, a TIFF header that gives the note's own offset: it moves too.
+    const size_t footer = note.size() - 8;
+    const uint8_t mark = little ? 'I' : 'M';
+    if (note.size() >= 2 + count * 12 + 4 + 8 && note[footer] == mark && note[footer + 1] == mark &&
+        read(footer + 2, 2) == 42 && read(footer + 4, 4) == from)
+        storeUnsigned(note.data() + footer + 4, to, 4, little);
 }
 
 bool isPointerTag(uint16_t tag) {

@@ -107,6 +107,10 @@ const SaveCase kCases[] = {
     {"LateTiffToJpeg", "camera-late.tif", "camera-late.tif", "jpg",
      allOf({kindOfFileRules(), jpegFrameRules(), jfifRules(), tiffStorageRules()})},
     {"LateTiffToTiff", "camera-late.tif", "camera-late.tif", "tif", tiffStorageRules()},
+    // The leading bytes up to the maker note are more than a JPEG segment holds: the block is
+    // written anew, the maker note (and its Canon footer) moved.
+    {"LargeProfileTiffToJpeg", "camera-large-profile.tif", "camera-large-profile.tif", "jpg",
+     allOf({kindOfFileRules(), jpegFrameRules(), jfifRules(), tiffStorageRules()})},
     {"BigTiffToJpeg", "camera-big.tif", "camera-strip.tif", "jpg",
      allOf({kindOfFileRules(), jpegFrameRules(), jfifRules(), tiffStorageRules()})},
     {"BigTiffToTiff", "camera-big.tif", "camera-strip.tif", "tif", tiffStorageRules()},
