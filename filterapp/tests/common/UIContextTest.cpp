@@ -9,7 +9,7 @@
 #include <map>
 #include <vector>
 
-#include "app/UIContext.h"
+#include "common/UIContext.h"
 
 class UIContextTest : public QObject {
     Q_OBJECT

@@ -1,7 +1,7 @@
 // Prints "<type>|<name>|<statistics name>" of the detected host.
 #include <cstdio>
 
-#include "host/HostDetector.h"
+#include "platform/HostDetector.h"
 
 int main() {
     const hostDetector::HostInfo host = hostDetector::getParentProcessInfo();

@@ -1,4 +1,4 @@
-#include "common/BackgroundColorManager.h"
+#include "settings/BackgroundColorManager.h"
 
 #include <QCoreApplication>
 #include <QQmlApplicationEngine>

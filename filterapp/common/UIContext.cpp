@@ -1,4 +1,4 @@
-#include "app/UIContext.h"
+#include "common/UIContext.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -8,8 +8,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "host/HostDetector.h"
-#include "host/HostInfo.h"
+#include "platform/HostDetector.h"
+#include "platform/HostInfo.h"
 
 namespace {
 
@@ -70,7 +70,8 @@ private Q_SLOTS:
         QCOMPARE(hostDetector::getParentPID(), ::getppid());
         QCOMPARE(hostDetector::getProcessFullPath(::getpid()),
                  QCoreApplication::applicationFilePath());
-        QCOMPARE(hostDetector::getProcessName(::getpid()), QStringLiteral("host_detection_test"));
+        QCOMPARE(hostDetector::getProcessName(::getpid()),
+                 QStringLiteral("platform_host_detection_test"));
         QVERIFY(hostDetector::getProcessFullPath(-1).isEmpty());
         QVERIFY(!hostDetector::getAncestorApplications().empty());
     }

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "host/HostInfo.h"
+#include "platform/HostInfo.h"
 
 // Finds out which application started this program: a Photoshop-compatible host from the parent
 // process, otherwise a known photo application among the ancestors of this process (the chain of

@@ -1,4 +1,4 @@
-#include "host/HostInfo.h"
+#include "platform/HostInfo.h"
 
 namespace hostDetector {
 

@@ -1,4 +1,4 @@
-#include "settings/Settings.h"
+#include "app/Settings.h"
 
 #include <spdlog/spdlog.h>
 
@@ -8,12 +8,12 @@
 #include <QUuid>
 #include <exception>
 
-#include "app/Languages.h"
 #include "common/ApplicationConfiguration.h"
-#include "common/BackgroundColorManager.h"
 #include "image/ImageOptions.h"
 #include "platform/Locations.h"
+#include "settings/BackgroundColorManager.h"
 #include "settings/ConfigurationFileFormat.h"
+#include "settings/Languages.h"
 #include "settings/SettingsPropertyModel.h"
 #include "statistics/CheckForUpdate.h"
 
@@ -41,18 +41,6 @@ bool isPhotoshopHost() {
 // The key of a right-panel section's state: a group per filter.
 QString sectionSettingKey(const QString& sectionKey) {
     return ui::common::ApplicationConfiguration::get().appTitle() + QLatin1Char('/') + sectionKey;
-}
-
-// Fit and fill fill one half of the preview in the side-by-side modes.
-ZoomLevel levelForMode(ZoomLevel level, Mode mode) {
-    if (mode == Mode::SIDE_BY_SIDE_VERTICAL) {
-        if (level == ZoomLevel::FIT) return ZoomLevel::FIT_V_HALF;
-        if (level == ZoomLevel::FILL) return ZoomLevel::FILL_V_HALF;
-    } else if (mode == Mode::SIDE_BY_SIDE_HORIZONTAL) {
-        if (level == ZoomLevel::FIT) return ZoomLevel::FIT_H_HALF;
-        if (level == ZoomLevel::FILL) return ZoomLevel::FILL_H_HALF;
-    }
-    return level;
 }
 
 std::unique_ptr<SettingsPropertyController> makeLanguageController(QSettings& settings) {
@@ -253,7 +241,8 @@ void Settings::initZoomLevel(ui::image::ImagePreviewZoneController* previewZoneC
         spdlog::warn("A zoom level needs both the preview zone and the zoom controller");
         return;
     }
-    zoomUiController->zoom(levelForMode(zoomLevel, previewZoneController->mode()), false);
+    zoomUiController->zoom(
+        ui::image::ZoomUIController::levelForMode(zoomLevel, previewZoneController->mode()), false);
 }
 
 }  // namespace ui::settings

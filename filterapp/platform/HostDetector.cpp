@@ -1,4 +1,4 @@
-#include "host/HostDetector.h"
+#include "platform/HostDetector.h"
 
 #include <unistd.h>
 

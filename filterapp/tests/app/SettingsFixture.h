@@ -6,13 +6,13 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "app/Settings.h"
 #include "common/ApplicationConfiguration.h"
-#include "common/BackgroundColorManager.h"
 #include "image/ImageOptions.h"
 #include "image/ImagePreviewZoneController.h"
 #include "image/ZoomUIController.h"
 #include "logic/ZoomController.h"
-#include "settings/Settings.h"
+#include "settings/BackgroundColorManager.h"
 
 // The controllers the settings facade sits on, as the application builds them, over the real zoom
 // logic and a user store of their own in a temporary folder that also holds the home and XDG

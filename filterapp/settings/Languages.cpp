@@ -1,4 +1,4 @@
-#include "app/Languages.h"
+#include "settings/Languages.h"
 
 #include <QSettings>
 

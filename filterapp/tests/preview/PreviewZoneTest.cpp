@@ -19,9 +19,9 @@
 #include "filter/colorPicker/ColorPickerController.h"
 #include "filter/whiteBalance/WhiteBalanceController.h"
 #include "image/GlobalEventNotifier.h"
-#include "image/PreviewZone.h"
 #include "image/SubImageUIController.h"
 #include "logic/SubImageController.h"
+#include "preview/PreviewZone.h"
 
 using ui::colorPicker::ColorPickerController;
 using ui::customQmlTypes::PreviewZone;

@@ -1,4 +1,4 @@
-#include "image/PreviewZone.h"
+#include "preview/PreviewZone.h"
 
 #include <QGuiApplication>
 #include <QPainter>
