@@ -159,7 +159,11 @@ private:
 
     void runLoads();
     void loadImpl(const QUrl& url);
-    void endFailedLoad(const QUrl& url, const QString& reason);
+    // The message (plain text) of a load that gave no image ready to show.
+    void endFailedLoad(const QUrl& url, const QString& message);
+    // The message that names the file and says why it cannot be edited.
+    static QString refusalMessage(const QString& fileName,
+                                  const kav::plugin::logic::ImageRefusal& refusal);
     void showFileKindInformation(bool tiff) const;
     bool shuttingDown() const;
 

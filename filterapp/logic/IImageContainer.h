@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "logic/ImageRefusal.h"
 #include "logic/RequestKinds.h"
 #include "qelframework/Color.h"
 #include "qelframework/Dictionary.h"
@@ -32,11 +33,16 @@ public:
     virtual ~IImageContainer() = default;
     // JPEG or TIFF the engine can process, at least 128 × 128, not one sample per pixel.
     virtual bool isImageSupported(const std::string& path) const = 0;
+    // Why isImageSupported says no; no reason when it says yes.
+    virtual ImageRefusal refusalOf(const std::string& path) const = 0;
     // Loads a file; returns its parameter text (this filter's corrections of a
     // result saved by it, or the record of another filter's result). Must not
     // run on the thread that `IContext` posts to.
     virtual std::string loadImage(const std::string& path, const std::string& applicationType,
                                   Qel::Progress& progress) = 0;
+    // Why the last loadImage gave no image (the decoder's message); no reason after one that
+    // gave an image.
+    virtual ImageRefusal loadRefusal() const = 0;
     // Loads the host's raw RGB file (8 or 16 bits a sample) and its ICC file.
     // False, with an error in the log and no image left loaded, for sizes or a
     // depth that the file cannot hold.

@@ -21,8 +21,10 @@ public:
                    IContext& context, const RecordAccess& recordAccess = {});
 
     bool isImageSupported(const std::string& path) const override;
+    ImageRefusal refusalOf(const std::string& path) const override;
     std::string loadImage(const std::string& path, const std::string& applicationType,
                           Qel::Progress& progress) override;
+    ImageRefusal loadRefusal() const override;
     bool loadRawByteImage(const std::string& rawPath, int width, int height, int depth,
                           const std::string& iccPath) override;
     void loadColorProfile(const std::string& iccPath) override;
@@ -67,6 +69,7 @@ private:
     std::map<ImageType, std::shared_ptr<Qel::PixelData>> m_pixelBuffers;
     int m_lowResScale = 0;
     SmartCopyPasteDataHandler m_recordHandler;
+    ImageRefusal m_loadRefusal;
 };
 
 }  // namespace kav::plugin::logic

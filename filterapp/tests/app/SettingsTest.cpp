@@ -482,12 +482,12 @@ private Q_SLOTS:
             << ApplicationConfiguration::Quillon << QVariant()
             << QStringList{"favourites 2", "recents 2", "favourites 3"}
             << QByteArray("favourites 3") << QByteArray("recents 2") << QVariant(true) << 0;
-        QTest::newRow("no previous favourites")
+        QTest::newRow("no previous favourites: nothing to move, no failure")
             << ApplicationConfiguration::Quillon << QVariant() << QStringList{"recents 2"}
-            << missing << QByteArray("recents 2") << QVariant() << 1;
-        QTest::newRow("no previous version")
+            << missing << QByteArray("recents 2") << QVariant(true) << 0;
+        QTest::newRow("no previous version: nothing to move, no failure")
             << ApplicationConfiguration::Quillon << QVariant() << QStringList() << missing
-            << missing << QVariant() << 1;
+            << missing << QVariant(true) << 0;
         QTest::newRow("Palvex has no lists to move")
             << ApplicationConfiguration::Palvex << QVariant() << both << missing << missing
             << QVariant() << 0;
@@ -517,17 +517,21 @@ private Q_SLOTS:
         ApplicationConfiguration::get().setApplicationType(ApplicationConfiguration::Quillon);
     }
 
+    // A list that is there but cannot be copied (a folder in its place) is a failure, logged at
+    // error level at every start until the copy succeeds.
     void failedMigrationTriedAgainAtNextStart() {
         SettingsFixture fixture;
         fixture.store->remove(kMigrationFlag);
         writeFile(favourites(2), "favourites 2");
+        QDir().mkpath(recents(2));
         LogCapture log;
         fixture.start();
         fixture.start();
         QCOMPARE(log.count(kMigrationFailure), 2);
         QCOMPARE(readFile(favourites(3)), QByteArray("favourites 2"));
         QVERIFY(!fixture.store->value(kMigrationFlag).toBool());
-        // The recent list appears: the next start completes the copy and sets the flag.
+        // The recent list can be copied now: the next start completes the copy and sets the flag.
+        QDir().rmdir(recents(2));
         writeFile(recents(2), "recents 2");
         writeFile(favourites(2), "favourites 2, later");
         fixture.start();

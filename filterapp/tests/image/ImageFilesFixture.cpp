@@ -265,6 +265,12 @@ void FilesTestCase::convert(const QString& arguments, const QString& name) {
     QVERIFY2(status == 0, output.c_str());
 }
 
+void FilesTestCase::openAndEdit(const QList<QUrl>& urls) {
+    QVERIFY(stack->open(urls));
+    stack->filter->edit(sampleEdit());
+    stack->takePopups();
+}
+
 void FilesTestCase::init() {
     folder = std::make_unique<QTemporaryDir>();
     QVERIFY(folder->isValid());

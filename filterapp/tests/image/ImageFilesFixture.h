@@ -173,6 +173,8 @@ protected:
     void sample(const QString& name, const QString& photograph = QStringLiteral("coffee.jpg"));
     // An image made with ImageMagick's convert from the arguments.
     void convert(const QString& arguments, const QString& name);
+    // Opens the files, edits the first with the sample edit and forgets the popups so far.
+    void openAndEdit(const QList<QUrl>& urls);
 
     std::unique_ptr<QTemporaryDir> folder;
     // Installed before the processing side's threads start and removed after they end: the

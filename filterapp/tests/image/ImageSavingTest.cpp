@@ -57,12 +57,6 @@ Qel::Dictionary recordedTree(const QString& record) {
 class ImageSavingTest : public filestest::FilesTestCase {
     Q_OBJECT
 private:
-    // Opens the files, edits the first with the sample edit and forgets the popups so far.
-    void openAndEdit(const QList<QUrl>& urls) {
-        QVERIFY(stack->open(urls));
-        stack->filter->edit(filestest::sampleEdit());
-        stack->takePopups();
-    }
     bool saveTo(const QUrl& target) {
         const int before = stack->saved.count();
         stack->files->save(target);
