@@ -1,7 +1,6 @@
 import QtQuick 2.15
 import ui.history 1.0
 import ".."
-import "../../widgets/curve"
 
 // Palvex's right panel: the global sliders with the selective tones, then levels and curves,
 // white balance and control points.
@@ -23,10 +22,7 @@ RightPanelFrame {
         title: qsTr("Levels and Curves")
         onResetRequested: LACController.reset()
 
-        KavLevelAndCurves {
-            anchors.horizontalCenter: parent.horizontalCenter
-            scalingFactor: ScalingProvider.scaling
-        }
+        LevelsAndCurves {}
     }
 
     RightPanelSection {
