@@ -151,6 +151,8 @@ Column {
                                 ControlPointsController.rename(model.cp_id, text)
                             text = Qt.binding(function() { return model.cp_name })
                         }
+
+                        OutsideClickEndsEditing { field: name; area: entry }
                     }
 
                     Text {
