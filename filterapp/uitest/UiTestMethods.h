@@ -13,7 +13,7 @@ class QmlWarningLog;
 void addQueryMethods(xmlrpc_c::registry& registry, GuiThreadCall& calls,
                      const QmlWarningLog& warnings);
 
-// mouseClick, mouseDrag, keyClick, inputText and dropUrls.
+// mouseClick, mouseDoubleClick, mouseDrag, keyClick, inputText and dropUrls.
 void addInputMethods(xmlrpc_c::registry& registry, GuiThreadCall& calls);
 
 }  // namespace ui::uitest

@@ -162,6 +162,10 @@ TEST_F(UiTestServerTest, InputReachesItemsAsRealInput) {
     call("mouseClick", params("fixture/box", 20.5, 20.5, std::string("right")));
     EXPECT_EQ(number("fixture", "clicks"), 2);
     EXPECT_EQ(text("fixture", "lastButton"), "right");
+    // Two separate clicks are no double-click; mouseDoubleClick is one.
+    EXPECT_EQ(number("fixture", "doubleClicks"), 0);
+    call("mouseDoubleClick", params("fixture/box", 20, 20, std::string("left")));
+    EXPECT_EQ(number("fixture", "doubleClicks"), 1);
 
     call("inputText", params("fixture/input", std::string("Hello")));
     call("keyClick", params("fixture/input", std::string("Backspace"), std::string("")));
