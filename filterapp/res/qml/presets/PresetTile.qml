@@ -65,14 +65,23 @@ Item {
             color: "#e0e0e0"
             font.pixelSize: 11
 
+            // A click chooses the preset once no second click has followed: the first click of
+            // a double-click would otherwise ask to apply it, in a popup that takes the second.
             MouseArea {
                 anchors.fill: parent
                 enabled: tile.ownedByUser
-                onClicked: tile.chosen()
+                onClicked: singleClick.restart()
                 onDoubleClicked: {
+                    singleClick.stop()
                     nameEditor.text = tile.name
                     nameEditor.visible = true
                     nameEditor.focusInput()
+                }
+
+                Timer {
+                    id: singleClick
+                    interval: Qt.styleHints.mouseDoubleClickInterval
+                    onTriggered: tile.chosen()
                 }
             }
         }
