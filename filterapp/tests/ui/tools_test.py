@@ -447,7 +447,7 @@ class ToolsTest(unittest.TestCase):
 
     # ---- a typed value ended by a click elsewhere --------------------------------------------
 
-    def test_typed_value_is_committed_by_a_click_elsewhere(self):
+    def test_typed_value_and_name_are_committed_by_a_click_elsewhere(self):
         s = self.start("typed-value")
         name, other = SLIDERS[ARGUMENTS.name]
         field = PANEL + name + "/valueField"
@@ -470,6 +470,29 @@ class ToolsTest(unittest.TestCase):
             name, s.getProperty(PANEL + name, "value"), other, entry))
         self.assert_undone(s, before)
         s.wait_for_property(PANEL + name, "value", 0)
+
+        # A control point's new name, typed after a double-click on its entry, likewise.
+        self.click_in_panel(s, WINDOW + "/AddCP")
+        width, height = s.getProperty(PREVIEW, "width"), s.getProperty(PREVIEW, "height")
+        s.mouseClick(PREVIEW, width * 0.3, height * 0.6, "left")
+        point_name = WINDOW + "/ControlPointEntry_1/name"
+        s.scroll_into_view(point_name)
+        s.wait_placed(point_name)
+        before = self.history(s)
+        old_name = s.getProperty(point_name, "text")
+        s.mouseDoubleClick(point_name, 10, 5, "left")
+        s.wait_for_property(point_name, "activeFocus", True)
+        s.keyClick(point_name, "End", "")
+        s.keyClick(point_name, "Home", "shift")
+        s.inputText(point_name, "Saucer")
+        self.click_in_panel(s, PANEL + other + "/label")
+        s.wait_for_property(point_name, "enabled", False)
+        self.assertEqual(s.getProperty(point_name, "text"), "Saucer")
+        entry = self.assert_one_entry(s, before)
+        print("control point name: %r after a click elsewhere; entry: %s" % (
+            s.getProperty(point_name, "text"), entry))
+        self.assert_undone(s, before)
+        s.wait_for_property(point_name, "text", old_name)
         self.assertEqual(s.qmlWarnings(), [])
 
     # ---- preferences ------------------------------------------------------------------------
@@ -571,6 +594,19 @@ class ToolsTest(unittest.TestCase):
         print("exported:", written())
         self.assertEqual(written(), {"": ["all", "one"], "one": [name + ".json"],
                                      "all": [name + ".json"]})
+
+        # A new name typed after a double-click on the preset's name is kept by a click
+        # elsewhere.
+        label = WINDOW + "/presetName_" + name
+        field = WINDOW + "/presetRename_" + name + "/PresetNameInput"
+        self.click(s, label)
+        s.mouseDoubleClick(label, 10, 5, "left")
+        s.wait_for_property(field, "activeFocus", True)
+        s.replace_text(field, "Tools Renamed")
+        self.click_in_panel(s, PANEL + SLIDERS[ARGUMENTS.name][0] + "/label")
+        renamed = WINDOW + "/presetName_Tools Renamed"
+        kavui.wait_until(lambda: s.existsAndVisible(renamed), "the preset was not renamed")
+        self.assertEqual(s.getProperty(renamed, "text"), "Tools Renamed")
         self.assertEqual(s.qmlWarnings(), [])
 
     @staticmethod
