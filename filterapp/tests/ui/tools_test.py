@@ -234,14 +234,14 @@ class ToolsTest(unittest.TestCase):
         self.assert_one_entry(s, before)
         before = self.history(s)
         # Without a picked colour the balance changes little or nothing.
-        switched = self.shot_settles(s, "white-balance-1-switched-on")
+        switched = self.shot_settles(s, "white-balance-2-switched-on")
         dropper = WINDOW + "/WhiteBalanceDropperButton"
         self.click_in_panel(s, dropper)
         s.wait_for_property(dropper, "checked", True)
         s.mouseClick(PREVIEW, sx * (patch[0] + patch[2] / 2), sy * (patch[1] + patch[3] / 2),
                      "left")
         entry = self.assert_one_entry(s, before)
-        balanced = self.new_render(s, "white-balance-2-picked", switched)
+        balanced = self.new_render(s, "white-balance-3-picked", switched)
         balanced_gap = mean_red_blue_gap(balanced, crop_of(inner))
         print("white balance: mean |R-B| of the grey patch %.4f with the cast, %.4f after the "
               "pick; entry: %s" % (cast_gap, balanced_gap, entry))
@@ -251,7 +251,7 @@ class ToolsTest(unittest.TestCase):
         s.keyClick(WINDOW, "Escape", "")
         s.wait_for_property(dropper, "checked", False)
         self.assert_undone(s, before)
-        undone = self.new_render(s, "white-balance-3-undone", balanced)
+        undone = self.new_render(s, "white-balance-4-undone", balanced)
         self.assertGreater(mean_red_blue_gap(undone, crop_of(inner)), cast_gap * 0.9)
         self.assertEqual(s.qmlWarnings(), [])
 
@@ -633,4 +633,6 @@ class ToolsTest(unittest.TestCase):
 
 if __name__ == "__main__":
     ARGUMENTS, rest = kavui.parse_arguments("program", "name", "sample", "screenshots", "logs")
+    # The folder holds the pictures of this run only.
+    shutil.rmtree(os.path.join(ARGUMENTS.screenshots, ARGUMENTS.name, "tools"), True)
     unittest.main(argv=rest)
