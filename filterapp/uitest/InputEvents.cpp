@@ -20,6 +20,12 @@ void InputEvents::mouseClick(QPointF position, Qt::MouseButton button) {
     QTest::mouseClick(&window, button, Qt::NoModifier, at);
 }
 
+void InputEvents::mouseDoubleClick(QPointF position, Qt::MouseButton button) {
+    const QPoint at = position.toPoint();
+    QTest::mouseMove(&window, at);
+    QTest::mouseDClick(&window, button, Qt::NoModifier, at);
+}
+
 void InputEvents::mouseDrag(QPointF from, QPointF to, int steps) {
     QTest::mouseMove(&window, from.toPoint());
     QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, from.toPoint());

@@ -18,6 +18,8 @@ public:
     explicit InputEvents(QQuickWindow& window) : window(window) {}
 
     void mouseClick(QPointF position, Qt::MouseButton button);
+    // Two clicks in quick succession, which the items see as a double-click.
+    void mouseDoubleClick(QPointF position, Qt::MouseButton button);
     // Presses at `from`, moves in `steps` equal steps to `to` with the button held, releases.
     void mouseDrag(QPointF from, QPointF to, int steps);
     // `key` with `modifiers` pressed and released.

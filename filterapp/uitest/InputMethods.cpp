@@ -2,6 +2,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QUrl>
+#include <utility>
 
 #include "uitest/InputEvents.h"
 #include "uitest/MethodSupport.h"
@@ -39,18 +40,24 @@ void focus(const InputTarget& target) {
 }  // namespace
 
 void addInputMethods(xmlrpc_c::registry& registry, GuiThreadCall& calls) {
-    addMethod(registry, calls, "mouseClick", "b:sdds", [](const xmlrpc_c::paramList& p) {
-        const QString path = textParameter(p, 0);
-        const QPointF at(numberParameter(p, 1), numberParameter(p, 2));
-        const QString button = textParameter(p, 3);
-        p.verifyEnd(4);
-        return [path, at, button]() -> xmlrpc_c::value {
-            const Qt::MouseButton which = mouseButton(button);
-            const InputTarget target = inputTarget(path);
-            InputEvents(*target.window).mouseClick(target.toScene(at), which);
-            return xmlrpc_c::value_boolean(true);
-        };
-    });
+    using Click = void (InputEvents::*)(QPointF, Qt::MouseButton);
+    for (const auto& [name, click] :
+         {std::pair<const char*, Click>{"mouseClick", &InputEvents::mouseClick},
+          {"mouseDoubleClick", &InputEvents::mouseDoubleClick}}) {
+        addMethod(registry, calls, name, "b:sdds", [click](const xmlrpc_c::paramList& p) {
+            const QString path = textParameter(p, 0);
+            const QPointF at(numberParameter(p, 1), numberParameter(p, 2));
+            const QString button = textParameter(p, 3);
+            p.verifyEnd(4);
+            return [path, at, button, click]() -> xmlrpc_c::value {
+                const Qt::MouseButton which = mouseButton(button);
+                const InputTarget target = inputTarget(path);
+                InputEvents events(*target.window);
+                (events.*click)(target.toScene(at), which);
+                return xmlrpc_c::value_boolean(true);
+            };
+        });
+    }
     addMethod(registry, calls, "mouseDrag", "b:sddddi", [](const xmlrpc_c::paramList& p) {
         const QString path = textParameter(p, 0);
         const QPointF from(numberParameter(p, 1), numberParameter(p, 2));

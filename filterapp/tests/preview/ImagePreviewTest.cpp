@@ -134,6 +134,9 @@ private Q_SLOTS:
         if (!xcb) QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
         registerViewEnums();
         ui::customQmlTypes::PreviewZone::registerType();
+        // As the application registers it: the control points hide while the dropper is on.
+        qmlRegisterUncreatableType<ui::colorPicker::ColorPickerController>(
+            "ColorDropperMode", 1, 0, "ColorDropperMode", QStringLiteral("Error: only enums"));
 
         session = std::make_unique<PhotographSession>();
         // As the application does once a load is done: the engine follows the navigator and the

@@ -10,6 +10,7 @@ Window {
     visible: true
 
     property int clicks: 0
+    property int doubleClicks: 0
     property string lastButton: ""
     property int shortcutHits: 0
     property var droppedUrls: []
@@ -41,6 +42,7 @@ Window {
                 clicks += 1
                 lastButton = mouse.button === Qt.RightButton ? "right" : "left"
             }
+            onDoubleClicked: doubleClicks += 1
         }
         Rectangle { width: 5; height: 5 }
         Rectangle { objectName: "second"; width: 6; height: 6 }

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import PreviewZone 1.0
 import PreviewZoneMode 1.0
+import ColorDropperMode 1.0
 
 // The preview of the photograph: the output image alone, the input image alone, the two split by
 // a movable line, or the two side by side, with the navigator over them while the zoomed image is
@@ -154,7 +155,8 @@ Item {
             }
 
             // The control points over the output image, and over the input image where it covers
-            // the output; only where the filter's control points are published.
+            // the output; only where the filter's control points are published, and hidden while
+            // the dropper picks their colour from the image.
             Loader {
                 objectName: "ControlPointsOverlay"
                 x: output.x
@@ -162,6 +164,7 @@ Item {
                 width: output.width
                 height: output.height
                 active: typeof ControlPointsModel !== "undefined"
+                visible: ColorPickerController.colorDropperMode !== ColorDropperMode.ControlPoint
                 source: "ControlPointsOverlay.qml"
             }
         }
@@ -172,4 +175,6 @@ Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
     }
+
+    PreviewToolEscape {}
 }

@@ -151,6 +151,8 @@ Column {
                                 ControlPointsController.rename(model.cp_id, text)
                             text = Qt.binding(function() { return model.cp_name })
                         }
+
+                        OutsideClickEndsEditing { field: name; area: entry }
                     }
 
                     Text {
@@ -183,8 +185,8 @@ Column {
         }
     }
 
-    // The main selected point: its colour, the dropper that picks one from the image, and its
-    // sliders. A slider drag is one history entry.
+    // The main selected point: its colour, which the box chooses or the dropper picks from the
+    // image, and its sliders. A slider drag is one history entry.
     Repeater {
         model: ControlPointsModel
 
@@ -218,37 +220,22 @@ Column {
                     font.bold: true
                 }
 
-                Rectangle {
+                ControlPointColorBox {
                     id: swatch
-                    objectName: "color"
                     anchors.right: dropper.left
                     anchors.rightMargin: Geometry.section.toolSpacing
                     anchors.verticalCenter: parent.verticalCenter
-                    width: Geometry.controlPointManager.colorSize
-                    height: width
-                    border.color: "#8a8a8a"
-                    color: model.cp_color.valid ? model.cp_color : "transparent"
+                    pointColor: model.cp_color
                 }
 
-                PanelButton {
+                DropperButton {
                     id: dropper
                     objectName: "ColorDropperCP"
                     anchors.right: reset.left
                     anchors.rightMargin: Geometry.section.toolSpacing
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTr("Pick")
-                    checkable: true
-                    checked: ColorPickerController.colorDropperMode === ColorDropperMode.ControlPoint
-                    onClicked: {
-                        ControlPointsController.disableAddingControlPointsMode()
-                        ColorPickerController.changeColorDropperMode(
-                                    checked ? ColorDropperMode.ControlPoint
-                                            : ColorDropperMode.Disabled)
-                        checked = Qt.binding(function() {
-                            return ColorPickerController.colorDropperMode
-                                    === ColorDropperMode.ControlPoint
-                        })
-                    }
+                    mode: ColorDropperMode.ControlPoint
                 }
 
                 PanelButton {

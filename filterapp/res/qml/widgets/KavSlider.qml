@@ -125,6 +125,8 @@ FocusScope {
                     // Typing replaced the shown value; show the model's again.
                     text = Qt.binding(function() { return root.format(root.value) })
                 }
+
+                OutsideClickEndsEditing { field: valueField }
             }
 
             Text {
