@@ -52,13 +52,6 @@ MenuBar {
             zoomTo(ZoomLevel.FILL)
     }
 
-    // The number of control points, for the entries that act on them.
-    Instantiator {
-        id: controlPoints
-        model: ControlPointsModel
-        delegate: QtObject {}
-    }
-
     Menu {
         objectName: "FileMenu"
         title: qsTr("&File")
@@ -174,7 +167,7 @@ MenuBar {
             text: qsTr("Select All Control Points")
             keys: Shortcuts.selectAllCPs
             keyActive: false
-            enabled: menuBar.editable && controlPoints.count > 0
+            enabled: menuBar.editable && ControlPointsModel.count > 0
             onTriggered: ControlPointsController.selectAllControlPoints()
         }
         KavAction {
