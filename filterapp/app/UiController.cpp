@@ -28,6 +28,7 @@
 #include "filter/LastEditUIController.h"
 #include "filter/colorPicker/ColorPickerController.h"
 #include "filter/controlPoint/ControlPoint.h"
+#include "filter/controlPoint/ControlPointClicks.h"
 #include "histogram/HistogramQuickItem.h"
 #include "history/HistoryCommandController.h"
 #include "host/HostApplicationControl.h"
@@ -320,6 +321,8 @@ void UiController::registerQmlTypes() {
                                      "PopupInfo", QStringLiteral("Error: only enums"));
     qRegisterMetaType<preset::PresetMask>("PresetMask");
     qRegisterMetaType<preset::Preset::Type>("Preset::Type");
+    // What clicks with modifier keys do to the control points.
+    controlPoint::ControlPointClicks::registerType();
 }
 
 void UiController::registerQMLProperties() {

@@ -4,6 +4,7 @@ import Geometry 1.0
 import Fonts 1.0
 import ControlPointType 1.0
 import ColorDropperMode 1.0
+import ControlPointClicks 1.0
 import "../widgets"
 
 // The control points of the open image: the tools that add, copy, group, ungroup and remove
@@ -74,8 +75,24 @@ Column {
         }
     }
 
+    // What clicks on the entries do; a click elsewhere ends a run of Shift-clicks.
+    ControlPointClicks {
+        id: listClicks
+        controller: ControlPointsController
+    }
+
+    Connections {
+        target: GlobalEventNotifier
+        function onMouseClickDetected(globalPos) {
+            var onList = list.mapFromGlobal(globalPos.x, globalPos.y)
+            if (!list.contains(onList))
+                listClicks.forgetAnchor()
+        }
+    }
+
     // One entry per point and per group; the members of a group have none.
     Column {
+        id: list
         objectName: "ControlPointList"
         width: parent.width
 
@@ -95,13 +112,11 @@ Column {
                 visible: listed
                 color: model.cp_selected ? "#3d5a7a" : "transparent"
 
-                // A click toggles the entry's selection; without Ctrl the others are cleared. A
-                // double-click edits the name.
+                // A click toggles the entry's selection, Ctrl keeping the others and Shift adding
+                // the entries from the one clicked before. A double-click edits the name.
                 MouseArea {
                     anchors.fill: parent
-                    onClicked: ControlPointsController.selectControlPoint(
-                                   model.cp_id, !model.cp_selected,
-                                   !(mouse.modifiers & Qt.ControlModifier))
+                    onClicked: listClicks.clickEntry(model.cp_id, mouse.modifiers)
                     onDoubleClicked: {
                         name.enabled = true
                         name.forceActiveFocus()
