@@ -181,6 +181,11 @@ Item {
                 active: typeof ControlPointsModel !== "undefined"
                 source: "ControlPointsOverlay.qml"
             }
+
+            ControlPointsRubberBand {
+                band: zone.rubberBand
+                origin: Qt.point(output.x, output.y)
+            }
         }
     }
 
