@@ -8,9 +8,9 @@ import ControlPointClicks 1.0
 import "../widgets"
 
 // The control points of the open image: the tools that add, copy, group, ungroup and remove
-// points, the list of points and groups with their switches and names, and the sliders of the
-// main selected point, which edit the whole selection. Everything is done by the control points'
-// controller; the panel shows its models.
+// points, the switches for all points, the list of points and groups with their switches and
+// names, and the size and sliders of the main selected point, whose sliders edit the whole
+// selection. Everything is done by the control points' controller; the panel shows its models.
 Column {
     id: panel
 
@@ -73,6 +73,10 @@ Column {
             enabled: ControlPointsController.selectedCpAmount > 0
             onClicked: ControlPointsController.removeSelectedControlPoints()
         }
+    }
+
+    ControlPointsAllSwitches {
+        x: Geometry.defaultMargin
     }
 
     // What clicks on the entries do; a click elsewhere ends a run of Shift-clicks.
@@ -276,6 +280,15 @@ Column {
                 }
             }
 
+            ControlPointSizeSlider {
+                // Named only where shown, so that a script finds the main selected point's.
+                objectName: selected.visible ? "ControlPointSizeSlider" : ""
+                x: Geometry.defaultMargin
+                width: selected.width - 2 * Geometry.defaultMargin
+                pointId: selected.pointId
+                diameter: model.cp_diameter
+            }
+
             Repeater {
                 model: selected.visible ? ControlPointsSlidersModel : null
 
@@ -289,6 +302,7 @@ Column {
                     to: model.maxValue
                     value: model.currentValue
                     defaultValue: model.defaultValue
+                    valueDiverges: model.valueDiverges
 
                     onEditStarted: ControlPointsController.createParameterHistoryCommand(
                                        selected.pointId)
