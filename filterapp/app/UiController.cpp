@@ -60,6 +60,7 @@
 #include "statistics/MixpanelEventSender.h"
 #include "uitest/ServerStartError.h"
 #include "uitest/UiTestServer.h"
+#include "window/KeyScope.h"
 #include "window/PopupController.h"
 #include "window/ProgressBarPopupController.h"
 #include "window/UIProgress.h"
@@ -321,8 +322,9 @@ void UiController::registerQmlTypes() {
                                      "PopupInfo", QStringLiteral("Error: only enums"));
     qRegisterMetaType<preset::PresetMask>("PresetMask");
     qRegisterMetaType<preset::Preset::Type>("Preset::Type");
-    // What clicks with modifier keys do to the control points.
+    // What clicks with modifier keys do to the control points, and where their keys act.
     controlPoint::ControlPointClicks::registerType();
+    window::KeyScope::registerType();
 }
 
 void UiController::registerQMLProperties() {

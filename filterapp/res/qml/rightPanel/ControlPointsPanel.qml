@@ -11,8 +11,10 @@ import "../widgets"
 // points, the switches for all points, the list of points and groups with their switches and
 // names, and the size and sliders of the main selected point, whose sliders edit the whole
 // selection. Everything is done by the control points' controller; the panel shows its models.
+// The control-point keys of the Edit menu act while the panel or the preview has the keyboard.
 Column {
     id: panel
+    objectName: "ControlPointsPanel"
 
     width: parent ? parent.width : 0
     spacing: Geometry.controlPointManager.spacing
@@ -117,10 +119,14 @@ Column {
                 color: model.cp_selected ? "#3d5a7a" : "transparent"
 
                 // A click toggles the entry's selection, Ctrl keeping the others and Shift adding
-                // the entries from the one clicked before. A double-click edits the name.
+                // the entries from the one clicked before; the panel takes the keyboard. A
+                // double-click edits the name.
                 MouseArea {
                     anchors.fill: parent
-                    onClicked: listClicks.clickEntry(model.cp_id, mouse.modifiers)
+                    onClicked: {
+                        listClicks.clickEntry(model.cp_id, mouse.modifiers)
+                        panel.forceActiveFocus()
+                    }
                     onDoubleClicked: {
                         name.enabled = true
                         name.forceActiveFocus()
