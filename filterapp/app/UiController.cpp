@@ -156,9 +156,13 @@ UiController::UiController(int& argc, char** argv, QSettings& store)
 
     filterController = std::make_shared<KavCorrectionController>(
         configuration.getGlobalFilterConfig(), facade, *zoomUI, *navigatorUI, history);
+    facade->getLastEditController()->setLastEditFilePath(configuration.lastEditFilePath().string());
+    lastEditUI = std::make_shared<filter::LastEditUIController>(facade->getLastEditController(),
+                                                                filterController);
     imageContainerUI = std::make_shared<image::ImageContainerUIController>(
         facade->getImageContainer(), progressPopup, facade->getProcessingEngine(),
-        facade->getExifDecoder(), *imageOptions, filterController, usageSender, history);
+        facade->getExifDecoder(), *imageOptions, filterController, lastEditUI, usageSender,
+        history);
     filterController->InitWeakPointers();
     hostControl = std::make_unique<common::HostApplicationControl>(
         facade, progressPopup, filterController, usageSender, imageContainerUI);
@@ -173,10 +177,6 @@ UiController::UiController(int& argc, char** argv, QSettings& store)
     qmlEngine->addImageProvider(
         QLatin1String(kAsyncImageProviderName),
         new image::AsyncPixmapProvider(facade->getProcessingEngine(), presets));
-
-    facade->getLastEditController()->setLastEditFilePath(configuration.lastEditFilePath().string());
-    lastEditUI = std::make_unique<filter::LastEditUIController>(facade->getLastEditController(),
-                                                                filterController);
 
     registerQMLProperties();
     setupSignalConnectionsForUIControllers();
@@ -356,6 +356,8 @@ void UiController::registerQMLProperties() {
 }
 
 void UiController::setupSignalConnectionsForUIControllers() {
+    // After the navigator, which sizes the preview for the new mode before the zoom follows it.
+    zoomUI->followPreviewModes(*previewZone);
     connect(imageContainerUI.get(), &image::ImageContainerUIController::aboutToLoadImage, this,
             &UiController::prepareForImageLoading);
     connect(imageContainerUI.get(), &image::ImageContainerUIController::imageLoadedChanged, this,
