@@ -65,6 +65,7 @@ constexpr const char* kCommandActive = "cmd_active";
 constexpr unsigned kResize = 0;
 constexpr unsigned kParameterEdit = 1;
 constexpr unsigned kMove = 2;
+constexpr unsigned kColour = 3;
 constexpr unsigned kAddition = 5;
 constexpr unsigned kDeletion = 6;
 constexpr unsigned kCopy = 7;
@@ -350,10 +351,32 @@ class ControlPointsWindowTest : public QObject {
         return std::abs(a.x() - b.x()) <= tolerance && std::abs(a.y() - b.y()) <= tolerance;
     }
 
+    // Waits until the colour reads asked for before are answered, for the dropper of an earlier
+    // test may still wait for its colour, which would then be recorded for the points that a
+    // later test has selected: a dropper's read asked for now is answered after them, its colour
+    // recorded for a point added for it, on the dark saucer, from the light wood.
+    static bool earlierColourReadsAnswered() {
+        const auto at = [](double x, double y) {
+            return QStringLiteral("Qt.point(%1, %2)")
+                .arg(output()->width() * x)
+                .arg(output()->height() * y);
+        };
+        evaluate(
+            QStringLiteral("ControlPointsController.addControlPoint(%1, false)").arg(at(0.5, 0.8)));
+        const int before = static_cast<int>(historyKinds().size());
+        evaluate(
+            QStringLiteral("ControlPointsController.applyColorByDropper(%1)").arg(at(0.75, 0.15)));
+        return QTest::qWaitFor([before] { return historyKinds().mid(before).contains(kColour); },
+                               120000);
+    }
+
     // Takes every point away and adds new ones, none selected, at these places of the output
     // image (fractions of its shown size); their ids, or none when a step failed.
     static QList<int> freshPoints(const QList<QPointF>& places) {
         if (!zoomWith("fitButton", "ZoomLevel.FIT")) return {};
+        // Once, before the first points of these tests.
+        static const bool colourReadsAnswered = earlierColourReadsAnswered();
+        if (!colourReadsAnswered) return {};
         evaluate(QStringLiteral("ControlPointsController.disableAddingControlPointsMode()"));
         if (points()->rowCount() > 0) {
             evaluate(QStringLiteral("ControlPointsController.selectAllControlPoints()"));
