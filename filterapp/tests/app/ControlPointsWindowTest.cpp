@@ -1019,13 +1019,16 @@ private Q_SLOTS:
         const QList<unsigned> kinds = historyKinds();
 
         // The key, with the keyboard where the row says: the pointer over the preview gives it
-        // the keyboard, a click on an entry of the list gives it the panel (and toggles the
-        // entry, so the last entry, which the selection leaves alone).
+        // the keyboard; a click on an entry of the list, the keyboard being elsewhere (in the
+        // presets panel), gives it the panel. The click toggles its entry: twice on the last
+        // one, which the selection leaves alone.
         if (keyboard == QLatin1String("preview")) {
             QTest::mouseMove(mainWindow(), onOutput(0.05, 0.95));
             QTest::mouseMove(mainWindow(), onOutput(0.06, 0.95));
             QTRY_VERIFY(item(QStringLiteral("PreviewZoneObjectName"))->hasActiveFocus());
         } else {
+            kavtest::window::click(item(QStringLiteral("sectionDefault")));
+            QTRY_VERIFY(item(QStringLiteral("sectionDefault"))->hasActiveFocus());
             QVERIFY(clickInPanel(QStringLiteral("ControlPointEntry_%1").arg(ids.at(2)),
                                  Qt::ControlModifier));
             QVERIFY(clickInPanel(QStringLiteral("ControlPointEntry_%1").arg(ids.at(2)),
@@ -1056,6 +1059,37 @@ private Q_SLOTS:
             undoWithTheKey();
             QTRY_COMPARE(pointsState(), start);
         }
+    }
+
+    // A click on the list while the preview holds the keyboard leaves it there, and with it the
+    // preview's tool: the adding mode, or the dropper.
+    void aClickOnTheListKeepsThePreviewsTool_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("tool");
+        QTest::newRow("adding points") << "AddCP"
+                                       << "ControlPointsController.isAddingControlPointsEnabled";
+        QTest::newRow("the dropper") << "ColorDropperCP"
+                                     << "ColorPickerController.colorDropperMode === 1";
+    }
+
+    void aClickOnTheListKeepsThePreviewsTool() {
+        QFETCH(QString, button);
+        QFETCH(QString, tool);
+        const QList<int> ids = freshPoints({{0.3, 0.3}, {0.6, 0.6}});
+        QCOMPARE(ids.size(), 2);
+        evaluate(QStringLiteral("ControlPointsController.selectControlPoint(%1, true, true)")
+                     .arg(ids.first()));
+        QVERIFY(clickInPanel(button));
+        QTRY_VERIFY(evaluate(tool).toBool());
+        QTest::mouseMove(mainWindow(), onOutput(0.05, 0.95));
+        QTest::mouseMove(mainWindow(), onOutput(0.06, 0.95));
+        QTRY_VERIFY(item(QStringLiteral("PreviewZoneObjectName"))->hasActiveFocus());
+        QVERIFY(clickInPanel(QStringLiteral("ControlPointEntry_%1").arg(ids.last())));
+        QTRY_COMPARE(selectedIds(), QList<int>{ids.last()});
+        QVERIFY(item(QStringLiteral("PreviewZoneObjectName"))->hasActiveFocus());
+        QVERIFY(evaluate(tool).toBool());
+        evaluate(QStringLiteral("ControlPointsController.disableAddingControlPointsMode()"));
+        evaluate(QStringLiteral("ColorPickerController.changeColorDropperMode(0)"));
     }
 
     // In a name field Ctrl+A selects the field's text and no point; with the keyboard outside

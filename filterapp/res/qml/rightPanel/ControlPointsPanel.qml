@@ -1,10 +1,13 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Window 2.15
 import Geometry 1.0
 import Fonts 1.0
 import ControlPointType 1.0
 import ColorDropperMode 1.0
 import ControlPointClicks 1.0
+import KeyScope 1.0
+import Shortcuts 1.0
 import "../widgets"
 
 // The control points of the open image: the tools that add, copy, group, ungroup and remove
@@ -81,6 +84,13 @@ Column {
         x: Geometry.defaultMargin
     }
 
+    // Whether the Edit menu's control-point keys act where the keyboard is.
+    KeyScope {
+        id: keys
+        window: panel.Window.window
+        parts: Shortcuts.controlPointKeyParts
+    }
+
     // What clicks on the entries do; a click elsewhere ends a run of Shift-clicks.
     ControlPointClicks {
         id: listClicks
@@ -119,13 +129,15 @@ Column {
                 color: model.cp_selected ? "#3d5a7a" : "transparent"
 
                 // A click toggles the entry's selection, Ctrl keeping the others and Shift adding
-                // the entries from the one clicked before; the panel takes the keyboard. A
-                // double-click edits the name.
+                // the entries from the one clicked before. The panel takes the keyboard, for the
+                // Edit menu's keys, unless the preview has it: taking it would end the preview's
+                // tools (adding points, the dropper). A double-click edits the name.
                 MouseArea {
                     anchors.fill: parent
                     onClicked: {
                         listClicks.clickEntry(model.cp_id, mouse.modifiers)
-                        panel.forceActiveFocus()
+                        if (!keys.active)
+                            panel.forceActiveFocus()
                     }
                     onDoubleClicked: {
                         name.enabled = true

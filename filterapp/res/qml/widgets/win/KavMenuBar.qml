@@ -45,7 +45,7 @@ MenuBar {
     KeyScope {
         id: controlPointKeyScope
         window: menuBar.Window.window
-        parts: ["PreviewZoneObjectName", "ControlPointsPanel"]
+        parts: Shortcuts.controlPointKeyParts
     }
 
     Menu {
