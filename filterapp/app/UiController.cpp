@@ -28,6 +28,7 @@
 #include "filter/LastEditUIController.h"
 #include "filter/colorPicker/ColorPickerController.h"
 #include "filter/controlPoint/ControlPoint.h"
+#include "filter/controlPoint/ControlPointClicks.h"
 #include "histogram/HistogramQuickItem.h"
 #include "history/HistoryCommandController.h"
 #include "host/HostApplicationControl.h"
@@ -59,6 +60,7 @@
 #include "statistics/MixpanelEventSender.h"
 #include "uitest/ServerStartError.h"
 #include "uitest/UiTestServer.h"
+#include "window/KeyScope.h"
 #include "window/PopupController.h"
 #include "window/ProgressBarPopupController.h"
 #include "window/UIProgress.h"
@@ -320,6 +322,9 @@ void UiController::registerQmlTypes() {
                                      "PopupInfo", QStringLiteral("Error: only enums"));
     qRegisterMetaType<preset::PresetMask>("PresetMask");
     qRegisterMetaType<preset::Preset::Type>("Preset::Type");
+    // What clicks with modifier keys do to the control points, and where their keys act.
+    controlPoint::ControlPointClicks::registerType();
+    window::KeyScope::registerType();
 }
 
 void UiController::registerQMLProperties() {

@@ -134,6 +134,8 @@ void PreviewZone::setSpaceHeld(bool held) {
 
 bool PreviewZone::hovered() const { return isHovered; }
 
+QObject* PreviewZone::rubberBand() { return &band; }
+
 void PreviewZone::setHovered(bool hovered) {
     if (hovered == isHovered) return;
     isHovered = hovered;
@@ -266,6 +268,7 @@ void PreviewZone::keyPressEvent(QKeyEvent* event) {
     if (event->key() != Qt::Key_Space) return;
     setSpaceHeld(event->isAutoRepeat());
     if (!isSpaceHeld) return;
+    band.cancel();
     if (controlPoints != nullptr && controlPoints->getIsAddingControlPointsEnabled()) {
         controlPoints->deselectAllControlPoints();
         controlPoints->disableAddingControlPointsMode();
@@ -285,6 +288,7 @@ void PreviewZone::keyReleaseEvent(QKeyEvent* event) {
 
 void PreviewZone::focusOutEvent(QFocusEvent* event) {
     QQuickItem::focusOutEvent(event);
+    band.cancel();
     if (controlPoints != nullptr) controlPoints->disableAddingControlPointsMode();
     if (colorPicker != nullptr)
         colorPicker->changeColorDropperMode(ColorPickerController::Disabled);
@@ -326,21 +330,30 @@ void PreviewZone::handlePress(QMouseEvent* event, const QPoint& globalPos) {
         return;
     }
     // No tool: a press outside the output image ends the adding mode (the local point is
-    // tested as it is, in this item's coordinates).
+    // tested as it is, in this item's coordinates). The press may start a band that selects the
+    // points in it; with Shift the band adds to the selection, which the press then keeps.
     if (controlPoints != nullptr) {
         if (!output->contains(QPointF(roundHalfUp(event->localPos())))) {
             controlPoints->disableAddingControlPointsMode();
         }
-        controlPoints->deselectAllControlPoints();
+        if (!event->modifiers().testFlag(Qt::ShiftModifier)) {
+            controlPoints->deselectAllControlPoints();
+        }
+        band.begin(output->mapFromGlobal(globalPos));
     }
     if (subImage != nullptr) subImage->pinIfNeeded();
 }
 
 void PreviewZone::mouseMoveEvent(QMouseEvent* event) {
-    if (!isSpaceHeld || !event->buttons().testFlag(Qt::LeftButton) || navigator == nullptr) {
+    if (!event->buttons().testFlag(Qt::LeftButton)) return;
+    const QPoint current = roundHalfUp(event->screenPos());
+    if (!isSpaceHeld) {
+        if (const QQuickItem* output = getOutputImageSection()) {
+            band.extend(output->mapFromGlobal(current));
+        }
         return;
     }
-    const QPoint current = roundHalfUp(event->screenPos());
+    if (navigator == nullptr) return;
     navigator->panImage(current - lastPanPos);
     lastPanPos = current;
 }
@@ -355,6 +368,16 @@ void PreviewZone::mouseReleaseEvent(QMouseEvent* event) {
         zoom != nullptr) {
         zoom->switchBetweenFitAndCurrent();
     }
+    const std::optional<QRect> selected = band.finish();
+    if (selected && controlPoints != nullptr) {
+        controlPoints->selectControlPointsByRect(*selected,
+                                                 event->modifiers().testFlag(Qt::ShiftModifier));
+    }
+}
+
+void PreviewZone::mouseUngrabEvent() {
+    QQuickItem::mouseUngrabEvent();
+    band.cancel();
 }
 
 void PreviewZone::hoverEnterEvent(QHoverEvent* event) {

@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <optional>
 
+#include "preview/RubberBand.h"
+
 namespace ui::controlPoint {
 class ControlPointsController;
 }
@@ -34,7 +36,8 @@ namespace ui::customQmlTypes {
 // The item at the root of the image preview. It holds no pixels: it turns mouse, hover and
 // keyboard input over the preview into calls on the controllers QML assigns to it (adding control
 // points, placing the vignette centre, the colour droppers, panning while the space bar is held,
-// switching between fit and the current zoom, pinning and feeding the loupe). It finds the image
+// switching between fit and the current zoom, pinning and feeding the loupe, the band that selects
+// control points by a drag on the background). It finds the image
 // section ("ImagePreviewSection") and the output image ("ImagePreviewOutputSection") among its
 // children by object name.
 class PreviewZone : public QQuickItem {
@@ -58,6 +61,7 @@ class PreviewZone : public QQuickItem {
                    setButtonComparisonRotateWidth NOTIFY buttonComparisonRotateWidthChanged)
     Q_PROPERTY(bool spaceHeld READ spaceHeld NOTIFY spaceHeldChanged)
     Q_PROPERTY(bool hovered READ hovered WRITE setHovered NOTIFY hoveredChanged)
+    Q_PROPERTY(QObject* rubberBand READ rubberBand CONSTANT)
 public:
     explicit PreviewZone(QQuickItem* parent = nullptr);
 
@@ -87,6 +91,7 @@ public:
     void setSpaceHeld(bool held);
     bool hovered() const;
     void setHovered(bool hovered);
+    QObject* rubberBand();
 
     QQuickItem* getImageSection() const;
     QQuickItem* getOutputImageSection() const;
@@ -122,6 +127,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseUngrabEvent() override;
     void hoverEnterEvent(QHoverEvent* event) override;
     void hoverMoveEvent(QHoverEvent* event) override;
     void hoverLeaveEvent(QHoverEvent* event) override;
@@ -154,6 +160,7 @@ private:
     bool pressInProgress = false;
     QPoint pressPos;
     QPoint lastPanPos;
+    RubberBand band;
 };
 
 }  // namespace ui::customQmlTypes

@@ -58,15 +58,20 @@ void addInputMethods(xmlrpc_c::registry& registry, GuiThreadCall& calls) {
             };
         });
     }
-    addMethod(registry, calls, "mouseDrag", "b:sddddi", [](const xmlrpc_c::paramList& p) {
+    // The modifiers, optional, are held for the press and the release ("Alt", "Shift+Ctrl").
+    addMethod(registry, calls, "mouseDrag", "b:sddddi,b:sddddis", [](const xmlrpc_c::paramList& p) {
         const QString path = textParameter(p, 0);
         const QPointF from(numberParameter(p, 1), numberParameter(p, 2));
         const QPointF to(numberParameter(p, 3), numberParameter(p, 4));
         const int steps = p.getInt(5, 1, 1000);
-        p.verifyEnd(6);
-        return [path, from, to, steps]() -> xmlrpc_c::value {
+        const bool withModifiers = p.size() > 6;
+        const Qt::KeyboardModifiers held =
+            withModifiers ? keyOf(textParameter(p, 6), true).second : Qt::NoModifier;
+        p.verifyEnd(withModifiers ? 7 : 6);
+        return [path, from, to, steps, held]() -> xmlrpc_c::value {
             const InputTarget target = inputTarget(path);
-            InputEvents(*target.window).mouseDrag(target.toScene(from), target.toScene(to), steps);
+            InputEvents(*target.window)
+                .mouseDrag(target.toScene(from), target.toScene(to), steps, held);
             return xmlrpc_c::value_boolean(true);
         };
     });

@@ -1,8 +1,9 @@
 // The preview item in a window over the real controllers of a filter (control points, vignette,
 // white balance, colour picker) and of the image view (zoom, navigator, loupe, click notifier),
 // driven by real mouse, hover and key events: each tool's press, panning with the space bar,
-// switching between fit and the current zoom, the loupe and its pin, and the pointer positions
-// taken to integers. The program also runs at a device pixel ratio of 2 (QT_SCALE_FACTOR).
+// switching between fit and the current zoom, the loupe and its pin, the band that selects control
+// points, and the pointer positions taken to integers. The program also runs at a device pixel
+// ratio of 2 (QT_SCALE_FACTOR).
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -10,6 +11,7 @@
 #include <QQmlContext>
 #include <QSignalSpy>
 #include <QtTest>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -22,9 +24,11 @@
 #include "image/SubImageUIController.h"
 #include "logic/SubImageController.h"
 #include "preview/PreviewZone.h"
+#include "preview/RubberBand.h"
 
 using ui::colorPicker::ColorPickerController;
 using ui::customQmlTypes::PreviewZone;
+using ui::customQmlTypes::RubberBand;
 using ui::image::SubImageUIController;
 using Level = ui::image::ZoomUIController::ZoomLevel;
 using PinState = SubImageUIController::PinState;
@@ -90,6 +94,7 @@ struct PreviewRig {
         return qobject_cast<ui::VignetteController*>(contextObject("VignetteController"));
     }
     ui::image::ZoomUIController& zoom() { return points.filter.zoom; }
+    RubberBand& band() const { return *qobject_cast<RubberBand*>(zone()->rubberBand()); }
 
     // Sends a space bar event to the item with keyboard focus.
     void space(QEvent::Type type, bool autoRepeat) {
@@ -114,6 +119,17 @@ struct PreviewRig {
         const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
         QMouseEvent event(type, position, position, screen, button, buttons, Qt::NoModifier);
         QGuiApplication::sendEvent(window(), &event);
+    }
+
+    // A drag on the background from the window point (70, 70) to (150, 130), which is from
+    // (20, 20) to (100, 80) on the output image, the modifiers held for the press and the
+    // release; `during` runs before the release.
+    void dragBand(Qt::KeyboardModifiers modifiers = {}, const std::function<void()>& during = {}) {
+        QTest::mousePress(window(), Qt::LeftButton, modifiers, QPoint(70, 70));
+        mouse(QEvent::MouseMove, QPointF(110, 100), Qt::LeftButton);
+        mouse(QEvent::MouseMove, QPointF(150, 130), Qt::LeftButton);
+        if (during) during();
+        QTest::mouseRelease(window(), Qt::LeftButton, modifiers, QPoint(150, 130));
     }
 
     cptest::PointsRig points;
@@ -244,6 +260,112 @@ private Q_SLOTS:
         QVERIFY(!cursor.pixmap().isNull());
         QCOMPARE(cursor.hotSpot(),
                  QPoint(cursor.pixmap().width() / 2, cursor.pixmap().height() / 2));
+    }
+
+    // A drag on the background draws a band, in the output image's coordinates, and selects the
+    // points inside it when the button goes up: in place of the selection, or added to it with
+    // Shift. Selecting records nothing.
+    void aBandSelectsThePointsInIt_data() {
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<cptest::Ids>("expected");
+        QTest::newRow("in place of the selection") << int(Qt::NoModifier) << cptest::Ids{1, 2};
+        QTest::newRow("added with Shift") << int(Qt::ShiftModifier) << cptest::Ids{3, 1, 2};
+    }
+
+    void aBandSelectsThePointsInIt() {
+        QFETCH(int, modifiers);
+        QFETCH(cptest::Ids, expected);
+        PreviewRig rig;
+        QVERIFY(rig.show());
+        rig.points.add(QPointF(40, 40));
+        rig.points.add(QPointF(80, 60));
+        rig.points.add(QPointF(200, 150));
+        const QStringList history = rig.points.historyTexts();
+        QRectF drawn;
+        rig.dragBand(Qt::KeyboardModifiers(modifiers), [&] { drawn = rig.band().rect(); });
+        QCOMPARE(drawn, QRectF(20, 20, 80, 60));
+        QVERIFY(!rig.band().shown());
+        QCOMPARE(rig.points.selection(), expected);
+        QCOMPARE(rig.points.historyTexts(), history);
+    }
+
+    // A click on the background draws no band: it clears the selection, or with Shift keeps it.
+    void aClickIsNoBand_data() {
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<cptest::Ids>("expected");
+        QTest::newRow("without Shift") << int(Qt::NoModifier) << cptest::Ids{};
+        QTest::newRow("with Shift") << int(Qt::ShiftModifier) << cptest::Ids{1};
+    }
+
+    void aClickIsNoBand() {
+        QFETCH(int, modifiers);
+        QFETCH(cptest::Ids, expected);
+        PreviewRig rig;
+        QVERIFY(rig.show());
+        rig.points.add(QPointF(40, 40));
+        QSignalSpy band(&rig.band(), &RubberBand::changed);
+        const auto held = Qt::KeyboardModifiers(modifiers);
+        QTest::mousePress(rig.window(), Qt::LeftButton, held, QPoint(90, 90));
+        // Less than the platform's drag distance.
+        rig.mouse(QEvent::MouseMove, QPointF(91, 90), Qt::LeftButton);
+        QTest::mouseRelease(rig.window(), Qt::LeftButton, held, QPoint(91, 90));
+        QCOMPARE(band.count(), 0);
+        QCOMPARE(rig.points.selection(), expected);
+    }
+
+    // With a tool, or the space bar held for panning, a drag is the tool's and draws no band.
+    void theBandLeavesTheToolsAlone_data() {
+        QTest::addColumn<QString>("tool");
+        QTest::newRow("panning") << "space";
+        QTest::newRow("adding points") << "points";
+        QTest::newRow("placing the vignette centre") << "vignette";
+        QTest::newRow("control point dropper") << "dropper";
+    }
+
+    void theBandLeavesTheToolsAlone() {
+        QFETCH(QString, tool);
+        PreviewRig rig;
+        QVERIFY(rig.show());
+        const auto inside = rig.points.add(QPointF(40, 40));
+        rig.points.points().deselectAllControlPoints();
+        if (tool == QLatin1String("space")) rig.holdSpace();
+        if (tool == QLatin1String("points")) rig.points.points().enableAddingControlPointsMode();
+        if (tool == QLatin1String("vignette")) rig.vignette()->enablePlacingVignetteCenterMode();
+        if (tool == QLatin1String("dropper"))
+            rig.colorPicker.changeColorDropperMode(ColorPickerController::ControlPoint);
+        QSignalSpy band(&rig.band(), &RubberBand::changed);
+        rig.dragBand();
+        QCOMPARE(band.count(), 0);
+        QVERIFY(!rig.points.row(inside).selected);
+        if (tool == QLatin1String("points")) QCOMPARE(rig.points.rows().size(), std::size_t(2));
+        if (tool == QLatin1String("vignette"))
+            QVERIFY(!rig.vignette()->getIsPlacingVignetteCenterEnabled());
+        if (tool == QLatin1String("dropper"))
+            QCOMPARE(rig.colorPicker.colorDropperMode(), ColorPickerController::Disabled);
+    }
+
+    // Pressing the space bar during a drag, or losing the keyboard, drops the band unused.
+    void anInterruptedBandSelectsNothing_data() {
+        QTest::addColumn<QString>("interruption");
+        QTest::newRow("space bar") << "space";
+        QTest::newRow("focus lost") << "focus";
+    }
+
+    void anInterruptedBandSelectsNothing() {
+        QFETCH(QString, interruption);
+        PreviewRig rig;
+        QVERIFY(rig.show());
+        const auto inside = rig.points.add(QPointF(40, 40));
+        rig.points.points().deselectAllControlPoints();
+        bool shownBefore = false;
+        rig.dragBand({}, [&] {
+            shownBefore = rig.band().shown();
+            if (interruption == QLatin1String("space")) rig.holdSpace();
+            if (interruption == QLatin1String("focus")) rig.zone()->setFocus(false);
+        });
+        QVERIFY(shownBefore);
+        QVERIFY(!rig.band().shown());
+        QVERIFY(!rig.points.row(inside).selected);
     }
 
     void panningWhileTheSpaceBarIsHeld() {

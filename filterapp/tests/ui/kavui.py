@@ -39,6 +39,25 @@ def parse_arguments(*names):
     return arguments, [sys.argv[0]] + rest
 
 
+def fresh_folder(screenshots, name, prefix):
+    """<screenshots>/<name>, made when missing, without its pictures whose names start with
+    `prefix`: each run replaces its own pictures there."""
+    folder = os.path.join(screenshots, name)
+    os.makedirs(folder, exist_ok=True)
+    for old in os.listdir(folder):
+        if old.startswith(prefix):
+            os.remove(os.path.join(folder, old))
+    return folder
+
+
+def sample_copy(test, sample, prefix):
+    """A temporary folder that `test` removes when it ends, with a copy of `sample` named
+    coffee.jpg in it: the folder and the copy."""
+    folder = tempfile.mkdtemp(prefix=prefix)
+    test.addCleanup(shutil.rmtree, folder, True)
+    return folder, shutil.copy(sample, os.path.join(folder, "coffee.jpg"))
+
+
 def output_of(*command):
     """What a command writes to its standard output; raises when it fails."""
     return subprocess.run(command, check=True, capture_output=True, text=True).stdout

@@ -11,7 +11,6 @@ import os
 import re
 import shutil
 import subprocess
-import tempfile
 import unittest
 
 import kavui
@@ -60,14 +59,8 @@ def differing_pixels(first, second):
 class ScriptedRun(unittest.TestCase):
     def setUp(self):
         self.settings = PROGRAMS[ARGUMENTS.name]
-        self.shots = os.path.join(ARGUMENTS.screenshots, ARGUMENTS.name)
-        os.makedirs(self.shots, exist_ok=True)
-        for old in os.listdir(self.shots):
-            if old.startswith("step"):
-                os.remove(os.path.join(self.shots, old))
-        self.folder = tempfile.mkdtemp(prefix="kavui-scripted-")
-        self.addCleanup(shutil.rmtree, self.folder, True)
-        self.image = shutil.copy(ARGUMENTS.sample, os.path.join(self.folder, "coffee.jpg"))
+        self.shots = kavui.fresh_folder(ARGUMENTS.screenshots, ARGUMENTS.name, "step")
+        self.folder, self.image = kavui.sample_copy(self, ARGUMENTS.sample, "kavui-scripted-")
         run("exiftool", "-q", "-overwrite_original",
             *["-%s=%s" % (tag, value) for tag, value in EXIF.items()], self.image)
         self.session = kavui.Session(ARGUMENTS.program,

@@ -17,6 +17,7 @@ Window {
     property string note: "start"
     property point spot: Qt.point(3, 4)
     property bool broken: false
+    property int dragModifiers: -1
 
     function describe(text, count) {
         return text + ":" + count
@@ -79,6 +80,16 @@ Window {
             droppedUrls = texts
             drop.acceptProposedAction()
         }
+    }
+
+    // Keeps the modifier keys held when a drag on it starts.
+    MouseArea {
+        objectName: "dragArea"
+        x: 250
+        y: 150
+        width: 100
+        height: 100
+        onPressed: dragModifiers = mouse.modifiers
     }
 
     Rectangle {

@@ -182,6 +182,11 @@ TEST_F(UiTestServerTest, InputReachesItemsAsRealInput) {
     const double value = number("fixture/slider", "value");
     EXPECT_GT(value, 60.0);
     EXPECT_LT(value, 95.0);
+    // A drag may hold modifier keys.
+    call("mouseDrag", params("fixture/dragArea", 10, 10, 60, 60, 5, std::string("Alt+Shift")));
+    EXPECT_EQ(number("fixture", "dragModifiers"), double(Qt::AltModifier | Qt::ShiftModifier));
+    call("mouseDrag", params("fixture/dragArea", 10, 10, 60, 60, 5));
+    EXPECT_EQ(number("fixture", "dragModifiers"), double(Qt::NoModifier));
 
     const std::vector<xmlrpc_c::value> urls{xmlrpc_c::value_string("file:///photos/a.jpg"),
                                             xmlrpc_c::value_string("file:///photos/b.tif")};

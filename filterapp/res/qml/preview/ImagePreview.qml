@@ -167,6 +167,11 @@ Item {
                 visible: ColorPickerController.colorDropperMode !== ColorDropperMode.ControlPoint
                 source: "ControlPointsOverlay.qml"
             }
+
+            ControlPointsRubberBand {
+                band: zone.rubberBand
+                origin: Qt.point(output.x, output.y)
+            }
         }
     }
 

@@ -1,17 +1,23 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Window 2.15
 import Geometry 1.0
 import Fonts 1.0
 import ControlPointType 1.0
 import ColorDropperMode 1.0
+import ControlPointClicks 1.0
+import KeyScope 1.0
+import Shortcuts 1.0
 import "../widgets"
 
 // The control points of the open image: the tools that add, copy, group, ungroup and remove
-// points, the list of points and groups with their switches and names, and the sliders of the
-// main selected point, which edit the whole selection. Everything is done by the control points'
-// controller; the panel shows its models.
+// points, the switches for all points, the list of points and groups with their switches and
+// names, and the size and sliders of the main selected point, whose sliders edit the whole
+// selection. Everything is done by the control points' controller; the panel shows its models.
+// The control-point keys of the Edit menu act while the panel or the preview has the keyboard.
 Column {
     id: panel
+    objectName: "ControlPointsPanel"
 
     width: parent ? parent.width : 0
     spacing: Geometry.controlPointManager.spacing
@@ -74,8 +80,35 @@ Column {
         }
     }
 
+    ControlPointsAllSwitches {
+        x: Geometry.defaultMargin
+    }
+
+    // Whether the Edit menu's control-point keys act where the keyboard is.
+    KeyScope {
+        id: keys
+        window: panel.Window.window
+        parts: Shortcuts.controlPointKeyParts
+    }
+
+    // What clicks on the entries do; a click elsewhere ends a run of Shift-clicks.
+    ControlPointClicks {
+        id: listClicks
+        controller: ControlPointsController
+    }
+
+    Connections {
+        target: GlobalEventNotifier
+        function onMouseClickDetected(globalPos) {
+            var onList = list.mapFromGlobal(globalPos.x, globalPos.y)
+            if (!list.contains(onList))
+                listClicks.forgetAnchor()
+        }
+    }
+
     // One entry per point and per group; the members of a group have none.
     Column {
+        id: list
         objectName: "ControlPointList"
         width: parent.width
 
@@ -95,13 +128,17 @@ Column {
                 visible: listed
                 color: model.cp_selected ? "#3d5a7a" : "transparent"
 
-                // A click toggles the entry's selection; without Ctrl the others are cleared. A
-                // double-click edits the name.
+                // A click toggles the entry's selection, Ctrl keeping the others and Shift adding
+                // the entries from the one clicked before. The panel takes the keyboard, for the
+                // Edit menu's keys, unless the preview has it: taking it would end the preview's
+                // tools (adding points, the dropper). A double-click edits the name.
                 MouseArea {
                     anchors.fill: parent
-                    onClicked: ControlPointsController.selectControlPoint(
-                                   model.cp_id, !model.cp_selected,
-                                   !(mouse.modifiers & Qt.ControlModifier))
+                    onClicked: {
+                        listClicks.clickEntry(model.cp_id, mouse.modifiers)
+                        if (!keys.active)
+                            panel.forceActiveFocus()
+                    }
                     onDoubleClicked: {
                         name.enabled = true
                         name.forceActiveFocus()
@@ -248,6 +285,15 @@ Column {
                 }
             }
 
+            ControlPointSizeSlider {
+                // Named only where shown, so that a script finds the main selected point's.
+                objectName: selected.visible ? "ControlPointSizeSlider" : ""
+                x: Geometry.defaultMargin
+                width: selected.width - 2 * Geometry.defaultMargin
+                pointId: selected.pointId
+                diameter: model.cp_diameter
+            }
+
             Repeater {
                 model: selected.visible ? ControlPointsSlidersModel : null
 
@@ -261,6 +307,7 @@ Column {
                     to: model.maxValue
                     value: model.currentValue
                     defaultValue: model.defaultValue
+                    valueDiverges: model.valueDiverges
 
                     onEditStarted: ControlPointsController.createParameterHistoryCommand(
                                        selected.pointId)

@@ -1,7 +1,9 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Window 2.15
 import QtQml.Models 2.15
 import HostInfo 1.0
+import KeyScope 1.0
 import ZoomLevel 1.0
 import PreviewZoneMode 1.0
 import Shortcuts 1.0
@@ -36,11 +38,14 @@ MenuBar {
         ZoomController.zoom(ZoomController.levelForMode(level, PreviewZoneController.mode))
     }
 
-    // The number of control points, for the entries that act on them.
-    Instantiator {
-        id: controlPoints
-        model: ControlPointsModel
-        delegate: QtObject {}
+    // The control-point keys act while the preview or the control-point panel has the keyboard,
+    // not in a text field (where Ctrl+A selects the text) and not while a popup asks something.
+    readonly property bool controlPointKeys: controlPointKeyScope.active && !PopupController.visible
+
+    KeyScope {
+        id: controlPointKeyScope
+        window: menuBar.Window.window
+        parts: Shortcuts.controlPointKeyParts
     }
 
     Menu {
@@ -130,7 +135,7 @@ MenuBar {
             objectName: "copyControlPointsAction"
             text: qsTr("Copy Control Points")
             keys: Shortcuts.copyCP
-            keyActive: false
+            keyActive: menuBar.controlPointKeys
             enabled: menuBar.editable && ControlPointsController.selectedCpAmount > 0
             onTriggered: ControlPointsController.copySelectedControlPoints()
         }
@@ -138,7 +143,7 @@ MenuBar {
             objectName: "groupControlPointsAction"
             text: qsTr("Group Control Points")
             keys: Shortcuts.groupCP
-            keyActive: false
+            keyActive: menuBar.controlPointKeys
             enabled: menuBar.editable && ControlPointsController.isGroupingPossible
             onTriggered: ControlPointsController.groupSelectedControlPoints()
         }
@@ -146,7 +151,7 @@ MenuBar {
             objectName: "ungroupControlPointsAction"
             text: qsTr("Ungroup Control Points")
             keys: Shortcuts.ungroupCP
-            keyActive: false
+            keyActive: menuBar.controlPointKeys
             enabled: menuBar.editable && ControlPointsController.isUngroupingPossible
             onTriggered: ControlPointsController.ungroupSelectedControlPoints()
         }
@@ -154,8 +159,8 @@ MenuBar {
             objectName: "selectAllControlPointsAction"
             text: qsTr("Select All Control Points")
             keys: Shortcuts.selectAllCPs
-            keyActive: false
-            enabled: menuBar.editable && controlPoints.count > 0
+            keyActive: menuBar.controlPointKeys
+            enabled: menuBar.editable && ControlPointsModel.count > 0
             onTriggered: ControlPointsController.selectAllControlPoints()
         }
         KavAction {
