@@ -42,9 +42,6 @@ endfunction()
 # kav_add_benchmark(NAME SOURCES files... LIBS targets...)
 function(kav_add_benchmark name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-  if(NOT KAV_BUILD_BENCHMARKS)
-    return()
-  endif()
   add_executable(${name} ${ARG_SOURCES})
   kav_set_warnings(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
@@ -86,11 +83,16 @@ function(kav_add_qttest name)
 endfunction()
 
 # kav_add_present_subdirectories(folders...)
-# Adds each listed folder that has a CMakeLists.txt. The folders (and this one)
-# are configure dependencies, so a folder that arrives later re-runs CMake.
+# Adds each listed folder that has a CMakeLists.txt; a "tests" folder only with KAV_BUILD_TESTS,
+# a "benchmarks" folder only with KAV_BUILD_BENCHMARKS. The folders (and this one) are configure
+# dependencies, so a folder that arrives later re-runs CMake.
 function(kav_add_present_subdirectories)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR})
   foreach(folder IN LISTS ARGN)
+    if((folder STREQUAL "tests" AND NOT KAV_BUILD_TESTS) OR
+       (folder STREQUAL "benchmarks" AND NOT KAV_BUILD_BENCHMARKS))
+      continue()
+    endif()
     set(dir ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
     if(IS_DIRECTORY ${dir})
       set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${dir})

@@ -34,9 +34,9 @@ std::unique_ptr<QCommandLineParser> createParser() {
 
 void parse(QCommandLineParser& parser, const QStringList& arguments) {
     if (!parser.parse(arguments))
-        throw CommandLineError(
-            (QCoreApplication::applicationName() + QStringLiteral(": ") + parser.errorText())
-                .toStdString());
+        throw CommandLineError((QCoreApplication::applicationName() + QStringLiteral(": ") +
+                                parser.errorText() + QStringLiteral("\n\n") + parser.helpText())
+                                   .toStdString());
 }
 
 bool isInterfaceShown(const QCommandLineParser& parser) {

@@ -9,7 +9,8 @@
 namespace ui::commandline {
 
 // A command line that cannot be parsed. The text is the parser's message, as Qt would print it
-// ("<program>: <error>").
+// ("<program>: <error>"), then the parser's own list of the options, one a line with its value
+// and meaning.
 class CommandLineError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

@@ -11,8 +11,8 @@
 #include "app/CommandLine.h"
 #include "app/LogInitializer.h"
 #include "app/UiController.h"
-#include "host/HostInfo.h"
 #include "platform/CrashReporter.h"
+#include "platform/HostInfo.h"
 #include "window/PopupContent.h"
 
 // Registers the compiled-in translations; outside any namespace, as the resource functions are.

@@ -18,8 +18,8 @@
 
 #include "app/CommandLine.h"
 #include "app/Fonts.h"
-#include "app/Languages.h"
 #include "app/QmlIncubation.h"
+#include "app/Settings.h"
 #include "common/ApplicationConfiguration.h"
 #include "common/UICommon.h"
 #include "curve/CurveQuickItem.h"
@@ -28,6 +28,7 @@
 #include "filter/LastEditUIController.h"
 #include "filter/colorPicker/ColorPickerController.h"
 #include "filter/controlPoint/ControlPoint.h"
+#include "filter/controlPoint/ControlPointClicks.h"
 #include "histogram/HistogramQuickItem.h"
 #include "history/HistoryCommandController.h"
 #include "host/HostApplicationControl.h"
@@ -42,7 +43,6 @@
 #include "image/LuminanceDrawer.h"
 #include "image/NavigatorUIController.h"
 #include "image/PixmapImageProvider.h"
-#include "image/PreviewZone.h"
 #include "image/RingMouseArea.h"
 #include "image/SubImageUIController.h"
 #include "image/ZoomUIController.h"
@@ -53,12 +53,14 @@
 #include "preset/MaskPresetManager.h"
 #include "preset/PresetQmlTypes.h"
 #include "preset/PresetsController.h"
+#include "preview/PreviewZone.h"
 #include "qelframework/PixelData.h"
-#include "settings/Settings.h"
+#include "settings/Languages.h"
 #include "settings/SettingsPropertyController.h"
 #include "statistics/MixpanelEventSender.h"
 #include "uitest/ServerStartError.h"
 #include "uitest/UiTestServer.h"
+#include "window/KeyScope.h"
 #include "window/PopupController.h"
 #include "window/ProgressBarPopupController.h"
 #include "window/UIProgress.h"
@@ -154,9 +156,13 @@ UiController::UiController(int& argc, char** argv, QSettings& store)
 
     filterController = std::make_shared<KavCorrectionController>(
         configuration.getGlobalFilterConfig(), facade, *zoomUI, *navigatorUI, history);
+    facade->getLastEditController()->setLastEditFilePath(configuration.lastEditFilePath().string());
+    lastEditUI = std::make_shared<filter::LastEditUIController>(facade->getLastEditController(),
+                                                                filterController);
     imageContainerUI = std::make_shared<image::ImageContainerUIController>(
         facade->getImageContainer(), progressPopup, facade->getProcessingEngine(),
-        facade->getExifDecoder(), *imageOptions, filterController, usageSender, history);
+        facade->getExifDecoder(), *imageOptions, filterController, lastEditUI, usageSender,
+        history);
     filterController->InitWeakPointers();
     hostControl = std::make_unique<common::HostApplicationControl>(
         facade, progressPopup, filterController, usageSender, imageContainerUI);
@@ -171,10 +177,6 @@ UiController::UiController(int& argc, char** argv, QSettings& store)
     qmlEngine->addImageProvider(
         QLatin1String(kAsyncImageProviderName),
         new image::AsyncPixmapProvider(facade->getProcessingEngine(), presets));
-
-    facade->getLastEditController()->setLastEditFilePath(configuration.lastEditFilePath().string());
-    lastEditUI = std::make_unique<filter::LastEditUIController>(facade->getLastEditController(),
-                                                                filterController);
 
     registerQMLProperties();
     setupSignalConnectionsForUIControllers();
@@ -320,6 +322,9 @@ void UiController::registerQmlTypes() {
                                      "PopupInfo", QStringLiteral("Error: only enums"));
     qRegisterMetaType<preset::PresetMask>("PresetMask");
     qRegisterMetaType<preset::Preset::Type>("Preset::Type");
+    // What clicks with modifier keys do to the control points, and where their keys act.
+    controlPoint::ControlPointClicks::registerType();
+    window::KeyScope::registerType();
 }
 
 void UiController::registerQMLProperties() {
@@ -351,6 +356,8 @@ void UiController::registerQMLProperties() {
 }
 
 void UiController::setupSignalConnectionsForUIControllers() {
+    // After the navigator, which sizes the preview for the new mode before the zoom follows it.
+    zoomUI->followPreviewModes(*previewZone);
     connect(imageContainerUI.get(), &image::ImageContainerUIController::aboutToLoadImage, this,
             &UiController::prepareForImageLoading);
     connect(imageContainerUI.get(), &image::ImageContainerUIController::imageLoadedChanged, this,
@@ -574,11 +581,12 @@ void UiController::handlePasteCommand(const QString& input, const QString& param
         loadWatcher, &QFutureWatcherBase::finished, this,
         [this, saveWatcher, corrections, outputUrl, outputPath] {
             if (!imageContainerUI->isImageLoaded()) {
-                const Qel::ImageStatus status = facade->getImageContainer()->lastLoadStatus();
-                if (status.GetCode() == Qel::ImageStatusCode::OutOfMemory) {
+                const kav::plugin::logic::ImageRefusal refusal =
+                    facade->getImageContainer()->loadRefusal();
+                if (refusal.reason == kav::plugin::logic::ImageRefusal::Reason::OutOfMemory) {
                     // A photograph too large for the memory left ends the run like any other
                     // that writes nothing, saying how much it needed.
-                    spdlog::error("{}", status.GetMessage());
+                    spdlog::error("{}", refusal.decoderMessage);
                     spdlog::error("Nothing was written to {}", outputPath);
                     QCoreApplication::exit(-3);
                     return;
@@ -597,9 +605,18 @@ void UiController::handlePasteCommand(const QString& input, const QString& param
             saveWatcher->setFuture(poolWork.run([this, engineCorrections, outputUrl, outputPath,
                                                  processingText] {
                 try {
-                    auto rendered = std::make_shared<WaitingProgress>();
-                    facade->getProcessingEngine()->applyParameters(engineCorrections, rendered);
-                    if (rendered->wait() != WaitingProgress::Outcome::Completed) {
+                    // A render of the same priority asked for while this one still waits in the
+                    // queue (the shown window's first zoom, an edit timer of the controllers just
+                    // filled) takes its place and ends its progress as cancelled before the
+                    // corrections reached the engine: they are then handed over again.
+                    constexpr int kAttempts = 3;
+                    bool applied = false;
+                    for (int attempt = 0; attempt < kAttempts && !applied; ++attempt) {
+                        auto rendered = std::make_shared<WaitingProgress>();
+                        facade->getProcessingEngine()->applyParameters(engineCorrections, rendered);
+                        applied = rendered->wait() == WaitingProgress::Outcome::Completed;
+                    }
+                    if (!applied) {
                         spdlog::error("The corrections for {} could not be rendered", outputPath);
                         return false;
                     }

@@ -15,9 +15,9 @@
 
 #include "common/FolderListing.h"
 #include "common/UrlGenerator.h"
-#include "host/HostDetector.h"
 #include "logic/KavPlugin.h"
 #include "platform/FileUtils.h"
+#include "platform/HostDetector.h"
 #include "platform/Locations.h"
 
 namespace ui::common {

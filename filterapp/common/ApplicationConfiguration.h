@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "host/HostInfo.h"
+#include "platform/HostInfo.h"
 
 class QQmlApplicationEngine;
 

@@ -52,9 +52,10 @@ LACController::~LACController() = default;
 
 void LACController::processEngineConfiguration(const QJsonObject& configuration) {
     const QJsonArray rows = configuration.value(QStringLiteral("parameters")).toArray();
+    // Quillon configures its one luminance curve only: fewer rows than channels are by design.
     if (rows.size() != kConfiguredChannels)
-        qWarning() << "LAC channels configuration does not match underlying data, only matched "
-                      "subset will be used";
+        qDebug() << "LAC channels configuration does not match underlying data, only matched "
+                    "subset will be used";
     for (int i = 0; i < std::min<int>(static_cast<int>(rows.size()), kConfiguredChannels); ++i) {
         const QJsonObject row = rows.at(i).toObject();
         const int id = row.value(QStringLiteral("id")).toInt(0);

@@ -19,10 +19,11 @@ class NavigatorUIController;
 
 namespace ui {
 
-// Places the centre of the vignette: a placing mode that the finishing panel switches on and the
-// preview item switches off on its next press, and the move of the centre (the two rows of the
-// "VignettePosition" model, normalised to the image) as one history entry. Published to QML as
-// "VignetteController" when the filter has a vignette. GUI thread only.
+// Places the centre of the vignette: a placing mode that the finishing panel switches on (and off
+// again, as Escape does) and the preview item switches off on its next press, and the move of
+// the centre (the two rows of the "VignettePosition" model, normalised to the image) as one
+// history entry. Published to QML as "VignetteController" when the filter has a vignette. GUI
+// thread only.
 class VignetteController : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool isPlacingVignetteCenterEnabled READ getIsPlacingVignetteCenterEnabled NOTIFY
@@ -36,7 +37,7 @@ public:
     void setKavCorrectionController(const std::weak_ptr<KavCorrectionController>& controller);
 
     Q_INVOKABLE void enablePlacingVignetteCenterMode();
-    void disablePlacingVignetteCenterMode();
+    Q_INVOKABLE void disablePlacingVignetteCenterMode();
     bool getIsPlacingVignetteCenterEnabled() const;
     // Moves the centre to a normalised point (each coordinate limited to 0 to 1) and records the
     // move; the current centre records nothing.

@@ -10,9 +10,9 @@
 #include <thread>
 
 #include "PhotoshopFilterPlugin.pb.h"
-#include "host/HostInfo.h"
 #include "host/HostPanelState.h"
 #include "host/PhotoshopPluginClient.h"
+#include "platform/HostInfo.h"
 #include "qelframework/Dictionary.h"
 
 namespace kav::plugin::logic {

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "host/HostInfo.h"
+#include "platform/HostInfo.h"
 
 namespace ui::common {
 

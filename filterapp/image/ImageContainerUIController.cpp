@@ -69,6 +69,7 @@ ImageContainerUIController::ImageContainerUIController(
     std::shared_ptr<kav::plugin::logic::IProcessingEngine> engine,
     std::shared_ptr<kav::plugin::logic::IExifDecoder> decoder, ImageOptions& options,
     std::shared_ptr<IImageCorrectionController> filter,
+    std::shared_ptr<ILastEditKeeper> lastEditKeeper,
     std::shared_ptr<ui::common::MixpanelEventSender> statisticsSender,
     std::shared_ptr<ui::history::HistoryCommandController> historyController, QObject* parent)
     : QObject(parent),
@@ -78,6 +79,7 @@ ImageContainerUIController::ImageContainerUIController(
       processingEngine(std::move(engine)),
       imageOptions(options),
       filterController(std::move(filter)),
+      lastEdit(std::move(lastEditKeeper)),
       statistics(std::move(statisticsSender)),
       history(std::move(historyController)) {
     nonDestructiveWorkflow = ui::common::ApplicationConfiguration::getSettingsStorage()
@@ -179,10 +181,12 @@ void ImageContainerUIController::runLoads() {
 void ImageContainerUIController::loadImpl(const QUrl& url) {
     const std::string path = url.toLocalFile().toStdString();
     qDebug().noquote() << QStringLiteral("trying to load ") + QString::fromStdString(path);
-    if (!imageContainer->isImageSupported(path)) {
+    const kav::plugin::logic::ImageRefusal refusal = imageContainer->refusalOf(path);
+    if (refusal.refused()) {
+        const QString message = refusalMessage(url.fileName(), refusal);
+        spdlog::warn("Unable to open image {}: {}", path, message.toStdString());
         showMessage(tr("Unable to open image"),
-                    tr("Image format or size not supported by Kav Collection. Please, try to "
-                       "open other image"));
+                    ui::window::popupText(QStringLiteral("%1"), {message}));
         return;
     }
     const auto root = std::make_shared<LoadProgress>(progressPopup);
@@ -198,8 +202,7 @@ void ImageContainerUIController::loadImpl(const QUrl& url) {
         record = imageContainer->loadImage(path, ui::common::applicationTypeName(), loading);
     }
     if (!isImageLoaded()) {
-        endFailedLoad(url, tr("The image %1 could not be read. "
-                              "Please, try to open other image"));
+        endFailedLoad(url, refusalMessage(url.fileName(), imageContainer->loadRefusal()));
         return;
     }
 
@@ -227,17 +230,19 @@ void ImageContainerUIController::loadImpl(const QUrl& url) {
         spdlog::error("The image {} was loaded but its previews could not be prepared", path);
         endFailedLoad(url, tr("The image %1 could not be prepared for "
                               "editing. Please, try to open other "
-                              "image"));
+                              "image")
+                               .arg(url.fileName()));
         return;
     }
     gui.postSync([this] { Q_EMIT imagePreprocessed(); });
 }
 
-void ImageContainerUIController::endFailedLoad(const QUrl& url, const QString& reason) {
+void ImageContainerUIController::endFailedLoad(const QUrl& url, const QString& message) {
     progressPopup->hideProgressBarWindow();
     if (shuttingDown()) return;
-    spdlog::error("Unable to open image {}", url.toLocalFile().toStdString());
-    showMessage(tr("Unable to open image"), ui::window::popupText(reason, {url.fileName()}));
+    spdlog::error("Unable to open image {}: {}", url.toLocalFile().toStdString(),
+                  message.toStdString());
+    showMessage(tr("Unable to open image"), ui::window::popupText(QStringLiteral("%1"), {message}));
     const std::shared_ptr<Qel::Exif> exif = imageContainer->exif();
     exifController.updateExifString(exif ? exifDecoder->getExifInformation(exif)
                                          : Qel::Dictionary());
@@ -246,6 +251,32 @@ void ImageContainerUIController::endFailedLoad(const QUrl& url, const QString& r
         setCurrentFilePath(url);
         Q_EMIT imageLoadFailed(url);
     });
+}
+
+QString ImageContainerUIController::refusalMessage(
+    const QString& fileName, const kav::plugin::logic::ImageRefusal& refusal) {
+    using Reason = kav::plugin::logic::ImageRefusal::Reason;
+    switch (refusal.reason) {
+        case Reason::NotJpegOrTiff:
+            return tr("%1 is not a JPEG or TIFF file").arg(fileName);
+        case Reason::TooSmall:
+            return tr("%1 is %2 × %3 pixels; the smallest image this program edits is %4 × %4 "
+                      "pixels")
+                .arg(fileName, QString::number(refusal.width), QString::number(refusal.height),
+                     QString::number(kav::plugin::logic::kMinimumImageSide));
+        case Reason::OneSamplePerPixel:
+            return tr("%1 is a TIFF of one sample per pixel (greyscale or palette colours), which "
+                      "this program does not edit")
+                .arg(fileName);
+        case Reason::OutOfMemory:
+            return tr("%1 could not be opened: %2")
+                .arg(fileName, QString::fromStdString(refusal.decoderMessage));
+        case Reason::Undecodable:
+        case Reason::None:
+            break;
+    }
+    return tr("%1 could not be decoded: %2")
+        .arg(fileName, QString::fromStdString(refusal.decoderMessage));
 }
 
 void ImageContainerUIController::showFileKindInformation(bool tiff) const {
@@ -272,9 +303,11 @@ void ImageContainerUIController::setFilesPath(const QList<QUrl>& paths) {
     QSet<QString> opened;
     for (const QUrl& url : paths) {
         const QString path = url.toLocalFile();
-        if (!imageContainer->isImageSupported(path.toStdString())) {
+        const kav::plugin::logic::ImageRefusal refusal =
+            imageContainer->refusalOf(path.toStdString());
+        if (refusal.refused()) {
             if (rejected.size() < kMostRejectedNames) {
-                rejected.push_back(url.fileName().toStdString());
+                rejected.push_back(refusalMessage(url.fileName(), refusal).toStdString());
             } else if (rejected.size() == kMostRejectedNames) {
                 rejected.emplace_back("...");
             }

@@ -72,7 +72,8 @@ public:
     QPointF getNormalizedPoint(const QPointF& point) const;
     QPointF getDenormalizedPoint(const QPointF& point) const;
     double getNormilizedRange(double range) const;
-    double getDenormilizedRange(double range) const;
+    // A fraction of the image's diagonal in preview pixels (QML sizes control points by it).
+    Q_INVOKABLE double getDenormilizedRange(double range) const;
 
 public Q_SLOTS:
     void updatePreviewZoneSize();

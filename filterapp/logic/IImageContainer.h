@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "logic/ImageRefusal.h"
 #include "logic/RequestKinds.h"
 #include "qelframework/Color.h"
 #include "qelframework/Dictionary.h"
-#include "qelframework/Status.h"
 
 namespace Qel {
 class Exif;
@@ -33,11 +33,17 @@ public:
     virtual ~IImageContainer() = default;
     // JPEG or TIFF the engine can process, at least 128 × 128, not one sample per pixel.
     virtual bool isImageSupported(const std::string& path) const = 0;
+    // Why isImageSupported says no; no reason when it says yes.
+    virtual ImageRefusal refusalOf(const std::string& path) const = 0;
     // Loads a file; returns its parameter text (this filter's corrections of a
     // result saved by it, or the record of another filter's result). Must not
     // run on the thread that `IContext` posts to.
     virtual std::string loadImage(const std::string& path, const std::string& applicationType,
                                   Qel::Progress& progress) = 0;
+    // Why the last loadImage gave no image (the decoder's message; OutOfMemory for a photo too
+    // large for the memory left, naming how much it needed); no reason after one that gave an
+    // image.
+    virtual ImageRefusal loadRefusal() const = 0;
     // Loads the host's raw RGB file (8 or 16 bits a sample) and its ICC file.
     // False, with an error in the log and no image left loaded, for sizes or a
     // depth that the file cannot hold.
@@ -59,9 +65,6 @@ public:
     // Raises std::out_of_range for Temporary and Result (the result is no buffer: it is
     // rendered into the file while it is saved).
     virtual std::shared_ptr<Qel::PixelData> getPixelData(ImageType type) const = 0;
-    // How the last load of a file ended: OK when it loaded, else the framework's status (a photo
-    // too large for the memory left says so, and how much it needed).
-    virtual Qel::ImageStatus lastLoadStatus() const = 0;
 
     // Both fire on the `IContext` thread, which the load waits for.
     boost::signals2::signal<void(const std::string&)> loadFinished;

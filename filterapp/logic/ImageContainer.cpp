@@ -19,7 +19,20 @@ namespace kav::plugin::logic {
 namespace {
 
 const Qel::Size kLowResBound{500, 500};
-constexpr int kMinimumSupportedSide = 128;
+
+ImageRefusal refusal(ImageRefusal::Reason reason, std::string message = {}) {
+    ImageRefusal r;
+    r.reason = reason;
+    r.decoderMessage = std::move(message);
+    return r;
+}
+
+// A file too large for the memory left is no fault of the file: the run says so apart.
+ImageRefusal::Reason loadFailureReason(const Qel::ImageStatus& status) {
+    return status.GetCode() == Qel::ImageStatusCode::OutOfMemory
+               ? ImageRefusal::Reason::OutOfMemory
+               : ImageRefusal::Reason::Undecodable;
+}
 
 std::shared_ptr<Qel::PixelData> emptyBuffer() {
     return std::make_shared<Qel::PixelData>(Qel::kSampleNone, Qel::kLayoutNone, -1, -1, "");
@@ -42,27 +55,45 @@ ImageContainer::ImageContainer(const std::string& pluginName, const std::string&
 }
 
 bool ImageContainer::isImageSupported(const std::string& path) const {
-    if (Qel::Engine::IsImageSupported(path) != Qel::Engine::kImageSupported) {
-        return false;
-    }
+    return !refusalOf(path).refused();
+}
+
+ImageRefusal ImageContainer::refusalOf(const std::string& path) const {
     const int format = Qel::GetFileFormatFromPath(path);
     if (format != Qel::kFileFormatJPEG && format != Qel::kFileFormatTIFF) {
-        return false;
+        return refusal(ImageRefusal::Reason::NotJpegOrTiff);
     }
     const Qel::Dictionary options{{Qel::kImageLoadOptionEXIFData, Qel::Value(true)}};
-    const common::ImagePtr info =
-        common::createQelImagePtr(Qel::LoadInfoImage(path, Qel::kFileFormatFromPath, options));
+    Qel::ImageStatus status;
+    const common::ImagePtr info = common::createQelImagePtr(
+        Qel::LoadInfoImage(path, Qel::kFileFormatFromPath, options, status));
     if (!info) {
-        return false;
+        return refusal(ImageRefusal::Reason::Undecodable, status.GetMessage());
+    }
+    if (Qel::Engine::IsImageSupported(path) != Qel::Engine::kImageSupported) {
+        return refusal(ImageRefusal::Reason::Undecodable,
+                       "the correction engine cannot process it");
     }
     if (format == Qel::kFileFormatTIFF) {
         const Qel::Value samples = info->GetExif().GetValue(Qel::Exif::kMetaDataSamplePerPixelKey);
         if (samples.IsValid() && samples.AsInt() == 1) {
-            return false;
+            return refusal(ImageRefusal::Reason::OneSamplePerPixel);
         }
     }
-    return static_cast<unsigned>(info->Width()) >= kMinimumSupportedSide &&
-           static_cast<unsigned>(info->Height()) >= kMinimumSupportedSide;
+    constexpr auto kSmallest = static_cast<unsigned>(kMinimumImageSide);
+    if (static_cast<unsigned>(info->Width()) < kSmallest ||
+        static_cast<unsigned>(info->Height()) < kSmallest) {
+        ImageRefusal small = refusal(ImageRefusal::Reason::TooSmall);
+        small.width = info->Width();
+        small.height = info->Height();
+        return small;
+    }
+    return {};
+}
+
+ImageRefusal ImageContainer::loadRefusal() const {
+    std::lock_guard lock(m_mutex);
+    return m_loadRefusal;
 }
 
 void ImageContainer::fireLoadStarted() {
@@ -121,7 +152,8 @@ std::string ImageContainer::loadImage(const std::string& path,
     {
         std::lock_guard lock(m_mutex);
         m_recordHandler = std::move(handler);
-        m_lastLoadStatus = image ? Qel::ImageStatus() : status;
+        m_loadRefusal =
+            image ? ImageRefusal() : refusal(loadFailureReason(status), status.GetMessage());
     }
     installImage(std::move(image), std::move(exif));
     fireLoadFinished(text);
@@ -371,11 +403,6 @@ std::shared_ptr<Qel::Exif> ImageContainer::exif() const {
 std::shared_ptr<Qel::PixelData> ImageContainer::getPixelData(ImageType type) const {
     std::lock_guard lock(m_mutex);
     return m_pixelBuffers.at(type);
-}
-
-Qel::ImageStatus ImageContainer::lastLoadStatus() const {
-    std::lock_guard lock(m_mutex);
-    return m_lastLoadStatus;
 }
 
 Qel::Image* ImageContainer::getInputImage() const {

@@ -23,8 +23,10 @@ public:
                    IContext& context, const RecordAccess& recordAccess = {});
 
     bool isImageSupported(const std::string& path) const override;
+    ImageRefusal refusalOf(const std::string& path) const override;
     std::string loadImage(const std::string& path, const std::string& applicationType,
                           Qel::Progress& progress) override;
+    ImageRefusal loadRefusal() const override;
     bool loadRawByteImage(const std::string& rawPath, int width, int height, int depth,
                           const std::string& iccPath) override;
     void loadColorProfile(const std::string& iccPath) override;
@@ -38,7 +40,6 @@ public:
                                     unsigned int& pixelCount) const override;
     std::shared_ptr<Qel::Exif> exif() const override;
     std::shared_ptr<Qel::PixelData> getPixelData(ImageType type) const override;
-    Qel::ImageStatus lastLoadStatus() const override;
 
     // The loaded image, or null; the container keeps it.
     Qel::Image* getInputImage() const;
@@ -71,8 +72,8 @@ private:
     std::map<ImageType, std::shared_ptr<Qel::PixelData>> m_pixelBuffers;
     common::ImagePtr m_result;
     int m_lowResScale = 0;
-    Qel::ImageStatus m_lastLoadStatus;
     SmartCopyPasteDataHandler m_recordHandler;
+    ImageRefusal m_loadRefusal;
 };
 
 }  // namespace kav::plugin::logic

@@ -8,6 +8,7 @@
 #include "logic/ImageLoading.h"
 #include "logic/JsonPath.h"
 #include "logic/ProcessingEngine.h"
+#include "logic/RelativeProgress.h"
 #include "logic/ValueJson.h"
 #include "qelcorrectionengine/Target.h"
 
@@ -17,6 +18,7 @@ namespace {
 
 const char* const kResultTargetName = "ResultImageTarget";
 constexpr int kControlPointSquare = 3;
+constexpr double kPreviewRenderShare = 0.9;
 
 std::shared_ptr<Qel::PixelData> newBuffer(int width, int height) {
     return std::make_shared<Qel::PixelData>(Qel::kSample8, Qel::kLayoutRGBInterleaved, width,
@@ -69,24 +71,31 @@ void GeneralProcessingTask::run() {
     }
     std::shared_ptr<Qel::PixelData> pixels;
     bool rendered = false;
-    if (params.area.w <= 0 || params.area.h <= 0) {
-        pixels = newBuffer(scaledSize.width, scaledSize.height);
-        rendered = target->ComputeScaledOutputImage(params.scale, *pixels, progress.get());
-    } else {
-        Qel::Rect scaledRect;
-        if (!target->ComputeScaledDownOutputRect(params.scale, params.area, scaledRect)) {
-            spdlog::error("ComputeScaledDownOutputRect error!");
-            progress->Cancel();
-            return;
+    {
+        // The engine completes the progress it renders under even when the render fails: it
+        // gets a share of the task's, which only a render that succeeded completes.
+        RelativeProgress renderProgress(progress, kPreviewRenderShare);
+        if (params.area.w <= 0 || params.area.h <= 0) {
+            pixels = newBuffer(scaledSize.width, scaledSize.height);
+            rendered = target->ComputeScaledOutputImage(params.scale, *pixels, &renderProgress);
+        } else {
+            Qel::Rect scaledRect;
+            if (!target->ComputeScaledDownOutputRect(params.scale, params.area, scaledRect)) {
+                spdlog::error("ComputeScaledDownOutputRect error!");
+                progress->Cancel();
+                return;
+            }
+            pixels = newBuffer(scaledRect.w, scaledRect.h);
+            rendered = target->ComputeScaledOutputSubImage(params.scale, params.area, *pixels,
+                                                           &renderProgress);
         }
-        pixels = newBuffer(scaledRect.w, scaledRect.h);
-        rendered =
-            target->ComputeScaledOutputSubImage(params.scale, params.area, *pixels, progress.get());
     }
     if (!rendered) {
         spdlog::error("Can't process scaled for task {}", fmt::streamed(*this));
+        progress->Cancel();
         return;
     }
+    progress->Complete();
     m_imageContainer.setPixelData(params.type, pixels);
 
     ProcessingResults results;

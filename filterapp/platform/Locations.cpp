@@ -1,5 +1,6 @@
 #include "platform/Locations.h"
 
+#include <spdlog/spdlog.h>
 #include <unistd.h>
 
 #include <boost/filesystem/operations.hpp>
@@ -125,9 +126,10 @@ std::string getPlatformString() { return "LINUX"; }
 void updateConfigFilesFromLegacy(const std::string& productName, int version) {
     fs::create_directories(getFavoriteConfigFilePath(productName, version).parent_path());
     // Each list is copied on its own and only while the new version lacks it: a list copied at an
-    // earlier start is kept (never overwritten, never a reason to fail), and a list whose source
-    // is missing does not keep the other one from arriving. The first failure is thrown once both
-    // were tried, so that the caller tries again at the next start.
+    // earlier start is kept (never overwritten, never a reason to fail), and a list the previous
+    // version does not have (or no previous version at all) leaves nothing to move. The first
+    // failure to copy a list that is there is thrown once both were tried, so that the caller
+    // tries again at the next start.
     std::optional<fs::filesystem_error> failure;
     const std::pair<fs::path, fs::path> lists[] = {
         {getFavoriteConfigFilePath(productName, version - 1),
@@ -136,7 +138,12 @@ void updateConfigFilesFromLegacy(const std::string& productName, int version) {
          getRecentConfigFilePath(productName, version)}};
     for (const auto& [source, target] : lists) {
         try {
-            if (!fs::exists(target)) fs::copy_file(source, target, fs::copy_options::none);
+            if (fs::exists(target)) continue;
+            if (!fs::exists(source)) {
+                spdlog::debug("No {} of the previous version to move", source.string());
+                continue;
+            }
+            fs::copy_file(source, target, fs::copy_options::none);
         } catch (const fs::filesystem_error& error) {
             if (!failure) failure = error;
         }

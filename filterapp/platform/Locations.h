@@ -51,8 +51,9 @@ std::string getKavCollectionDirectoryName();
 std::string getPlatformString();
 
 // Copies the favourites and recently used lists of version - 1 to version, each one only when
-// version does not have it yet. Throws boost::filesystem::filesystem_error when the folder cannot
-// be made or a missing list cannot be copied (after trying the other list).
+// version does not have it yet and version - 1 has it. Throws boost::filesystem::filesystem_error
+// when the folder cannot be made or a list that is there cannot be copied (after trying the other
+// list).
 void updateConfigFilesFromLegacy(const std::string& productName, int version);
 
 }  // namespace dav

@@ -7,7 +7,7 @@
 #include <mutex>
 #include <xmlrpc-c/base.hpp>
 
-#include "app/UIContext.h"
+#include "common/UIContext.h"
 
 class QObject;
 

@@ -20,12 +20,18 @@ void InputEvents::mouseClick(QPointF position, Qt::MouseButton button) {
     QTest::mouseClick(&window, button, Qt::NoModifier, at);
 }
 
-void InputEvents::mouseDrag(QPointF from, QPointF to, int steps) {
+void InputEvents::mouseDoubleClick(QPointF position, Qt::MouseButton button) {
+    const QPoint at = position.toPoint();
+    QTest::mouseMove(&window, at);
+    QTest::mouseDClick(&window, button, Qt::NoModifier, at);
+}
+
+void InputEvents::mouseDrag(QPointF from, QPointF to, int steps, Qt::KeyboardModifiers modifiers) {
     QTest::mouseMove(&window, from.toPoint());
-    QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, from.toPoint());
+    QTest::mousePress(&window, Qt::LeftButton, modifiers, from.toPoint());
     for (int step = 1; step <= steps; ++step)
         QTest::mouseMove(&window, (from + (to - from) * step / steps).toPoint());
-    QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, to.toPoint());
+    QTest::mouseRelease(&window, Qt::LeftButton, modifiers, to.toPoint());
 }
 
 void InputEvents::keyClick(Qt::Key key, Qt::KeyboardModifiers modifiers) {

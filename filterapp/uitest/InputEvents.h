@@ -18,8 +18,11 @@ public:
     explicit InputEvents(QQuickWindow& window) : window(window) {}
 
     void mouseClick(QPointF position, Qt::MouseButton button);
-    // Presses at `from`, moves in `steps` equal steps to `to` with the button held, releases.
-    void mouseDrag(QPointF from, QPointF to, int steps);
+    // Two clicks in quick succession, which the items see as a double-click.
+    void mouseDoubleClick(QPointF position, Qt::MouseButton button);
+    // Presses at `from`, moves in `steps` equal steps to `to` with the button held, releases;
+    // the press and the release with `modifiers` held.
+    void mouseDrag(QPointF from, QPointF to, int steps, Qt::KeyboardModifiers modifiers);
     // `key` with `modifiers` pressed and released.
     void keyClick(Qt::Key key, Qt::KeyboardModifiers modifiers);
     // Types `text` one character at a time.

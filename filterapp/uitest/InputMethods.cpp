@@ -2,6 +2,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QUrl>
+#include <utility>
 
 #include "uitest/InputEvents.h"
 #include "uitest/MethodSupport.h"
@@ -39,27 +40,38 @@ void focus(const InputTarget& target) {
 }  // namespace
 
 void addInputMethods(xmlrpc_c::registry& registry, GuiThreadCall& calls) {
-    addMethod(registry, calls, "mouseClick", "b:sdds", [](const xmlrpc_c::paramList& p) {
-        const QString path = textParameter(p, 0);
-        const QPointF at(numberParameter(p, 1), numberParameter(p, 2));
-        const QString button = textParameter(p, 3);
-        p.verifyEnd(4);
-        return [path, at, button]() -> xmlrpc_c::value {
-            const Qt::MouseButton which = mouseButton(button);
-            const InputTarget target = inputTarget(path);
-            InputEvents(*target.window).mouseClick(target.toScene(at), which);
-            return xmlrpc_c::value_boolean(true);
-        };
-    });
-    addMethod(registry, calls, "mouseDrag", "b:sddddi", [](const xmlrpc_c::paramList& p) {
+    using Click = void (InputEvents::*)(QPointF, Qt::MouseButton);
+    for (const auto& [name, click] :
+         {std::pair<const char*, Click>{"mouseClick", &InputEvents::mouseClick},
+          {"mouseDoubleClick", &InputEvents::mouseDoubleClick}}) {
+        addMethod(registry, calls, name, "b:sdds", [click](const xmlrpc_c::paramList& p) {
+            const QString path = textParameter(p, 0);
+            const QPointF at(numberParameter(p, 1), numberParameter(p, 2));
+            const QString button = textParameter(p, 3);
+            p.verifyEnd(4);
+            return [path, at, button, click]() -> xmlrpc_c::value {
+                const Qt::MouseButton which = mouseButton(button);
+                const InputTarget target = inputTarget(path);
+                InputEvents events(*target.window);
+                (events.*click)(target.toScene(at), which);
+                return xmlrpc_c::value_boolean(true);
+            };
+        });
+    }
+    // The modifiers, optional, are held for the press and the release ("Alt", "Shift+Ctrl").
+    addMethod(registry, calls, "mouseDrag", "b:sddddi,b:sddddis", [](const xmlrpc_c::paramList& p) {
         const QString path = textParameter(p, 0);
         const QPointF from(numberParameter(p, 1), numberParameter(p, 2));
         const QPointF to(numberParameter(p, 3), numberParameter(p, 4));
         const int steps = p.getInt(5, 1, 1000);
-        p.verifyEnd(6);
-        return [path, from, to, steps]() -> xmlrpc_c::value {
+        const bool withModifiers = p.size() > 6;
+        const Qt::KeyboardModifiers held =
+            withModifiers ? keyOf(textParameter(p, 6), true).second : Qt::NoModifier;
+        p.verifyEnd(withModifiers ? 7 : 6);
+        return [path, from, to, steps, held]() -> xmlrpc_c::value {
             const InputTarget target = inputTarget(path);
-            InputEvents(*target.window).mouseDrag(target.toScene(from), target.toScene(to), steps);
+            InputEvents(*target.window)
+                .mouseDrag(target.toScene(from), target.toScene(to), steps, held);
             return xmlrpc_c::value_boolean(true);
         };
     });

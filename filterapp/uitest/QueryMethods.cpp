@@ -94,6 +94,10 @@ QByteArray screenshotPng(const QString& path) {
     const ResolvedPath resolved = resolveItemPath(path);
     if (resolved.window == nullptr || !resolved.window->isVisible())
         badArgument(QStringLiteral("\"%1\" is not shown in a window").arg(path));
+    // The render loop knows a window only once the window system has exposed it; a window
+    // shown a moment ago may not be yet (under a window manager, which maps it first).
+    if (!resolved.window->isExposed())
+        badArgument(QStringLiteral("\"%1\" is not exposed yet").arg(path));
     QImage image = resolved.window->grabWindow();
     // Render loops that cannot read their window back (the software one) leave it to the
     // screen, which holds the window's last frame.
@@ -148,6 +152,15 @@ void addQueryMethods(xmlrpc_c::registry& registry, GuiThreadCall& calls,
                 badArgument(QStringLiteral("property \"%1\" of \"%2\" cannot take %3")
                                 .arg(name, path, value.toString()));
             return xmlrpc_c::value_boolean(true);
+        };
+    });
+    addMethod(registry, calls, "sceneRect", "S:s", [](const xmlrpc_c::paramList& p) {
+        const QString path = textParameter(p, 0);
+        p.verifyEnd(1);
+        return [path]() -> xmlrpc_c::value {
+            const auto* item = qobject_cast<const QQuickItem*>(resolveItemPath(path).object);
+            if (item == nullptr) badArgument(QStringLiteral("\"%1\" is not an item").arg(path));
+            return toXmlRpc(item->mapRectToScene(item->boundingRect()), "scene rectangle");
         };
     });
     addMethod(registry, calls, "invokeMethod", "s:ssA", [](const xmlrpc_c::paramList& p) {

@@ -8,11 +8,12 @@ namespace ui::uitest {
 
 class QmlWarningLog;
 
-// existsAndVisible, getProperty, setProperty, invokeMethod, screenshot, qmlWarnings and quit.
+// existsAndVisible, getProperty, setProperty, sceneRect, invokeMethod, screenshot, qmlWarnings
+// and quit.
 void addQueryMethods(xmlrpc_c::registry& registry, GuiThreadCall& calls,
                      const QmlWarningLog& warnings);
 
-// mouseClick, mouseDrag, keyClick, inputText and dropUrls.
+// mouseClick, mouseDoubleClick, mouseDrag, keyClick, inputText and dropUrls.
 void addInputMethods(xmlrpc_c::registry& registry, GuiThreadCall& calls);
 
 }  // namespace ui::uitest

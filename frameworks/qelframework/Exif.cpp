@@ -15,7 +15,12 @@ const char* const Exif::kMetaDataModelKey = "Model";
 Exif::Exif() = default;
 
 Exif::Exif(const Exif& other)
-    : m_values(other.m_values), m_rawExif(other.m_rawExif), m_profile(other.m_profile) {
+    : m_values(other.m_values),
+      m_rawExif(other.m_rawExif),
+      m_rawIptc(other.m_rawIptc),
+      m_photoshop(other.m_photoshop),
+      m_xmp(other.m_xmp),
+      m_profile(other.m_profile) {
     if (m_profile) m_profile->Retain();
 }
 
@@ -23,6 +28,9 @@ Exif& Exif::operator=(const Exif& other) {
     if (this != &other) {
         m_values = other.m_values;
         m_rawExif = other.m_rawExif;
+        m_rawIptc = other.m_rawIptc;
+        m_photoshop = other.m_photoshop;
+        m_xmp = other.m_xmp;
         SetICCProfile(other.m_profile);
     }
     return *this;
@@ -54,5 +62,11 @@ void Exif::SetICCProfile(const ColorSpace* space) {
 
 ByteArray Exif::GetRawExif() const { return m_rawExif; }
 void Exif::SetRawExif(const ByteArray& bytes) { m_rawExif = bytes; }
+ByteArray Exif::GetRawIPTC() const { return m_rawIptc; }
+void Exif::SetRawIPTC(const ByteArray& bytes) { m_rawIptc = bytes; }
+ByteArray Exif::GetPhotoshopResources() const { return m_photoshop; }
+void Exif::SetPhotoshopResources(const ByteArray& bytes) { m_photoshop = bytes; }
+ByteArray Exif::GetXMPPacket() const { return m_xmp; }
+void Exif::SetXMPPacket(const ByteArray& bytes) { m_xmp = bytes; }
 
 }  // namespace Qel

@@ -1,6 +1,7 @@
 #pragma once
-// Metadata of an image file: a few EXIF/TIFF values, the raw EXIF block for
-// writing back, and the embedded colour profile. A value type.
+// Metadata of an image file: a few EXIF/TIFF values, the raw EXIF, IPTC,
+// Photoshop and XMP blocks for writing back, and the embedded colour profile.
+// A value type.
 
 #include <map>
 #include <memory>
@@ -46,13 +47,26 @@ public:
     void SetICCProfile(const ColorSpace* space);  // retains; null clears
 
     // The EXIF block as stored in a JPEG APP1 segment ("Exif\0\0" + TIFF
-    // structure); empty when the source had none.
+    // structure); empty when the source had none. A TIFF source's block holds
+    // the descriptive tags of its IFD0 and the directories they point to.
     ByteArray GetRawExif() const;
     void SetRawExif(const ByteArray& bytes);
+    // The IPTC datasets (IIM), the Photoshop image resources (without the
+    // "Photoshop 3.0" header of a JPEG segment) and the XMP packet of the
+    // source, as they were; empty when it had none.
+    ByteArray GetRawIPTC() const;
+    void SetRawIPTC(const ByteArray& bytes);
+    ByteArray GetPhotoshopResources() const;
+    void SetPhotoshopResources(const ByteArray& bytes);
+    ByteArray GetXMPPacket() const;
+    void SetXMPPacket(const ByteArray& bytes);
 
 private:
     Dictionary m_values;
     ByteArray m_rawExif;
+    ByteArray m_rawIptc;
+    ByteArray m_photoshop;
+    ByteArray m_xmp;
     const ColorSpace* m_profile = nullptr;
 };
 

@@ -1,5 +1,6 @@
 // Exif::Load: the metadata of JPEG, TIFF and PNG files through our bounded
-// readers, with the colour profile the file declares.
+// readers, with the colour profile the file declares and the raw blocks a
+// save writes back.
 
 #include <sys/stat.h>
 
@@ -11,8 +12,10 @@
 #include "qelframework/ImageOptions.h"
 #include "qelframework/Progress.h"
 #include "qelframework/detail/ByteSource.h"
+#include "qelframework/detail/ExifBlock.h"
 #include "qelframework/detail/ImageCodecs.h"
 #include "qelframework/detail/JpegMarkers.h"
+#include "qelframework/detail/PhotoshopResources.h"
 #include "qelframework/detail/TiffStructure.h"
 
 namespace Qel {
@@ -94,6 +97,14 @@ ExifStatus Exif::Load(const std::string& path, int fileFormat, const Dictionary&
             fields.compression.reset();
         }
         icc = std::move(markers.iccProfile);
+        if (markers.jfifDensity) {
+            SetValue(detail::kJfifDensityUnitKey, Value(unsigned{markers.jfifDensity->unit}));
+            SetValue(detail::kJfifXDensityKey, Value(unsigned{markers.jfifDensity->x}));
+            SetValue(detail::kJfifYDensityKey, Value(unsigned{markers.jfifDensity->y}));
+        }
+        m_rawIptc = ByteArray(detail::iptcOfResources(markers.photoshop));
+        m_photoshop = ByteArray(std::move(markers.photoshop));
+        m_xmp = ByteArray(std::move(markers.xmpPacket));
         if (markers.lumaQuantZigzag)
             SetValue(kImageSaveOptionJPEGQuality,
                      Value(detail::estimateJpegQuality(*markers.lumaQuantZigzag)));
@@ -105,6 +116,11 @@ ExifStatus Exif::Load(const std::string& path, int fileFormat, const Dictionary&
             return status;
         }
         icc = std::move(fields.iccProfile);
+        m_rawExif = ByteArray(detail::exifApp1FromTiff(file));
+        m_rawIptc = ByteArray(fields.iptc.empty() ? detail::iptcOfResources(fields.photoshop)
+                                                  : fields.iptc);
+        m_photoshop = ByteArray(std::move(fields.photoshop));
+        m_xmp = ByteArray(std::move(fields.xmp));
         // A TIFF's pixel dimensions are its image size (EXIF leaves them out of TIFF files).
         if (!fields.pixelXDimension) fields.pixelXDimension = fields.imageWidth;
         if (!fields.pixelYDimension) fields.pixelYDimension = fields.imageLength;

@@ -83,6 +83,9 @@ int GetFileFormatFromPath(const std::string& path);
 
 // Header and EXIF only, no pixels. New image (+1) or null.
 Image* LoadInfoImage(const std::string& path, int fileFormat, const Dictionary& options);
+// The same, with the reason in `status` when there is no image.
+Image* LoadInfoImage(const std::string& path, int fileFormat, const Dictionary& options,
+                     ImageStatus& status);
 
 // The whole image in file orientation, RGB interleaved, 8 or 16 bits.
 // New image (+1) or null with the status set; completes `progress`.

@@ -102,12 +102,43 @@ detail::TiffMetadata tiffMetadata(const Exif& exif, const ColorSpace* space) {
     return m;
 }
 
-std::vector<uint8_t> jpegExifBlock(const Exif& exif, const ColorSpace* space) {
-    const ByteArray raw = exif.GetRawExif();
-    if (raw.Count()) return std::vector<uint8_t>(raw.Bytes(), raw.Bytes() + raw.Count());
-    const detail::TiffMetadata m = tiffMetadata(exif, space);
-    return detail::buildExifApp1(
-        {m.orientation, m.make, m.model, m.isoSpeed, m.pixelXDimension, m.pixelYDimension, m.sRGB});
+std::vector<uint8_t> bytesOf(const ByteArray& bytes) {
+    return std::vector<uint8_t>(bytes.Bytes(), bytes.Bytes() + bytes.Count());
+}
+
+// The source's blocks that a result keeps, as the image's EXIF holds them.
+detail::CarriedMetadata carriedMetadata(const Exif& exif) {
+    return {bytesOf(exif.GetRawExif()), bytesOf(exif.GetRawIPTC()),
+            bytesOf(exif.GetPhotoshopResources()), bytesOf(exif.GetXMPPacket())};
+}
+
+// A JPEG result's EXIF block: the source's, else one built from the values; in
+// both the pixel dimensions are the result's, and a block too large for its
+// segment is written anew without what it does not need.
+std::vector<uint8_t> jpegExifBlock(const Exif& exif, const ColorSpace* space, int width,
+                                   int height) {
+    std::vector<uint8_t> block = bytesOf(exif.GetRawExif());
+    if (block.empty()) {
+        const detail::TiffMetadata m = tiffMetadata(exif, space);
+        block = detail::buildExifApp1({m.orientation, m.make, m.model, m.isoSpeed,
+                                       m.pixelXDimension, m.pixelYDimension, m.sRGB});
+    }
+    if (block.size() > detail::kMaxExifApp1Size) block = detail::compactExifApp1(block);
+    if (block.size() > detail::kExifHeaderSize)
+        detail::setPixelDimensions(block.data() + detail::kExifHeaderSize,
+                                   block.size() - detail::kExifHeaderSize,
+                                   static_cast<uint32_t>(width), static_cast<uint32_t>(height));
+    return block;
+}
+
+// The JFIF density of a JPEG source.
+std::optional<detail::JfifDensity> jfifDensity(const Exif& exif) {
+    const Value unit = exif.GetValue(detail::kJfifDensityUnitKey);
+    if (!unit.IsValid()) return std::nullopt;
+    return detail::JfifDensity{
+        static_cast<uint8_t>(unit.AsUnsignedInt()),
+        static_cast<uint16_t>(unsignedValue(exif, detail::kJfifXDensityKey)),
+        static_cast<uint16_t>(unsignedValue(exif, detail::kJfifYDensityKey))};
 }
 
 bool option(const Dictionary& options, const char* key, bool defaultValue) {
@@ -120,18 +151,26 @@ bool option(const Dictionary& options, const char* key, bool defaultValue) {
 }  // namespace
 
 Image* LoadInfoImage(const std::string& path, int fileFormat, const Dictionary& options) {
+    ImageStatus status;
+    return LoadInfoImage(path, fileFormat, options, status);
+}
+
+Image* LoadInfoImage(const std::string& path, int fileFormat, const Dictionary& options,
+                     ImageStatus& status) {
     (void)options;  // the header read needs no options; EXIF is always attached
+    status.Clear();
     const int format = formatOf(path, fileFormat);
     detail::DecodeRequest request;
     request.wantPixels = false;
     detail::DecodedImage decoded;
-    ImageStatus status;
-    if (!isRegularFile(path) || !decode(path, format, request, decoded, status)) {
-        Log("QelFramework", kLogDebug, "cannot read the header of %s: %s", path.c_str(),
-            status.GetMessage().c_str());
-        return nullptr;
+    if (!isRegularFile(path)) {
+        status.Set(ImageStatusCode::FileNotFound, "The file " + path + " does not exist");
+    } else if (decode(path, format, request, decoded, status)) {
+        return makeImage(path, format, decoded, true);
     }
-    return makeImage(path, format, decoded, true);
+    Log("QelFramework", kLogDebug, "cannot read the header of %s: %s", path.c_str(),
+        status.GetMessage().c_str());
+    return nullptr;
 }
 
 Image* LoadFullImage(const std::string& path, int fileFormat, const Dictionary& options,
@@ -200,10 +239,14 @@ int Image::Save(const std::string& path, int fileFormat, const Dictionary& optio
         bool ok = false;
         const double quality = options.GetValueForKey(kImageSaveOptionJPEGQuality).AsDouble(&ok);
         encoding.quality = ok ? static_cast<int>(std::lround(std::clamp(quality, 0.0, 100.0))) : 90;
-        const std::vector<uint8_t> exifBlock =
-            writeExif ? jpegExifBlock(m_exif, m_colorSpace) : std::vector<uint8_t>();
+        detail::CarriedMetadata carried;
+        if (writeExif) {
+            carried = carriedMetadata(m_exif);
+            carried.exifApp1 = jpegExifBlock(m_exif, m_colorSpace, m_width, m_height);
+        }
         encoding.iccProfile = &icc;
-        encoding.exifApp1 = &exifBlock;
+        encoding.metadata = &carried;
+        if (writeExif) encoding.density = jfifDensity(m_exif);
         ImageRows rows = ImageRows::Of(*this);
         detail::encodeJpeg(path, rows, encoding, &progress, workShare(progress), status);
     } else if (format == kFileFormatTIFF) {
@@ -211,7 +254,11 @@ int Image::Save(const std::string& path, int fileFormat, const Dictionary& optio
         detail::TiffPage page;
         page.rows = &rows;
         page.iccProfile = &icc;
-        if (writeExif) page.metadata = tiffMetadata(m_exif, m_colorSpace);
+        const detail::CarriedMetadata carried = carriedMetadata(m_exif);
+        if (writeExif) {
+            page.metadata = tiffMetadata(m_exif, m_colorSpace);
+            page.carried = &carried;
+        }
         detail::encodeTiff(path, {page}, option(options, kImageSaveOptionTIFFCompression, false),
                            &progress, workShare(progress), status);
     } else {
@@ -250,11 +297,18 @@ bool Image::SaveAsNondestructiveTiffImage(const Image* unedited, const std::stri
     std::vector<detail::TiffPage> pages(2);
     pages[0].rows = &resultRows;
     pages[0].iccProfile = &resultIcc;
-    if (writeExif) pages[0].metadata = tiffMetadata(m_exif, m_colorSpace);
+    const detail::CarriedMetadata carried = carriedMetadata(m_exif);
+    if (writeExif) {
+        pages[0].metadata = tiffMetadata(m_exif, m_colorSpace);
+        pages[0].carried = &carried;
+    }
     pages[0].metadata.software = "Qel " + sourceName;
     pages[1].rows = &uneditedRows;
     pages[1].iccProfile = &uneditedIcc;
     if (writeExif) {
+        // Beside the EXIF the result carries, the unedited page writes none that readers would
+        // take for the photograph's.
+        pages[1].carried = &carried;
         // The unedited image may come without EXIF of its own; both pages share the file
         // orientation.
         const Exif& uneditedExif =

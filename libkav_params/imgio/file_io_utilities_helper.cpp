@@ -52,6 +52,12 @@ bool IsTiff(RandomAccessFile* file) {
     return startsWith(head, {0x49, 0x49, 0x2A, 0x00}) || startsWith(head, {0x4D, 0x4D, 0x00, 0x2A});
 }
 
+bool IsBigTiff(RandomAccessFile* file) {
+    std::array<unsigned char, kMaxSignature> head;
+    if (!readHead(file, 4, head)) return false;
+    return startsWith(head, {0x49, 0x49, 0x2B, 0x00}) || startsWith(head, {0x4D, 0x4D, 0x00, 0x2B});
+}
+
 bool IsJpeg(RandomAccessFile* file) {
     std::array<unsigned char, kMaxSignature> head;
     return readHead(file, 3, head) && startsWith(head, {0xFF, 0xD8, 0xFF});

@@ -14,6 +14,8 @@ namespace kav::imgio {
 
 // "II" + 42 or "MM" + 42 (a BigTIFF header, version 43, is not a TIFF here).
 bool IsTiff(kav::filesystem::RandomAccessFile* file);
+// "II" + 43 or "MM" + 43: a BigTIFF header.
+bool IsBigTiff(kav::filesystem::RandomAccessFile* file);
 // FF D8 FF.
 bool IsJpeg(kav::filesystem::RandomAccessFile* file);
 // The eight-byte PNG signature.

@@ -1,7 +1,5 @@
 #include "imgio/image_loader.h"
 
-#include <array>
-
 #include "imgio/file_io_utilities_helper.h"
 #include "imgio/jpeg_image_loader.h"
 #include "imgio/png_image_loader.h"
@@ -12,16 +10,6 @@ namespace kav::imgio {
 namespace {
 
 using kav::filesystem::RandomAccessFile;
-
-// "II" + 43 or "MM" + 43: a BigTIFF header, which libtiff reads as well.
-bool IsBigTiff(RandomAccessFile* file) {
-    std::array<unsigned char, 4> head{};
-    if (!file->Seek(0, RandomAccessFile::Begin) || file->Read(head.size(), head.data()) != 4) {
-        return false;
-    }
-    return head == std::array<unsigned char, 4>{0x49, 0x49, 0x2B, 0x00} ||
-           head == std::array<unsigned char, 4>{0x4D, 0x4D, 0x00, 0x2B};
-}
 
 // The loader when its Init accepts the file, else null.
 template <typename Loader>
@@ -40,6 +28,7 @@ kav::util::SharedPtr<ImageLoaderInterface> GetImageLoader(
     if (file == nullptr) {
         return {};
     }
+    // libtiff reads BigTIFF files as well.
     if (IsTiff(file) || IsBigTiff(file)) {
         return initialised(new TiffLoader(file, software));
     }

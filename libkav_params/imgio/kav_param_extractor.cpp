@@ -9,6 +9,7 @@
 #include "filesystem/AtomicFile.h"
 #include "filesystem/RandomAccessFileStd.h"
 #include "imaging/Image.h"
+#include "imgio/carried_tiff_metadata.h"
 #include "imgio/file_io_utilities_helper.h"
 #include "imgio/image_io_exception.h"
 #include "imgio/image_loader.h"
@@ -45,7 +46,8 @@ constexpr const char* kSource = "imgio/kav_param_extractor";
 // would be wrong for the rewritten file. Also the pixel dimensions the loaders
 // state: the XMP toolkit would file them in an EXIF directory, where a TIFF may
 // not carry them (and as 16-bit values, which libtiff's readers refuse); the
-// new file's own tags give its size.
+// new file's own tags give its size. Only for sources that are no TIFF: a
+// TIFF's own metadata is carried over as it is (carried_tiff_metadata.h).
 constexpr const char* kStorageKeys[] = {
     "tiff:BitsPerSample",       "tiff:Compression",     "tiff:PhotometricInterpretation",
     "tiff:PlanarConfiguration", "tiff:SamplesPerPixel", "tiff:YCbCrSubSampling",
@@ -53,24 +55,16 @@ constexpr const char* kStorageKeys[] = {
     "exif:PixelYDimension",
 };
 
-// What the source's directory 0 says about the new file: its compression and
-// whether it is a BigTIFF. Content that is no TIFF gives neither.
-struct SourceStorage {
-    imgio::TiffSaver::Compression compression = imgio::TiffSaver::None;
-    bool bigTiff = false;
-};
-
-SourceStorage sourceStorage(kav::filesystem::RandomAccessFile* file) {
-    SourceStorage storage;
+// The compression of the new file: the source's directory 0's, where the saver
+// has it. Content that is no TIFF is written uncompressed.
+imgio::TiffSaver::Compression sourceCompression(kav::filesystem::RandomAccessFile* file) {
     imgio::detail::TiffHandler handler(file, imgio::detail::TiffHandler::Read);
-    if (!handler.Init()) return storage;
+    if (!handler.Init()) return imgio::TiffSaver::None;
     std::uint16_t compression = COMPRESSION_NONE;
     TIFFGetFieldDefaulted(handler.get(), TIFFTAG_COMPRESSION, &compression);
-    storage.compression = compression == COMPRESSION_LZW             ? imgio::TiffSaver::LZW
-                          : compression == COMPRESSION_ADOBE_DEFLATE ? imgio::TiffSaver::Deflate
-                                                                     : imgio::TiffSaver::None;
-    storage.bigTiff = TIFFIsBigTIFF(handler.get()) != 0;
-    return storage;
+    return compression == COMPRESSION_LZW             ? imgio::TiffSaver::LZW
+           : compression == COMPRESSION_ADOBE_DEFLATE ? imgio::TiffSaver::Deflate
+                                                      : imgio::TiffSaver::None;
 }
 
 void printKeys(const imgio::Metadata& metadata) {
@@ -89,6 +83,10 @@ void refuse(int line, const char* path, const char* reason) {
 
 void rewrite(const Text& path, const std::string& params) {
     kav::filesystem::RandomAccessFileStd file(path, kav::filesystem::ReadOnly);
+    if (imgio::IsBigTiff(&file)) {
+        // Its EXIF, IPTC and XMP would not reach the new file.
+        return refuse(__LINE__, path.c_str(), "it is a BigTIFF, whose metadata would be lost");
+    }
     const auto loader = imgio::GetImageLoader(&file, Text(""));
     if (!loader) return refuse(__LINE__, path.c_str(), "no loader reads the file");
     const auto source = loader->GetImageSource();
@@ -104,16 +102,26 @@ void rewrite(const Text& path, const std::string& params) {
     const auto profile = loader->GetColorProfile();
     const auto metadata = loader->GetMetadata();
     printKeys(*metadata);
-    const SourceStorage storage = sourceStorage(&file);
-    for (const char* key : kStorageKeys) metadata->remove(Text(key));
+    const auto compression = sourceCompression(&file);
+    imgio::detail::CarriedTiffMetadata carried;
+    const bool carries = imgio::detail::ReadCarriedTiffMetadata(&file, &carried);
+    if (carries) {
+        const auto rect = image->subrect();
+        imgio::detail::DescribeRewrittenImage(&carried, static_cast<std::uint32_t>(rect.width()),
+                                              static_cast<std::uint32_t>(rect.height()));
+    } else {
+        for (const char* key : kStorageKeys) metadata->remove(Text(key));
+    }
 
-    imgio::TiffSaver saver(image, profile, metadata, storage.compression, imgio::TiffSaver::Strips,
-                           imgio::TiffSaver::Straight);
-    saver.SetBigTiff(storage.bigTiff);
+    imgio::TiffSaver saver(image, profile, carries ? imgio::TiffSaver::MetadataPtr() : metadata,
+                           compression, imgio::TiffSaver::Strips, imgio::TiffSaver::Straight);
+    if (carries) saver.SetFileStart(carried.start);
     const Text text(params.c_str());
     const bool written =
         kav::filesystem::replaceFile(std::string(path.c_str()), [&](const std::string& newFile) {
-            return saver.Save(Text(newFile.c_str()), format, text, {}, false) == 0;
+            const Text name(newFile.c_str());
+            return saver.Save(name, format, text, {}, false) == 0 &&
+                   (!carries || imgio::detail::JoinCarriedTiffMetadata(name, carried));
         });
     if (!written) refuse(__LINE__, path.c_str(), "the new file could not be created");
 }

@@ -205,4 +205,27 @@ void Metadata::SetColorProfile(const kav::util::SharedPtr<const kav::icc::ColorP
     _store->profile = profile;
 }
 
+namespace detail {
+
+bool UpdateXmpProperties(std::string* packet,
+                         const std::vector<std::pair<std::string, std::string>>& values) {
+    const MetaDataParser toolkit;  // keeps the toolkit started
+    kav::metadata::XMPInterface xmp;
+    if (xmp.init(packet->c_str()) != kErrorNone) return false;
+    bool changed = false;
+    for (const auto& [key, value] : values) {
+        std::string present;
+        if (!xmp.getProperty(key, &present) || present == value) continue;
+        xmp.setSimpleProperty(key, value.c_str(), 0);
+        changed = true;
+    }
+    if (!changed) return true;
+    std::string updated;
+    if (xmp.getXMP(updated) != kErrorNone) return false;
+    *packet = std::move(updated);
+    return true;
+}
+
+}  // namespace detail
+
 }  // namespace kav::imgio

@@ -17,6 +17,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "KavExport.h"
@@ -87,5 +88,17 @@ private:
 
     std::unique_ptr<Store> _store;
 };
+
+namespace detail {
+
+// Sets those properties of an XMP packet that it has to the given values
+// (simple properties, such as "tiff:Orientation"); every other property, arrays
+// of structures among them, stays as it was, and a packet whose properties have
+// those values already stays as it is, byte for byte. False, with the packet
+// unchanged, when the toolkit cannot read or write it.
+bool UpdateXmpProperties(std::string* packet,
+                         const std::vector<std::pair<std::string, std::string>>& values);
+
+}  // namespace detail
 
 }  // namespace kav::imgio

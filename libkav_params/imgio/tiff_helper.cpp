@@ -23,7 +23,21 @@ constexpr const char* kSource = "imgio/tiff_helper";
 RandomAccessFile* fileOf(thandle_t handle) { return static_cast<RandomAccessFile*>(handle); }
 
 bool writes(TiffHandler::FileAccess access) {
-    return access == TiffHandler::Write || access == TiffHandler::WriteBig;
+    return access == TiffHandler::Write || access == TiffHandler::WriteBig ||
+           access == TiffHandler::Append;
+}
+
+const char* fileMode(TiffHandler::FileAccess access) {
+    switch (access) {
+        case TiffHandler::Write:
+            return "w";
+        case TiffHandler::WriteBig:
+            return "w8";
+        case TiffHandler::Append:
+            return "a";
+        default:
+            return "r";
+    }
 }
 
 // libtiff's messages are formatted into a fixed buffer; longer ones are cut.
@@ -117,8 +131,10 @@ bool TiffHandler::Init() {
     }
     if (store.file == nullptr) {
         store.ownedFile = std::make_unique<kav::filesystem::RandomAccessFileStd>();
-        if (!store.ownedFile->Open(
-                store.path, writing ? kav::filesystem::CreateAlways : kav::filesystem::ReadOnly)) {
+        const auto mode = store.access == Append ? kav::filesystem::ReadWrite
+                          : writing              ? kav::filesystem::CreateAlways
+                                                 : kav::filesystem::ReadOnly;
+        if (!store.ownedFile->Open(store.path, mode)) {
             kav::debug::logf(kSource, __LINE__, LogLevel::Error, "Could not open file");
             return false;
         }
@@ -131,13 +147,9 @@ bool TiffHandler::Init() {
     TIFFSetErrorHandler(TiffErrorHandler);
     augment_libtiff_with_custom_tags();
 
-    store.tif =
-        TIFFClientOpen("TIFFOpen",
-                       store.access == WriteBig ? "w8"
-                       : writing                ? "w"
-                                                : "r",
-                       static_cast<thandle_t>(store.file), TiffReadProc, TiffWriteProc,
-                       TiffSeekProc, TiffCloseProc, TiffSizeProc, TiffMapProc, TiffUnmapProc);
+    store.tif = TIFFClientOpen(
+        "TIFFOpen", fileMode(store.access), static_cast<thandle_t>(store.file), TiffReadProc,
+        TiffWriteProc, TiffSeekProc, TiffCloseProc, TiffSizeProc, TiffMapProc, TiffUnmapProc);
     if (store.tif == nullptr) {
         kav::debug::logf(kSource, __LINE__, LogLevel::Error, "Tiff file could not be opened");
         return false;

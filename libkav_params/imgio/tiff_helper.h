@@ -27,9 +27,11 @@ public:
         Read = 0,      // file opened "rb", TIFF opened "r"
         Write = 1,     // file created or truncated ("w+b"), TIFF opened "w"
         WriteBig = 2,  // as Write, but the TIFF is a BigTIFF ("w8")
+        Append = 3,    // existing file opened for reading and writing, TIFF opened "a":
+                       // new directories are written behind and linked to its own
     };
 
-    // Opens nothing yet; any access value other than Write and WriteBig reads.
+    // Opens nothing yet; any access value other than Write, WriteBig and Append reads.
     TiffHandler(const kav::text::FastString<char>& path, FileAccess access);
     // Borrows `file`, which must outlive the handler.
     TiffHandler(kav::filesystem::RandomAccessFile* file, FileAccess access);

@@ -7,6 +7,7 @@
 
 #include "Assert.h"
 #include "debug/Log.h"
+#include "filesystem/RandomAccessFileStd.h"
 #include "imgio/image_io_exception.h"
 #include "imgio/kav_tiff_tags.h"
 #include "imgio/save_formats.h"
@@ -65,6 +66,12 @@ std::string tagText(const Text& value) {
     return text;
 }
 
+bool writeFileStart(const Text& path, const std::vector<std::uint8_t>& start) {
+    kav::filesystem::RandomAccessFileStd file;
+    return file.Open(path, kav::filesystem::CreateAlways) &&
+           file.Write(start.size(), start.data()) == start.size() && file.Close();
+}
+
 }  // namespace
 
 namespace detail {
@@ -91,7 +98,7 @@ struct TiffSaver::Store {
     ProfilePtr profile2;
     MetadataPtr metadata;
     RawPixelFormat format = kav::imaging::PfInvalid;
-    bool bigTiff = false;
+    std::vector<std::uint8_t> fileStart;
 
     int Save(const Text& path, RawPixelFormat format, const Text& params, const Progress& progress,
              bool twoDirectories);
@@ -116,7 +123,7 @@ TiffSaver::Store* makeStore(const TiffSaver::ImagePtr& image1, const TiffSaver::
     return new TiffSaver::Store{compression, blockType, alphaType,
                                 image1,      image2,    profile1,
                                 profile2,    metadata,  kav::imaging::PfInvalid,
-                                false};
+                                {}};
 }
 
 }  // namespace
@@ -143,7 +150,9 @@ TiffSaver::TiffSaver(const ImagePtr& image, const ProfilePtr& profile, const Met
 
 TiffSaver::~TiffSaver() = default;
 
-void TiffSaver::SetBigTiff(bool bigTiff) { _store->bigTiff = bigTiff; }
+void TiffSaver::SetFileStart(std::vector<std::uint8_t> start) {
+    _store->fileStart = std::move(start);
+}
 
 int TiffSaver::Save(const Text& path, const RawPixelFormat& format, const Text& params,
                     const Progress& progress, bool twoDirectories) {
@@ -173,9 +182,17 @@ int TiffSaver::Store::Save(const Text& path, RawPixelFormat newFormat, const Tex
     format = newFormat;
     const bool second = twoDirectories && !params.empty();
     // The compressed data of an incompressible image can exceed its raw size.
-    const bool big = bigTiff || pixelBytes(second) > detail::bigTiffThreshold();
-    detail::TiffHandler handler(path,
-                                big ? detail::TiffHandler::WriteBig : detail::TiffHandler::Write);
+    const bool big = pixelBytes(second) > detail::bigTiffThreshold();
+    if (big && !fileStart.empty()) {
+        throw ImageIOException("The image is too large for the classic TIFF its file starts as");
+    }
+    if (!fileStart.empty() && !writeFileStart(path, fileStart)) {
+        kav::debug::logf(kSource, __LINE__, LogLevel::Error, "The file start could not be written");
+        return -1;
+    }
+    detail::TiffHandler handler(path, !fileStart.empty() ? detail::TiffHandler::Append
+                                      : big              ? detail::TiffHandler::WriteBig
+                                                         : detail::TiffHandler::Write);
     if (!handler.Init()) {
         kav::debug::logf(kSource, __LINE__, LogLevel::Error,
                          "Tiff handler could not be initialized");

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "icc/ColorProfile.h"
 #include "imaging/Image.h"
@@ -50,9 +51,12 @@ public:
     TiffSaver(const TiffSaver&) = delete;
     TiffSaver& operator=(const TiffSaver&) = delete;
 
-    // Writes a BigTIFF whatever the size (for instance because the file it
-    // replaces was one).
-    void SetBigTiff(bool bigTiff);
+    // Writes the file behind these bytes: a classic TIFF structure whose
+    // directory chain the image directories are linked to (the metadata a
+    // rewrite carries over, carried_tiff_metadata.h). Such a file cannot
+    // become a BigTIFF: Save then throws ImageIOException before it opens the
+    // file.
+    void SetFileStart(std::vector<std::uint8_t> start);
 
     // Writes the file: the first image into directory 0 with `params` in tag
     // 65006; with `twoDirectories` and a non-empty text the second image into

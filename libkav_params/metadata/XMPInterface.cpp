@@ -197,6 +197,18 @@ void XMPInterface::writeEntry(const std::string& key, const std::string& value) 
     }
 }
 
+bool XMPInterface::getProperty(const std::string& key, std::string* value) const {
+    const std::string uri = namespaceOf(keyPrefix(key));
+    XmpString text = newString();
+    uint32_t options = 0;
+    if (uri.empty() ||
+        !xmp_get_property(_meta.get(), uri.c_str(), key.c_str(), text.get(), &options)) {
+        return false;
+    }
+    *value = xmp_handles::text(text);
+    return true;
+}
+
 int XMPInterface::setLocalizedText(const std::string& key, const std::string& value) {
     const std::string uri = namespaceOf(keyPrefix(key));
     if (uri.empty()) return kUnresolvedPrefix;

@@ -67,6 +67,10 @@ public:
     // key failed.
     bool setMetadata(const std::map<std::string, std::string>* map);
 
+    // The value of a simple property (a key without a slash); false when the XMP object does not
+    // hold it.
+    bool getProperty(const std::string& key, std::string* value) const;
+
     // Setters by key: 0, or 16 (nothing written) when the key's prefix names no
     // registered namespace.
     int setLocalizedText(const std::string& key, const std::string& value);

@@ -17,8 +17,8 @@
 #include <cstring>
 #include <memory>
 
-#include "app/UIContext.h"
 #include "common/ApplicationConfiguration.h"
+#include "common/UIContext.h"
 #include "image/ImagePreviewZoneController.h"
 #include "image/LuminanceController.h"
 #include "image/NavigatorUIController.h"

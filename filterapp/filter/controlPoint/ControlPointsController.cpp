@@ -336,6 +336,11 @@ void ControlPointsController::ungroupSelectedControlPoints() {
 
 void ControlPointsController::updateColors(const ColorReport& colors) {
     for (const auto& [id, color] : colors) {
+        // A render asked for before its point was removed still reports it: nothing to show.
+        if (controlPoints.rowOf(id) < 0) {
+            qDebug().nospace() << "Dropped the colour of control point " << id << ", which is gone";
+            continue;
+        }
         const QColor shown = ui::common::color::convertToQColor(color);
         updateControlPoint(id,
                            [&shown](ControlPoint& point) { return assign(point.color, shown); });

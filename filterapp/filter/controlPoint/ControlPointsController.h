@@ -87,7 +87,8 @@ public:
     void applyProperties(const Qel::ValueArray& engineForm, const Qel::Dictionary& uiData);
     // Sets the tree's "RasterizationMaskArray" to the ids of the inked points of `uiData`.
     static void injectRasterizationMasks(Qel::Dictionary& tree, const Qel::Dictionary& uiData);
-    // Shows the colours the engine reports at the points' centres; asks for no render.
+    // Shows the colours the engine reports at the points' centres; asks for no render. A colour
+    // for a point that is gone (removed while its render ran) is dropped.
     void updateColors(const ColorReport& colors);
 
     // Adding mode: presses on the image add points.

@@ -5,6 +5,7 @@
 #include <QQmlContext>
 #include <algorithm>
 #include <unordered_set>
+#include <utility>
 
 namespace ui::controlPoint {
 
@@ -38,7 +39,13 @@ ControlPointsModel::ControlPointsModel()
                       return !selection.empty() && selection.front() == p.id;
                   }),
             field("cp_parent_hovered",
-                  [this](const ControlPoint& p) { return parentHovered(p); })}) {}
+                  [this](const ControlPoint& p) { return parentHovered(p); })}) {
+    connect(this, &QAbstractItemModel::rowsInserted, this, &ControlPointsModel::countChanged);
+    connect(this, &QAbstractItemModel::rowsRemoved, this, &ControlPointsModel::countChanged);
+    connect(this, &QAbstractItemModel::rowsInserted, this, &ControlPointsModel::refreshSwitches);
+    connect(this, &QAbstractItemModel::rowsRemoved, this, &ControlPointsModel::refreshSwitches);
+    connect(this, &QAbstractItemModel::dataChanged, this, &ControlPointsModel::refreshSwitches);
+}
 
 void ControlPointsModel::registerProperties(QQmlApplicationEngine& engine, const QString& prefix) {
     engine.rootContext()->setContextProperty(prefix + QStringLiteral("Model"), this);
@@ -151,6 +158,24 @@ int ControlPointsModel::rowOf(ControlPointID id) const {
     const auto found = std::find_if(points.begin(), points.end(),
                                     [id](const ControlPoint& point) { return point.id == id; });
     return found == points.end() ? -1 : static_cast<int>(found - points.begin());
+}
+
+bool ControlPointsModel::allActive() const { return everyActive; }
+
+bool ControlPointsModel::allInking() const { return everyInking; }
+
+bool ControlPointsModel::everyRow(bool ControlPoint::*field) const {
+    const std::vector<ControlPoint>& points = rows.items();
+    return !points.empty() &&
+           std::all_of(points.begin(), points.end(),
+                       [field](const ControlPoint& point) { return point.*field; });
+}
+
+void ControlPointsModel::refreshSwitches() {
+    const bool active = everyRow(&ControlPoint::active);
+    const bool inking = everyRow(&ControlPoint::inking);
+    if (std::exchange(everyActive, active) != active) Q_EMIT allActiveChanged();
+    if (std::exchange(everyInking, inking) != inking) Q_EMIT allInkingChanged();
 }
 
 bool ControlPointsModel::contains(const std::deque<ControlPointID>& ids, ControlPointID id) {

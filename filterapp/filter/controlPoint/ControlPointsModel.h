@@ -25,6 +25,11 @@ namespace ui::controlPoint {
 // main point and its member list starts with that id.
 class ControlPointsModel : public QAbstractListModel {
     Q_OBJECT
+    // The number of rows, and whether every point is switched on or shows its mask (false
+    // without points): what the menus and the panel's switches for all points show.
+    Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
+    Q_PROPERTY(bool allActive READ allActive NOTIFY allActiveChanged)
+    Q_PROPERTY(bool allInking READ allInking NOTIFY allInkingChanged)
 public:
     using Selection = std::deque<ControlPointID>;
     // Group key (the main point's id) to the member ids, main point first.
@@ -61,6 +66,8 @@ public:
     int rowOf(ControlPointID id) const;
     // The point's row, or null.
     const ControlPoint* findRow(ControlPointID id) const;
+    bool allActive() const;
+    bool allInking() const;
 
     // Selects or deselects the point, or its whole group. `clearFirst` deselects all before.
     void selectControlPoint(ControlPointID id, bool select, bool clearFirst);
@@ -78,8 +85,16 @@ public:
 
 Q_SIGNALS:
     void selectionChanged(std::size_t size);
+    void countChanged();
+    void allActiveChanged();
+    void allInkingChanged();
 
 private:
+    // Recomputes both switches after a change of the rows; emits the ones that changed.
+    void refreshSwitches();
+    // Whether there are rows and every row's `field` is set.
+    bool everyRow(bool ControlPoint::*field) const;
+
     static bool contains(const std::deque<ControlPointID>& ids, ControlPointID id);
     void announce(ControlPointID id);
     void setSelected(ControlPointID id, bool selected);
@@ -90,6 +105,8 @@ private:
     ControlPointSliderParametersModel sliderModel;
     Groups groups;
     RealNames realNames;
+    bool everyActive = false;
+    bool everyInking = false;
 };
 
 }  // namespace ui::controlPoint

@@ -4,7 +4,6 @@
 #include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
-#include <algorithm>
 
 #include "filter/KavCorrectionController.h"
 #include "history/HistoryCommandController.h"
@@ -17,20 +16,16 @@ namespace ui::filter {
 namespace {
 
 constexpr int kEditDelayMs = 50;
-constexpr int kDefaultTemperature = 5200;
-constexpr int kMinTemperature = 2000;
-constexpr int kMaxTemperature = 10000;
-constexpr int kDefaultRadius = 5;
-constexpr int kMinRadius = 1;
-constexpr int kMaxRadius = 50;
+constexpr int kDefaultTemperature = kTemperatureRange.defaultValue;
+constexpr int kDefaultRadius = kColorPickerRadiusRange.defaultValue;
 constexpr const char* kActiveKey = "WhiteBalanceRGBActive";
 constexpr const char* kTemperatureKey = "WhiteBalanceRGBTemperature";
 constexpr const char* kColorKey = "WhiteBalanceRGBColor";
 constexpr const char* kRadiusKey = "WhiteBalanceRGBRadius";
 constexpr const char* kUIParams = "UIParams";
 
-int clampTemperature(int value) { return std::clamp(value, kMinTemperature, kMaxTemperature); }
-int clampRadius(int value) { return std::clamp(value, kMinRadius, kMaxRadius); }
+int clampTemperature(int value) { return kTemperatureRange.clamp(value); }
+int clampRadius(int value) { return kColorPickerRadiusRange.clamp(value); }
 
 }  // namespace
 
@@ -146,6 +141,12 @@ void WhiteBalanceController::setColorPickerRadius(int value) {
     if (radius == colorPickerRadius) return;
     colorPickerRadius = radius;
     Q_EMIT colorPickerRadiusChanged();
+}
+
+int WhiteBalanceController::temperatureScale() const { return temperatureToScale(temperature); }
+
+void WhiteBalanceController::setTemperatureScale(int scale) {
+    setTemperature(scaleToTemperature(scale));
 }
 
 bool WhiteBalanceController::isEnabled() const { return enabled; }

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "filter/whiteBalance/IWhiteBalanceController.h"
+#include "filter/whiteBalance/WhiteBalanceRanges.h"
 #include "logic/IProcessingEngine.h"
 #include "qelframework/Color.h"
 
@@ -25,7 +26,8 @@ namespace ui::filter {
 // pixels). Temperature bursts, the switch, resets with a change signal and picks reach the
 // engine once, 50 ms after the first change (dataChanged). A slider drag is one history entry,
 // recorded when the slider is released (storeHistoryCommand); the switch and each pick are
-// recorded at once. Published to QML as prefix + "Controller". GUI thread only.
+// recorded at once. Published to QML as prefix + "Controller", with the ranges of its values and
+// the temperature on the slider's scale (WhiteBalanceRanges.h). GUI thread only.
 class WhiteBalanceController : public QObject, public IWhiteBalanceController {
     Q_OBJECT
     Q_INTERFACES(ui::filter::IWhiteBalanceController)
@@ -33,6 +35,11 @@ class WhiteBalanceController : public QObject, public IWhiteBalanceController {
     Q_PROPERTY(int colorPickerRadius READ getColorPickerRadius WRITE setColorPickerRadius NOTIFY
                    colorPickerRadiusChanged)
     Q_PROPERTY(bool enabled READ isEnabled WRITE setEnabled NOTIFY enabledChanged)
+    Q_PROPERTY(int temperatureScale READ temperatureScale WRITE setTemperatureScale NOTIFY
+                   temperatureChanged)
+    Q_PROPERTY(ui::filter::IntRange temperatureRange READ temperatureRange CONSTANT)
+    Q_PROPERTY(ui::filter::IntRange temperatureScaleRange READ temperatureScaleRange CONSTANT)
+    Q_PROPERTY(ui::filter::IntRange colorPickerRadiusRange READ colorPickerRadiusRange CONSTANT)
 public:
     WhiteBalanceController(const ui::image::NavigatorUIController& navigator,
                            std::shared_ptr<kav::plugin::logic::IProcessingEngine> engine,
@@ -62,6 +69,12 @@ public:
     // answer becomes the picked colour. An answer that arrives after the controller is gone is
     // dropped.
     void applyColor(const QPointF& point) override;
+    // The temperature on the slider's scale; a write sets the temperature at that point.
+    int temperatureScale() const;
+    void setTemperatureScale(int scale);
+    static IntRange temperatureRange() { return kTemperatureRange; }
+    static IntRange temperatureScaleRange() { return kTemperatureScaleRange; }
+    static IntRange colorPickerRadiusRange() { return kColorPickerRadiusRange; }
 
 Q_SIGNALS:
     void temperatureChanged() override;
@@ -80,8 +93,8 @@ private:
     std::shared_ptr<kav::plugin::logic::IProcessingEngine> engine;
     std::shared_ptr<ui::history::HistoryCommandController> history;
     std::weak_ptr<KavCorrectionController> filterController;
-    int temperature = 5200;
-    int colorPickerRadius = 5;
+    int temperature = kTemperatureRange.defaultValue;
+    int colorPickerRadius = kColorPickerRadiusRange.defaultValue;
     std::optional<Qel::Color> pickedColor;
     bool enabled = false;
     QTimer editTimer;

@@ -5,7 +5,9 @@ import Fonts 1.0
 // The key sequences that the menus show and use. These objects sit in no window, so they never
 // catch a key themselves: the menus' actions take them.
 QtObject {
-    // Shown in menus only; the control-point panel handles these keys itself.
+    // Shown in menus only: the menu's entries take these keys while the keyboard is in one of
+    // `controlPointKeyParts` (the preview and the control-point panel, by object name).
+    readonly property var controlPointKeyParts: ["PreviewZoneObjectName", "ControlPointsPanel"]
     readonly property Shortcut copyCP: Shortcut { enabled: false; sequence: "Ctrl+D" }
     readonly property Shortcut groupCP: Shortcut { enabled: false; sequence: "Ctrl+G" }
     readonly property Shortcut ungroupCP: Shortcut { enabled: false; sequence: "Ctrl+Shift+G" }

@@ -1,6 +1,7 @@
 // The programs run as a user runs them, each in a home folder of the test's own: exit statuses of
-// the run modes and of bad command lines, the interface decision, the host plug-in address,
-// the JPEG result of a paste run, and what start-up writes to the log.
+// the run modes and of bad command lines, the option list a bad command line prints, the reasons
+// a paste input is refused, the interface decision, the host plug-in address, the JPEG result of
+// a paste run, and what start-up writes to the log.
 
 #include <gtest/gtest.h>
 
@@ -94,6 +95,78 @@ TEST_F(ProgramRuns, ExitStatusesOfTheRunModesAndOfBadCommandLines) {
             EXPECT_FALSE(contains(result.output, "Connecting to the host plug-in"))
                 << result.output;
             EXPECT_TRUE(std::filesystem::exists(in("results/b.jpg")));
+        }
+    }
+}
+
+// A bad command line prints the parser's message and then its own list of the options, one a
+// line with its value and meaning, and ends with 1 before anything else starts.
+TEST_F(ProgramRuns, ParserErrorsListTheOptions) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--help"}, "Unknown option 'help'."},
+        {{"--input"}, "Missing value after '--input'."},
+    };
+    for (const auto& [arguments, error] : cases) {
+        SCOPED_TRACE(error);
+        const kavtest::ProgramResult result = home.run(quillonProgram(), arguments);
+        EXPECT_EQ(result.status, 1) << result.output;
+        const std::size_t message = result.output.find("filterapp: " + error);
+        ASSERT_NE(message, std::string::npos) << result.output;
+        const std::string after = result.output.substr(message);
+        std::size_t at = 0;
+        for (const char* line : {"Options:\n", "  -h, --host <txt>     Running HOST photoshop\n",
+                                 "  -t, --test           Running Spix UI testing library\n",
+                                 "  -o, --open <jpg>     Open providen image file.\n",
+                                 "  --showUI <txt>       Whatever to show UI or not\n",
+                                 "  --paste              Paste smart copy-past data.\n",
+                                 "  --input <filename>   input file name\n",
+                                 "  --params <filename>  params file name\n",
+                                 "  --output <filename>  output file name\n"}) {
+            at = after.find(line, at);
+            EXPECT_NE(at, std::string::npos) << "missing, or out of order: " << line << after;
+        }
+        EXPECT_FALSE(contains(after, "resourceRootDir")) << "hidden from the list";
+    }
+}
+
+// Each kind of input a paste run refuses: status 254, a message that names the file and the
+// reason, and nothing written.
+TEST_F(ProgramRuns, RefusedInputsSayWhy) {
+    std::filesystem::copy_file(samplePath(quillonProgram().editSample), in("edit.json"));
+    std::filesystem::create_directory(in("results"));
+    kavtest::runTool("convert -size 100x68 xc:gray '" + in("small.jpg") + "'");
+    kavtest::runTool("convert -size 200x150 plasma:fractal -quality 90 '" + in("whole.jpg") + "'");
+    const auto size = std::filesystem::file_size(in("whole.jpg"));
+    std::filesystem::copy_file(in("whole.jpg"), in("cut.jpg"));
+    std::filesystem::resize_file(in("cut.jpg"), size / 2);
+    std::ofstream(in("notes.jpg")) << "a shopping list, not a photograph";
+    kavtest::runTool("convert -size 200x150 xc:teal '" + in("teal.png") + "'");
+    kavtest::runTool("convert -size 200x150 xc:teal -colorspace cmyk '" + in("cmyk.tif") + "'");
+    kavtest::runTool("convert -size 200x150 gradient: -type Grayscale '" + in("grey.tif") + "'");
+    const std::pair<const char*, std::string> cases[] = {
+        {"small.jpg",
+         "small.jpg is 100 × 68 pixels; the smallest image this program edits is 128 × 128 "
+         "pixels"},
+        {"teal.png", "teal.png is not a JPEG or TIFF file"},
+        {"notes.jpg", "notes.jpg could not be decoded: The JPEG file " + in("notes.jpg") +
+                          " cannot be read: Not a JPEG file: starts with 0x61 0x20"},
+        {"cut.jpg",
+         "cut.jpg could not be decoded: The JPEG file " + in("cut.jpg") + " is truncated"},
+        {"cmyk.tif", "cmyk.tif could not be decoded: The TIFF file " + in("cmyk.tif") +
+                         " is not RGB, greyscale or a palette image (CMYK and Lab images are not "
+                         "supported)"},
+        {"grey.tif",
+         "grey.tif is a TIFF of one sample per pixel (greyscale or palette colours), which this "
+         "program does not edit"},
+    };
+    for (const apptest::Program* program : {&quillonProgram(), &palvexProgram()}) {
+        for (const auto& [input, message] : cases) {
+            SCOPED_TRACE(std::string(program->name) + " " + input);
+            const kavtest::ProgramResult result =
+                home.paste(*program, in(input), in("edit.json"), in("results/out.jpg"));
+            EXPECT_EQ(result.status, 254) << result.output;
+            EXPECT_TRUE(contains(result.output, message)) << result.output;
+            EXPECT_EQ(kavtest::runTool("ls -a '" + in("results") + "'"), ".\n..\n");
         }
     }
 }
@@ -204,6 +277,11 @@ TEST_F(ProgramRuns, StartUpIsLoggedToAFileNamedAfterTheProgram) {
                             R"(([0-9a-f]+|unknown)\n)")))
             << log;
         EXPECT_TRUE(contains(log, "[app] [warning] Translation installed: true\n")) << log;
+        // A fresh start of a run that works logs no error, and nothing of what is so by design:
+        // no earlier version's lists to move, Quillon's one luminance curve.
+        EXPECT_FALSE(contains(log, "] [error] ")) << log;
+        EXPECT_FALSE(contains(log, "legacy configuration")) << log;
+        EXPECT_FALSE(contains(log, "LAC channels configuration")) << log;
     }
 }
 

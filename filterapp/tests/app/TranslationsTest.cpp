@@ -12,8 +12,8 @@
 #include <QtTest>
 
 #include "app/Fonts.h"
-#include "app/Languages.h"
 #include "app/TranslationController.h"
+#include "settings/Languages.h"
 
 class TranslationsTest : public QObject {
     Q_OBJECT

@@ -134,11 +134,14 @@ void click(QQuickItem* target, Qt::KeyboardModifiers modifiers) {
     QTest::mouseClick(target->window(), Qt::LeftButton, modifiers, centreOf(target));
 }
 
-bool closePopupsWithFirstButton() {
+bool closePopupsWithFirstButton() { return closePopupsWithButton(0); }
+
+bool closePopupsWithButton(int index) {
     for (int i = 0; i < 5 && evaluate(QStringLiteral("PopupController.visible")).toBool(); ++i) {
         QQuickWindow* popup = nullptr;
         if (!QTest::qWaitFor([&] { return (popup = visiblePopup()) != nullptr; })) return false;
-        QQuickItem* button = findItem(popup->contentItem(), QStringLiteral("PopupButton0"));
+        QQuickItem* button =
+            findItem(popup->contentItem(), QStringLiteral("PopupButton%1").arg(index));
         if (!button) return false;
         click(button);
         QTest::qWait(50);

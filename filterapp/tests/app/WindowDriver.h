@@ -60,8 +60,9 @@ int runInApplication(bool palvex, const QStringList& arguments,
 
 // A left click in the middle of the item, through its window.
 void click(QQuickItem* target, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-// Closes the queued popups as the user does, with their first button; false when one did not
-// show or did not go.
+// Closes the queued popups as the user does, with their button at `index` (the first is 0);
+// false when one did not show or did not go.
+bool closePopupsWithButton(int index);
 bool closePopupsWithFirstButton();
 
 }  // namespace kavtest::window

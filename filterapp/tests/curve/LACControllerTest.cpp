@@ -104,41 +104,50 @@ private Q_SLOTS:
         QCOMPARE(updates.count(), 0);
     }
 
-    // Each row: the rows of the configuration, the groups of the engine form, and whether the
-    // configuration is reported as not matching.
+    // Each row: the rows of the configuration, the groups of the engine form, the warnings, and
+    // whether the configuration is reported as not matching, at debug level: Quillon's one
+    // luminance channel is a configuration that does not match by design.
     void configurations_data() {
         QTest::addColumn<QJsonArray>("rows");
         QTest::addColumn<QStringList>("groups");
         QTest::addColumn<QStringList>("warnings");
-        const QString mismatch = QStringLiteral(
-            "LAC channels configuration does not match underlying data, only matched subset "
-            "will be used");
+        QTest::addColumn<int>("mismatches");
         QTest::newRow("four channels")
             << QJsonArray{row(0, "r"), row(1, "g"), row(2, "b"), row(3, "all")}
-            << QStringList{"all", "b", "g", "r"} << QStringList{};
-        QTest::newRow("one channel")
-            << QJsonArray{row(3, "lacdata")} << QStringList{"lacdata"} << QStringList{mismatch};
-        QTest::newRow("no rows") << QJsonArray{} << QStringList{} << QStringList{mismatch};
+            << QStringList{"all", "b", "g", "r"} << QStringList{} << 0;
+        QTest::newRow("one channel, as Quillon's")
+            << QJsonArray{row(3, "lacdata")} << QStringList{"lacdata"} << QStringList{} << 1;
+        QTest::newRow("no rows") << QJsonArray{} << QStringList{} << QStringList{} << 1;
         QTest::newRow("a later row replaces an earlier one")
-            << QJsonArray{row(1, "g"), row(1, "green")} << QStringList{"green"}
-            << QStringList{mismatch};
+            << QJsonArray{row(1, "g"), row(1, "green")} << QStringList{"green"} << QStringList{}
+            << 1;
         QTest::newRow("an id without a channel is skipped")
             << QJsonArray{row(1, "g"), row(7, "seven"), row(-1, "minus"), row(0, "r")}
             << QStringList{"g", "r"}
             << QStringList{"LAC channel configuration with an unknown id skipped: 7",
-                           "LAC channel configuration with an unknown id skipped: -1"};
+                           "LAC channel configuration with an unknown id skipped: -1"}
+            << 0;
     }
 
     void configurations() {
         QFETCH(QJsonArray, rows);
         QFETCH(QStringList, groups);
         QFETCH(QStringList, warnings);
+        QFETCH(int, mismatches);
         FilterRig rig(QStringLiteral("Palvex"));
+        const QJsonObject configuration{{"internalModel", true}, {"parameters", rows}};
+        {
+            filtertest::QtMessages logged(QtDebugMsg);
+            LACController(configuration, rig.history);
+            QCOMPARE(logged.count(QStringLiteral("LAC channels configuration does not match "
+                                                 "underlying data, only matched subset will be "
+                                                 "used")),
+                     mismatches);
+        }
         std::unique_ptr<LACController> made;
         {
             filtertest::QtMessages logged(QtWarningMsg);
-            made = std::make_unique<LACController>(
-                QJsonObject{{"internalModel", true}, {"parameters", rows}}, rig.history);
+            made = std::make_unique<LACController>(configuration, rig.history);
             QCOMPARE(logged.lines(), warnings);
         }
         LACController& curves = *made;
@@ -160,7 +169,8 @@ private Q_SLOTS:
     }
 
     void quillonCurveIsLacdata() {
-        QTest::ignoreMessage(QtWarningMsg,
+        // Quillon configures its one luminance curve only, by design: said at debug level.
+        QTest::ignoreMessage(QtDebugMsg,
                              "LAC channels configuration does not match underlying data, only "
                              "matched subset will be used");
         FilterRig rig(QStringLiteral("Quillon"));

@@ -1,5 +1,6 @@
 #include "FilterTestSupport.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
@@ -325,7 +326,12 @@ bool FilterRig::load(const std::string& path) {
     return finished;
 }
 
-void FilterRig::waitForEditTimer() { QTest::qWait(200); }
+void FilterRig::waitForEditTimer() {
+    // The timer is due 50 ms after the first change. On a loaded machine the thread may not run
+    // again before the wait's end, so what is due by then is processed once more.
+    QTest::qWait(200);
+    QCoreApplication::processEvents();
+}
 
 bool FilterRig::startHistory() {
     QSignalSpy restored(controller->getControlPointsController().get(),

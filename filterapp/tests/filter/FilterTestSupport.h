@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "TestHome.h"
-#include "app/UIContext.h"
+#include "common/UIContext.h"
 #include "filter/KavCorrectionController.h"
 #include "history/HistoryCommandController.h"
 #include "image/ImagePreviewZoneController.h"

@@ -1,10 +1,12 @@
 // Palvex's white balance inside the real filter controller, over the real processing side and
-// history: the limits of its values, the stored form, the history entries of drags, the switch
+// history: the limits of its values, the temperature slider's scale, the ranges QML reads, the
+// stored form, the history entries of drags, the switch
 // and picks, the batching of renders, a pick on a synthetic photograph that neutralises the
 // render, and a pick that answers after its controller is gone.
 
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQmlExpression>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -34,12 +36,11 @@ struct BalanceRig {
         rig.startHistory();
         startRenders = rig.renders();
     }
-    // The ids of the entries after the two that start the history.
+    // The ids of the entries after the two that start the history (none while it has fewer).
     std::vector<unsigned> ids() const {
+        const std::vector<ui::history::CommandInfo>& rows = rig.history->model().rows();
         std::vector<unsigned> result;
-        for (const ui::history::CommandInfo& row : rig.history->model().rows())
-            result.push_back(row.id);
-        result.erase(result.begin(), result.begin() + 2);
+        for (std::size_t row = 2; row < rows.size(); ++row) result.push_back(rows[row].id);
         return result;
     }
     std::size_t renders() const { return rig.renders() - startRenders; }
@@ -92,6 +93,60 @@ private Q_SLOTS:
                          .AsInt(),
                      stored);
         }
+    }
+
+    // The slider's scale runs from -100 at 2000 K through 0 at 5200 K to 100 at 10000 K, linear
+    // on each side (32 K a step below 0, 48 K above); a temperature reads as the nearest step.
+    void temperatureScale_data() {
+        QTest::addColumn<QByteArray>("property");
+        QTest::addColumn<int>("written");
+        QTest::addColumn<int>("kelvin");
+        QTest::addColumn<int>("scale");
+        QTest::newRow("lowest step") << QByteArray("temperatureScale") << -100 << 2000 << -100;
+        QTest::newRow("halfway down") << QByteArray("temperatureScale") << -50 << 3600 << -50;
+        QTest::newRow("default") << QByteArray("temperatureScale") << 0 << 5200 << 0;
+        QTest::newRow("halfway up") << QByteArray("temperatureScale") << 50 << 7600 << 50;
+        QTest::newRow("highest step") << QByteArray("temperatureScale") << 100 << 10000 << 100;
+        QTest::newRow("below the scale") << QByteArray("temperatureScale") << -150 << 2000 << -100;
+        QTest::newRow("above the scale") << QByteArray("temperatureScale") << 150 << 10000 << 100;
+        QTest::newRow("kelvin, nearest below") << QByteArray("temperature") << 5180 << 5180 << -1;
+        QTest::newRow("kelvin, nearest above") << QByteArray("temperature") << 5230 << 5230 << 1;
+        QTest::newRow("kelvin, rounded down") << QByteArray("temperature") << 5220 << 5220 << 0;
+        QTest::newRow("kelvin, lowest") << QByteArray("temperature") << 1500 << 2000 << -100;
+        QTest::newRow("kelvin, highest") << QByteArray("temperature") << 12000 << 10000 << 100;
+    }
+
+    void temperatureScale() {
+        QFETCH(QByteArray, property);
+        QFETCH(int, written);
+        QFETCH(int, kelvin);
+        QFETCH(int, scale);
+        BalanceRig rig;
+        QSignalSpy changes(rig.balance, &WhiteBalanceController::temperatureChanged);
+        QVERIFY(rig.balance->setProperty(property, written));
+        QCOMPARE(rig.balance->property("temperature").toInt(), kelvin);
+        QCOMPARE(rig.balance->property("temperatureScale").toInt(), scale);
+        QCOMPARE(changes.count(), kelvin == 5200 ? 0 : 1);
+        QCOMPARE(rig.tree().GetValueForKey("WhiteBalanceRGBTemperature").AsInt(), kelvin);
+    }
+
+    // QML reads the ranges of the sliders from the controller.
+    void rangesAreReadInQml() {
+        BalanceRig rig;
+        const auto evaluate = [&rig](const char* expression) {
+            QQmlExpression qml(rig.engine.rootContext(), nullptr, QString::fromLatin1(expression));
+            const QVariant value = qml.evaluate();
+            return qml.hasError() ? QStringLiteral("error: ") + qml.error().toString()
+                                  : value.toString();
+        };
+        QStringList values;
+        for (const char* range :
+             {"temperatureScaleRange", "temperatureRange", "colorPickerRadiusRange"})
+            for (const char* field : {"from", "to", "defaultValue"})
+                values.append(evaluate(
+                    qPrintable(QStringLiteral("WhiteBalanceController.%1.%2").arg(range, field))));
+        QCOMPARE(values,
+                 QStringList({"-100", "100", "0", "2000", "10000", "5200", "1", "50", "5"}));
     }
 
     // A slider drag is one entry, recorded at the release, whose undo goes back to the state

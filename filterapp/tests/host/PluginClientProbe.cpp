@@ -11,8 +11,8 @@
 #include <map>
 
 #include "app/CommandLine.h"
-#include "host/HostDetector.h"
 #include "host/PhotoshopPluginClient.h"
+#include "platform/HostDetector.h"
 #include "platform/Locations.h"
 
 namespace {

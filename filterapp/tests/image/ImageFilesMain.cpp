@@ -1,6 +1,6 @@
 // The image files' test program: the first argument names the group of tests to run ("loading",
-// the default, "parts", "saving" or "full-disk"); the others go to Qt Test. The tests run in a
-// home folder of their own with the Palvex filter selected.
+// the default, "parts", "saving", "full-disk", "qml" or "metadata"); the others go to Qt Test. The
+// tests run in a home folder of their own with the Palvex filter selected.
 
 #include <QGuiApplication>
 #include <QtTest>

@@ -64,13 +64,13 @@ private Q_SLOTS:
         QList<QUrl> urls;
         convert(QStringLiteral("-size 200x200 xc:gray"), QStringLiteral("a<b>&.png"));
         urls << url(QStringLiteral("a<b>&.png"));
+        convert(QStringLiteral("-size 100x300 xc:gray"), QStringLiteral("narrow.jpg"));
+        urls << url(QStringLiteral("narrow.jpg"));
         for (int i = 1; i <= 10; ++i) {
             const QString name = QStringLiteral("bad%1.jpg").arg(i, 2, 10, QLatin1Char('0'));
             writeText(name);
             urls << url(name);
         }
-        convert(QStringLiteral("-size 100x300 xc:gray"), QStringLiteral("narrow.jpg"));
-        urls << url(QStringLiteral("narrow.jpg"));
         sample(QStringLiteral("good.jpg"));
         urls << url(QStringLiteral("good.jpg"));
         QVERIFY(!stack->files->isImageLoaded());
@@ -89,10 +89,21 @@ private Q_SLOTS:
         QCOMPARE(popups.size(), std::size_t(2));
         QCOMPARE(popups[0].title,
                  QStringLiteral("Images format or size not supported by Kav Collection"));
+        // Each file named with its reason, as outside texts: escaped.
+        QString reasons = QStringLiteral(
+            "a&lt;b&gt;&amp;.png is not a JPEG or TIFF file\n"
+            "narrow.jpg is 100 × 300 pixels; the smallest image this program edits is 128 × 128 "
+            "pixels\n");
+        for (int i = 1; i <= 8; ++i) {
+            const QString name = QStringLiteral("bad%1.jpg").arg(i, 2, 10, QLatin1Char('0'));
+            reasons += QStringLiteral(
+                           "%1 could not be decoded: The JPEG file %2 cannot be read: "
+                           "Not a JPEG file: starts with 0x6e 0x6f\n")
+                           .arg(name, path(name).toHtmlEscaped());
+        }
         QCOMPARE(popups[0].text,
-                 QStringLiteral("Images format or size not supported by Kav Collection:\n"
-                                "a&lt;b&gt;&amp;.png\nbad01.jpg\nbad02.jpg\nbad03.jpg\nbad04.jpg\n"
-                                "bad05.jpg\nbad06.jpg\nbad07.jpg\nbad08.jpg\nbad09.jpg\n..."));
+                 QStringLiteral("Images format or size not supported by Kav Collection:\n") +
+                     reasons + QStringLiteral("..."));
         QCOMPARE(popups[1].title, QStringLiteral("JPEG or TIFF"));
         QCOMPARE(popups[1].subject,
                  QStringLiteral("Good to know before working with the JPEG file"));
@@ -122,7 +133,7 @@ private Q_SLOTS:
     }
 
     // A file whose header reads well but whose image cannot be decoded: the load ends with a
-    // warning, and the next file loads as usual.
+    // warning that gives the decoder's reason, and the next file loads as usual.
     void unreadableImageEndsItsLoad() {
         const QByteArray photograph = [] {
             QFile file(QStringLiteral(KAV_SAMPLES_DIR "/coffee.jpg"));
@@ -145,8 +156,10 @@ private Q_SLOTS:
         const auto popups = stack->takePopups();
         QCOMPARE(popups.size(), std::size_t(1));
         QCOMPARE(popups[0].title, QStringLiteral("Unable to open image"));
-        QCOMPARE(popups[0].text, QStringLiteral("The image cut &lt;1&gt;.jpg could not be read. "
-                                                "Please, try to open other image"));
+        QCOMPARE(popups[0].text,
+                 QStringLiteral("cut &lt;1&gt;.jpg could not be decoded: The JPEG file %1 is "
+                                "truncated")
+                     .arg(path(QStringLiteral("cut <1>.jpg")).toHtmlEscaped()));
 
         stack->files->getFilesNavigator()->nextFile();
         QVERIFY(stack->waitForLoadsEnded(2));

@@ -13,8 +13,8 @@
 
 #include "LogCapture.h"
 #include "ZoomFixture.h"
-#include "app/UIContext.h"
 #include "common/ApplicationConfiguration.h"
+#include "common/UIContext.h"
 #include "image/ImagePreviewZoneController.h"
 #include "image/LuminanceController.h"
 #include "image/LuminanceDrawer.h"

@@ -8,7 +8,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/UIContext.h"
+#include "common/UIContext.h"
 #include "image/ImagePreviewZoneController.h"
 #include "image/ZoomUIController.h"
 #include "logic/KavPlugin.h"

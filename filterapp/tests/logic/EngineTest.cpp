@@ -107,6 +107,20 @@ TEST_F(Engine, PreviewRendersAtTheZoomScaleAndArrivesOnTheContextThread) {
     }
 }
 
+// A preview render that fails ends its progress as cancelled, never as complete: nothing that
+// waits for it takes it for a render. (The engine refuses renders while it is not running.)
+TEST_F(Engine, FailedPreviewRenderCancelsItsProgress) {
+    load(logictest::samplePath("coffee.jpg"));
+    Qel::Engine::Finalize();
+    auto progress = std::make_shared<Qel::Progress>();
+    m_engine->applyParameters(Qel::Dictionary(), progress);
+    EXPECT_FALSE(logictest::waitForProgress(*progress));
+    EXPECT_TRUE(progress->TestCancel());
+    EXPECT_LT(progress->ProgressValue(), 1.0);
+    // Running again for the facade, which finalises the engine it started.
+    ASSERT_TRUE(Qel::Engine::Initialize(createDefaultEngineConfiguration()));
+}
+
 TEST_F(Engine, EachRenderFillsAFreshBufferSoEarlierResultsStayIntact) {
     load(logictest::samplePath("coffee.jpg"));
     m_engine->applyParameters(Qel::Dictionary(), nullptr);

@@ -92,24 +92,29 @@ TEST_F(LocationsTest, LegacyListsAreCopiedOnce) {
     EXPECT_EQ(readFile(dav::getRecentConfigFilePath("Quillon Pro", 3)), "recent");
 }
 
-TEST_F(LocationsTest, LegacyCopyFailsWithoutThePreviousVersion) {
-    EXPECT_THROW(dav::updateConfigFilesFromLegacy("Palvex", 3), fs::filesystem_error);
-    writeFileDirectly(dav::getFavoriteConfigFilePath("Palvex", 2), "favourites");
-    // The favourites arrive although the recent list cannot be copied.
-    EXPECT_THROW(dav::updateConfigFilesFromLegacy("Palvex", 3), fs::filesystem_error);
-    EXPECT_EQ(readFile(dav::getFavoriteConfigFilePath("Palvex", 3)), "favourites");
+// Lists the previous version does not have leave nothing to move: no failure, and what it has
+// arrives.
+TEST_F(LocationsTest, NothingToMoveWithoutThePreviousVersion) {
+    EXPECT_NO_THROW(dav::updateConfigFilesFromLegacy("Palvex", 3));
+    EXPECT_FALSE(fs::exists(dav::getFavoriteConfigFilePath("Palvex", 3)));
     EXPECT_FALSE(fs::exists(dav::getRecentConfigFilePath("Palvex", 3)));
-    // Once the recent list is there, the next run completes the half-done copy.
     writeFileDirectly(dav::getRecentConfigFilePath("Palvex", 2), "recent");
     EXPECT_NO_THROW(dav::updateConfigFilesFromLegacy("Palvex", 3));
-    EXPECT_EQ(readFile(dav::getFavoriteConfigFilePath("Palvex", 3)), "favourites");
+    EXPECT_FALSE(fs::exists(dav::getFavoriteConfigFilePath("Palvex", 3)));
     EXPECT_EQ(readFile(dav::getRecentConfigFilePath("Palvex", 3)), "recent");
 }
 
-TEST_F(LocationsTest, LegacyRecentListArrivesWithoutPreviousFavourites) {
-    writeFileDirectly(dav::getRecentConfigFilePath("Palvex", 2), "recent");
+// A list that is there but cannot be copied (here a folder in its place) fails the move, after
+// the other list arrived; the next run completes it once the list can be copied.
+TEST_F(LocationsTest, AListThatCannotBeCopiedFailsTheMove) {
+    writeFileDirectly(dav::getFavoriteConfigFilePath("Palvex", 2), "favourites");
+    fs::create_directories(dav::getRecentConfigFilePath("Palvex", 2));
     EXPECT_THROW(dav::updateConfigFilesFromLegacy("Palvex", 3), fs::filesystem_error);
-    EXPECT_FALSE(fs::exists(dav::getFavoriteConfigFilePath("Palvex", 3)));
+    EXPECT_EQ(readFile(dav::getFavoriteConfigFilePath("Palvex", 3)), "favourites");
+    EXPECT_FALSE(fs::exists(dav::getRecentConfigFilePath("Palvex", 3)));
+    fs::remove(dav::getRecentConfigFilePath("Palvex", 2));
+    writeFileDirectly(dav::getRecentConfigFilePath("Palvex", 2), "recent");
+    EXPECT_NO_THROW(dav::updateConfigFilesFromLegacy("Palvex", 3));
     EXPECT_EQ(readFile(dav::getRecentConfigFilePath("Palvex", 3)), "recent");
 }
 

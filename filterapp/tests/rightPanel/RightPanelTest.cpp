@@ -565,17 +565,25 @@ private Q_SLOTS:
         QVERIFY(scene.item(QStringLiteral("WhiteBalanceSwitch"))->isVisible());
         QCOMPARE(scene.item(QStringLiteral("WhiteBalanceSwitch"))->property("checked"),
                  whiteBalance->property("enabled"));
-        for (const char* name : {"temperature", "colorPickerRadius"}) {
-            QQuickItem* slider = scene.item(std::strcmp(name, "temperature") == 0
-                                                ? QStringLiteral("WhiteBalanceTemperature")
-                                                : QStringLiteral("WhiteBalanceRadius"));
+        // The temperature shows on its scale, the radius in pixels; both start at their default.
+        for (const char* name : {"temperatureScale", "colorPickerRadius"}) {
+            QQuickItem* slider = scene.item(std::strcmp(name, "temperatureScale") == 0
+                                                ? QStringLiteral("WhiteBalanceTemperatureSlider")
+                                                : QStringLiteral("WhiteBalanceRadiusSlider"));
             QVERIFY2(slider && slider->isVisible(), name);
             QCOMPARE(slider->property("value").toInt(), whiteBalance->property(name).toInt());
             QCOMPARE(slider->property("defaultValue").toInt(),
                      whiteBalance->property(name).toInt());
             whiteBalance->setProperty(name, 40);
-            QCOMPARE(slider->property("value").toInt(), whiteBalance->property(name).toInt());
+            QCOMPARE(slider->property("value").toInt(), 40);
         }
+        QCOMPARE(whiteBalance->property("temperature").toInt(), 7120);
+        QQuickItem* temperature = scene.item(QStringLiteral("WhiteBalanceTemperatureSlider"));
+        QCOMPARE(temperature->property("from").toInt(), -100);
+        QCOMPARE(temperature->property("to").toInt(), 100);
+        QCOMPARE(temperature->property("leftLabel").toString(), QStringLiteral("2000 K"));
+        QCOMPARE(temperature->property("rightLabel").toString(), QStringLiteral("10000 K"));
+        QVERIFY(scene.item(QStringLiteral("WhiteBalanceDropperButton"))->isVisible());
     }
 };
 
@@ -827,15 +835,16 @@ private Q_SLOTS:
         scene.rig.controller->prepareInitialState({});
         QObject* whiteBalance =
             scene.engine.rootContext()->contextProperty("WhiteBalanceController").value<QObject*>();
-        QQuickItem* slider = scene.item(QStringLiteral("WhiteBalanceTemperature"));
+        QQuickItem* slider = scene.item(QStringLiteral("WhiteBalanceTemperatureSlider"));
         QQuickItem* switchItem = scene.item(QStringLiteral("WhiteBalanceSwitch"));
-        const int start = whiteBalance->property("temperature").toInt();
+        const int start = whiteBalance->property("temperatureScale").toInt();
         const std::size_t entries = scene.historyIds().size();
 
         QMetaObject::invokeMethod(slider, "forceActiveFocus");
         QTRY_VERIFY(slider->hasActiveFocus());
         scene.keyBurst(Qt::Key_Right, 3);
-        QCOMPARE(whiteBalance->property("temperature").toInt(), start + 3);
+        QCOMPARE(whiteBalance->property("temperatureScale").toInt(), start + 3);
+        QCOMPARE(whiteBalance->property("temperature").toInt(), 5200 + 3 * 48);
         QCOMPARE(scene.historyIds().size(), entries);
         QTest::keyRelease(scene.window, Qt::Key_Right);
         QCOMPARE(scene.historyIds().size(), entries + 1);
@@ -854,8 +863,7 @@ private Q_SLOTS:
 
         QTest::mouseClick(scene.window, Qt::LeftButton, Qt::NoModifier,
                           centreOf(scene.item(QStringLiteral("WhiteBalanceReset"))));
-        QCOMPARE(whiteBalance->property("temperature").toInt(),
-                 slider->property("defaultValue").toInt());
+        QCOMPARE(whiteBalance->property("temperature").toInt(), 5200);
         QCOMPARE(slider->property("value").toInt(), slider->property("defaultValue").toInt());
     }
 

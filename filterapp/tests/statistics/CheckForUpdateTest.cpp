@@ -19,6 +19,9 @@
 #include "statistics/UpdateProtocol.h"
 #include "window/PopupController.h"
 
+// Declared before the data columns that use it.
+Q_DECLARE_METATYPE(std::string)
+
 using statisticstest::commandOutput;
 using statisticstest::UsageServer;
 using ui::window::PopupContent;
@@ -384,8 +387,6 @@ private Q_SLOTS:
                                      "https://downloads.example/kav-collection-5.1.0.tar.gz"))});
     }
 };
-
-Q_DECLARE_METATYPE(std::string)
 
 QTEST_MAIN(CheckForUpdateTest)
 #include "CheckForUpdateTest.moc"

@@ -1,9 +1,9 @@
 """Drives the program's real window from outside through its UI-test server.
 
-`Session` starts an X server of its own (Xvfb, which reports its display number itself), then the
-program with "-t" in a temporary HOME and XDG folders, waits for the server's port and offers
-the server's methods plus a few helpers. It ends the program with `quit`, kills it after a time
-limit and keeps its log.
+`Session` starts an X server of its own (Xvfb, which reports its display number itself; with the
+openbox window manager when asked), then the program with "-t" in a temporary HOME and XDG
+folders, waits for the server's port and offers the server's methods plus a few helpers. It
+ends the program with `quit`, kills it after a time limit and keeps its log.
 """
 
 import argparse
@@ -21,9 +21,10 @@ HOST = "127.0.0.1"
 PORT = 55555
 MAIN_WINDOW = "ApplicationWindow"
 POPUP_WINDOW = "PopupWindow"
-# The X screen's width and height. No window manager runs on it: `Session.fill_screen` gives the
-# main window the whole screen.
+# The X screen's width and height. Unless a session asks for one, no window manager runs on it:
+# `Session.fill_screen` gives the main window the whole screen.
 SCREEN = (1600, 1000)
+RIGHT_PANEL = MAIN_WINDOW + "/RightPanelSections"
 
 
 def parse_arguments(*names):
@@ -36,6 +37,25 @@ def parse_arguments(*names):
     if "logs" in names:
         os.makedirs(arguments.logs, exist_ok=True)
     return arguments, [sys.argv[0]] + rest
+
+
+def fresh_folder(screenshots, name, prefix):
+    """<screenshots>/<name>, made when missing, without its pictures whose names start with
+    `prefix`: each run replaces its own pictures there."""
+    folder = os.path.join(screenshots, name)
+    os.makedirs(folder, exist_ok=True)
+    for old in os.listdir(folder):
+        if old.startswith(prefix):
+            os.remove(os.path.join(folder, old))
+    return folder
+
+
+def sample_copy(test, sample, prefix):
+    """A temporary folder that `test` removes when it ends, with a copy of `sample` named
+    coffee.jpg in it: the folder and the copy."""
+    folder = tempfile.mkdtemp(prefix=prefix)
+    test.addCleanup(shutil.rmtree, folder, True)
+    return folder, shutil.copy(sample, os.path.join(folder, "coffee.jpg"))
 
 
 def output_of(*command):
@@ -57,9 +77,11 @@ def wait_until(condition, what, time_limit=60, interval=0.1):
 
 
 class VirtualDisplay:
-    """An Xvfb server on a display number it chooses itself."""
+    """An Xvfb server on a display number it chooses itself, with the openbox window manager
+    when `window_manager` is true."""
 
-    def __init__(self, size=SCREEN, time_limit=30):
+    def __init__(self, size=SCREEN, time_limit=30, window_manager=False):
+        self.window_manager = None
         read_end, write_end = os.pipe()
         try:
             self.process = subprocess.Popen(
@@ -82,15 +104,38 @@ class VirtualDisplay:
         finally:
             os.close(read_end)
         self.name = ":" + number.decode().strip()
+        if window_manager:
+            self._start_window_manager(time_limit)
+
+    def _start_window_manager(self, time_limit):
+        environment = dict(os.environ, DISPLAY=self.name)
+        self.window_manager = subprocess.Popen(
+            ["openbox", "--sm-disable"], env=environment, stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL)
+
+        # A window manager that follows the common conventions names its check window on the
+        # root window once it runs.
+        def managing():
+            if self.window_manager.poll() is not None:
+                raise RuntimeError(f"openbox ended with {self.window_manager.returncode}")
+            result = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
+                                    env=environment, capture_output=True, text=True)
+            return "window id" in result.stdout
+        try:
+            wait_until(managing, "openbox did not start", time_limit)
+        except BaseException:
+            self.stop()
+            raise
 
     def stop(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(10)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        for process in (self.window_manager, self.process):
+            if process is not None and process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(10)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
 
 
 def port_listeners(port=PORT):
@@ -161,12 +206,12 @@ class Session:
     `screenshots` given, `shot` saves its pictures into that folder."""
 
     def __init__(self, executable, log_path, arguments=(), start_limit=120, home=None,
-                 launcher=None, screenshots=None):
+                 launcher=None, screenshots=None, window_manager=False):
         # The port is fixed: a program of another run still serving on it would answer in
         # place of this one.
         wait_until(lambda: not port_listeners(), f"port {PORT} stayed taken", start_limit, 0.5)
         self.screenshots = screenshots
-        self.display = VirtualDisplay()
+        self.display = VirtualDisplay(window_manager=window_manager)
         try:
             self.program = Program(executable, self.display.name, log_path, arguments, home=home,
                                    launcher=launcher)
@@ -218,6 +263,36 @@ class Session:
                    f"{path} was not written", time_limit)
         self.wait_for_property(MAIN_WINDOW + "/saveAction", "enabled", True)
 
+    def scene_rect(self, path):
+        """The rectangle of the item at `path` in its window: (x, y, width, height)."""
+        rectangle = self.server.sceneRect(path)
+        return tuple(rectangle[name] for name in ("x", "y", "width", "height"))
+
+    def wait_placed(self, path, time_limit=60):
+        """Waits until the item at `path` is shown and stays where it is: an item that has just
+        become visible may still be moved by its layout, and a click meanwhile misses it."""
+        last = [None]
+
+        def placed():
+            rectangle = self.scene_rect(path) if self.server.existsAndVisible(path) else None
+            steady = rectangle is not None and rectangle == last[0]
+            last[0] = rectangle
+            return steady
+        wait_until(placed, f"{path} was not placed", time_limit, 0.1)
+
+    def scroll_into_view(self, path, view=RIGHT_PANEL):
+        """Scrolls the flickable `view` (by default the right panel's sections) so that the item
+        at `path`, which lies inside it, is shown whole, as far as the content allows."""
+        _, item_top, _, item_height = self.scene_rect(path)
+        _, view_top, _, view_height = self.scene_rect(view)
+        content_y = self.server.getProperty(view, "contentY")
+        if item_top < view_top:
+            content_y -= view_top - item_top
+        elif item_top + item_height > view_top + view_height:
+            content_y += item_top + item_height - view_top - view_height
+        end = self.server.getProperty(view, "contentHeight") - view_height
+        self.server.setProperty(view, "contentY", max(0, min(content_y, end)))
+
     def fill_screen(self):
         """Makes the main window as large as the screen, as no window manager does here."""
         self.server.setProperty(MAIN_WINDOW, "width", SCREEN[0])
@@ -252,27 +327,40 @@ class Session:
         self.server.mouseClick(entry, 10, 5, "left")
         self.wait_for_property(box, "currentIndex", row)
 
+    def keyClick(self, path, key, modifiers):
+        """The server's keyClick, once the window of `path` is the active one: keys typed into a
+        window that has not become active yet (a window manager activates a new window a moment
+        after it maps it) reach no item."""
+        self.activate(path.split("/")[0])
+        return self.server.keyClick(path, key, modifiers)
+
+    def inputText(self, path, text):
+        """The server's inputText, once the window of `path` is the active one (see keyClick)."""
+        self.activate(path.split("/")[0])
+        return self.server.inputText(path, text)
+
     def activate(self, window=MAIN_WINDOW):
         """Makes `window` the active one, as a user's click would: keys reach only the active
         window, and no window manager activates one here when another closes."""
         self.server.invokeMethod(window, "requestActivate", [])
         self.wait_for_property(window, "active", True)
 
-    def confirm_popup(self):
-        """Waits for the popup queue's window, presses its first button and returns to the main
-        window."""
-        self.wait_shown(POPUP_WINDOW + "/PopupButton0")
+    def confirm_popup(self, button=0):
+        """Waits for the popup queue's window, presses its first button (or the one at index
+        `button`) and returns to the main window."""
+        path = POPUP_WINDOW + "/PopupButton%d" % button
+        self.wait_shown(path)
 
         # A click that arrives before the new window takes input is lost: it is repeated while
         # the window stays up.
         def click_closes():
-            self.server.mouseClick(POPUP_WINDOW + "/PopupButton0", 5, 5, "left")
+            self.server.mouseClick(path, 5, 5, "left")
             try:
                 self.wait_shown(POPUP_WINDOW, shown=False, time_limit=5)
                 return True
             except AssertionError:
                 return False
-        wait_until(click_closes, "the popup's first button did not close it", 60, 0)
+        wait_until(click_closes, f"the popup's button {button} did not close it", 60, 0)
         self.activate()
 
     def choose_menu_entry(self, menu_index, action):
@@ -288,10 +376,19 @@ class Session:
         """Types `path` into the name field of Qt's file dialog titled `title` and accepts it."""
         field = title + "/#TextField"
         self.wait_shown(field)
-        self.server.keyClick(field, "A", "ctrl")
-        self.server.inputText(field, path)
-        self.server.keyClick(field, "Return", "")
+        self.replace_text(field, path)
+        self.keyClick(field, "Return", "")
         self.wait_shown(title, shown=False)
+
+    def replace_text(self, field, text):
+        """Selects all of a text field with Ctrl+A and types `text` over it. Qt's file dialog
+        sets its field to its folder once it has read it, which may fall between two calls: the
+        text is typed again until the field shows it."""
+        def typed():
+            self.keyClick(field, "A", "ctrl")
+            self.inputText(field, text)
+            return self.server.getProperty(field, "text") == text
+        wait_until(typed, f"{text} could not be typed into {field}", 60, 0.5)
 
     def open_image(self, path, by_key=False):
         """Opens `path` through File > Open (or its key) and its dialog; returns once the image
@@ -306,10 +403,19 @@ class Session:
         self.wait_for_property(MAIN_WINDOW + "/saveAction", "enabled", True)
 
     def save_screenshot(self, path, file_name):
-        """Saves the PNG of the window or item at `path` to `file_name`; the file name."""
+        """Saves the PNG of the window or item at `path` to `file_name`; the file name. A window
+        shown a moment ago is waited for until the window system has exposed it."""
+        def picture():
+            try:
+                return self.server.screenshot(path).data
+            except xmlrpc.client.Fault as fault:
+                if "is not exposed yet" not in fault.faultString:
+                    raise
+                return None
+        data = wait_until(picture, f"{path} was not exposed")
         os.makedirs(os.path.dirname(os.path.abspath(file_name)), exist_ok=True)
         with open(file_name, "wb") as png:
-            png.write(self.server.screenshot(path).data)
+            png.write(data)
         return file_name
 
     def shot(self, name, path=MAIN_WINDOW):

@@ -11,7 +11,6 @@ import os
 import re
 import shutil
 import subprocess
-import tempfile
 import unittest
 
 import kavui
@@ -60,14 +59,8 @@ def differing_pixels(first, second):
 class ScriptedRun(unittest.TestCase):
     def setUp(self):
         self.settings = PROGRAMS[ARGUMENTS.name]
-        self.shots = os.path.join(ARGUMENTS.screenshots, ARGUMENTS.name)
-        os.makedirs(self.shots, exist_ok=True)
-        for old in os.listdir(self.shots):
-            if old.startswith("step"):
-                os.remove(os.path.join(self.shots, old))
-        self.folder = tempfile.mkdtemp(prefix="kavui-scripted-")
-        self.addCleanup(shutil.rmtree, self.folder, True)
-        self.image = shutil.copy(ARGUMENTS.sample, os.path.join(self.folder, "coffee.jpg"))
+        self.shots = kavui.fresh_folder(ARGUMENTS.screenshots, ARGUMENTS.name, "step")
+        self.folder, self.image = kavui.sample_copy(self, ARGUMENTS.sample, "kavui-scripted-")
         run("exiftool", "-q", "-overwrite_original",
             *["-%s=%s" % (tag, value) for tag, value in EXIF.items()], self.image)
         self.session = kavui.Session(ARGUMENTS.program,
@@ -190,11 +183,21 @@ class ScriptedRun(unittest.TestCase):
         s.activate()
 
         tiff = os.path.join(self.folder, "result.tif")
+        last_edit = os.path.join(s.program.home, ".config", "Qel", s.getProperty(WINDOW, "title"),
+                                 "LastEdit")
+        self.assertFalse(os.path.exists(last_edit))
+        self.assertFalse(s.getProperty(WINDOW + "/applyLastEditAction", "enabled"))
         s.keyClick(WINDOW, "S", "ctrl+shift")
         s.type_into_dialog("Save Image As", tiff)
         s.wait_saved(tiff, None)
         s.activate()
         s.shot("step6-saved-as-tiff")
+        # The edit saved is kept as the last edit, which the Edit menu now offers.
+        s.wait_for_property(WINDOW + "/applyLastEditAction", "enabled", True)
+        with open(last_edit, encoding="utf-8") as kept:
+            kept_text = kept.read()
+        for parameter, value in shown.items():
+            self.assertRegex(kept_text, r'"%s":\s*%s\b' % (parameter, round(value)))
         written = os.stat(self.image).st_mtime_ns
         s.keyClick(WINDOW, "S", "ctrl")
         s.wait_saved(self.image, written)

@@ -83,6 +83,8 @@ class ServerTest(unittest.TestCase):
             ("mouseClick", (window + "/ProgressPopup", 1, 1, "left"),
              "not an item that takes input"),
             ("mouseDrag", (window + "/MainUI", 0, 0, 5, 5, 0), "mouseDrag"),
+            ("mouseDrag", (window + "/MainUI", 0, 0, 5, 5, 1, "Hyper"),
+             'unknown modifiers "Hyper"'),
             ("keyClick", (window, "NoSuchKey", ""), 'unknown key "NoSuchKey"'),
             ("keyClick", (window, "A", "Hyper"), 'unknown modifiers "Hyper"'),
             ("inputText", (window + "/NoItem", "text"), 'no object matches "NoItem"'),

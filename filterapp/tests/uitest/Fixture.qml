@@ -10,12 +10,14 @@ Window {
     visible: true
 
     property int clicks: 0
+    property int doubleClicks: 0
     property string lastButton: ""
     property int shortcutHits: 0
     property var droppedUrls: []
     property string note: "start"
     property point spot: Qt.point(3, 4)
     property bool broken: false
+    property int dragModifiers: -1
 
     function describe(text, count) {
         return text + ":" + count
@@ -41,6 +43,7 @@ Window {
                 clicks += 1
                 lastButton = mouse.button === Qt.RightButton ? "right" : "left"
             }
+            onDoubleClicked: doubleClicks += 1
         }
         Rectangle { width: 5; height: 5 }
         Rectangle { objectName: "second"; width: 6; height: 6 }
@@ -77,6 +80,16 @@ Window {
             droppedUrls = texts
             drop.acceptProposedAction()
         }
+    }
+
+    // Keeps the modifier keys held when a drag on it starts.
+    MouseArea {
+        objectName: "dragArea"
+        x: 250
+        y: 150
+        width: 100
+        height: 100
+        onPressed: dragModifiers = mouse.modifiers
     }
 
     Rectangle {

@@ -140,11 +140,32 @@ TEST_F(UiTestServerTest, PathsPropertiesAndMethods) {
               "a:2");
 }
 
+TEST_F(UiTestServerTest, SceneRectanglesOfItems) {
+    const auto rectangle = [this](const std::string& path) {
+        const std::map<std::string, xmlrpc_c::value> fields =
+            xmlrpc_c::value_struct(call("sceneRect", params(path)));
+        std::vector<double> result;
+        for (const char* name : {"x", "y", "width", "height"})
+            result.push_back(xmlrpc_c::value_double(fields.at(name)));
+        return result;
+    };
+    EXPECT_EQ(rectangle("fixture/box"), (std::vector<double>{10, 10, 100, 50}));
+    // A child's rectangle is in the window's coordinates, not its parent's.
+    call("setProperty", params("fixture/second", "x", 30));
+    EXPECT_EQ(rectangle("fixture/second"), (std::vector<double>{40, 10, 6, 6}));
+    // A window is no item.
+    EXPECT_THROW(call("sceneRect", params("fixture")), girerr::error);
+}
+
 TEST_F(UiTestServerTest, InputReachesItemsAsRealInput) {
     call("mouseClick", params("fixture/box", 20, 20, std::string("left")));
     call("mouseClick", params("fixture/box", 20.5, 20.5, std::string("right")));
     EXPECT_EQ(number("fixture", "clicks"), 2);
     EXPECT_EQ(text("fixture", "lastButton"), "right");
+    // Two separate clicks are no double-click; mouseDoubleClick is one.
+    EXPECT_EQ(number("fixture", "doubleClicks"), 0);
+    call("mouseDoubleClick", params("fixture/box", 20, 20, std::string("left")));
+    EXPECT_EQ(number("fixture", "doubleClicks"), 1);
 
     call("inputText", params("fixture/input", std::string("Hello")));
     call("keyClick", params("fixture/input", std::string("Backspace"), std::string("")));
@@ -161,6 +182,11 @@ TEST_F(UiTestServerTest, InputReachesItemsAsRealInput) {
     const double value = number("fixture/slider", "value");
     EXPECT_GT(value, 60.0);
     EXPECT_LT(value, 95.0);
+    // A drag may hold modifier keys.
+    call("mouseDrag", params("fixture/dragArea", 10, 10, 60, 60, 5, std::string("Alt+Shift")));
+    EXPECT_EQ(number("fixture", "dragModifiers"), double(Qt::AltModifier | Qt::ShiftModifier));
+    call("mouseDrag", params("fixture/dragArea", 10, 10, 60, 60, 5));
+    EXPECT_EQ(number("fixture", "dragModifiers"), double(Qt::NoModifier));
 
     const std::vector<xmlrpc_c::value> urls{xmlrpc_c::value_string("file:///photos/a.jpg"),
                                             xmlrpc_c::value_string("file:///photos/b.tif")};

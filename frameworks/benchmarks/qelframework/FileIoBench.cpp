@@ -5,6 +5,8 @@
 //   LoadJpeg   vs djpeg (decode to PPM, written to /dev/null)
 //   LoadTiff16 vs tiffcp -c none (decode the LZW 16-bit TIFF, write it raw to memory-backed
 //   storage) SaveJpeg   vs cjpeg -quality 90 -sample 1x1 (the framework writes 4:4:4 at quality 90)
+//   SaveTiffWithExif vs SaveTiff (the uncompressed TIFF save with a camera photograph's EXIF,
+//   GPS, IPTC, XMP and maker note against the same save without them)
 
 #include <benchmark/benchmark.h>
 #include <spawn.h>
@@ -20,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "qelframework/ColorSpace.h"
 #include "qelframework/Image.h"
 #include "qelframework/ImageOptions.h"
 #include "support/ImagePtr.h"
@@ -55,11 +58,25 @@ Qel::Image* photo(int sampleType) {
     return Qel::CreateImageFromPixelData(*pixels);
 }
 
+void runTool(const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+        throw std::runtime_error("cannot start " + args[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error(args[0] + " failed");
+}
+
 // Files shared by all benchmarks, made once.
 struct Fixture {
     qeltest::TempDir dir;
     std::string jpeg, tiff16, ppm, scratch;
     ImagePtr image8;
+    ImagePtr image8WithExif;  // the same pixels with the metadata of a camera photograph
 
     Fixture() {
         jpeg = dir.file("photo.jpg");
@@ -80,25 +97,30 @@ struct Fixture {
         out << "P6\n" << kWidth << " " << kHeight << "\n255\n";
         out.write(static_cast<const char*>(image8->GetPixelData()->Buffer(0)),
                   static_cast<std::streamsize>(image8->GetPixelData()->ByteCount()));
+        image8WithExif.reset(Qel::CreateImageFromPixelData(*image8->GetPixelData()));
+        const Qel::Exif exif = cameraExif(dir.file("camera"));
+        image8WithExif->SetExif(exif);
+        // Its profile goes into the file too, as a save of a loaded photograph embeds it.
+        Qel::ColorSpace* profile = exif.GetICCProfileCopy();
+        image8WithExif->SetColorSpace(profile);
+        if (profile) profile->Release();
+    }
+
+    // The metadata of scripts/camera-fixtures' JPEG, as a load attaches it.
+    static Qel::Exif cameraExif(const std::string& folder) {
+        runTool({"/usr/bin/python3", KAV_CAMERA_FIXTURES_SCRIPT, folder});
+        Qel::Exif exif;
+        Qel::ExifStatus status;
+        exif.Load(folder + "/camera.jpg", -1,
+                  {{Qel::kImageLoadOptionEXIFMakerNote, Qel::Value(true)}}, status, nullptr);
+        if (!status.IsOK()) throw std::runtime_error(status.GetMessage());
+        return exif;
     }
 };
 
 Fixture& fixture() {
     static Fixture f;
     return f;
-}
-
-void runTool(const std::vector<std::string>& args) {
-    std::vector<char*> argv;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
-        throw std::runtime_error("cannot start " + args[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        throw std::runtime_error(args[0] + " failed");
 }
 
 void LoadJpeg(benchmark::State& state) {
@@ -155,12 +177,28 @@ void Cjpeg(benchmark::State& state) {
             {"cjpeg", "-quality", "90", "-sample", "1x1", "-outfile", f.scratch + ".jpg", f.ppm});
 }
 
+void saveTiff(benchmark::State& state, const Qel::Image& image) {
+    Fixture& f = fixture();
+    for (auto _ : state) {
+        Qel::ImageStatus status;
+        Qel::Progress progress;
+        if (image.Save(f.scratch + ".tif", -1, {}, status, progress) != 0)
+            state.SkipWithError(status.GetMessage().c_str());
+    }
+}
+
+void SaveTiff(benchmark::State& state) { saveTiff(state, *fixture().image8); }
+
+void SaveTiffWithExif(benchmark::State& state) { saveTiff(state, *fixture().image8WithExif); }
+
 BENCHMARK(LoadJpeg)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(Djpeg)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(LoadTiff16)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(Tiffcp16)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(SaveJpeg)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(Cjpeg)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(SaveTiff)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(SaveTiffWithExif)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 }  // namespace
 

@@ -1,89 +1,291 @@
 #include "qelframework/detail/ExifBlock.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
+#include <set>
 
 namespace Qel::detail {
 
 namespace {
 
-struct Entry {
-    uint16_t tag;
-    uint16_t type;
-    uint32_t count;
-    std::vector<uint8_t> data;  // value bytes, little-endian
+constexpr uint8_t kExifHeader[kExifHeaderSize] = {'E', 'x', 'i', 'f', 0, 0};
+constexpr uint64_t kMaxValueBytes = 64 * 1024 * 1024;
+constexpr int kMaxDepth = 4;
+
+constexpr uint16_t kTagMakerNote = 0x927C;
+
+// One tag of a directory tree: the entry with its value bytes (in the
+// structure's byte order) and where they were, or with the directory it
+// points to.
+struct TiffTag {
+    IfdEntry entry;
+    std::vector<uint8_t> value;
+    std::vector<TiffTag> directory;
+    bool pointer = false;
+    uint64_t valueOffset = 0;  // 0: inline, or made here
 };
 
-void put16(std::vector<uint8_t>& out, uint16_t v) {
-    out.push_back(static_cast<uint8_t>(v));
-    out.push_back(static_cast<uint8_t>(v >> 8));
-}
-
-void put32(std::vector<uint8_t>& out, uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
-}
-
-Entry shortEntry(uint16_t tag, uint32_t value) {
-    Entry e{tag, 3, 1, {}};
-    put16(e.data, static_cast<uint16_t>(std::min<uint32_t>(value, 65535)));
-    return e;
-}
-
-Entry longEntry(uint16_t tag, uint32_t value) {
-    Entry e{tag, 4, 1, {}};
-    put32(e.data, value);
-    return e;
-}
-
-Entry rationalEntry(uint16_t tag, uint32_t numerator, uint32_t denominator) {
-    Entry e{tag, 5, 1, {}};
-    put32(e.data, numerator);
-    put32(e.data, denominator);
-    return e;
-}
-
-Entry undefinedEntry(uint16_t tag, const uint8_t (&bytes)[4]) {
-    return Entry{tag, 7, 4, std::vector<uint8_t>(std::begin(bytes), std::end(bytes))};
-}
-
-Entry textEntry(uint16_t tag, const std::string& text) {
-    Entry e{tag, 2, static_cast<uint32_t>(text.size() + 1), {}};
-    e.data.assign(text.begin(), text.end());
-    e.data.push_back(0);
-    return e;
-}
-
-size_t ifdSize(const std::vector<Entry>& entries) {
-    size_t size = 2 + entries.size() * 12 + 4;
-    for (const Entry& e : entries)
-        if (e.data.size() > 4) size += (e.data.size() + 1) & ~size_t{1};
-    return size;
-}
-
-// Appends an IFD at offset `at` (relative to the TIFF header).
-void writeIfd(std::vector<uint8_t>& tiff, const std::vector<Entry>& entries, uint32_t at) {
-    uint32_t dataAt = at + 2 + static_cast<uint32_t>(entries.size()) * 12 + 4;
-    std::vector<uint8_t> data;
-    put16(tiff, static_cast<uint16_t>(entries.size()));
-    for (const Entry& e : entries) {
-        put16(tiff, e.tag);
-        put16(tiff, e.type);
-        put32(tiff, e.count);
-        if (e.data.size() <= 4) {
-            std::vector<uint8_t> inline4 = e.data;
-            inline4.resize(4, 0);
-            tiff.insert(tiff.end(), inline4.begin(), inline4.end());
-        } else {
-            put32(tiff, dataAt + static_cast<uint32_t>(data.size()));
-            data.insert(data.end(), e.data.begin(), e.data.end());
-            if (data.size() % 2) data.push_back(0);
-        }
+// A maker note that starts with a directory whose values lie inside the note
+// at offsets counted from the TIFF header (Canon's, Sony's, Panasonic's) gets
+// those offsets, and the offset of itself that a Canon footer gives, moved
+// with it. Notes of any other form keep their bytes.
+void moveMakerNote(std::vector<uint8_t>& note, uint64_t from, uint64_t to, bool little) {
+    const auto read = [&](size_t at, size_t size) {
+        uint64_t value = 0;
+        for (size_t i = 0; i < size; ++i)
+            value |= uint64_t{note[at + i]} << (8 * (little ? i : size - 1 - i));
+        return value;
+    };
+    if (note.size() < 2) return;
+    const uint64_t count = read(0, 2);
+    if (count == 0 || 2 + count * 12 + 4 > note.size()) return;
+    std::vector<size_t> fields;
+    for (uint64_t i = 0; i < count; ++i) {
+        const size_t at = 2 + i * 12;
+        const uint64_t length =
+            uint64_t{tiffTypeSize(static_cast<uint16_t>(read(at + 2, 2)))} * read(at + 4, 4);
+        if (length == 0) return;  // not a directory
+        if (length <= 4) continue;
+        const uint64_t offset = read(at + 8, 4);
+        if (offset < from || offset - from > note.size() || length > note.size() - (offset - from))
+            return;
+        fields.push_back(at + 8);
     }
-    put32(tiff, 0);  // no next IFD
-    tiff.insert(tiff.end(), data.begin(), data.end());
+    for (size_t field : fields)
+        storeUnsigned(note.data() + field, read(field, 4) - from + to, 4, little);
+    // Canon's notes end in a footer, a TIFF header that gives the note's own offset: it moves too.
+    const size_t footer = note.size() - 8;
+    const uint8_t mark = little ? 'I' : 'M';
+    if (note.size() >= 2 + count * 12 + 4 + 8 && note[footer] == mark && note[footer + 1] == mark &&
+        read(footer + 2, 2) == 42 && read(footer + 4, 4) == from)
+        storeUnsigned(note.data() + footer + 4, to, 4, little);
+}
+
+bool isPointerTag(uint16_t tag) {
+    return tag == kTagExifIfd || tag == kTagGpsIfd || tag == kTagInteropIfd;
+}
+
+// Reads directory trees, noting the furthest byte they use.
+class TreeReader {
+public:
+    explicit TreeReader(const TiffReader& reader) : m_reader(reader) {
+        m_end = reader.layout().headerSize();
+    }
+
+    // The tags of the directory at `offset` (only the descriptive ones when
+    // `descriptiveOnly`), with the directories they point to. Damaged entries
+    // and directories are left out.
+    std::vector<TiffTag> read(uint64_t offset, bool descriptiveOnly, int depth = 0) {
+        Ifd ifd;
+        if (depth > kMaxDepth || !m_visited.insert(offset).second || !m_reader.readIfd(offset, ifd))
+            return {};
+        // IFD0 itself is written anew: only what lies below it counts.
+        if (depth > 0) note(offset, m_reader.ifdSize(ifd.entries.size()));
+        std::vector<TiffTag> tags;
+        for (const IfdEntry& entry : ifd.entries) {
+            if (descriptiveOnly && !isDescriptiveTag(entry.tag)) continue;
+            TiffTag tag{entry, {}, {}, false, 0};
+            if (isPointerTag(entry.tag)) {
+                const auto sub = m_reader.unsignedValue(entry);
+                if (!sub) continue;
+                tag.pointer = true;
+                tag.directory = read(*sub, false, depth + 1);
+                if (tag.directory.empty()) continue;
+            } else {
+                if (!m_reader.value(entry, kMaxValueBytes, tag.value)) continue;
+                if (!m_reader.isInline(entry)) {
+                    tag.valueOffset = m_reader.valueOffset(entry);
+                    note(tag.valueOffset, tag.value.size());
+                }
+            }
+            tags.push_back(std::move(tag));
+        }
+        return tags;
+    }
+
+    uint64_t end() const { return m_end; }
+
+private:
+    void note(uint64_t offset, uint64_t size) { m_end = std::max(m_end, offset + size); }
+
+    const TiffReader& m_reader;
+    std::set<uint64_t> m_visited;
+    uint64_t m_end;
+};
+
+void align(std::vector<uint8_t>& out) {
+    if (out.size() % 2) out.push_back(0);
+}
+
+// Appends the directory and everything below it; returns its offset.
+uint64_t writeDirectory(std::vector<uint8_t>& out, std::vector<TiffTag> tags,
+                        const TiffLayout& layout) {
+    std::stable_sort(tags.begin(), tags.end(),
+                     [](const TiffTag& a, const TiffTag& b) { return a.entry.tag < b.entry.tag; });
+    align(out);
+    const uint64_t at = out.size();
+    const uint64_t word = layout.wordSize();
+    out.resize(at + layout.entryCountSize() + tags.size() * layout.entrySize() + word);
+    std::vector<IfdEntry> entries;
+    for (const TiffTag& tag : tags) {
+        IfdEntry entry = tag.entry;
+        entry.field.fill(0);
+        if (tag.pointer) {
+            entry.type = layout.big ? 18 : 4;  // IFD8 or LONG
+            entry.count = 1;
+            storeUnsigned(entry.field.data(), writeDirectory(out, tag.directory, layout), word,
+                          layout.little);
+        } else if (tag.value.size() <= word) {
+            std::copy(tag.value.begin(), tag.value.end(), entry.field.begin());
+        } else {
+            align(out);
+            std::vector<uint8_t> value = tag.value;
+            if (tag.entry.tag == kTagMakerNote && tag.valueOffset)
+                moveMakerNote(value, tag.valueOffset, out.size(), layout.little);
+            storeUnsigned(entry.field.data(), out.size(), word, layout.little);
+            out.insert(out.end(), value.begin(), value.end());
+        }
+        entries.push_back(entry);
+    }
+    const std::vector<uint8_t> record = encodeIfd(entries, 0, layout);
+    std::copy(record.begin(), record.end(), out.begin() + static_cast<std::ptrdiff_t>(at));
+    return at;
+}
+
+// A TIFF structure holding the tree under its IFD0.
+std::vector<uint8_t> writeStructure(const std::vector<TiffTag>& ifd0, const TiffLayout& layout) {
+    std::vector<uint8_t> out = {static_cast<uint8_t>(layout.little ? 'I' : 'M'),
+                                static_cast<uint8_t>(layout.little ? 'I' : 'M')};
+    appendUnsigned(out, layout.big ? 43 : 42, 2, layout.little);
+    if (layout.big) {
+        appendUnsigned(out, 8, 2, layout.little);
+        appendUnsigned(out, 0, 2, layout.little);
+    }
+    const uint64_t firstAt = out.size();
+    appendUnsigned(out, 0, layout.wordSize(), layout.little);
+    const uint64_t ifd0At = writeDirectory(out, ifd0, layout);
+    storeUnsigned(out.data() + firstAt, ifd0At, layout.wordSize(), layout.little);
+    return out;
+}
+
+std::vector<uint8_t> withHeader(const std::vector<uint8_t>& structure) {
+    if (structure.empty()) return {};
+    std::vector<uint8_t> app1(std::begin(kExifHeader), std::end(kExifHeader));
+    app1.insert(app1.end(), structure.begin(), structure.end());
+    return app1;
+}
+
+// The IFD0 tree of a block, or nothing when it is not a readable block.
+bool readBlock(const std::vector<uint8_t>& app1, TiffLayout& layout, std::vector<TiffTag>& ifd0) {
+    if (app1.size() <= kExifHeaderSize ||
+        !std::equal(std::begin(kExifHeader), std::end(kExifHeader), app1.begin()))
+        return false;
+    MemorySource source(app1.data() + kExifHeaderSize, app1.size() - kExifHeaderSize);
+    TiffReader reader(source, 0);
+    std::string error;
+    if (!reader.readHeader(error)) return false;
+    layout = reader.layout();
+    TreeReader tree(reader);
+    ifd0 = tree.read(reader.firstIfd(), false);
+    return !ifd0.empty();
+}
+
+// The first byte of IFD0's pixel data (strips or tiles), or the end of the file.
+uint64_t firstPixelOffset(const TiffReader& reader, const Ifd& ifd0, uint64_t fileSize) {
+    uint64_t first = fileSize;
+    for (const IfdEntry& entry : ifd0.entries) {
+        if (entry.tag != kTagStripOffsets && entry.tag != kTagTileOffsets) continue;
+        for (uint64_t offset : reader.unsignedValues(entry, kMaxValueBytes))
+            first = std::min(first, offset);
+    }
+    return first;
+}
+
+TiffTag shortTag(uint16_t tag, uint32_t value) {
+    TiffTag t{{tag, 3, 1, {}}, {}, {}, false, 0};
+    appendUnsigned(t.value, std::min<uint32_t>(value, 65535), 2, true);
+    return t;
+}
+
+TiffTag longTag(uint16_t tag, uint32_t value) {
+    TiffTag t{{tag, 4, 1, {}}, {}, {}, false, 0};
+    appendUnsigned(t.value, value, 4, true);
+    return t;
+}
+
+TiffTag rationalTag(uint16_t tag, uint32_t numerator, uint32_t denominator) {
+    TiffTag t{{tag, 5, 1, {}}, {}, {}, false, 0};
+    appendUnsigned(t.value, numerator, 4, true);
+    appendUnsigned(t.value, denominator, 4, true);
+    return t;
+}
+
+TiffTag undefinedTag(uint16_t tag, const uint8_t (&bytes)[4]) {
+    return TiffTag{
+        {tag, 7, 4, {}}, std::vector<uint8_t>(std::begin(bytes), std::end(bytes)), {}, false, 0};
+}
+
+TiffTag textTag(uint16_t tag, const std::string& text) {
+    TiffTag t{{tag, 2, text.size() + 1, {}}, {}, {}, false, 0};
+    t.value.assign(text.begin(), text.end());
+    t.value.push_back(0);
+    return t;
 }
 
 }  // namespace
+
+bool isDescriptiveTag(uint16_t tag) {
+    switch (tag) {
+        case 254:  // NewSubfileType
+        case 255:  // SubfileType
+        case 256:  // ImageWidth
+        case 257:  // ImageLength
+        case 258:  // BitsPerSample
+        case 259:  // Compression
+        case 262:  // PhotometricInterpretation
+        case 263:  // Threshholding
+        case 264:  // CellWidth
+        case 265:  // CellLength
+        case 266:  // FillOrder
+        case 273:  // StripOffsets
+        case 277:  // SamplesPerPixel
+        case 278:  // RowsPerStrip
+        case 279:  // StripByteCounts
+        case 280:  // MinSampleValue
+        case 281:  // MaxSampleValue
+        case 284:  // PlanarConfiguration
+        case 290:  // GrayResponseUnit
+        case 291:  // GrayResponseCurve
+        case 292:  // T4Options
+        case 293:  // T6Options
+        case 317:  // Predictor
+        case 320:  // ColorMap
+        case 322:  // TileWidth
+        case 323:  // TileLength
+        case 324:  // TileOffsets
+        case 325:  // TileByteCounts
+        case 330:  // SubIFDs
+        case 338:  // ExtraSamples
+        case 339:  // SampleFormat
+        case 340:  // SMinSampleValue
+        case 341:  // SMaxSampleValue
+        case 347:  // JPEGTables
+        case 529:  // YCbCrCoefficients
+        case 530:  // YCbCrSubSampling
+        case 531:  // YCbCrPositioning
+        case 532:  // ReferenceBlackWhite
+        case kTagXmp:
+        case kTagIptc:
+        case kTagPhotoshop:
+        case kTagIccProfile:
+        case 65006:  // the parameter tag
+            return false;
+        default:
+            // 512 to 521: the old JPEG compression's tables and offsets.
+            return tag < 512 || tag > 521;
+    }
+}
 
 std::vector<uint8_t> buildExifApp1(const ExifBlockValues& v) {
     const bool hasValues = (v.orientation >= 1 && v.orientation <= 8) || !v.make.empty() ||
@@ -93,36 +295,96 @@ std::vector<uint8_t> buildExifApp1(const ExifBlockValues& v) {
     static constexpr uint8_t kExifVersion[4] = {'0', '2', '3', '1'};
     static constexpr uint8_t kFlashpixVersion[4] = {'0', '1', '0', '0'};
     static constexpr uint8_t kComponents[4] = {1, 2, 3, 0};  // Y Cb Cr
-    std::vector<Entry> exif = {
-        undefinedEntry(0x9000, kExifVersion), undefinedEntry(0x9101, kComponents),
-        undefinedEntry(0xA000, kFlashpixVersion), shortEntry(0xA001, v.sRGB ? 1 : 0xFFFF)};
-    if (v.isoSpeed) exif.push_back(shortEntry(0x8827, v.isoSpeed));
-    if (v.pixelXDimension) exif.push_back(longEntry(0xA002, v.pixelXDimension));
-    if (v.pixelYDimension) exif.push_back(longEntry(0xA003, v.pixelYDimension));
+    TiffTag exif{{kTagExifIfd, 4, 1, {}}, {}, {}, true, 0};
+    exif.directory = {undefinedTag(0x9000, kExifVersion), undefinedTag(0x9101, kComponents),
+                      undefinedTag(0xA000, kFlashpixVersion),
+                      shortTag(0xA001, v.sRGB ? 1 : 0xFFFF)};
+    if (v.isoSpeed) exif.directory.push_back(shortTag(0x8827, v.isoSpeed));
+    if (v.pixelXDimension)
+        exif.directory.push_back(longTag(kTagPixelXDimension, v.pixelXDimension));
+    if (v.pixelYDimension)
+        exif.directory.push_back(longTag(kTagPixelYDimension, v.pixelYDimension));
 
-    std::vector<Entry> main = {rationalEntry(0x011A, 72, 1), rationalEntry(0x011B, 72, 1),
-                               shortEntry(0x0128, 2), shortEntry(0x0213, 1)};
-    if (!v.make.empty()) main.push_back(textEntry(0x010F, v.make));
-    if (!v.model.empty()) main.push_back(textEntry(0x0110, v.model));
-    if (v.orientation >= 1 && v.orientation <= 8) main.push_back(shortEntry(0x0112, v.orientation));
-    main.push_back(longEntry(0x8769, 0));  // offset filled below; the largest tag, so it stays last
+    std::vector<TiffTag> main = {rationalTag(0x011A, 72, 1), rationalTag(0x011B, 72, 1),
+                                 shortTag(0x0128, 2), shortTag(0x0213, 1), exif};
+    if (!v.make.empty()) main.push_back(textTag(0x010F, v.make));
+    if (!v.model.empty()) main.push_back(textTag(0x0110, v.model));
+    if (v.orientation >= 1 && v.orientation <= 8) main.push_back(shortTag(0x0112, v.orientation));
+    return withHeader(writeStructure(main, TiffLayout{true, false}));
+}
 
-    auto byTag = [](const Entry& a, const Entry& b) { return a.tag < b.tag; };
-    std::sort(main.begin(), main.end(), byTag);
-    std::sort(exif.begin(), exif.end(), byTag);
+std::vector<uint8_t> exifApp1FromTiff(const ByteSource& file) {
+    TiffReader reader(file, 0);
+    std::string error;
+    Ifd ifd0;
+    if (!reader.readHeader(error) || !reader.readIfd(reader.firstIfd(), ifd0)) return {};
+    TreeReader tree(reader);
+    const std::vector<TiffTag> tags = tree.read(reader.firstIfd(), true);
+    if (tags.empty()) return {};
+    const TiffLayout& layout = reader.layout();
+    const uint64_t end = tree.end() + tree.end() % 2;
+    if (layout.big || end > firstPixelOffset(reader, ifd0, file.size())) {
+        return withHeader(writeStructure(tags, TiffLayout{layout.little, false}));
+    }
+    // The leading bytes as they are, and a new IFD0 of the descriptive entries after them.
+    std::vector<uint8_t> structure(end);
+    if (!file.read(0, structure.data(), structure.size())) return {};
+    std::vector<IfdEntry> entries;
+    for (const TiffTag& tag : tags) entries.push_back(tag.entry);
+    storeUnsigned(structure.data() + 4, structure.size(), 4, layout.little);
+    const std::vector<uint8_t> record = encodeIfd(entries, 0, layout);
+    structure.insert(structure.end(), record.begin(), record.end());
+    return withHeader(structure);
+}
 
-    const uint32_t mainAt = 8;
-    const uint32_t exifAt = mainAt + static_cast<uint32_t>(ifdSize(main));
-    main.back().data.clear();
-    put32(main.back().data, exifAt);
-    std::vector<uint8_t> tiff = {'I', 'I', 42, 0};
-    put32(tiff, mainAt);
-    writeIfd(tiff, main, mainAt);
-    writeIfd(tiff, exif, exifAt);
+std::vector<uint8_t> tiffStructureOfExifApp1(const std::vector<uint8_t>& app1, bool bigTiff) {
+    TiffLayout layout;
+    std::vector<TiffTag> ifd0;
+    if (!readBlock(app1, layout, ifd0)) return {};
+    if (bigTiff || layout.big) return writeStructure(ifd0, TiffLayout{layout.little, bigTiff});
+    std::vector<uint8_t> structure(app1.begin() + kExifHeaderSize, app1.end());
+    MemorySource source(structure.data(), structure.size());
+    TiffReader reader(source, 0);
+    std::string error;
+    Ifd first;
+    if (!reader.readHeader(error) || !reader.readIfd(reader.firstIfd(), first)) return {};
+    const uint64_t next = reader.firstIfd() + reader.ifdSize(first.entries.size()) - 4;
+    storeUnsigned(structure.data() + next, 0, 4, layout.little);
+    return structure;
+}
 
-    static constexpr uint8_t kHeader[] = {'E', 'x', 'i', 'f', 0, 0};
-    tiff.insert(tiff.begin(), std::begin(kHeader), std::end(kHeader));
-    return tiff;
+std::vector<uint8_t> compactExifApp1(const std::vector<uint8_t>& app1) {
+    TiffLayout layout;
+    std::vector<TiffTag> ifd0;
+    if (!readBlock(app1, layout, ifd0)) return {};
+    return withHeader(writeStructure(ifd0, TiffLayout{layout.little, false}));
+}
+
+void setPixelDimensions(uint8_t* structure, size_t size, uint32_t width, uint32_t height) {
+    MemorySource source(structure, size);
+    TiffReader reader(source, 0);
+    std::string error;
+    Ifd ifd0, exif;
+    if (!reader.readHeader(error) || !reader.readIfd(reader.firstIfd(), ifd0)) return;
+    const auto pointer = std::find_if(ifd0.entries.begin(), ifd0.entries.end(),
+                                      [](const IfdEntry& e) { return e.tag == kTagExifIfd; });
+    if (pointer == ifd0.entries.end()) return;
+    const auto exifAt = reader.unsignedValue(*pointer);
+    if (!exifAt || !reader.readIfd(*exifAt, exif)) return;
+    const TiffLayout& layout = reader.layout();
+    for (size_t i = 0; i < exif.entries.size(); ++i) {
+        const IfdEntry& entry = exif.entries[i];
+        const uint32_t wanted = entry.tag == kTagPixelXDimension   ? width
+                                : entry.tag == kTagPixelYDimension ? height
+                                                                   : 0;
+        if (wanted == 0 || entry.count != 1 || (entry.type != 3 && entry.type != 4)) continue;
+        if (reader.unsignedValue(entry) == wanted) continue;
+        uint8_t* at = structure + *exifAt + layout.entryCountSize() + i * layout.entrySize();
+        const bool wide = entry.type == 4 || wanted > 0xFFFF;  // a SHORT too small: LONG
+        storeUnsigned(at + 2, wide ? 4 : 3, 2, layout.little);
+        storeUnsigned(at + 4 + layout.wordSize(), 0, layout.wordSize(), layout.little);
+        storeUnsigned(at + 4 + layout.wordSize(), wanted, wide ? 4 : 2, layout.little);
+    }
 }
 
 }  // namespace Qel::detail

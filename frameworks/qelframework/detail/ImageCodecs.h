@@ -5,12 +5,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "qelframework/PixelData.h"
 #include "qelframework/Progress.h"
 #include "qelframework/Status.h"
+#include "qelframework/detail/JpegMarkers.h"
 
 namespace Qel {
 class ImageRows;
@@ -55,10 +57,20 @@ bool decodeTiff(const std::string& path, const DecodeRequest& request, DecodedIm
 bool decodePng(const std::string& path, const DecodeRequest& request, DecodedImage& image,
                ImageStatus& status);
 
+// The metadata blocks of a source that its results keep (see Exif); each is
+// written when not empty.
+struct CarriedMetadata {
+    std::vector<uint8_t> exifApp1;   // "Exif\0\0" and a TIFF structure
+    std::vector<uint8_t> iptc;       // IPTC datasets
+    std::vector<uint8_t> photoshop;  // Photoshop image resources
+    std::vector<uint8_t> xmp;        // the XMP packet
+};
+
 struct JpegEncoding {
     int quality = 90;
+    std::optional<JfifDensity> density;                // libjpeg's 1:1 aspect when absent
     const std::vector<uint8_t>* iccProfile = nullptr;  // embedded when not null and not empty
-    const std::vector<uint8_t>* exifApp1 = nullptr;    // APP1 payload ("Exif\0\0"...)
+    const CarriedMetadata* metadata = nullptr;         // written when not null
 };
 // Writes the rows as the feed hands them over.
 bool encodeJpeg(const std::string& path, ImageRows& rows, const JpegEncoding& encoding,
@@ -75,6 +87,9 @@ struct TiffPage {
     ImageRows* rows = nullptr;  // written strip by strip as the feed hands them over
     const std::vector<uint8_t>* iccProfile = nullptr;
     TiffMetadata metadata;
+    // The source's blocks: the first page's directory gets them; a page with them writes no
+    // EXIF directory of its own.
+    const CarriedMetadata* carried = nullptr;
     uint32_t settingsTag = 0;  // written with `settings` when not 0
     std::string settings;
 };

@@ -17,8 +17,11 @@
 
 #include "qelframework/ImageRows.h"
 #include "qelframework/Logging.h"
+#include "qelframework/detail/ExifBlock.h"
 #include "qelframework/detail/FileOutput.h"
 #include "qelframework/detail/ImageCodecs.h"
+#include "qelframework/detail/JpegMarkers.h"
+#include "qelframework/detail/PhotoshopResources.h"
 
 namespace Qel::detail {
 
@@ -169,6 +172,26 @@ bool decodeJpeg(const std::string& path, const DecodeRequest& request, DecodedIm
 
 namespace {
 
+// Segment headers: the XMP namespace and the Photoshop signature, each with its NUL.
+const std::vector<uint8_t> kXmpHeader(kXmpNamespace, kXmpNamespace + sizeof kXmpNamespace);
+const std::vector<uint8_t> kPhotoshopHeader(kPhotoshopSignature,
+                                            kPhotoshopSignature + sizeof kPhotoshopSignature);
+
+// Writes one marker segment of `header` and `payload`; a payload the segment
+// cannot hold is left out with a warning.
+void writeMarker(jpeg_compress_struct& cinfo, int marker, const std::vector<uint8_t>& header,
+                 const std::vector<uint8_t>& payload, const char* what) {
+    if (payload.empty()) return;
+    if (header.size() + payload.size() > kMaxExifApp1Size) {
+        Log("QelFramework", kLogWarning, "%s of %zu bytes is too large for JPEG; not written", what,
+            payload.size());
+        return;
+    }
+    std::vector<uint8_t> segment = header;
+    segment.insert(segment.end(), payload.begin(), payload.end());
+    jpeg_write_marker(&cinfo, marker, segment.data(), static_cast<unsigned>(segment.size()));
+}
+
 struct EncodeState {
     jpeg_compress_struct cinfo;
     ErrorManager err;
@@ -189,24 +212,28 @@ int writeJpeg(EncodeState& s, ImageRows& feed, const JpegEncoding& encoding, uin
     const int quality =
         encoding.quality < 0 ? 0 : (encoding.quality > 100 ? 100 : encoding.quality);
     jpeg_set_quality(&s.cinfo, quality, TRUE);
+    if (encoding.density) {
+        s.cinfo.density_unit = encoding.density->unit;
+        s.cinfo.X_density = encoding.density->x;
+        s.cinfo.Y_density = encoding.density->y;
+    }
     if (quality >= 90) {  // full-resolution chroma at high quality
         s.cinfo.comp_info[0].h_samp_factor = 1;
         s.cinfo.comp_info[0].v_samp_factor = 1;
     }
     jpeg_start_compress(&s.cinfo, TRUE);
-    if (encoding.exifApp1 && !encoding.exifApp1->empty()) {
-        if (encoding.exifApp1->size() <= 65533) {
-            jpeg_write_marker(&s.cinfo, JPEG_APP0 + 1, encoding.exifApp1->data(),
-                              static_cast<unsigned>(encoding.exifApp1->size()));
-        } else {
-            Log("QelFramework", kLogWarning,
-                "EXIF block of %zu bytes is too large for JPEG; not written",
-                encoding.exifApp1->size());
-        }
+    if (encoding.metadata) {
+        writeMarker(s.cinfo, JPEG_APP0 + 1, {}, encoding.metadata->exifApp1, "EXIF block");
+        writeMarker(s.cinfo, JPEG_APP0 + 1, kXmpHeader, encoding.metadata->xmp, "XMP packet");
     }
     if (encoding.iccProfile && !encoding.iccProfile->empty()) {
         jpeg_write_icc_profile(&s.cinfo, encoding.iccProfile->data(),
                                static_cast<unsigned>(encoding.iccProfile->size()));
+    }
+    if (encoding.metadata) {
+        writeMarker(s.cinfo, JPEG_APP0 + 13, kPhotoshopHeader,
+                    resourcesWithIptc(encoding.metadata->photoshop, encoding.metadata->iptc),
+                    "Photoshop resource block");
     }
     const JDIMENSION height = s.cinfo.image_height;
     const JDIMENSION band = height / 32 + 1;

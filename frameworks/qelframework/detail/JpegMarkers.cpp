@@ -74,9 +74,23 @@ bool readJpegMarkers(const ByteSource& source, JpegMarkers& markers, std::string
         }
         pos += length;
         if (marker == 0xDA) break;  // start of scan: the header is over
-        if (marker == 0xE1 && markers.exifApp1.empty() && payload.size() >= 6 &&
-            std::memcmp(payload.data(), "Exif\0\0", 6) == 0) {
+        if (marker == 0xE0 && !markers.jfifDensity && payload.size() >= 12 &&
+            std::memcmp(payload.data(), "JFIF\0", 5) == 0) {
+            markers.jfifDensity =
+                JfifDensity{payload[7], static_cast<uint16_t>(payload[8] << 8 | payload[9]),
+                            static_cast<uint16_t>(payload[10] << 8 | payload[11])};
+        } else if (marker == 0xE1 && markers.exifApp1.empty() && payload.size() >= 6 &&
+                   std::memcmp(payload.data(), "Exif\0\0", 6) == 0) {
             markers.exifApp1 = std::move(payload);
+        } else if (marker == 0xE1 && markers.xmpPacket.empty() &&
+                   payload.size() > sizeof kXmpNamespace &&
+                   std::memcmp(payload.data(), kXmpNamespace, sizeof kXmpNamespace) == 0) {
+            markers.xmpPacket.assign(payload.begin() + sizeof kXmpNamespace, payload.end());
+        } else if (marker == 0xED && payload.size() > sizeof kPhotoshopSignature &&
+                   std::memcmp(payload.data(), kPhotoshopSignature, sizeof kPhotoshopSignature) ==
+                       0) {
+            markers.photoshop.insert(markers.photoshop.end(),
+                                     payload.begin() + sizeof kPhotoshopSignature, payload.end());
         } else if (marker == 0xE2 && payload.size() > kIccHeaderBytes &&
                    std::memcmp(payload.data(), "ICC_PROFILE\0", 12) == 0) {
             const uint8_t seq = payload[12];

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <fstream>
 #include <vector>
 
 #include "qelframework/ImageRows.h"
 #include "qelframework/Logging.h"
 #include "qelframework/detail/FileOutput.h"
 #include "qelframework/detail/ImageCodecs.h"
+#include "qelframework/detail/TiffCarriedMetadata.h"
 #include "qelframework/detail/TiffSupport.h"
 
 namespace Qel::detail {
@@ -346,7 +348,9 @@ uint64_t writeExifDirectory(TIFF* tif, const TiffMetadata& m) {
 int writePage(TIFF* tif, const TiffPage& page, bool compress, Reporter& reporter,
               ImageStatus& rowsStatus) {
     ImageRows& feed = *page.rows;
-    const uint64_t exifOffset = writeExifDirectory(tif, page.metadata);
+    // A source's own EXIF block joins the first directory after it is written.
+    const bool carriesExif = page.carried && !page.carried->exifApp1.empty();
+    const uint64_t exifOffset = carriesExif ? 0 : writeExifDirectory(tif, page.metadata);
     const uint16_t bps = feed.GetSampleType() == kSample16 ? 16 : 8;
     TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, static_cast<uint32_t>(feed.Width()));
     TIFFSetField(tif, TIFFTAG_IMAGELENGTH, static_cast<uint32_t>(feed.Height()));
@@ -396,6 +400,14 @@ int writePage(TIFF* tif, const TiffPage& page, bool compress, Reporter& reporter
     return TIFFWriteDirectory(tif) ? 1 : 0;
 }
 
+bool writeStart(const std::string& path, const std::vector<uint8_t>& start) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(start.data()),
+              static_cast<std::streamsize>(start.size()));
+    out.close();
+    return static_cast<bool>(out);
+}
+
 // Classic TIFF offsets are 32-bit; larger files are written as BigTIFF.
 bool pixelsNeedBigTiff(const std::vector<TiffPage>& pages) {
     uint64_t bytes = 0;
@@ -419,12 +431,24 @@ bool encodeTiff(const std::string& path, const std::vector<TiffPage>& pages, boo
     FileOutput output(path);
     if (!output.open(status)) return false;
     output.closeDescriptor();
+    const bool bigTiff = pixelsNeedBigTiff(pages);
+    const CarriedMetadata* carried = pages.front().carried;
+    const std::vector<uint8_t> start =
+        carried ? carriedTiffStart(*carried, bigTiff,
+                                   static_cast<uint32_t>(pages.front().rows->Width()),
+                                   static_cast<uint32_t>(pages.front().rows->Height()))
+                : std::vector<uint8_t>();
+    if (!start.empty() && !writeStart(output.temporaryPath(), start)) {
+        status.Set(ImageStatusCode::WriteError, "Cannot write the TIFF file " + path);
+        return false;
+    }
     TiffErrorSink sink;
     ImageStatus rowsStatus;
     int result = 0;
     {
+        // After a start of its own, libtiff appends the image directories to it.
         TiffCloser file{
-            openTiff(output.temporaryPath(), pixelsNeedBigTiff(pages) ? "w8" : "w", sink)};
+            openTiff(output.temporaryPath(), !start.empty() ? "a" : (bigTiff ? "w8" : "w"), sink)};
         if (file.tif) {
             Reporter reporter(progress, progressShare, totalRows);
             result = 1;
@@ -447,6 +471,13 @@ bool encodeTiff(const std::string& path, const std::vector<TiffPage>& pages, boo
     if (result == 0) {
         status.Set(ImageStatusCode::WriteError,
                    "Cannot write the TIFF file " + path + ": " + sink.lastError);
+        return false;
+    }
+    std::string error;
+    if (carried && !joinCarriedMetadata(output.temporaryPath(), *carried, !start.empty(),
+                                        !pages.front().metadata.software.empty(), error)) {
+        status.Set(ImageStatusCode::WriteError,
+                   "Cannot write the TIFF file " + path + ": " + error);
         return false;
     }
     return output.commit(status);

@@ -1,8 +1,9 @@
 #pragma once
-// A bounded reader of the TIFF structure behind EXIF blocks and TIFF files:
-// walks IFD0, the EXIF sub-IFD and the interoperability IFD, checking every
-// count and offset against the source, and extracts the few values the
-// framework reports.
+// A bounded reader of the TIFF structure behind EXIF blocks and TIFF files
+// (classic or BigTIFF): walks IFD0, the EXIF sub-IFD and the
+// interoperability IFD, checking every count and offset against the source,
+// and extracts the few values the framework reports and the metadata blocks
+// a TIFF file keeps in IFD0.
 
 #include <cstdint>
 #include <optional>
@@ -28,6 +29,9 @@ struct TiffFields {
     std::optional<std::string> interopIndex;
     std::vector<uint8_t> iccProfile;  // tag 34675
     std::vector<uint8_t> makerNote;   // only when asked for
+    std::vector<uint8_t> iptc;        // tag 33723: IPTC datasets
+    std::vector<uint8_t> photoshop;   // tag 34377: Photoshop image resources
+    std::vector<uint8_t> xmp;         // tag 700: the XMP packet
 };
 
 // Reads the structure that starts at `base` in `source`. False (with a

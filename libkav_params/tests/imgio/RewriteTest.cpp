@@ -30,6 +30,7 @@ using kav::test::quoted;
 using namespace std::chrono_literals;
 
 constexpr const char* kRefusal = "The parameters were not written to";
+constexpr std::uint64_t kBigTiffThreshold = 3758096384ull;
 
 std::string bytesOf(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -227,6 +228,24 @@ TEST_F(RewriteTest, FailuresLeaveTheFileAsItWas) {
              return t.make("xmp.tif", "-size 20x20 xc:blue png:");
          },
          inProcess},
+        {"a BigTIFF, whose EXIF, IPTC and XMP the rewrite would lose",
+         [](RewriteTest& t) {
+             const std::string file = t.make("classic.tif", "-size 40x30 gradient:red-blue tif:");
+             checkedCommandOutput("exiftool -q -overwrite_original -Make=Qel -XMP-xmp:Rating=3 " +
+                                  quoted(file));
+             const std::string big = t.path("big8.tif");
+             checkedCommandOutput("tiffcp -8 " + quoted(file) + " " + quoted(big));
+             return big;
+         },
+         inProcess},
+        {"a result too large for the classic TIFF its metadata starts",
+         [](RewriteTest& t) {
+             const std::string file = t.make("large.tif", "-size 40x30 gradient:red-blue tif:");
+             checkedCommandOutput("exiftool -q -overwrite_original -Make=Qel " + quoted(file));
+             detail::setBigTiffThreshold(1000);
+             return file;
+         },
+         inProcess},
         {"a write error",
          [](RewriteTest& t) { return t.make("big.tif", "-size 300x300 plasma:fractal png:"); },
          [](const std::string& file) {
@@ -261,6 +280,7 @@ TEST_F(RewriteTest, FailuresLeaveTheFileAsItWas) {
         EXPECT_EQ(bytesOf(file), before);
         EXPECT_EQ(entriesOf(folder), entries);
         detail::setXmpUpdateOverride({});
+        detail::setBigTiffThreshold(kBigTiffThreshold);
     }
 }
 
@@ -380,32 +400,6 @@ TEST_F(RewriteTest, TwoDirectoriesBecomeOneBuiltFromTheFirst) {
     ASSERT_EQ(dump.directories.size(), 1u);
     EXPECT_EQ(dump.directories[0].values(256), "20");
     EXPECT_EQ(dump.directories[0].values(65006), "one\\0");
-}
-
-TEST_F(RewriteTest, BigTiffResultsAndSources) {
-    Watchdog watchdog("BigTIFF", 120s);
-    const std::string file = make("big.tif", "-size 40x30 gradient:red-blue -compress lzw tif:");
-    checkedCommandOutput("exiftool -q -overwrite_original -XMP-xmp:Rating=3 -Make=Qel " +
-                         quoted(file));
-    const std::string pixels = magickPixels(file);
-    detail::setBigTiffThreshold(1000);
-    writeKavParameters(file, "big", 0);
-    detail::setBigTiffThreshold(3758096384ull);
-    auto dump = dumpTiff(file);
-    EXPECT_TRUE(dump.bigTiff);
-    ASSERT_EQ(dump.directories.size(), 1u);
-    EXPECT_TRUE(dump.directories[0].has(700)) << "the XMP goes in with the tags";
-    EXPECT_EQ(readKavParameters(file, 0), "big");
-    EXPECT_EQ(checkedCommandOutput("exiftool -s -s -s -XMP-xmp:Rating -IFD0:Make " + quoted(file)),
-              "3\nQel\n");
-    EXPECT_EQ(magickPixels(file), pixels);
-
-    // A BigTIFF source stays a BigTIFF, whatever its size.
-    writeKavParameters(file, "again", 0);
-    dump = dumpTiff(file);
-    EXPECT_TRUE(dump.bigTiff);
-    EXPECT_EQ(readKavParameters(file, 0), "again");
-    EXPECT_EQ(magickPixels(file), pixels);
 }
 
 }  // namespace

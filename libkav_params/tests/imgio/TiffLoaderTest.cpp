@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <tiffio.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -229,7 +230,9 @@ enum class Refused { ByInit, NoSource, Throws };
 
 struct RefusalCase {
     const char* name;
-    std::string bytes;
+    // Made when the test runs, not when the cases are listed: the fixture files are written by a
+    // test that runs before this one.
+    std::function<std::string()> bytes;
     Refused refused;
     const char* line;
     int level;
@@ -258,32 +261,37 @@ std::vector<RefusalCase> refusalCases() {
                                      {259, 3, {1}}, {262, 3, {2}}, {277, 3, {5}},
                                      {278, 4, {4}}, {284, 3, {1}}, {338, 3, {2, 0}}};
     return {
-        {"grey", tiffFixture("grey.tif"), Refused::ByInit, "Unsupported Photometric 1", kError},
-        {"bilevel", tiffFixture("bilevel.tif"), Refused::ByInit, "Unsupported Photometric 1",
+        {"grey", [] { return tiffFixture("grey.tif"); }, Refused::ByInit,
+         "Unsupported Photometric 1", kError},
+        {"bilevel", [] { return tiffFixture("bilevel.tif"); }, Refused::ByInit,
+         "Unsupported Photometric 1", kError},
+        {"palette", [] { return tiffFixture("palette.tif"); }, Refused::ByInit,
+         "Unsupported Photometric 3", kError},
+        {"cmyk", [] { return tiffFixture("cmyk.tif"); }, Refused::ByInit,
+         "Unsupported Photometric 5", kError},
+        {"lab", [] { return tiffFixture("lab.tif"); }, Refused::ByInit, "Unsupported Photometric 8",
          kError},
-        {"palette", tiffFixture("palette.tif"), Refused::ByInit, "Unsupported Photometric 3",
-         kError},
-        {"cmyk", tiffFixture("cmyk.tif"), Refused::ByInit, "Unsupported Photometric 5", kError},
-        {"lab", tiffFixture("lab.tif"), Refused::ByInit, "Unsupported Photometric 8", kError},
-        {"signed", tiffFixture("signed16.tif"), Refused::ByInit, "Unsupported Sample Format 2",
-         kError},
-        {"ojpeg", tiffFixture("ojpeg.tif"), Refused::ByInit, "Unsupported Compression Format OJPEG",
-         kError},
-        {"huge", craftTiff(huge, std::string(16, '\x7f')), Refused::ByInit,
+        {"signed", [] { return tiffFixture("signed16.tif"); }, Refused::ByInit,
+         "Unsupported Sample Format 2", kError},
+        {"ojpeg", [] { return tiffFixture("ojpeg.tif"); }, Refused::ByInit,
+         "Unsupported Compression Format OJPEG", kError},
+        {"huge", [=] { return craftTiff(huge, std::string(16, '\x7f')); }, Refused::ByInit,
          "Image size 4000000x4000000 refused", kError},
-        {"float64", tiffFixture("float64.tif"), Refused::Throws,
+        {"float64", [] { return tiffFixture("float64.tif"); }, Refused::Throws,
          "No mapping of bits_per_sample/samples_per_pixel to pixelformat", kDebug},
-        {"rgb-extra-unspecified", tiffFixture("rgb-extra-unspecified.tif"), Refused::NoSource,
-         "Unsupported extra image channel", kDebug},
-        {"two-extra", craftTiff(twoExtra, std::string(80, '\x40')), Refused::NoSource,
-         "Unsupported extra image channel", kDebug},
-        {"tiled-ycbcr-lzw", craftTiff(tiledYCbCrLzw, std::string(768, '\x40'), true),
+        {"rgb-extra-unspecified", [] { return tiffFixture("rgb-extra-unspecified.tif"); },
+         Refused::NoSource, "Unsupported extra image channel", kDebug},
+        {"two-extra", [=] { return craftTiff(twoExtra, std::string(80, '\x40')); },
+         Refused::NoSource, "Unsupported extra image channel", kDebug},
+        {"tiled-ycbcr-lzw",
+         [=] { return craftTiff(tiledYCbCrLzw, std::string(768, '\x40'), true); },
          Refused::NoSource, "Unsupported tiled TIFF.", kDebug},
         // libtiff itself refuses a zero strip size.
-        {"ycbcr-one-sample", craftTiff(ycbcrOneSample, std::string(1000, '\x40')), Refused::ByInit,
-         "libtiff error: Cannot handle zero strip size", kError},
-        {"ycbcr-sixteen-bits", craftTiff(ycbcrSixteenBits, std::string(1000, '\x40')),
-         Refused::NoSource, "Unsupported YCbCr layout: 3 samples of 16 bits", kError},
+        {"ycbcr-one-sample", [=] { return craftTiff(ycbcrOneSample, std::string(1000, '\x40')); },
+         Refused::ByInit, "libtiff error: Cannot handle zero strip size", kError},
+        {"ycbcr-sixteen-bits",
+         [=] { return craftTiff(ycbcrSixteenBits, std::string(1000, '\x40')); }, Refused::NoSource,
+         "Unsupported YCbCr layout: 3 samples of 16 bits", kError},
     };
 }
 
@@ -292,7 +300,7 @@ class TiffRefusal : public LoaderTest, public ::testing::WithParamInterface<Refu
 TEST_P(TiffRefusal, SaysWhyAndGivesNoImage) {
     const RefusalCase& c = GetParam();
     RecordingWriter log;
-    LoadedTiff tiff(c.bytes);
+    LoadedTiff tiff(c.bytes());
     if (c.refused == Refused::ByInit) {
         EXPECT_FALSE(tiff.loader.Init());
         EXPECT_FALSE(tiff.decode());

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import PresetType 1.0
+import "../widgets"
 
 // One preset of the presets panel: the open photograph rendered with the preset, its name, and
 // its buttons (favourite; export and delete for the user's own and imported presets; update for
@@ -21,6 +22,13 @@ Item {
 
     signal chosen()
     signal exportRequested()
+
+    // Closes the name field; with `keep` the preset takes the name typed.
+    function endRenaming(keep) {
+        nameEditor.visible = false
+        if (keep && nameEditor.text !== tile.name)
+            tile.presets.renamePreset(tile.name, nameEditor.text, tile.type)
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -57,14 +65,23 @@ Item {
             color: "#e0e0e0"
             font.pixelSize: 11
 
+            // A click chooses the preset once no second click has followed: the first click of
+            // a double-click would otherwise ask to apply it, in a popup that takes the second.
             MouseArea {
                 anchors.fill: parent
                 enabled: tile.ownedByUser
-                onClicked: tile.chosen()
+                onClicked: singleClick.restart()
                 onDoubleClicked: {
+                    singleClick.stop()
                     nameEditor.text = tile.name
                     nameEditor.visible = true
                     nameEditor.focusInput()
+                }
+
+                Timer {
+                    id: singleClick
+                    interval: Qt.styleHints.mouseDoubleClickInterval
+                    onTriggered: tile.chosen()
                 }
             }
         }
@@ -76,12 +93,16 @@ Item {
             visible: false
             presets: tile.presets
             ownName: tile.name
-            onAccepted: {
-                visible = false
-                if (text !== tile.name)
-                    tile.presets.renamePreset(tile.name, text, tile.type)
+            onAccepted: tile.endRenaming(true)
+            Keys.onEscapePressed: tile.endRenaming(false)
+
+            // A click elsewhere keeps an acceptable name, as Return does, and drops any other.
+            OutsideClickEndsEditing {
+                field: nameEditor
+                area: tile
+                editing: nameEditor.visible
+                onClickedElsewhere: tile.endRenaming(nameEditor.acceptable)
             }
-            Keys.onEscapePressed: visible = false
         }
 
         RowLayout {

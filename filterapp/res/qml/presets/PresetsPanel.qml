@@ -292,7 +292,9 @@ Item {
             title: qsTr("Export Presets")
             selectFolder: true
             onAccepted: {
-                root.presets.exportPresets(folder, exportDialog.type, exportDialog.presetName)
+                // The folder chosen: `folder` is where the dialog shows, which stays the parent
+                // of a sub-folder selected in its list.
+                root.presets.exportPresets(fileUrl, exportDialog.type, exportDialog.presetName)
                 exportDialog.active = false
             }
             onRejected: exportDialog.active = false

@@ -5,8 +5,9 @@ import RingMouseArea 1.0
 import ControlPointType 1.0
 
 // One control point over the preview, placed at its centre in preview pixels: the handle that
-// selects and moves it, its name, and, while it is selected, the circle of its reach, whose band
-// resizes it. A drag of the handle or of the band is one history entry, recorded on release.
+// selects and moves it (or, pressed with Alt, copies it and moves the copy), its name, and, while
+// it is selected, the circle of its reach, whose band resizes it. A drag of the handle or of the
+// band is one history entry, recorded on release.
 Item {
     id: point
 
@@ -23,6 +24,8 @@ Item {
     property bool hovered: false
     property bool parentHovered: false
     property color pointColor: "transparent"
+    // What a press with modifier keys does (a ControlPointClicks).
+    property QtObject clicks
 
     // The positions the controller takes: preview pixels on the image, each coordinate taken to
     // the nearest whole pixel, halves upwards.
@@ -93,6 +96,8 @@ Item {
             id: drag
 
             property bool moved: false
+            // The point the drag moves: this one, or the copy that an Alt-press made.
+            property int target: -1
 
             anchors.fill: parent
             hoverEnabled: true
@@ -102,21 +107,14 @@ Item {
                 if (point.parent)
                     ControlPointsController.setControlPointHovered(point.pointId, false)
             }
-            // With Ctrl a press toggles the point; otherwise it selects an unselected point,
-            // alone unless Shift is held.
-            onPressed: {
-                if (mouse.modifiers & Qt.ControlModifier)
-                    ControlPointsController.selectControlPoint(point.pointId, !point.selected,
-                                                               false)
-                else if (!point.selected)
-                    ControlPointsController.selectControlPoint(
-                                point.pointId, true, !(mouse.modifiers & Qt.ShiftModifier))
-            }
+            onPressed: target = point.clicks ? point.clicks.pressPoint(point.pointId,
+                                                                        mouse.modifiers)
+                                              : -1
             onPositionChanged: {
-                if (!pressed)
+                if (!pressed || target < 0)
                     return
                 moved = true
-                ControlPointsController.moveControlPoint(point.pointId,
+                ControlPointsController.moveControlPoint(target,
                                                          point.imagePosition(drag, mouse.x,
                                                                              mouse.y))
             }
@@ -124,6 +122,7 @@ Item {
                 if (moved)
                     ControlPointsController.storeHistoryCommand()
                 moved = false
+                target = -1
             }
         }
     }

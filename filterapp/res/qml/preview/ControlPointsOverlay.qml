@@ -1,9 +1,15 @@
 import QtQuick 2.15
+import ControlPointClicks 1.0
 
 // The control points over the output image, in its coordinates: preview pixels from the top-left
 // corner of the shown part of the image, which is where the controller places them for the
 // current zoom and navigator position. A point whose centre is outside the shown part is hidden.
 Item {
+    ControlPointClicks {
+        id: pointClicks
+        controller: ControlPointsController
+    }
+
     Repeater {
         model: ControlPointsModel
 
@@ -21,6 +27,7 @@ Item {
             hovered: model.cp_hovered
             parentHovered: model.cp_parent_hovered
             pointColor: model.cp_color
+            clicks: pointClicks
         }
     }
 }

@@ -1,7 +1,7 @@
 import QtQuick 2.15
 import PreviewZone 1.0
 import PreviewZoneMode 1.0
-import ZoomLevel 1.0
+import ColorDropperMode 1.0
 
 // The preview of the photograph: the output image alone, the input image alone, the two split by
 // a movable line, or the two side by side, with the navigator over them while the zoomed image is
@@ -60,22 +60,6 @@ Item {
 
     onWidthChanged: previewResized()
     onHeightChanged: previewResized()
-
-    Connections {
-        target: PreviewZoneController
-        // Leaving the side-by-side comparison returns a half zoom level to fit.
-        function onModeChanged() {
-            if (root.sideBySide)
-                return
-            switch (ZoomController.zoomLevel) {
-            case ZoomLevel.FIT_V_HALF:
-            case ZoomLevel.FIT_H_HALF:
-            case ZoomLevel.FILL_V_HALF:
-            case ZoomLevel.FILL_H_HALF:
-                ZoomController.zoom(ZoomLevel.FIT)
-            }
-        }
-    }
 
     // Turns mouse and keyboard input over the preview into edits; it finds the image section and
     // the output image among its children by their names. The filter publishes the vignette and
@@ -171,7 +155,8 @@ Item {
             }
 
             // The control points over the output image, and over the input image where it covers
-            // the output; only where the filter's control points are published.
+            // the output; only where the filter's control points are published, and hidden while
+            // the dropper picks their colour from the image.
             Loader {
                 objectName: "ControlPointsOverlay"
                 x: output.x
@@ -179,7 +164,13 @@ Item {
                 width: output.width
                 height: output.height
                 active: typeof ControlPointsModel !== "undefined"
+                visible: ColorPickerController.colorDropperMode !== ColorDropperMode.ControlPoint
                 source: "ControlPointsOverlay.qml"
+            }
+
+            ControlPointsRubberBand {
+                band: zone.rubberBand
+                origin: Qt.point(output.x, output.y)
             }
         }
     }
@@ -189,4 +180,6 @@ Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
     }
+
+    PreviewToolEscape {}
 }

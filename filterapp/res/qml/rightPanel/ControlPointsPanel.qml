@@ -1,17 +1,23 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Window 2.15
 import Geometry 1.0
 import Fonts 1.0
 import ControlPointType 1.0
 import ColorDropperMode 1.0
+import ControlPointClicks 1.0
+import KeyScope 1.0
+import Shortcuts 1.0
 import "../widgets"
 
 // The control points of the open image: the tools that add, copy, group, ungroup and remove
-// points, the list of points and groups with their switches and names, and the sliders of the
-// main selected point, which edit the whole selection. Everything is done by the control points'
-// controller; the panel shows its models.
+// points, the switches for all points, the list of points and groups with their switches and
+// names, and the size and sliders of the main selected point, whose sliders edit the whole
+// selection. Everything is done by the control points' controller; the panel shows its models.
+// The control-point keys of the Edit menu act while the panel or the preview has the keyboard.
 Column {
     id: panel
+    objectName: "ControlPointsPanel"
 
     width: parent ? parent.width : 0
     spacing: Geometry.controlPointManager.spacing
@@ -74,8 +80,35 @@ Column {
         }
     }
 
+    ControlPointsAllSwitches {
+        x: Geometry.defaultMargin
+    }
+
+    // Whether the Edit menu's control-point keys act where the keyboard is.
+    KeyScope {
+        id: keys
+        window: panel.Window.window
+        parts: Shortcuts.controlPointKeyParts
+    }
+
+    // What clicks on the entries do; a click elsewhere ends a run of Shift-clicks.
+    ControlPointClicks {
+        id: listClicks
+        controller: ControlPointsController
+    }
+
+    Connections {
+        target: GlobalEventNotifier
+        function onMouseClickDetected(globalPos) {
+            var onList = list.mapFromGlobal(globalPos.x, globalPos.y)
+            if (!list.contains(onList))
+                listClicks.forgetAnchor()
+        }
+    }
+
     // One entry per point and per group; the members of a group have none.
     Column {
+        id: list
         objectName: "ControlPointList"
         width: parent.width
 
@@ -95,13 +128,17 @@ Column {
                 visible: listed
                 color: model.cp_selected ? "#3d5a7a" : "transparent"
 
-                // A click toggles the entry's selection; without Ctrl the others are cleared. A
-                // double-click edits the name.
+                // A click toggles the entry's selection, Ctrl keeping the others and Shift adding
+                // the entries from the one clicked before. The panel takes the keyboard, for the
+                // Edit menu's keys, unless the preview has it: taking it would end the preview's
+                // tools (adding points, the dropper). A double-click edits the name.
                 MouseArea {
                     anchors.fill: parent
-                    onClicked: ControlPointsController.selectControlPoint(
-                                   model.cp_id, !model.cp_selected,
-                                   !(mouse.modifiers & Qt.ControlModifier))
+                    onClicked: {
+                        listClicks.clickEntry(model.cp_id, mouse.modifiers)
+                        if (!keys.active)
+                            panel.forceActiveFocus()
+                    }
                     onDoubleClicked: {
                         name.enabled = true
                         name.forceActiveFocus()
@@ -151,6 +188,8 @@ Column {
                                 ControlPointsController.rename(model.cp_id, text)
                             text = Qt.binding(function() { return model.cp_name })
                         }
+
+                        OutsideClickEndsEditing { field: name; area: entry }
                     }
 
                     Text {
@@ -183,8 +222,8 @@ Column {
         }
     }
 
-    // The main selected point: its colour, the dropper that picks one from the image, and its
-    // sliders. A slider drag is one history entry.
+    // The main selected point: its colour, which the box chooses or the dropper picks from the
+    // image, and its sliders. A slider drag is one history entry.
     Repeater {
         model: ControlPointsModel
 
@@ -218,37 +257,22 @@ Column {
                     font.bold: true
                 }
 
-                Rectangle {
+                ControlPointColorBox {
                     id: swatch
-                    objectName: "color"
                     anchors.right: dropper.left
                     anchors.rightMargin: Geometry.section.toolSpacing
                     anchors.verticalCenter: parent.verticalCenter
-                    width: Geometry.controlPointManager.colorSize
-                    height: width
-                    border.color: "#8a8a8a"
-                    color: model.cp_color.valid ? model.cp_color : "transparent"
+                    pointColor: model.cp_color
                 }
 
-                PanelButton {
+                DropperButton {
                     id: dropper
                     objectName: "ColorDropperCP"
                     anchors.right: reset.left
                     anchors.rightMargin: Geometry.section.toolSpacing
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTr("Pick")
-                    checkable: true
-                    checked: ColorPickerController.colorDropperMode === ColorDropperMode.ControlPoint
-                    onClicked: {
-                        ControlPointsController.disableAddingControlPointsMode()
-                        ColorPickerController.changeColorDropperMode(
-                                    checked ? ColorDropperMode.ControlPoint
-                                            : ColorDropperMode.Disabled)
-                        checked = Qt.binding(function() {
-                            return ColorPickerController.colorDropperMode
-                                    === ColorDropperMode.ControlPoint
-                        })
-                    }
+                    mode: ColorDropperMode.ControlPoint
                 }
 
                 PanelButton {
@@ -259,6 +283,15 @@ Column {
                     text: qsTr("Reset")
                     onClicked: ControlPointsController.resetSelectedControlPoints()
                 }
+            }
+
+            ControlPointSizeSlider {
+                // Named only where shown, so that a script finds the main selected point's.
+                objectName: selected.visible ? "ControlPointSizeSlider" : ""
+                x: Geometry.defaultMargin
+                width: selected.width - 2 * Geometry.defaultMargin
+                pointId: selected.pointId
+                diameter: model.cp_diameter
             }
 
             Repeater {
@@ -274,6 +307,7 @@ Column {
                     to: model.maxValue
                     value: model.currentValue
                     defaultValue: model.defaultValue
+                    valueDiverges: model.valueDiverges
 
                     onEditStarted: ControlPointsController.createParameterHistoryCommand(
                                        selected.pointId)

@@ -2,9 +2,9 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 
-// The settings window's options for written images: the TIFF compression (in use once the
-// window's OK confirms it; not offered with `tiffShown` false) and the JPEG quality (in use at
-// once).
+// The settings window's options for written images: the TIFF compression and layout (strips or
+// tiles; in use once the window's OK confirms them; not offered with `tiffShown` false) and the
+// JPEG quality (in use at once).
 GridLayout {
     property bool tiffShown: true
 
@@ -23,6 +23,20 @@ GridLayout {
         Layout.columnSpan: 2
         Layout.fillWidth: true
         controller: ImageOptions.tiffCompression
+    }
+
+    Label {
+        visible: tiffShown
+        text: qsTr("TIFF layout")
+        color: "#e0e0e0"
+    }
+
+    SettingsChoice {
+        objectName: "TiffLayoutChoice"
+        visible: tiffShown
+        Layout.columnSpan: 2
+        Layout.fillWidth: true
+        controller: ImageOptions.tiffType
     }
 
     Label {

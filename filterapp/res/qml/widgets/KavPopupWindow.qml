@@ -105,7 +105,7 @@ Window {
                 Component.onCompleted: if (visible) focusInput()
             }
 
-            CheckBox {
+            KavCheckBox {
                 objectName: "PopupExtraCheckBox"
                 visible: popupWindow.content.info.checkBoxText !== ""
                 text: popupWindow.content.info.checkBoxText
@@ -113,7 +113,7 @@ Window {
                 onToggled: PopupController.setCheckboxState(checked)
             }
 
-            CheckBox {
+            KavCheckBox {
                 id: showAgainBox
                 objectName: "PopupShowAgainCheckBox"
                 visible: popupWindow.content.showAgain

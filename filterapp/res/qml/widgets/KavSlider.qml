@@ -32,6 +32,9 @@ FocusScope {
     property bool gradientType: false
     property string leftLabel
     property string rightLabel
+    // The value shown is one of several that differ (those of several selected control points):
+    // a mark before it says so.
+    property bool valueDiverges: false
 
     readonly property real step: decimalFormat ? 0.1 : 1
     readonly property bool editing: edit.active
@@ -87,13 +90,29 @@ FocusScope {
             Text {
                 objectName: "label"
                 anchors.verticalCenter: parent.verticalCenter
-                width: valueField.x - Geometry.defaultMargin
+                width: (root.valueDiverges ? divergesMark.x : valueField.x) - Geometry.defaultMargin
                 elide: Text.ElideRight
                 textFormat: Text.PlainText
                 text: root.label
                 color: "#e0e0e0"
                 font.family: Fonts.defaultFontName
                 font.pixelSize: Geometry.fontPixelSize
+            }
+
+            // Next to the shown number, which the field aligns to its right.
+            Text {
+                id: divergesMark
+                objectName: "valueDivergesMark"
+                x: valueField.x + valueField.width - valueField.contentWidth - width
+                   - Geometry.section.toolSpacing
+                anchors.verticalCenter: parent.verticalCenter
+                visible: root.valueDiverges
+                textFormat: Text.PlainText
+                text: "\u2260"
+                color: "#e0a040"
+                font.family: Fonts.defaultFontName
+                font.pixelSize: Geometry.fontPixelSize
+                font.bold: true
             }
 
             TextInput {
@@ -125,6 +144,8 @@ FocusScope {
                     // Typing replaced the shown value; show the model's again.
                     text = Qt.binding(function() { return root.format(root.value) })
                 }
+
+                OutsideClickEndsEditing { field: valueField }
             }
 
             Text {

@@ -259,6 +259,53 @@ private Q_SLOTS:
         QCOMPARE(log.take(), QStringList{"removed 0-0"});
     }
 
+    // What the menus and the panel's switches for all points read: the number of rows, and
+    // whether every point is on or inked, each with its signal when it changes.
+    void theCountAndTheSwitchesForAllPointsFollowTheRows() {
+        Points points;
+        QSignalSpy count(&points.model, &ControlPointsModel::countChanged);
+        QSignalSpy active(&points.model, &ControlPointsModel::allActiveChanged);
+        QSignalSpy inking(&points.model, &ControlPointsModel::allInkingChanged);
+        const auto read = [&points] {
+            return QStringLiteral("%1 %2 %3")
+                .arg(points.model.property("count").toInt())
+                .arg(points.model.property("allActive").toBool())
+                .arg(points.model.property("allInking").toBool());
+        };
+        QCOMPARE(read(), QStringLiteral("0 0 0"));
+        points.add({1, 2});
+        QCOMPARE(read(), QStringLiteral("2 1 0"));
+        QCOMPARE(count.count(), 2);
+        QCOMPARE(active.count(), 1);
+
+        const auto setSwitches = [&points](ControlPointID id, bool on, bool inked) {
+            ControlPoint point = points.row(id);
+            point.active = on;
+            point.inking = inked;
+            points.model.refreshElem(std::size_t(points.model.rowOf(id)), point);
+        };
+        setSwitches(1, false, true);
+        QCOMPARE(read(), QStringLiteral("2 0 0"));
+        QCOMPARE(active.count(), 2);
+        QCOMPARE(inking.count(), 0);
+        setSwitches(2, true, true);
+        QCOMPARE(read(), QStringLiteral("2 0 1"));
+        QCOMPARE(inking.count(), 1);
+        // A change that keeps both answers sends neither signal.
+        setSwitches(2, true, true);
+        QCOMPARE(active.count(), 2);
+        QCOMPARE(inking.count(), 1);
+
+        // Restoring replaces rows in place; clearing leaves nothing to be on.
+        points.model.reset({pointWith(3, QPointF(0.3, 0.3), points.descriptors, {})}, {}, {}, {});
+        QCOMPARE(read(), QStringLiteral("1 1 0"));
+        QCOMPARE(count.count(), 3);
+        points.model.reset();
+        QCOMPARE(read(), QStringLiteral("0 0 0"));
+        QCOMPARE(count.count(), 4);
+        QCOMPARE(active.count(), 4);
+    }
+
     void restoringSetsTypesAndSelection() {
         Points points;
         points.add({7, 3, 5, 9});

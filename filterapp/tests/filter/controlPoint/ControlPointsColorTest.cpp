@@ -85,9 +85,26 @@ private Q_SLOTS:
         QCOMPARE(rows.count(), 1);
         rig.points().updateColors({{id, red}});
         QCOMPARE(rows.count(), 1);
-        QTest::ignoreMessage(QtWarningMsg, "Control point id: 9 not found!");
-        rig.points().updateColors({{9, red}});
         QCOMPARE(rig.settledRenders(), renders);
+    }
+
+    // A render asked for before its point was taken away still reports the point's colour: the
+    // report is dropped, with a debug line and no warning.
+    void aColourOfAPointThatIsGoneIsDroppedQuietly() {
+        PointsRig rig;
+        const ControlPointID kept = rig.add(QPointF(300, 200));
+        const ControlPointID gone = rig.add(QPointF(100, 100));
+        rig.filter.history->undo();
+        QCOMPARE(cptest::ids(rig.rows()), Ids{kept});
+        const Qel::Color red(Qel::ColorSpace::sRGBColorSpace(), 1.0F, 0.0F, 0.0F);
+        filtertest::QtMessages warnings(QtWarningMsg);
+        QTest::ignoreMessage(QtDebugMsg,
+                             qPrintable(QStringLiteral("Dropped the colour of control point %1, "
+                                                       "which is gone")
+                                            .arg(gone)));
+        rig.points().updateColors({{gone, red}, {kept, red}});
+        QCOMPARE(warnings.count(QString()), 0);
+        QCOMPARE(rig.row(kept).color, QColor(Qt::red));
     }
 
     void aChosenColourMovesTheSliders_data() {

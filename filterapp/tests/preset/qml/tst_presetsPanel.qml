@@ -196,12 +196,23 @@ TestCase {
         compare(PresetsModel.getItem(PresetsModel.getIndexForPresetName("Concrete")).is_favorite, false)
     }
 
+    // A click on the name of the user's own preset chooses it once no second click follows.
+    function test_aClickOnTheNameOfAPresetOfTheUserChoosesIt() {
+        panel.selectSection(PresetType.CUSTOM)
+        mouseClick(findChild(tile("Mine"), "presetName_Mine"))
+        verify(!tile("Mine").selected)
+        tryVerify(function () { return tile("Mine").selected })
+    }
+
     function test_renamingAPresetOfTheUser() {
         panel.selectSection(PresetType.CUSTOM)
         var label = findChild(tile("Mine"), "presetName_Mine")
         mouseDoubleClickSequence(label)
         var editor = findChild(tile("Mine"), "presetRename_Mine")
         verify(editor.visible)
+        // The double-click's first click chooses nothing.
+        wait(2 * Qt.styleHints.mouseDoubleClickInterval)
+        verify(!tile("Mine").selected)
         compare(editor.text, "Mine")
         editor.text = "MINE"
         verify(editor.acceptable)

@@ -81,6 +81,8 @@ Column {
                                 border.borderRandomRow, Number(text), "NonSliders", Command.BORDER)
                 text = Qt.binding(function() { return border.borderRandom })
             }
+
+            OutsideClickEndsEditing { field: variationField }
         }
 
         Button {

@@ -126,12 +126,13 @@ RightPanelFrame {
                 commandId: Command.VIGNETTE_PRESET
             }
 
-            // The vignette's centre is placed with its handle on the preview.
             ParameterSliders {
                 parameterModel: FilterParametersModelVignette
                 modelName: "Vignette"
                 commandId: Command.VIGNETTE
             }
+
+            VignetteCenter {}
 
             SubsectionTitle { text: qsTr("Burn Edges") }
 

@@ -64,7 +64,14 @@ Item {
                     height: Math.round(22 * widget.scalingFactor)
                     ToolTip.visible: hovered
                     ToolTip.text: modelData.tip
-                    onClicked: widget.activeChannel = modelData.channel
+                    onClicked: {
+                        widget.activeChannel = modelData.channel
+                        // The click toggled the button, also the active channel's own: it shows
+                        // the active channel again.
+                        checked = Qt.binding(function() {
+                            return widget.activeChannel === modelData.channel
+                        })
+                    }
                 }
             }
         }

@@ -1,7 +1,9 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Window 2.15
 import QtQml.Models 2.15
 import HostInfo 1.0
+import KeyScope 1.0
 import ZoomLevel 1.0
 import PreviewZoneMode 1.0
 import Shortcuts 1.0
@@ -30,33 +32,20 @@ MenuBar {
     readonly property var fitLevels: [ZoomLevel.FIT, ZoomLevel.FIT_V_HALF, ZoomLevel.FIT_H_HALF]
     readonly property var fillLevels: [ZoomLevel.FILL, ZoomLevel.FILL_V_HALF, ZoomLevel.FILL_H_HALF]
 
-    // Saving the current image also keeps its settings as the last edit.
-    function saveOver() {
-        ImageContainer.save(ImageContainer.currentFilePath)
-        LastEditController.saveLastEdit()
-    }
-
-    // Fit and fill follow the preview mode: the side-by-side modes use their half-size levels.
+    // Fit and fill in the form the preview mode shows them in; the zoom level follows later
+    // changes of the mode by itself.
     function zoomTo(level) {
-        Settings.initZoomLevel(PreviewZoneController, ZoomController, level)
+        ZoomController.zoom(ZoomController.levelForMode(level, PreviewZoneController.mode))
     }
 
-    // A fit or fill level is taken again in the new mode: whole outside the side-by-side modes,
-    // the new mode's half in them.
-    function setPreviewMode(mode) {
-        PreviewZoneController.mode = mode
-        const level = ZoomController.zoomLevel
-        if (fitLevels.indexOf(level) >= 0)
-            zoomTo(ZoomLevel.FIT)
-        else if (fillLevels.indexOf(level) >= 0)
-            zoomTo(ZoomLevel.FILL)
-    }
+    // The control-point keys act while the preview or the control-point panel has the keyboard,
+    // not in a text field (where Ctrl+A selects the text) and not while a popup asks something.
+    readonly property bool controlPointKeys: controlPointKeyScope.active && !PopupController.visible
 
-    // The number of control points, for the entries that act on them.
-    Instantiator {
-        id: controlPoints
-        model: ControlPointsModel
-        delegate: QtObject {}
+    KeyScope {
+        id: controlPointKeyScope
+        window: menuBar.Window.window
+        parts: Shortcuts.controlPointKeyParts
     }
 
     Menu {
@@ -76,7 +65,7 @@ MenuBar {
             text: qsTr("Save")
             keys: Shortcuts.save
             enabled: menuBar.editable
-            onTriggered: menuBar.saveOver()
+            onTriggered: ImageContainer.saveKeepingLastEdit(ImageContainer.currentFilePath)
         }
         KavAction {
             objectName: "saveAsAction"
@@ -89,10 +78,7 @@ MenuBar {
             objectName: "saveAllAction"
             text: qsTr("Save All")
             enabled: menuBar.editable && FilesNavigator.filesCount > 1
-            onTriggered: {
-                ImageContainer.saveAll()
-                LastEditController.saveLastEdit()
-            }
+            onTriggered: ImageContainer.saveAllKeepingLastEdit()
         }
         MenuSeparator {}
         KavAction {
@@ -149,7 +135,7 @@ MenuBar {
             objectName: "copyControlPointsAction"
             text: qsTr("Copy Control Points")
             keys: Shortcuts.copyCP
-            keyActive: false
+            keyActive: menuBar.controlPointKeys
             enabled: menuBar.editable && ControlPointsController.selectedCpAmount > 0
             onTriggered: ControlPointsController.copySelectedControlPoints()
         }
@@ -157,7 +143,7 @@ MenuBar {
             objectName: "groupControlPointsAction"
             text: qsTr("Group Control Points")
             keys: Shortcuts.groupCP
-            keyActive: false
+            keyActive: menuBar.controlPointKeys
             enabled: menuBar.editable && ControlPointsController.isGroupingPossible
             onTriggered: ControlPointsController.groupSelectedControlPoints()
         }
@@ -165,7 +151,7 @@ MenuBar {
             objectName: "ungroupControlPointsAction"
             text: qsTr("Ungroup Control Points")
             keys: Shortcuts.ungroupCP
-            keyActive: false
+            keyActive: menuBar.controlPointKeys
             enabled: menuBar.editable && ControlPointsController.isUngroupingPossible
             onTriggered: ControlPointsController.ungroupSelectedControlPoints()
         }
@@ -173,8 +159,8 @@ MenuBar {
             objectName: "selectAllControlPointsAction"
             text: qsTr("Select All Control Points")
             keys: Shortcuts.selectAllCPs
-            keyActive: false
-            enabled: menuBar.editable && controlPoints.count > 0
+            keyActive: menuBar.controlPointKeys
+            enabled: menuBar.editable && ControlPointsModel.count > 0
             onTriggered: ControlPointsController.selectAllControlPoints()
         }
         KavAction {
@@ -217,7 +203,7 @@ MenuBar {
                     checkable: true
                     checked: PreviewZoneController.mode === modelData.mode
                     enabled: menuBar.editable
-                    onTriggered: menuBar.setPreviewMode(modelData.mode)
+                    onTriggered: PreviewZoneController.mode = modelData.mode
                 }
                 onObjectAdded: previewModeMenu.insertAction(index, object)
                 onObjectRemoved: previewModeMenu.removeAction(object)
