@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import PresetType 1.0
+import "../widgets"
 
 // One preset of the presets panel: the open photograph rendered with the preset, its name, and
 // its buttons (favourite; export and delete for the user's own and imported presets; update for
@@ -47,12 +48,11 @@ Item {
             presetName: tile.imageLoaded ? tile.name : ""
         }
 
-        Label {
+        KavElidedText {
             objectName: "presetName_" + tile.name
             Layout.fillWidth: true
             visible: !nameEditor.visible
             text: tile.uiName
-            elide: Text.ElideRight
             horizontalAlignment: Text.AlignHCenter
             color: "#e0e0e0"
             font.pixelSize: 11

@@ -59,10 +59,9 @@ MenuBar {
         delegate: QtObject {}
     }
 
-    Menu {
+    KavMenu {
         objectName: "FileMenu"
         title: qsTr("&File")
-        delegate: KavMenuItem {}
 
         KavAction {
             objectName: "openAction"
@@ -110,10 +109,9 @@ MenuBar {
         }
     }
 
-    Menu {
+    KavMenu {
         objectName: "EditMenu"
         title: qsTr("&Edit")
-        delegate: KavMenuItem {}
 
         KavAction {
             objectName: "undoAction"
@@ -186,17 +184,15 @@ MenuBar {
         }
     }
 
-    Menu {
+    KavMenu {
         objectName: "ViewMenu"
         title: qsTr("&View")
-        delegate: KavMenuItem {}
 
-        Menu {
+        KavMenu {
             id: previewModeMenu
             objectName: "PreviewModeMenu"
             title: qsTr("Preview Mode")
-            delegate: KavMenuItem {}
-
+    
             Instantiator {
                 model: [
                     { name: "resultModeAction", text: qsTr("Result"), mode: PreviewZoneMode.OUTPUT },
@@ -224,12 +220,11 @@ MenuBar {
             }
         }
 
-        Menu {
+        KavMenu {
             id: zoomMenu
             objectName: "ZoomMenu"
             title: qsTr("Zoom")
-            delegate: KavMenuItem {}
-
+    
             Instantiator {
                 model: [
                     { name: "zoomFitAction", text: qsTr("Fit Image"), level: ZoomLevel.FIT,
@@ -289,11 +284,10 @@ MenuBar {
         }
     }
 
-    Menu {
+    KavMenu {
         id: helpMenu
         objectName: "HelpMenu"
         title: qsTr("&Help")
-        delegate: KavMenuItem {}
 
         // The four web links come first.
         Instantiator {
