@@ -90,6 +90,13 @@ xmlrpc_c::value invoke(const QString& path, const QString& name, const QVariantL
                     .arg(arguments.size()));
 }
 
+// An item's box (its position and size, not what it paints) in its window's logical pixels.
+QRectF sceneRect(const QString& path) {
+    auto* item = qobject_cast<QQuickItem*>(resolveItemPath(path).object);
+    if (item == nullptr) badArgument(QStringLiteral("\"%1\" is not an item").arg(path));
+    return item->mapRectToScene(QRectF(QPointF(0, 0), item->size()));
+}
+
 QByteArray screenshotPng(const QString& path) {
     const ResolvedPath resolved = resolveItemPath(path);
     if (resolved.window == nullptr || !resolved.window->isVisible())
@@ -157,6 +164,11 @@ void addQueryMethods(xmlrpc_c::registry& registry, GuiThreadCall& calls,
             toVariant(xmlrpc_c::value_array(p.getArray(2)), "args").toList();
         p.verifyEnd(3);
         return [path, name, arguments]() { return invoke(path, name, arguments); };
+    });
+    addMethod(registry, calls, "geometry", "S:s", [](const xmlrpc_c::paramList& p) {
+        const QString path = textParameter(p, 0);
+        p.verifyEnd(1);
+        return [path]() { return toXmlRpc(sceneRect(path), "geometry"); };
     });
     addMethod(registry, calls, "screenshot", "6:s", [](const xmlrpc_c::paramList& p) {
         const QString path = textParameter(p, 0);

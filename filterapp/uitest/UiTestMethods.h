@@ -8,7 +8,8 @@ namespace ui::uitest {
 
 class QmlWarningLog;
 
-// existsAndVisible, getProperty, setProperty, invokeMethod, screenshot, qmlWarnings and quit.
+// existsAndVisible, getProperty, setProperty, invokeMethod, geometry (an item's rectangle in its
+// window), screenshot, qmlWarnings and quit.
 void addQueryMethods(xmlrpc_c::registry& registry, GuiThreadCall& calls,
                      const QmlWarningLog& warnings);
 

@@ -140,6 +140,18 @@ TEST_F(UiTestServerTest, PathsPropertiesAndMethods) {
               "a:2");
 }
 
+TEST_F(UiTestServerTest, GeometryIsTheItemsRectangleInItsWindow) {
+    // "second" lies at the top left of "box", which lies at (10, 10) in the window.
+    const std::map<std::string, xmlrpc_c::value> rect =
+        xmlrpc_c::value_struct(call("geometry", params("fixture/second")));
+    EXPECT_EQ(xmlrpc_c::value_double(rect.at("x")), 10.0);
+    EXPECT_EQ(xmlrpc_c::value_double(rect.at("y")), 10.0);
+    EXPECT_EQ(xmlrpc_c::value_double(rect.at("width")), 6.0);
+    EXPECT_EQ(xmlrpc_c::value_double(rect.at("height")), 6.0);
+    // A window is no item.
+    EXPECT_THROW(call("geometry", params("fixture")), girerr::error);
+}
+
 TEST_F(UiTestServerTest, InputReachesItemsAsRealInput) {
     call("mouseClick", params("fixture/box", 20, 20, std::string("left")));
     call("mouseClick", params("fixture/box", 20.5, 20.5, std::string("right")));
