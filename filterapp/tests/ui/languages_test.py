@@ -81,6 +81,22 @@ class LanguagesTest(unittest.TestCase):
             if text and s.getProperty(item, "visible"):
                 found.append((item, text, s.geometry(item)))
 
+    def check_menu(self, index, name, entries):
+        """Opens the menu bar's menu at `index` (object name `name`), compares its entries of
+        `entries` (object name: text) with their translations, keeps its picture, checks its
+        layout and closes it."""
+        s = self.session
+        menu = "%s/#MenuBarItem[%d]" % (WINDOW, index)
+        first = WINDOW + "/" + next(iter(entries))
+        s.mouseClick(menu, 10, 5, "left")
+        s.wait_shown(first)
+        for entry, source in entries.items():
+            self.assertEqual(self.text(WINDOW + "/" + entry), self.tr[("KavMenuBar", source)])
+        self.shot(name)
+        self.assertGreater(self.assert_laid_out("%s/%s/#ListView" % (WINDOW, name)), 5)
+        s.mouseClick(menu, 10, 5, "left")
+        s.wait_shown(first, shown=False)
+
     def tooltip(self):
         """The text of the shown popup of the main window that holds a text (the tooltip);
         None when none is shown."""
@@ -157,29 +173,12 @@ class LanguagesTest(unittest.TestCase):
         kavui.wait_until(lambda: self.tooltip() == whole, "no tooltip shows the whole label")
         self.shot("tooltip", PANEL)
 
-        # The File menu: its title, its entries, none cut off or over its key.
-        menu = WINDOW + "/#MenuBarItem[0]"
-        self.assertEqual(self.text(menu), self.tr[("KavMenuBar", "&File")])
-        s.mouseClick(menu, 10, 5, "left")
-        s.wait_shown(WINDOW + "/openActionItem")
-        self.assertEqual(self.text(WINDOW + "/openActionItem"),
-                         self.tr[("KavMenuBar", "Open...")])
-        self.assertEqual(self.text(WINDOW + "/saveAsActionItem"),
-                         self.tr[("KavMenuBar", "Save As...")])
-        self.shot("file-menu")
-        self.assertGreater(self.assert_laid_out(WINDOW + "/FileMenu/#ListView"), 5)
-        s.mouseClick(menu, 10, 5, "left")
-        s.wait_shown(WINDOW + "/openActionItem", shown=False)
-        # The View menu has the longest entries.
-        menu = WINDOW + "/#MenuBarItem[2]"
-        s.mouseClick(menu, 10, 5, "left")
-        s.wait_shown(WINDOW + "/toggleRightPanelActionItem")
-        self.assertEqual(self.text(WINDOW + "/toggleRightPanelActionItem"),
-                         self.tr[("KavMenuBar", "Show or Hide Right Panel")])
-        self.shot("view-menu")
-        self.assertGreater(self.assert_laid_out(WINDOW + "/ViewMenu/#ListView"), 5)
-        s.mouseClick(menu, 10, 5, "left")
-        s.wait_shown(WINDOW + "/toggleRightPanelActionItem", shown=False)
+        # The File menu's title, and entries of the File menu and of the View menu (the longest
+        # ones), none cut off or over its key.
+        self.assertEqual(self.text(WINDOW + "/#MenuBarItem[0]"), self.tr[("KavMenuBar", "&File")])
+        self.check_menu(0, "FileMenu", {"openActionItem": "Open...",
+                                        "saveAsActionItem": "Save As..."})
+        self.check_menu(2, "ViewMenu", {"toggleRightPanelActionItem": "Show or Hide Right Panel"})
 
         # The preferences: title, buttons and labels.
         s.invokeMethod(WINDOW + "/preferencesAction", "trigger", [])
