@@ -743,7 +743,7 @@
     </message>
     <message>
         <source>Fill Image</source>
-        <translation>Bild füllend</translation>
+        <translation>Bild ausfüllen</translation>
     </message>
     <message>
         <source>Next Background</source>
@@ -1259,7 +1259,7 @@
     </message>
     <message>
         <source>Fill</source>
-        <translation>Füllen</translation>
+        <translation>Ausfüllen</translation>
     </message>
     <message>
         <source>1:1</source>
@@ -1774,7 +1774,7 @@
     </message>
     <message>
         <source>Fill image</source>
-        <translation>Bild füllend</translation>
+        <translation>Bild ausfüllen</translation>
     </message>
     <message>
         <source>1:8</source>

@@ -1701,7 +1701,7 @@
     </message>
     <message>
         <source>JPEG or TIFF</source>
-        <translation>JPEG と TIFF</translation>
+        <translation>JPEG または TIFF</translation>
     </message>
     <message>
         <source>Images format or size not supported by Kav Collection</source>
