@@ -43,18 +43,6 @@ QString sectionSettingKey(const QString& sectionKey) {
     return ui::common::ApplicationConfiguration::get().appTitle() + QLatin1Char('/') + sectionKey;
 }
 
-// Fit and fill fill one half of the preview in the side-by-side modes.
-ZoomLevel levelForMode(ZoomLevel level, Mode mode) {
-    if (mode == Mode::SIDE_BY_SIDE_VERTICAL) {
-        if (level == ZoomLevel::FIT) return ZoomLevel::FIT_V_HALF;
-        if (level == ZoomLevel::FILL) return ZoomLevel::FILL_V_HALF;
-    } else if (mode == Mode::SIDE_BY_SIDE_HORIZONTAL) {
-        if (level == ZoomLevel::FIT) return ZoomLevel::FIT_H_HALF;
-        if (level == ZoomLevel::FILL) return ZoomLevel::FILL_H_HALF;
-    }
-    return level;
-}
-
 std::unique_ptr<SettingsPropertyController> makeLanguageController(QSettings& settings) {
     auto* model = new SettingsPropertyModel();
     for (const auto& [code, name] : ui::language::LANGUAGE_CODES) model->appendValue(name, code);
@@ -253,7 +241,8 @@ void Settings::initZoomLevel(ui::image::ImagePreviewZoneController* previewZoneC
         spdlog::warn("A zoom level needs both the preview zone and the zoom controller");
         return;
     }
-    zoomUiController->zoom(levelForMode(zoomLevel, previewZoneController->mode()), false);
+    zoomUiController->zoom(
+        ui::image::ZoomUIController::levelForMode(zoomLevel, previewZoneController->mode()), false);
 }
 
 }  // namespace ui::settings

@@ -89,7 +89,7 @@ public Q_SLOTS:
     void setLastSaveDialogPath(const QString& path);
     void setLastLoadDialogPath(const QString& path);
     void setLastExportDialogPath(const QString& path);
-    // Zooms to `zoomLevel`, fit and fill taken as the half-size levels of a side-by-side mode.
+    // Zooms to `zoomLevel` in the form the preview mode takes it (ZoomUIController::levelForMode).
     void initZoomLevel(ui::image::ImagePreviewZoneController* previewZoneController,
                        ui::image::ZoomUIController* zoomUiController,
                        ui::image::ZoomUIController::ZoomLevel zoomLevel);

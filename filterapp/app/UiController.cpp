@@ -149,9 +149,13 @@ UiController::UiController(int& argc, char** argv, QSettings& store)
 
     filterController = std::make_shared<KavCorrectionController>(
         configuration.getGlobalFilterConfig(), facade, *zoomUI, *navigatorUI, history);
+    facade->getLastEditController()->setLastEditFilePath(configuration.lastEditFilePath().string());
+    lastEditUI = std::make_shared<filter::LastEditUIController>(facade->getLastEditController(),
+                                                                filterController);
     imageContainerUI = std::make_shared<image::ImageContainerUIController>(
         facade->getImageContainer(), progressPopup, facade->getProcessingEngine(),
-        facade->getExifDecoder(), *imageOptions, filterController, usageSender, history);
+        facade->getExifDecoder(), *imageOptions, filterController, lastEditUI, usageSender,
+        history);
     filterController->InitWeakPointers();
     hostControl = std::make_unique<common::HostApplicationControl>(
         facade, progressPopup, filterController, usageSender, imageContainerUI);
@@ -166,10 +170,6 @@ UiController::UiController(int& argc, char** argv, QSettings& store)
     qmlEngine->addImageProvider(
         QLatin1String(kAsyncImageProviderName),
         new image::AsyncPixmapProvider(facade->getProcessingEngine(), presets));
-
-    facade->getLastEditController()->setLastEditFilePath(configuration.lastEditFilePath().string());
-    lastEditUI = std::make_unique<filter::LastEditUIController>(facade->getLastEditController(),
-                                                                filterController);
 
     registerQMLProperties();
     setupSignalConnectionsForUIControllers();
@@ -346,6 +346,8 @@ void UiController::registerQMLProperties() {
 }
 
 void UiController::setupSignalConnectionsForUIControllers() {
+    // After the navigator, which sizes the preview for the new mode before the zoom follows it.
+    zoomUI->followPreviewModes(*previewZone);
     connect(imageContainerUI.get(), &image::ImageContainerUIController::aboutToLoadImage, this,
             &UiController::prepareForImageLoading);
     connect(imageContainerUI.get(), &image::ImageContainerUIController::imageLoadedChanged, this,
@@ -583,9 +585,18 @@ void UiController::handlePasteCommand(const QString& input, const QString& param
             saveWatcher->setFuture(poolWork.run([this, engineCorrections, outputUrl, outputPath,
                                                  processingText] {
                 try {
-                    auto rendered = std::make_shared<WaitingProgress>();
-                    facade->getProcessingEngine()->applyParameters(engineCorrections, rendered);
-                    if (rendered->wait() != WaitingProgress::Outcome::Completed) {
+                    // A render of the same priority asked for while this one still waits in the
+                    // queue (the shown window's first zoom, an edit timer of the controllers just
+                    // filled) takes its place and ends its progress as cancelled before the
+                    // corrections reached the engine: they are then handed over again.
+                    constexpr int kAttempts = 3;
+                    bool applied = false;
+                    for (int attempt = 0; attempt < kAttempts && !applied; ++attempt) {
+                        auto rendered = std::make_shared<WaitingProgress>();
+                        facade->getProcessingEngine()->applyParameters(engineCorrections, rendered);
+                        applied = rendered->wait() == WaitingProgress::Outcome::Completed;
+                    }
+                    if (!applied) {
                         spdlog::error("The corrections for {} could not be rendered", outputPath);
                         return false;
                     }

@@ -178,7 +178,7 @@ private:
     std::shared_ptr<history::HistoryCommandController> history;
     std::shared_ptr<common::MixpanelEventSender> usageSender;
     std::shared_ptr<preset::PresetsController> presets;
-    std::unique_ptr<filter::LastEditUIController> lastEditUI;
+    std::shared_ptr<filter::LastEditUIController> lastEditUI;
     QList<QUrl> pendingOpenedFiles;
     QTimer* fileOpenTimer = nullptr;
     // The processing side's signals to the handlers above; cut first at shutdown, when a load

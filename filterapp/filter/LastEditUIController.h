@@ -3,6 +3,7 @@
 #include <QObject>
 #include <memory>
 
+#include "image/ILastEditKeeper.h"
 #include "logic/ILastEditController.h"
 
 class KavCorrectionController;
@@ -10,8 +11,9 @@ class KavCorrectionController;
 namespace ui::filter {
 
 // The last-edit feature for QML: saves the filter's current settings as the last edit and
-// applies a saved last edit to the current image as one history entry.
-class LastEditUIController : public QObject {
+// applies a saved last edit to the current image as one history entry. The image files keep the
+// last edit through it when the user saves.
+class LastEditUIController : public QObject, public ui::image::ILastEditKeeper {
     Q_OBJECT
     Q_PROPERTY(bool hasLastEdit READ hasLastEdit NOTIFY hasLastEditUpdated)
 public:
@@ -23,7 +25,7 @@ public:
 
     // Saves the current settings; announces whether a last edit exists afterwards, after every
     // save, successful or not.
-    Q_INVOKABLE bool saveLastEdit();
+    Q_INVOKABLE bool saveLastEdit() override;
     // False when no last edit could be read or applied.
     Q_INVOKABLE bool applyLastEdit();
 

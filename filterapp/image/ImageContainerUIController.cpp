@@ -69,6 +69,7 @@ ImageContainerUIController::ImageContainerUIController(
     std::shared_ptr<kav::plugin::logic::IProcessingEngine> engine,
     std::shared_ptr<kav::plugin::logic::IExifDecoder> decoder, ImageOptions& options,
     std::shared_ptr<IImageCorrectionController> filter,
+    std::shared_ptr<ILastEditKeeper> lastEditKeeper,
     std::shared_ptr<ui::common::MixpanelEventSender> statisticsSender,
     std::shared_ptr<ui::history::HistoryCommandController> historyController, QObject* parent)
     : QObject(parent),
@@ -78,6 +79,7 @@ ImageContainerUIController::ImageContainerUIController(
       processingEngine(std::move(engine)),
       imageOptions(options),
       filterController(std::move(filter)),
+      lastEdit(std::move(lastEditKeeper)),
       statistics(std::move(statisticsSender)),
       history(std::move(historyController)) {
     nonDestructiveWorkflow = ui::common::ApplicationConfiguration::getSettingsStorage()

@@ -41,12 +41,14 @@ class ProgressBarPopupController;
 namespace ui::image {
 
 class IImageCorrectionController;
+class ILastEditKeeper;
 class ImageOptions;
 
 // The image being edited, as QML sees it: opens the files the user chooses (one history stack
 // each), loads the current one on Qt's global thread pool, tells whether an image is loaded and
 // whether it is a TIFF, keeps the non-destructive workflow setting, and saves the edit to one
-// file or every open file with its own history, each save on a thread of its own.
+// file or every open file with its own history, each save on a thread of its own; a save the user
+// asks for also keeps the settings shown as the last edit.
 //
 // QObject state and every signal belong to the GUI thread; the load and save threads reach it
 // through calls onto that thread. Loads never overlap: requests made while one runs are served
@@ -67,6 +69,7 @@ public:
         std::shared_ptr<kav::plugin::logic::IProcessingEngine> processingEngine,
         std::shared_ptr<kav::plugin::logic::IExifDecoder> exifDecoder, ImageOptions& imageOptions,
         std::shared_ptr<IImageCorrectionController> filterController,
+        std::shared_ptr<ILastEditKeeper> lastEdit,
         std::shared_ptr<ui::common::MixpanelEventSender> statistics,
         std::shared_ptr<ui::history::HistoryCommandController> history, QObject* parent = nullptr);
     // Cancels a running load, drops the loads not yet started, and lets the running load and
@@ -116,6 +119,10 @@ public:
                           bool smartCopyPaste);
     // Saves every open file over itself with its own history's state on a thread of its own.
     Q_INVOKABLE void saveAll();
+    // The saves the user asks for: save (to the URL) or saveAll, then the settings shown are kept
+    // as the last edit, whether the save succeeds or not.
+    Q_INVOKABLE void saveKeepingLastEdit(const QUrl& url);
+    Q_INVOKABLE void saveAllKeepingLastEdit();
     // Gives each file without an edit the state shown now.
     void setActiveCommandToEmptyDicts(std::vector<Qel::Dictionary>& trees) const;
 
@@ -180,6 +187,7 @@ private:
     bool currentFileIsTiff = false;
     ImageOptions& imageOptions;
     std::shared_ptr<IImageCorrectionController> filterController;
+    std::shared_ptr<ILastEditKeeper> lastEdit;
     std::shared_ptr<ui::common::MixpanelEventSender> statistics;
     FilesNavigator navigator;
     std::shared_ptr<ui::history::HistoryCommandController> history;

@@ -11,6 +11,7 @@
 #include "common/ApplicationTypeName.h"
 #include "history/HistoryCommandController.h"
 #include "image/IImageCorrectionController.h"
+#include "image/ILastEditKeeper.h"
 #include "image/ImageContainerUIController.h"
 #include "image/ImageOptions.h"
 #include "qelframework/Image.h"
@@ -140,6 +141,16 @@ void ImageContainerUIController::saveAll() {
         [this, paths, trees = std::move(trees), overall, settings = readSaveSettings()]() mutable {
             saveAllBody(paths, std::move(trees), overall, settings);
         });
+}
+
+void ImageContainerUIController::saveKeepingLastEdit(const QUrl& url) {
+    save(url);
+    lastEdit->saveLastEdit();
+}
+
+void ImageContainerUIController::saveAllKeepingLastEdit() {
+    saveAll();
+    lastEdit->saveLastEdit();
 }
 
 void ImageContainerUIController::setActiveCommandToEmptyDicts(

@@ -19,6 +19,7 @@ namespace ui::image {
 namespace {
 
 using Level = ZoomUIController::ZoomLevel;
+using Mode = ImagePreviewZoneController::Mode;
 
 constexpr int kSettingsDefaultRow = 9;  // "Use last setting"
 constexpr uint32_t kHighestComputedEngineLevel = 5;
@@ -269,7 +270,35 @@ ui::settings::SettingsPropertyController* ZoomUIController::getController() cons
 void ZoomUIController::settingConfirmed(int, QVariant value) {
     // The row "Use last setting" carries no value and changes nothing.
     if (value.isValid() && value.canConvert<ZoomLevel>()) {
-        zoom(value.value<ZoomLevel>(), false);
+        zoom(levelForMode(value.value<ZoomLevel>(), previewMode), false);
+    }
+}
+
+Level ZoomUIController::levelForMode(Level level, Mode mode) {
+    if (!dependsOnPreviewSize(level)) {
+        return level;
+    }
+    const bool fill = fillsPreview(level);
+    if (mode == Mode::SIDE_BY_SIDE_VERTICAL) {
+        return fill ? Level::FILL_V_HALF : Level::FIT_V_HALF;
+    }
+    if (mode == Mode::SIDE_BY_SIDE_HORIZONTAL) {
+        return fill ? Level::FILL_H_HALF : Level::FIT_H_HALF;
+    }
+    return level == Level::FILL ? Level::FILL : Level::FIT;
+}
+
+void ZoomUIController::followPreviewModes(const ImagePreviewZoneController& modes) {
+    connect(&modes, &ImagePreviewZoneController::modeChanged, this,
+            &ZoomUIController::followPreviewMode);
+    followPreviewMode(modes.mode());
+}
+
+void ZoomUIController::followPreviewMode(Mode mode) {
+    previewMode = mode;
+    const Level level = levelForMode(currentLevel, mode);
+    if (level != currentLevel) {
+        zoom(level, false);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 
+#include "image/ImagePreviewZoneController.h"
 #include "logic/IZoomController.h"
 #include "settings/SettingsPropertyController.h"
 
@@ -61,6 +62,24 @@ public:
     // up the item "InnerPreviewSection" among its descendants.
     void registerProperties(QQmlApplicationEngine& engine, const QString& name);
 
+    // The one rule for the zoom level that goes with a preview mode. Side by side shows each
+    // image in half the area (half the height vertical, half the width horizontal), so entering
+    // it takes a fit or fill level to its half form and turning the pair swaps the halves;
+    // leaving it returns a half level to the whole image fitted; between the other modes a whole
+    // fit or fill stays. A fixed ratio stays as it is everywhere:
+    //
+    //   level                        | SIDE_BY_SIDE_VERTICAL | SIDE_BY_SIDE_HORIZONTAL | other
+    //   FIT, FIT_V_HALF, FIT_H_HALF  | FIT_V_HALF            | FIT_H_HALF              | FIT
+    //   FILL                         | FILL_V_HALF           | FILL_H_HALF             | FILL
+    //   FILL_V_HALF, FILL_H_HALF     | FILL_V_HALF           | FILL_H_HALF             | FIT
+    //   fixed ratios, unknown levels | kept                  | kept                    | kept
+    Q_INVOKABLE static ui::image::ZoomUIController::ZoomLevel levelForMode(
+        ui::image::ZoomUIController::ZoomLevel level,
+        ui::image::ImagePreviewZoneController::Mode mode);
+    // Makes the level follow the preview mode of `modes` by levelForMode: at once for the mode
+    // shown now, then after every change of mode and for the rows the settings window confirms.
+    void followPreviewModes(const ImagePreviewZoneController& modes);
+
     // Levels outside the enumeration are ignored with a warning.
     Q_INVOKABLE void zoom(ui::image::ZoomUIController::ZoomLevel zoomLevel,
                           bool progressNotificationEnabled = false);
@@ -80,6 +99,7 @@ public:
     ui::settings::SettingsPropertyController* getController() const;
 
 public Q_SLOTS:
+    // Zooms to the row's level in the form the followed preview mode takes it.
     void settingConfirmed(int index, QVariant value);
 
 Q_SIGNALS:
@@ -104,6 +124,7 @@ private:
     ZoomInfo getZoomInfoByAspectRatio(Qt::AspectRatioMode mode) const;
     QSize previewSectionSize() const;
     void notifyAboutProgress(float progress);
+    void followPreviewMode(ImagePreviewZoneController::Mode mode);
 
     std::shared_ptr<kav::plugin::logic::IZoomController> zoomLogic;
     float correction = 1.0F;
@@ -116,6 +137,7 @@ private:
     double devicePixelRatio = 1.0;
     ScreenExtentSource screenExtent;
     std::shared_ptr<ProgressRelay> progressRelay;
+    ImagePreviewZoneController::Mode previewMode = ImagePreviewZoneController::Mode::OUTPUT;
 };
 
 }  // namespace ui::image

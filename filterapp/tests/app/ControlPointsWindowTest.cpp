@@ -465,24 +465,30 @@ private Q_SLOTS:
         QTRY_VERIFY(pointValue(second, kSelected).toBool() &&
                     pointValue(first, kSelected).toBool());
 
+        // The colour that the dropper of the test before asked for may still arrive and be
+        // recorded in between (it is read behind every render queued before it), so each step's
+        // entry is looked for among the entries added since the step began.
+        QList<unsigned> before = historyKinds();
         QVERIFY(clickInPanel(QStringLiteral("GroupCP")));
         QTRY_COMPARE(pointValue(first, kType).toInt(), kGroupMain);
         QCOMPARE(pointValue(second, kType).toInt(), kGroup);
         QTRY_VERIFY(!item(QStringLiteral("ControlPointEntry_%1").arg(second))->isVisible());
-        QCOMPARE(historyKinds().last(), kGrouping);
+        QCOMPARE(historyKinds().mid(before.size()).count(kGrouping), 1);
 
+        before = historyKinds();
         QVERIFY(clickInPanel(QStringLiteral("UngroupCP")));
         QTRY_COMPARE(pointValue(first, kType).toInt(), kRegular);
         QCOMPARE(pointValue(second, kType).toInt(), kRegular);
-        QCOMPARE(historyKinds().last(), kUngrouping);
+        QCOMPARE(historyKinds().mid(before.size()).count(kUngrouping), 1);
 
         const int rows = points()->rowCount();
+        before = historyKinds();
         QVERIFY(clickInPanel(QStringLiteral("DeleteCP")));
         QVERIFY(kavtest::window::closePopupsWithFirstButton());
         QTRY_COMPARE(points()->rowCount(), rows - 2);
         QCOMPARE(rowOf(first), -1);
         QCOMPARE(rowOf(second), -1);
-        QCOMPARE(historyKinds().last(), kDeletion);
+        QCOMPARE(historyKinds().mid(before.size()).count(kDeletion), 1);
         QTRY_VERIFY(!item(QStringLiteral("controlPoint_%1").arg(first)));
     }
 

@@ -3,12 +3,11 @@
 
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QQuickWindow>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QtQuickTest>
-#include <cstdio>
+#include <memory>
 
+#include "QuickTestSetup.h"
 #include "app/UiController.h"
 #include "window/PopupController.h"
 #include "window/ProgressBarPopupController.h"
@@ -56,14 +55,13 @@ private:
     QString confirmedText;
 };
 
-class Setup : public QObject {
-    Q_OBJECT
-public Q_SLOTS:
-    void applicationAvailable() { ui::UiController::registerQmlTypes(); }
+class Setup : public kavtest::QuickTestSetup {
+protected:
+    void prepare() override { ui::UiController::registerQmlTypes(); }
 
-    void qmlEngineAvailable(QQmlEngine* engine) {
+    void publish(QQmlEngine& engine) override {
         ui::window::PopupController::instance().setStorage(store);
-        QQmlContext* root = engine->rootContext();
+        QQmlContext* root = engine.rootContext();
         root->setContextProperty(QStringLiteral("ScalingProvider"), &scaling);
         root->setContextProperty(QStringLiteral("PopupController"),
                                  &ui::window::PopupController::instance());
@@ -79,32 +77,8 @@ private:
     PopupFixture fixture{store, progress};
 };
 
-namespace {
-
-QStringList qmlWarnings;
-
-// Keeps the warnings about the application's QML files and shows every message as Qt would.
-void recordWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type == QtWarningMsg && message.contains(QLatin1String("qrc:/res/qml")))
-        qmlWarnings.append(message);
-    qt_message_output(type, context, message);
-}
-
-}  // namespace
-
-int main(int argc, char** argv) {
-    // No OpenGL on the offscreen platform.
-    QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-    qInstallMessageHandler(recordWarnings);
-    Setup setup;
-    const int status =
-        quick_test_main_with_setup(argc, argv, "app_qml_test", QUICK_TEST_SOURCE_DIR, &setup);
-    if (!qmlWarnings.isEmpty()) {
-        std::fprintf(stderr, "FAIL: warnings about the application's QML files:\n%s\n",
-                     qPrintable(qmlWarnings.join('\n')));
-        return 1;
-    }
-    return status;
+kavtest::QuickTestProgram kavtest::quickTestProgram() {
+    return {"app_qml_test", QUICK_TEST_SOURCE_DIR, std::make_unique<Setup>()};
 }
 
 #include "QmlTest.moc"

@@ -149,9 +149,12 @@ private Q_SLOTS:
             << level(Level::FILL);
         QTest::newRow("FIT, split") << level(Level::FIT) << mode(Mode::SPLIT_HORIZONTAL) << none
                                     << Level::FIT << level(Level::FIT);
-        QTest::newRow("FIT_H_HALF, single image")
-            << level(Level::FIT_H_HALF) << mode(Mode::OUTPUT) << none << Level::FIT_H_HALF
-            << level(Level::FIT_H_HALF);
+        // A half level is taken to the restored mode as well: a single image is fitted whole.
+        QTest::newRow("FIT_H_HALF, single image") << level(Level::FIT_H_HALF) << mode(Mode::OUTPUT)
+                                                  << none << Level::FIT << level(Level::FIT_H_HALF);
+        QTest::newRow("FILL_V_HALF, side by side horizontal")
+            << level(Level::FILL_V_HALF) << mode(Mode::SIDE_BY_SIDE_HORIZONTAL) << none
+            << Level::FILL_H_HALF << level(Level::FILL_V_HALF);
         QTest::newRow("1:2, side by side")
             << level(Level::HALF) << mode(Mode::SIDE_BY_SIDE_HORIZONTAL) << none << Level::HALF
             << level(Level::HALF);
@@ -197,6 +200,8 @@ private Q_SLOTS:
         QTest::newRow("FILL, input") << Mode::INPUT << Level::FILL << Level::FILL;
         QTest::newRow("3:1, side by side vertical")
             << Mode::SIDE_BY_SIDE_VERTICAL << Level::THREE << Level::THREE;
+        QTest::newRow("FIT_V_HALF, split")
+            << Mode::SPLIT_VERTICAL << Level::FIT_V_HALF << Level::FIT;
     }
 
     void initZoomLevelFitsTheGivenMode() {

@@ -34,12 +34,11 @@ struct BalanceRig {
         rig.startHistory();
         startRenders = rig.renders();
     }
-    // The ids of the entries after the two that start the history.
+    // The ids of the entries after the two that start the history (none while it has fewer).
     std::vector<unsigned> ids() const {
+        const std::vector<ui::history::CommandInfo>& rows = rig.history->model().rows();
         std::vector<unsigned> result;
-        for (const ui::history::CommandInfo& row : rig.history->model().rows())
-            result.push_back(row.id);
-        result.erase(result.begin(), result.begin() + 2);
+        for (std::size_t row = 2; row < rows.size(); ++row) result.push_back(rows[row].id);
         return result;
     }
     std::size_t renders() const { return rig.renders() - startRenders; }

@@ -3,11 +3,11 @@
 
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QQuickWindow>
 #include <QtQml>
-#include <QtQuickTest>
+#include <memory>
 
 #include "HistoryTestSupport.h"
+#include "QuickTestSetup.h"
 #include "history/ControlPointHistoryCommand.h"
 #include "history/FilterParameterCommand.h"
 #include "history/FilterResetCommand.h"
@@ -57,22 +57,17 @@ public:
     HistoryCommandController history{engine, historytest::shippedCategories()};
 };
 
-class Setup : public QObject {
-    Q_OBJECT
-public:
-    // Runs before the application exists: the offscreen platform has no OpenGL.
-    Setup() { QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software); }
+class Setup : public kavtest::QuickTestSetup {
+protected:
+    void prepare() override { fixture = std::make_unique<HistoryFixture>(); }
 
-public Q_SLOTS:
-    void applicationAvailable() { fixture = std::make_unique<HistoryFixture>(); }
-
-    void qmlEngineAvailable(QQmlEngine* engine) {
+    void publish(QQmlEngine& engine) override {
         // The shell registers these for the program.
         qmlRegisterUncreatableType<HistoryCommandController>("ui.history", 1, 0, "Command",
                                                              "Can not create CommandID in QML");
         qRegisterMetaType<HistoryCommandController::CommandID>(
             "ui::history::HistoryCommandController::CommandID");
-        QQmlContext* context = engine->rootContext();
+        QQmlContext* context = engine.rootContext();
         context->setContextProperty(QStringLiteral("HistoryFixture"), fixture.get());
         context->setContextProperty(QStringLiteral("HistoryCommandController"), &fixture->history);
         context->setContextProperty(
@@ -80,9 +75,14 @@ public Q_SLOTS:
             const_cast<ui::history::HistoryModel*>(&fixture->history.model()));
     }
 
+    void finish() override { fixture.reset(); }
+
 private:
     std::unique_ptr<HistoryFixture> fixture;
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(history_list, Setup)
+kavtest::QuickTestProgram kavtest::quickTestProgram() {
+    return {"history_list", QUICK_TEST_SOURCE_DIR, std::make_unique<Setup>()};
+}
+
 #include "HistoryListTest.moc"

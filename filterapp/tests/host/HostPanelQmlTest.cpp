@@ -6,14 +6,12 @@
 #include <QFile>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QQuickWindow>
 #include <QTemporaryDir>
-#include <QtQuickTest>
 #include <cstdio>
 #include <memory>
 
 #include "ImageFilesFixture.h"
-#include "QmlWarningCounter.h"
+#include "QuickTestSetup.h"
 #include "TestHome.h"
 #include "common/ApplicationConfiguration.h"
 #include "host/HostApplicationControl.h"
@@ -85,15 +83,9 @@ private:
     QString folder;
 };
 
-class PanelQmlSetup : public QObject {
-    Q_OBJECT
-public:
-    const kavtest::QmlWarningCounter& warningCounter() const { return warnings; }
-
-public Q_SLOTS:
-    void applicationAvailable() {
-        // The offscreen platform has no OpenGL.
-        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+class PanelQmlSetup : public kavtest::QuickTestSetup {
+protected:
+    void prepare() override {
         ApplicationConfiguration::get().setApplicationType(ApplicationConfiguration::Palvex);
         std::fprintf(stderr, "Host: %s\n",
                      qPrintable(QString(ApplicationConfiguration::get().host())));
@@ -105,20 +97,19 @@ public Q_SLOTS:
         probe = std::make_unique<PanelProbe>(*stack, folder.path());
     }
 
-    void qmlEngineAvailable(QQmlEngine* engine) {
-        warnings.watch(engine);
+    void publish(QQmlEngine& engine) override {
         qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/res/qml/Geometry.qml")), "Geometry", 1,
                                  0, "Geometry");
         qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/res/qml/Fonts.qml")), "Fonts", 1, 0,
                                  "Fonts");
-        QQmlContext* root = engine->rootContext();
+        QQmlContext* root = engine.rootContext();
         root->setContextProperty(QStringLiteral("ScalingProvider"), &scaling);
         root->setContextProperty(QStringLiteral("HostAppControl"), control.get());
         root->setContextProperty(QStringLiteral("LastEditController"), &lastEdit);
         root->setContextProperty(QStringLiteral("PanelProbe"), probe.get());
     }
 
-    void cleanupTestCase() {
+    void finish() override {
         probe.reset();
         control.reset();
         stack.reset();
@@ -131,16 +122,12 @@ private:
     std::unique_ptr<filestest::FilesStack> stack;
     std::unique_ptr<ui::common::HostApplicationControl> control;
     std::unique_ptr<PanelProbe> probe;
-    kavtest::QmlWarningCounter warnings;
 };
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    PanelQmlSetup setup;
-    const int failures =
-        quick_test_main_with_setup(argc, argv, "host_panel_qml", QUICK_TEST_SOURCE_DIR, &setup);
-    return setup.warningCounter().status(failures);
+kavtest::QuickTestProgram kavtest::quickTestProgram() {
+    return {"host_panel_qml", QUICK_TEST_SOURCE_DIR, std::make_unique<PanelQmlSetup>()};
 }
 
 #include "HostPanelQmlTest.moc"

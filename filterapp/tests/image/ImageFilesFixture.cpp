@@ -67,6 +67,16 @@ void RecordingFilterController::edit(const Qel::Dictionary& tree) {
     history.addHistoryCommand(new ui::history::FilterResetCommand(tree, current, self, history));
 }
 
+RecordingLastEditKeeper::RecordingLastEditKeeper(
+    const RecordingFilterController& filterController,
+    const ui::window::ProgressBarPopupController& popup)
+    : filter(filterController), progressPopup(popup) {}
+
+bool RecordingLastEditKeeper::saveLastEdit() {
+    kept.push_back({filter.getCorrections(true), progressPopup.text()});
+    return true;
+}
+
 namespace {
 
 std::map<std::string, std::vector<TestRunner>>& groups() {
@@ -125,10 +135,11 @@ FilesStack::FilesStack()
           plugin->getProcessingEngine(),
           ui::common::ApplicationConfiguration::get().getAvailableCategories())),
       filter(std::make_shared<RecordingFilterController>(plugin->getProcessingEngine(), *history)),
+      lastEdit(std::make_shared<RecordingLastEditKeeper>(*filter, *progressPopup)),
       statistics(std::make_shared<statisticstest::CapturingMixpanelEventSender>(history)),
       files(std::make_unique<ui::image::ImageContainerUIController>(
           plugin->getImageContainer(), progressPopup, plugin->getProcessingEngine(),
-          plugin->getExifDecoder(), options, filter, statistics, history)) {
+          plugin->getExifDecoder(), options, filter, lastEdit, statistics, history)) {
     filter->setSelf(filter);
     auto& popups = ui::window::PopupController::instance();
     popups.reset();

@@ -1,8 +1,8 @@
 #pragma once
 
 // The image files' controller on the real processing side, history, progress popup, popup queue
-// and usage events, wired as the application object wires it, with a recording stand-in for the
-// filter controller only; and what its tests share.
+// and usage events, wired as the application object wires it, with recording stand-ins for the
+// filter controller and the last edit only; and what its tests share.
 
 #include <QGuiApplication>
 #include <QList>
@@ -27,6 +27,7 @@
 #include "history/HistoryCommandController.h"
 #include "history/ICorrectionController.h"
 #include "image/IImageCorrectionController.h"
+#include "image/ILastEditKeeper.h"
 #include "image/ImageContainerUIController.h"
 #include "image/ImageOptions.h"
 #include "logic/KavPlugin.h"
@@ -72,6 +73,26 @@ private:
     std::shared_ptr<kav::plugin::logic::IProcessingEngine> engine;
     ui::history::HistoryCommandController& history;
     std::weak_ptr<RecordingFilterController> self;
+};
+
+// The last edit's part in saving: what was shown each time the last edit was to be kept.
+class RecordingLastEditKeeper : public ui::image::ILastEditKeeper {
+public:
+    struct Kept {
+        // The filter's tree, and the progress popup's text: a save that has started shows it.
+        Qel::Dictionary tree;
+        QString progressText;
+    };
+
+    RecordingLastEditKeeper(const RecordingFilterController& filter,
+                            const ui::window::ProgressBarPopupController& progressPopup);
+    bool saveLastEdit() override;
+
+    std::vector<Kept> kept;
+
+private:
+    const RecordingFilterController& filter;
+    const ui::window::ProgressBarPopupController& progressPopup;
 };
 
 // One popup as the popup queue showed it.
@@ -130,6 +151,7 @@ struct FilesStack {
     std::shared_ptr<ui::window::ProgressBarPopupController> progressPopup;
     std::shared_ptr<ui::history::HistoryCommandController> history;
     std::shared_ptr<RecordingFilterController> filter;
+    std::shared_ptr<RecordingLastEditKeeper> lastEdit;
     std::shared_ptr<statisticstest::CapturingMixpanelEventSender> statistics;
     ui::image::ImageOptions options{optionsStore};
     std::unique_ptr<ui::image::ImageContainerUIController> files;

@@ -4,14 +4,12 @@
 #include <QDir>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QQuickWindow>
 #include <QTemporaryDir>
-#include <QtQuickTest>
 #include <memory>
 
 #include "ImageFilesFixture.h"
 #include "ProgramRun.h"
-#include "QmlWarningCounter.h"
+#include "QuickTestSetup.h"
 #include "image/FilesNavigator.h"
 
 namespace {
@@ -56,27 +54,20 @@ private:
     QString folder;
 };
 
-class FilesQmlSetup : public QObject {
-    Q_OBJECT
-public:
-    const kavtest::QmlWarningCounter& warningCounter() const { return warnings; }
-
-public Q_SLOTS:
-    void applicationAvailable() {
-        // The offscreen platform has no OpenGL.
-        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+class FilesQmlSetup : public kavtest::QuickTestSetup {
+protected:
+    void prepare() override {
         stack = std::make_unique<filestest::FilesStack>();
         probe = std::make_unique<FilesProbe>(*stack, folder.path());
     }
 
-    void qmlEngineAvailable(QQmlEngine* engine) {
-        warnings.watch(engine);
-        stack->files->registerProperties(*engine, QStringLiteral("ImageContainer"));
-        stack->options.registerProperties(*engine, QStringLiteral("ImageOptions"));
-        engine->rootContext()->setContextProperty(QStringLiteral("FilesProbe"), probe.get());
+    void publish(QQmlEngine& engine) override {
+        stack->files->registerProperties(engine, QStringLiteral("ImageContainer"));
+        stack->options.registerProperties(engine, QStringLiteral("ImageOptions"));
+        engine.rootContext()->setContextProperty(QStringLiteral("FilesProbe"), probe.get());
     }
 
-    void cleanupTestCase() {
+    void finish() override {
         probe.reset();
         stack.reset();
     }
@@ -85,14 +76,12 @@ private:
     QTemporaryDir folder;
     std::unique_ptr<filestest::FilesStack> stack;
     std::unique_ptr<FilesProbe> probe;
-    kavtest::QmlWarningCounter warnings;
 };
 
 int runQmlTests(int argc, char** argv) {
     FilesQmlSetup setup;
-    const int failures = quick_test_main_with_setup(argc, argv, "image_files_qml",
-                                                    QUICK_TEST_SOURCE_DIR "/qml-files", &setup);
-    return setup.warningCounter().status(failures);
+    return kavtest::runQuickTests(argc, argv, "image_files_qml", QUICK_TEST_SOURCE_DIR "/qml-files",
+                                  setup);
 }
 
 const filestest::GroupMember registration("qml", runQmlTests);

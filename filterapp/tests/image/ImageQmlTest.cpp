@@ -7,14 +7,12 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickImageProvider>
-#include <QQuickWindow>
-#include <QtQuickTest>
 #include <QtTest>
 #include <atomic>
 #include <memory>
 #include <mutex>
 
-#include "QmlWarningCounter.h"
+#include "QuickTestSetup.h"
 #include "ViewTestSupport.h"
 #include "common/ApplicationConfiguration.h"
 #include "image/AsyncPixmapProvider.h"
@@ -118,15 +116,9 @@ private:
     std::atomic<int> pictureCount{0};
 };
 
-class ImageQmlSetup : public QObject {
-    Q_OBJECT
-public:
-    const kavtest::QmlWarningCounter& warningCounter() const { return warnings; }
-
-public Q_SLOTS:
-    void applicationAvailable() {
-        // The offscreen platform has no OpenGL.
-        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+class ImageQmlSetup : public kavtest::QuickTestSetup {
+protected:
+    void prepare() override {
         registerViewEnums();
         qmlRegisterUncreatableType<ui::image::SubImageUIController>(
             "PinState", 1, 0, "PinState", QStringLiteral("Can not create PinState in QML"));
@@ -138,6 +130,7 @@ public Q_SLOTS:
                                                              nullptr, [] { return 2880.0; });
         zoom->setOriginalImageSize(QSize(600, 400));
         previewZone = std::make_unique<ui::image::ImagePreviewZoneController>(session->settings);
+        zoom->followPreviewModes(*previewZone);
         loupe = std::make_unique<ui::image::SubImageUIController>(
             session->plugin->getSubImageController(), *zoom);
         clipping = std::make_unique<ui::image::ClippingColorsUIController>(
@@ -150,9 +143,8 @@ public Q_SLOTS:
                                             luminance->getLuminanceDrawer(), presets);
     }
 
-    void qmlEngineAvailable(QQmlEngine* engine) {
-        warnings.watch(engine);
-        QQmlContext* root = engine->rootContext();
+    void publish(QQmlEngine& engine) override {
+        QQmlContext* root = engine.rootContext();
         root->setContextProperty(QStringLiteral("ZoomController"), zoom.get());
         root->setContextProperty(QStringLiteral("PreviewZoneController"), previewZone.get());
         root->setContextProperty(QStringLiteral("SubImageController"), loupe.get());
@@ -161,14 +153,14 @@ public Q_SLOTS:
         root->setContextProperty(QStringLiteral("LuminanceModel"), luminance->getModel());
         root->setContextProperty(QStringLiteral("ImageContainer"), &announcer);
         root->setContextProperty(QStringLiteral("TestProbe"), probe.get());
-        engine->addImageProvider(QStringLiteral("imageProviderMap"),
-                                 new LoupePictures(probe->pictureCounter()));
-        engine->addImageProvider(
+        engine.addImageProvider(QStringLiteral("imageProviderMap"),
+                                new LoupePictures(probe->pictureCounter()));
+        engine.addImageProvider(
             QStringLiteral("asyncImageProviderMap"),
             new ui::image::AsyncPixmapProvider(session->plugin->getProcessingEngine(), presets));
     }
 
-    void cleanupTestCase() {
+    void finish() override {
         probe.reset();
         luminance.reset();
         clipping.reset();
@@ -188,17 +180,12 @@ private:
     std::unique_ptr<ui::luminance::LuminanceController> luminance;
     std::shared_ptr<Presets> presets;
     std::unique_ptr<TestProbe> probe;
-    kavtest::QmlWarningCounter warnings;
 };
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    QTEST_SET_MAIN_SOURCE_PATH
-    ImageQmlSetup setup;
-    const int failures =
-        quick_test_main_with_setup(argc, argv, "image_qml", QUICK_TEST_SOURCE_DIR, &setup);
-    return setup.warningCounter().status(failures);
+kavtest::QuickTestProgram kavtest::quickTestProgram() {
+    return {"image_qml", QUICK_TEST_SOURCE_DIR, std::make_unique<ImageQmlSetup>()};
 }
 
 #include "ImageQmlTest.moc"

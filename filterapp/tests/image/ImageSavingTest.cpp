@@ -1,6 +1,7 @@
 // Saving through the real processing side, checked with independent tools: each kind of result,
 // the non-destructive round trip, saves that fail (the file on disk, the history and the image
-// shown stay as they were), and saving every open file with its own history.
+// shown stay as they were), saving every open file with its own history, and the user's saves,
+// which keep the last edit.
 
 #include <unistd.h>
 
@@ -227,6 +228,41 @@ private Q_SLOTS:
         QCOMPARE(tool("identify -quiet -format '%m %wx%h'", path(QStringLiteral("out.jpg"))),
                  QStringLiteral("JPEG 600x400"));
         QCOMPARE(filestest::folderEntries(folder->path()), (QStringList{"out.jpg", "photo.jpg"}));
+    }
+
+    // The saves the user asks for keep the edit shown as the last edit once the save has started,
+    // also when the save then fails.
+    void userSavesKeepTheLastEdit() {
+        sample(QStringLiteral("a.jpg"));
+        sample(QStringLiteral("b.jpg"), QStringLiteral("chelsea.jpg"));
+        openAndEdit({url(QStringLiteral("a.jpg")), url(QStringLiteral("b.jpg"))});
+        const std::vector<filestest::RecordingLastEditKeeper::Kept>& kept = stack->lastEdit->kept;
+
+        stack->files->saveKeepingLastEdit(url(QStringLiteral("out.tif")));
+        QCOMPARE(kept.size(), std::size_t(1));
+        QCOMPARE(kept.back().tree, filestest::sampleEdit());
+        QCOMPARE(kept.back().progressText, QStringLiteral("Saving..."));
+        QVERIFY(stack->waitForSaves(1));
+        QVERIFY(lastSaveSucceeded());
+        QCOMPARE(tool("identify -quiet -format '%m %wx%h'", path(QStringLiteral("out.tif"))),
+                 QStringLiteral("TIFF 600x400"));
+
+        stack->files->saveKeepingLastEdit(url(QStringLiteral("missing/out.jpg")));
+        QCOMPARE(kept.size(), std::size_t(2));
+        QVERIFY(stack->waitForSaves(2));
+        QVERIFY(!lastSaveSucceeded());
+        stack->takePopups();
+
+        stack->files->saveAllKeepingLastEdit();
+        QCOMPARE(kept.size(), std::size_t(3));
+        QCOMPARE(kept.back().tree, filestest::sampleEdit());
+        QCOMPARE(kept.back().progressText, QStringLiteral("Saving 1 of 2"));
+        QVERIFY(stack->waitForSaves(3));
+        QVERIFY(lastSaveSucceeded());
+        // The file shown, written over, is loaded again.
+        QVERIFY(stack->waitForLoadsEnded(2));
+        QCOMPARE(filestest::folderEntries(folder->path()),
+                 (QStringList{"a.jpg", "b.jpg", "out.tif"}));
     }
 
     void failedSave_data() {

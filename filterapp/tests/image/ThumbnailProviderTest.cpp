@@ -345,14 +345,18 @@ private Q_SLOTS:
         // Its lookup is still queued when the provider goes.
         std::vector<Waiting> queued =
             requestFromReader(*provider, {{"thumbnail-image_B", QSize(60, 60)}});
+        // The render of the first may have been delivered already while the lookup was awaited
+        // (a small render on a fast build): then that response ended with its picture before.
+        const bool renderedBefore = rendering[0].finished->count() == 1;
         provider.reset();
         QTRY_COMPARE_WITH_TIMEOUT(processing.thumbnails["thumbnail-image_A"].size(), std::size_t(1),
                                   kTimeoutMs);
         QCoreApplication::processEvents();
         for (const Waiting* ended : {&rendering[0], &queued[0]}) {
             QCOMPARE(ended->finished->count(), 1);
-            QVERIFY(!ended->pictureSize().isValid());
         }
+        QCOMPARE(rendering[0].pictureSize().isValid(), renderedBefore);
+        QVERIFY(!queued[0].pictureSize().isValid());
         QCOMPARE(presets->names().size(), std::size_t(1));
     }
 

@@ -1,6 +1,7 @@
 // The zoom controller over the real zoom logic: the thirteen levels with their engine level and
 // scale correction in a preview section found in a QML scene, the progress and signals of a zoom,
-// the way back from FIT, the settings rows, and levels outside the enumeration.
+// the way back from FIT, the settings rows, levels outside the enumeration, and the level that
+// follows a change of the preview mode.
 
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -12,12 +13,14 @@
 
 #include "LogCapture.h"
 #include "ZoomFixture.h"
+#include "image/ImagePreviewZoneController.h"
 #include "image/ZoomUIController.h"
 #include "logic/ZoomController.h"
 #include "qelframework/Progress.h"
 
 using ui::image::ZoomUIController;
 using Level = ZoomUIController::ZoomLevel;
+using Mode = ui::image::ImagePreviewZoneController::Mode;
 
 namespace {
 
@@ -50,7 +53,10 @@ struct Fixture : ZoomFixture {
 class ZoomUIControllerTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { qRegisterMetaType<Level>(); }
+    void initTestCase() {
+        qRegisterMetaType<Level>();
+        qRegisterMetaType<Mode>();
+    }
 
     void levelsGiveEngineLevelAndCorrection_data() {
         QTest::addColumn<QSize>("image");
@@ -319,6 +325,116 @@ private Q_SLOTS:
         fixture.zoom.zoom(Level::HALF, false);
         fixture.settings.setValue(QStringLiteral("zoomLevel"), row);
         settingsController->restore();
+        QCOMPARE(fixture.zoom.zoomLevel(), level);
+    }
+
+    // The one rule: side by side takes fit and fill to their half forms, leaving it returns a
+    // half level to the whole fit, a whole fit or fill stays between the other modes, fixed
+    // ratios stay; the level before may be any, also one that does not fit the mode before.
+    void previewModeTakesTheLevelAlong_data() {
+        QTest::addColumn<Mode>("modeBefore");
+        QTest::addColumn<Level>("levelBefore");
+        QTest::addColumn<Mode>("modeAfter");
+        QTest::addColumn<Level>("levelAfter");
+        QTest::newRow("fit, into side by side vertical")
+            << Mode::OUTPUT << Level::FIT << Mode::SIDE_BY_SIDE_VERTICAL << Level::FIT_V_HALF;
+        QTest::newRow("fit, into side by side horizontal")
+            << Mode::SPLIT_VERTICAL << Level::FIT << Mode::SIDE_BY_SIDE_HORIZONTAL
+            << Level::FIT_H_HALF;
+        QTest::newRow("fill, into side by side vertical")
+            << Mode::SPLIT_HORIZONTAL << Level::FILL << Mode::SIDE_BY_SIDE_VERTICAL
+            << Level::FILL_V_HALF;
+        QTest::newRow("fill, into side by side horizontal")
+            << Mode::OUTPUT << Level::FILL << Mode::SIDE_BY_SIDE_HORIZONTAL << Level::FILL_H_HALF;
+        QTest::newRow("fit, side by side turned")
+            << Mode::SIDE_BY_SIDE_VERTICAL << Level::FIT_V_HALF << Mode::SIDE_BY_SIDE_HORIZONTAL
+            << Level::FIT_H_HALF;
+        QTest::newRow("fill, side by side turned back")
+            << Mode::SIDE_BY_SIDE_HORIZONTAL << Level::FILL_H_HALF << Mode::SIDE_BY_SIDE_VERTICAL
+            << Level::FILL_V_HALF;
+        QTest::newRow("fit, out of side by side")
+            << Mode::SIDE_BY_SIDE_VERTICAL << Level::FIT_V_HALF << Mode::OUTPUT << Level::FIT;
+        QTest::newRow("fill, out of side by side into split")
+            << Mode::SIDE_BY_SIDE_VERTICAL << Level::FILL_V_HALF << Mode::SPLIT_VERTICAL
+            << Level::FIT;
+        QTest::newRow("fill, out of side by side into the input")
+            << Mode::SIDE_BY_SIDE_HORIZONTAL << Level::FILL_H_HALF << Mode::INPUT << Level::FIT;
+        QTest::newRow("fit, between single and split")
+            << Mode::OUTPUT << Level::FIT << Mode::SPLIT_HORIZONTAL << Level::FIT;
+        QTest::newRow("fill, split turned")
+            << Mode::SPLIT_VERTICAL << Level::FILL << Mode::SPLIT_HORIZONTAL << Level::FILL;
+        QTest::newRow("1:2, into side by side")
+            << Mode::OUTPUT << Level::HALF << Mode::SIDE_BY_SIDE_VERTICAL << Level::HALF;
+        QTest::newRow("1:1, side by side turned")
+            << Mode::SIDE_BY_SIDE_VERTICAL << Level::ORIGINAL << Mode::SIDE_BY_SIDE_HORIZONTAL
+            << Level::ORIGINAL;
+        QTest::newRow("3:1, out of side by side")
+            << Mode::SIDE_BY_SIDE_HORIZONTAL << Level::THREE << Mode::OUTPUT << Level::THREE;
+        QTest::newRow("1:8, input to output")
+            << Mode::INPUT << Level::ONE_EIGHTH << Mode::OUTPUT << Level::ONE_EIGHTH;
+        QTest::newRow("whole fit set in side by side, turned")
+            << Mode::SIDE_BY_SIDE_VERTICAL << Level::FIT << Mode::SIDE_BY_SIDE_HORIZONTAL
+            << Level::FIT_H_HALF;
+        QTest::newRow("half fill set in a single image, split")
+            << Mode::OUTPUT << Level::FILL_V_HALF << Mode::SPLIT_VERTICAL << Level::FIT;
+    }
+
+    void previewModeTakesTheLevelAlong() {
+        QFETCH(Mode, modeBefore);
+        QFETCH(Level, levelBefore);
+        QFETCH(Mode, modeAfter);
+        QFETCH(Level, levelAfter);
+        QCOMPARE(ZoomUIController::levelForMode(levelBefore, modeAfter), levelAfter);
+
+        Fixture fixture;
+        fixture.loadScene();
+        fixture.showImage(QSize(6000, 4000), Level::HALF);
+        ui::image::ImagePreviewZoneController modes(fixture.settings);
+        fixture.zoom.followPreviewModes(modes);
+        modes.setMode(modeBefore);
+        fixture.zoom.zoom(levelBefore, false);
+        QSignalSpy updates(&fixture.zoom, &ZoomUIController::zoomLevelUpdated);
+        modes.setMode(modeAfter);
+        QCOMPARE(fixture.zoom.zoomLevel(), levelAfter);
+        // A level that stays is not zoomed to again: nothing is rendered anew.
+        QCOMPARE(updates.count(), levelAfter == levelBefore ? 0 : 1);
+    }
+
+    void followingTakesTheLevelToTheModeShownNow() {
+        Fixture fixture;
+        ui::image::ImagePreviewZoneController modes(fixture.settings);
+        modes.setMode(Mode::SIDE_BY_SIDE_HORIZONTAL);
+        fixture.zoom.zoom(Level::FILL, false);
+        fixture.zoom.followPreviewModes(modes);
+        QCOMPARE(fixture.zoom.zoomLevel(), Level::FILL_H_HALF);
+    }
+
+    // A row of the settings window means its level in the form the preview mode shows it.
+    void settingsRowsFollowThePreviewMode_data() {
+        QTest::addColumn<Mode>("mode");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<Level>("level");
+        QTest::newRow("fit, side by side vertical")
+            << Mode::SIDE_BY_SIDE_VERTICAL << 0 << Level::FIT_V_HALF;
+        QTest::newRow("fill, side by side horizontal")
+            << Mode::SIDE_BY_SIDE_HORIZONTAL << 1 << Level::FILL_H_HALF;
+        QTest::newRow("fill, split") << Mode::SPLIT_VERTICAL << 1 << Level::FILL;
+        QTest::newRow("1:4, side by side vertical")
+            << Mode::SIDE_BY_SIDE_VERTICAL << 3 << Level::ONE_QUARTER;
+    }
+
+    void settingsRowsFollowThePreviewMode() {
+        QFETCH(Mode, mode);
+        QFETCH(int, row);
+        QFETCH(Level, level);
+        Fixture fixture;
+        ui::image::ImagePreviewZoneController modes(fixture.settings);
+        fixture.zoom.followPreviewModes(modes);
+        modes.setMode(mode);
+        fixture.zoom.zoom(Level::HALF, false);
+        auto* settingsController = fixture.zoom.getController();
+        settingsController->setCurrentIndex(row);
+        settingsController->confirm();
         QCOMPARE(fixture.zoom.zoomLevel(), level);
     }
 

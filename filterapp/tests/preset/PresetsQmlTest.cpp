@@ -4,14 +4,12 @@
 
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QQuickWindow>
 #include <QThread>
-#include <QtQuickTest>
 #include <QtTest>
 #include <memory>
 
 #include "PresetTestSupport.h"
-#include "QmlWarningCounter.h"
+#include "QuickTestSetup.h"
 #include "app/UiController.h"
 #include "common/UIContext.h"
 #include "history/FilterParameterCommand.h"
@@ -52,13 +50,9 @@ private:
     int edits = 0;
 };
 
-class Setup : public QObject {
-    Q_OBJECT
-public:
-    const kavtest::QmlWarningCounter& warningCounter() const { return warnings; }
-
-public Q_SLOTS:
-    void applicationAvailable() {
+class Setup : public kavtest::QuickTestSetup {
+protected:
+    void prepare() override {
         ui::UiController::registerQmlTypes();
         ui::preset::registerPresetQmlTypes();
         world = std::make_unique<presettest::PresetWorld>();
@@ -74,9 +68,8 @@ public Q_SLOTS:
         fixture = std::make_unique<PresetsFixture>(*world);
     }
 
-    void qmlEngineAvailable(QQmlEngine* engine) {
-        warnings.watch(engine);
-        QQmlContext* root = engine->rootContext();
+    void publish(QQmlEngine& engine) override {
+        QQmlContext* root = engine.rootContext();
         root->setContextProperty(QStringLiteral("ScalingProvider"), &scaling);
         root->setContextProperty(QStringLiteral("PopupController"),
                                  &ui::window::PopupController::instance());
@@ -85,12 +78,12 @@ public Q_SLOTS:
                                  const_cast<ui::preset::PresetsModel*>(&controller->model()));
         root->setContextProperty(QStringLiteral("HistoryCommandController"), world->history.get());
         root->setContextProperty(QStringLiteral("PresetsFixture"), fixture.get());
-        engine->addImageProvider(
+        engine.addImageProvider(
             QStringLiteral("asyncImageProviderMap"),
             new ui::image::AsyncPixmapProvider(world->plugin->getProcessingEngine(), controller));
     }
 
-    void cleanupTestCase() {
+    void finish() override {
         fixture.reset();
         controller.reset();
         world.reset();
@@ -117,21 +110,12 @@ private:
     std::unique_ptr<ui::UIContext> context;
     std::shared_ptr<ui::preset::PresetsController> controller;
     std::unique_ptr<PresetsFixture> fixture;
-    kavtest::QmlWarningCounter warnings;
 };
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    // The compiled QML cache would be written into the test's home after it is gone.
-    qputenv("QML_DISABLE_DISK_CACHE", "1");
-    // No OpenGL on the offscreen platform.
-    QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-    QTEST_SET_MAIN_SOURCE_PATH
-    Setup setup;
-    const int failures =
-        quick_test_main_with_setup(argc, argv, "preset_qml", QUICK_TEST_SOURCE_DIR, &setup);
-    return setup.warningCounter().status(failures);
+kavtest::QuickTestProgram kavtest::quickTestProgram() {
+    return {"preset_qml", QUICK_TEST_SOURCE_DIR, std::make_unique<Setup>()};
 }
 
 #include "PresetsQmlTest.moc"

@@ -144,6 +144,7 @@ private Q_SLOTS:
                                                              session->plugin->getZoomController(),
                                                              nullptr, [] { return 2880.0; });
         modes = std::make_unique<ui::image::ImagePreviewZoneController>(session->settings);
+        zoom->followPreviewModes(*modes);
         navigator = std::make_unique<ui::image::NavigatorUIController>(
             session->plugin->getNavigatorController(), *zoom, *modes);
         loupe = std::make_unique<ui::image::SubImageUIController>(
@@ -383,22 +384,32 @@ private Q_SLOTS:
         QTest::mouseRelease(window(), Qt::LeftButton, Qt::NoModifier, further);
         QCOMPARE(inputArea->width(), qRound(section->width() * 3 / 4) * 1.0);
 
-        // Side by side: the button turns the pair and the half zoom level with it.
-        setMode(Mode::SIDE_BY_SIDE_VERTICAL);
-        showAt(Level::FIT_V_HALF);
-        QQuickItem* turn = item("sideBySideRotateButton");
-        QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier,
-                          turn->mapToScene(QPointF(12, 12)).toPoint());
-        QCOMPARE(modes->mode(), Mode::SIDE_BY_SIDE_HORIZONTAL);
-        QCOMPARE(zoom->zoomLevel(), Level::FIT_H_HALF);
-        QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier,
-                          item("sideBySideRotateButton")->mapToScene(QPointF(12, 12)).toPoint());
-        QCOMPARE(modes->mode(), Mode::SIDE_BY_SIDE_VERTICAL);
-        QCOMPARE(zoom->zoomLevel(), Level::FIT_V_HALF);
+        // Side by side: the button turns the pair and the half zoom level with it; leaving the
+        // comparison returns the half level to the whole image fitted.
+        struct Halves {
+            Level half;
+            Level turned;
+            Level whole;
+        };
+        for (const auto& [half, turned, whole] :
+             {Halves{Level::FIT_V_HALF, Level::FIT_H_HALF, Level::FIT},
+              Halves{Level::FILL_V_HALF, Level::FILL_H_HALF, Level::FIT}}) {
+            setMode(Mode::SIDE_BY_SIDE_VERTICAL);
+            showAt(half);
+            QQuickItem* turn = item("sideBySideRotateButton");
+            QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier,
+                              turn->mapToScene(QPointF(12, 12)).toPoint());
+            QCOMPARE(modes->mode(), Mode::SIDE_BY_SIDE_HORIZONTAL);
+            QCOMPARE(zoom->zoomLevel(), turned);
+            QTest::mouseClick(
+                window(), Qt::LeftButton, Qt::NoModifier,
+                item("sideBySideRotateButton")->mapToScene(QPointF(12, 12)).toPoint());
+            QCOMPARE(modes->mode(), Mode::SIDE_BY_SIDE_VERTICAL);
+            QCOMPARE(zoom->zoomLevel(), half);
 
-        // Leaving the comparison returns the half level to fit.
-        setMode(Mode::OUTPUT);
-        QCOMPARE(zoom->zoomLevel(), Level::FIT);
+            setMode(Mode::OUTPUT);
+            QCOMPARE(zoom->zoomLevel(), whole);
+        }
     }
 
     void navigatorMovesTheShownPart() {

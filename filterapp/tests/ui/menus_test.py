@@ -73,8 +73,8 @@ class MenusTest(unittest.TestCase):
         self.home = os.path.join(self.folder, "home")
         os.makedirs(self.home)
 
-    def start(self, name, launcher=None):
-        session = kavui.Session(ARGUMENTS.program, log_path(name), home=self.home,
+    def start(self, name, launcher=None, arguments=()):
+        session = kavui.Session(ARGUMENTS.program, log_path(name), arguments, home=self.home,
                                 launcher=launcher)
         self.addCleanup(session.close)
         session.fill_screen()
@@ -163,11 +163,60 @@ class MenusTest(unittest.TestCase):
             s.wait_for_property(WINDOW + "/" + mode, "checked", True)
             s.wait_for_property(WINDOW + "/fitButton", "highlighted", True)
             self.assertTrue(s.getProperty(WINDOW + "/zoomFitAction", "checked"), mode)
+        # Every place that changes the mode follows the one rule: side by side takes Fill to its
+        # half form (the toolbar's side-by-side button, the separator's turn button, the menu),
+        # leaving side by side returns it to Fit (the split button, the menu), and a whole Fill
+        # stays between the other modes. The toolbar lights the button of the level shown, the
+        # menu checks the entry of its kind.
+        s.mouseClick(WINDOW + "/fillButton", 5, 5, "left")
+        s.wait_for_property(WINDOW + "/zoomFillAction", "checked", True)
+        for click, mode, level in [
+                ("sideBySideButton", "sideBySideVerticalModeAction", "Fill"),
+                ("sideBySideRotateButton", "sideBySideHorizontalModeAction", "Fill"),
+                ("menu", "sideBySideVerticalModeAction", "Fill"),
+                ("splitButton", "splitVerticalModeAction", "Fit"),
+                ("menu", "sideBySideHorizontalModeAction", "Fit"),
+                ("fillButton", "sideBySideHorizontalModeAction", "Fill"),
+                ("menu", "resultModeAction", "Fit"),
+                ("fillButton", "resultModeAction", "Fill"),
+                ("splitButton", "splitVerticalModeAction", "Fill")]:
+            if click == "menu":
+                s.invokeMethod(WINDOW + "/" + mode, "trigger", [])
+            else:
+                s.mouseClick(WINDOW + "/" + click, 10, 10, "left")
+            other = "Fit" if level == "Fill" else "Fill"
+            s.wait_for_property(WINDOW + "/" + mode, "checked", True)
+            s.wait_for_property(WINDOW + "/%sButton" % level.lower(), "highlighted", True)
+            self.assertTrue(s.getProperty(WINDOW + "/zoom%sAction" % level, "checked"), mode)
+            self.assertFalse(s.getProperty(WINDOW + "/%sButton" % other.lower(), "highlighted"),
+                             mode)
 
         self.assertEqual(s.qmlWarnings(), [])
         # Quit's key closes the window and ends the program normally.
         s.keyClick(WINDOW, "Q", "ctrl")
         self.assertEqual(s.program.wait(120), 0)
+
+    def test_save_all_writes_every_file_and_keeps_the_last_edit(self):
+        second = shutil.copy(ARGUMENTS.sample, os.path.join(self.folder, "second.jpg"))
+        s = self.start("save-all", arguments=(self.image, second))
+        s.wait_for_property(WINDOW + "/ImagePreviewOutputSection", "rendered", True)
+        s.confirm_popup()  # the notice on JPEG files
+        s.wait_for_property(WINDOW + "/saveAllAction", "enabled", True)
+        self.assertFalse(s.getProperty(WINDOW + "/applyLastEditAction", "enabled"))
+        before = s.getProperty(SLIDER, "value")
+        s.drag_slider_to(SLIDER, before + 30)
+        s.wait_for_property(WINDOW + "/undoAction", "enabled", True)
+
+        written = {path: os.stat(path).st_mtime_ns for path in (self.image, second)}
+        s.choose_menu_entry(0, "saveAllAction")
+        for path, since in written.items():
+            s.wait_saved(path, since)
+        s.wait_for_property(WINDOW + "/applyLastEditAction", "enabled", True)
+        self.assertTrue(os.path.isfile(os.path.join(
+            self.home, ".config", "Qel", s.getProperty(WINDOW, "title"), "LastEdit")))
+        s.confirm_popup()  # the file shown, written over, is opened again
+        self.assertEqual(s.qmlWarnings(), [])
+        self.assertEqual(s.quit(0), 0)
 
     def assert_preferences(self, s, quality, background_row):
         """The preferences window shows the quality and background row confirmed last."""

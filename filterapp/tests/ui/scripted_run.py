@@ -190,11 +190,21 @@ class ScriptedRun(unittest.TestCase):
         s.activate()
 
         tiff = os.path.join(self.folder, "result.tif")
+        last_edit = os.path.join(s.program.home, ".config", "Qel", s.getProperty(WINDOW, "title"),
+                                 "LastEdit")
+        self.assertFalse(os.path.exists(last_edit))
+        self.assertFalse(s.getProperty(WINDOW + "/applyLastEditAction", "enabled"))
         s.keyClick(WINDOW, "S", "ctrl+shift")
         s.type_into_dialog("Save Image As", tiff)
         s.wait_saved(tiff, None)
         s.activate()
         s.shot("step6-saved-as-tiff")
+        # The edit saved is kept as the last edit, which the Edit menu now offers.
+        s.wait_for_property(WINDOW + "/applyLastEditAction", "enabled", True)
+        with open(last_edit, encoding="utf-8") as kept:
+            kept_text = kept.read()
+        for parameter, value in shown.items():
+            self.assertRegex(kept_text, r'"%s":\s*%s\b' % (parameter, round(value)))
         written = os.stat(self.image).st_mtime_ns
         s.keyClick(WINDOW, "S", "ctrl")
         s.wait_saved(self.image, written)

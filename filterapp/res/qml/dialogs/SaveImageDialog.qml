@@ -17,7 +17,6 @@ FileDialog {
 
     onAccepted: {
         Settings.lastSaveDialogPath = Folders.folderOf(fileUrl)
-        ImageContainer.save(fileUrl)
-        LastEditController.saveLastEdit()
+        ImageContainer.saveKeepingLastEdit(fileUrl)
     }
 }

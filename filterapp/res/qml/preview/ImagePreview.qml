@@ -1,7 +1,6 @@
 import QtQuick 2.15
 import PreviewZone 1.0
 import PreviewZoneMode 1.0
-import ZoomLevel 1.0
 
 // The preview of the photograph: the output image alone, the input image alone, the two split by
 // a movable line, or the two side by side, with the navigator over them while the zoomed image is
@@ -60,22 +59,6 @@ Item {
 
     onWidthChanged: previewResized()
     onHeightChanged: previewResized()
-
-    Connections {
-        target: PreviewZoneController
-        // Leaving the side-by-side comparison returns a half zoom level to fit.
-        function onModeChanged() {
-            if (root.sideBySide)
-                return
-            switch (ZoomController.zoomLevel) {
-            case ZoomLevel.FIT_V_HALF:
-            case ZoomLevel.FIT_H_HALF:
-            case ZoomLevel.FILL_V_HALF:
-            case ZoomLevel.FILL_H_HALF:
-                ZoomController.zoom(ZoomLevel.FIT)
-            }
-        }
-    }
 
     // Turns mouse and keyboard input over the preview into edits; it finds the image section and
     // the output image among its children by their names. The filter publishes the vignette and

@@ -1,11 +1,10 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import PreviewZoneMode 1.0
-import ZoomLevel 1.0
 
 // The line between the two images of the side-by-side preview. Its button puts the images one
-// above the other instead of side by side, or back, and moves a fit or fill zoom level to the
-// half the images now share.
+// above the other instead of side by side, or back; a fit or fill zoom level follows the mode to
+// the half the images now share (ZoomController.levelForMode).
 Item {
     id: root
 
@@ -17,20 +16,6 @@ Item {
     function turn() {
         PreviewZoneController.mode = vertical ? PreviewZoneMode.SIDE_BY_SIDE_VERTICAL
                                               : PreviewZoneMode.SIDE_BY_SIDE_HORIZONTAL
-        switch (ZoomController.zoomLevel) {
-        case ZoomLevel.FIT_V_HALF:
-            ZoomController.zoom(ZoomLevel.FIT_H_HALF)
-            break
-        case ZoomLevel.FIT_H_HALF:
-            ZoomController.zoom(ZoomLevel.FIT_V_HALF)
-            break
-        case ZoomLevel.FILL_V_HALF:
-            ZoomController.zoom(ZoomLevel.FILL_H_HALF)
-            break
-        case ZoomLevel.FILL_H_HALF:
-            ZoomController.zoom(ZoomLevel.FILL_V_HALF)
-            break
-        }
     }
 
     Rectangle {

@@ -1,11 +1,10 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
-import ZoomLevel 1.0
 import PreviewZoneMode 1.0
 
 // The toolbar's comparison buttons: the unedited image while held, the split view, and the two
-// images side by side.
+// images side by side. The zoom level follows the mode by itself (ZoomController.levelForMode).
 RowLayout {
     id: root
 
@@ -49,14 +48,8 @@ RowLayout {
         text: qsTr("Side by side")
         highlighted: root.isSideBySide()
         onClicked: {
-            if (root.isSideBySide()) {
-                return
-            }
-            PreviewZoneController.mode = PreviewZoneMode.SIDE_BY_SIDE_VERTICAL
-            if (ZoomController.zoomLevel === ZoomLevel.FIT) {
-                ZoomController.zoom(ZoomLevel.FIT_V_HALF)
-            } else if (ZoomController.zoomLevel === ZoomLevel.FILL) {
-                ZoomController.zoom(ZoomLevel.FILL_V_HALF)
+            if (!root.isSideBySide()) {
+                PreviewZoneController.mode = PreviewZoneMode.SIDE_BY_SIDE_VERTICAL
             }
         }
     }

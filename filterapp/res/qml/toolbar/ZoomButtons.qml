@@ -2,10 +2,9 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import ZoomLevel 1.0
-import PreviewZoneMode 1.0
 
-// The toolbar's zoom controls: fit, fill, 1:1 and the list of fixed ratios. The side-by-side
-// preview modes show two half-size images, so fitting and filling use the half levels there.
+// The toolbar's zoom controls: fit, fill, 1:1 and the list of fixed ratios. Fit and fill take the
+// form the preview mode shows them in (ZoomController.levelForMode).
 RowLayout {
     id: root
 
@@ -18,39 +17,23 @@ RowLayout {
         { text: "1:8", level: ZoomLevel.ONE_EIGHTH }
     ]
 
-    function isHalfLevel(level) {
-        return level === ZoomLevel.FIT_V_HALF || level === ZoomLevel.FIT_H_HALF
-                || level === ZoomLevel.FILL_V_HALF || level === ZoomLevel.FILL_H_HALF
-    }
-
-    // `whole`, `verticalHalf` and `horizontalHalf`: the plain level and its two half variants.
-    function levelForMode(whole, verticalHalf, horizontalHalf) {
-        switch (PreviewZoneController.mode) {
-        case PreviewZoneMode.SIDE_BY_SIDE_VERTICAL:
-            return verticalHalf
-        case PreviewZoneMode.SIDE_BY_SIDE_HORIZONTAL:
-            return horizontalHalf
-        default:
-            return whole
-        }
-    }
+    readonly property int fitLevel: ZoomController.levelForMode(ZoomLevel.FIT,
+                                                                 PreviewZoneController.mode)
+    readonly property int fillLevel: ZoomController.levelForMode(ZoomLevel.FILL,
+                                                                  PreviewZoneController.mode)
 
     Button {
         objectName: "fitButton"
         text: qsTr("Fit")
-        highlighted: ZoomController.zoomLevel === root.levelForMode(ZoomLevel.FIT, ZoomLevel.FIT_V_HALF,
-                                                                ZoomLevel.FIT_H_HALF)
-        onClicked: ZoomController.zoom(root.levelForMode(ZoomLevel.FIT, ZoomLevel.FIT_V_HALF,
-                                                         ZoomLevel.FIT_H_HALF))
+        highlighted: ZoomController.zoomLevel === root.fitLevel
+        onClicked: ZoomController.zoom(root.fitLevel)
     }
 
     Button {
         objectName: "fillButton"
         text: qsTr("Fill")
-        highlighted: ZoomController.zoomLevel === root.levelForMode(ZoomLevel.FILL, ZoomLevel.FILL_V_HALF,
-                                                                ZoomLevel.FILL_H_HALF)
-        onClicked: ZoomController.zoom(root.levelForMode(ZoomLevel.FILL, ZoomLevel.FILL_V_HALF,
-                                                         ZoomLevel.FILL_H_HALF))
+        highlighted: ZoomController.zoomLevel === root.fillLevel
+        onClicked: ZoomController.zoom(root.fillLevel)
     }
 
     Button {
@@ -68,17 +51,5 @@ RowLayout {
         currentIndex: count > 0 ? indexOfValue(ZoomController.zoomLevel) : -1
         displayText: currentIndex < 0 ? qsTr("Ratio") : currentText
         onActivated: ZoomController.zoom(currentValue)
-    }
-
-    // Leaving the side-by-side modes returns a half level to the whole preview.
-    Connections {
-        target: PreviewZoneController
-        function onModeChanged(mode) {
-            if (mode !== PreviewZoneMode.SIDE_BY_SIDE_VERTICAL
-                    && mode !== PreviewZoneMode.SIDE_BY_SIDE_HORIZONTAL
-                    && root.isHalfLevel(ZoomController.zoomLevel)) {
-                ZoomController.zoom(ZoomLevel.FIT)
-            }
-        }
     }
 }

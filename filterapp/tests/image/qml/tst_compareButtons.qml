@@ -32,6 +32,20 @@ TestCase {
         compare(PreviewZoneController.mode, PreviewZoneMode.OUTPUT)
     }
 
+    // Held during side by side, the button shows one image: a half fill returns to the whole
+    // image fitted.
+    function test_holdingLeavesSideBySideWithTheLevelWhole() {
+        var row = createTemporaryObject(compareButtons, testCase)
+        var button = findChild(row, "originalImageButton")
+        PreviewZoneController.mode = PreviewZoneMode.SIDE_BY_SIDE_HORIZONTAL
+        ZoomController.zoom(ZoomLevel.FILL_H_HALF)
+        mousePress(button)
+        compare(ZoomController.zoomLevel, ZoomLevel.FIT)
+        mouseRelease(button)
+        compare(PreviewZoneController.mode, PreviewZoneMode.OUTPUT)
+        compare(ZoomController.zoomLevel, ZoomLevel.FIT)
+    }
+
     function test_leavingTheButtonShowsTheEditedImage() {
         var row = createTemporaryObject(compareButtons, testCase)
         var button = findChild(row, "originalImageButton")
@@ -45,21 +59,27 @@ TestCase {
 
     function test_split_data() {
         return [
-            { tag: "from single", mode: PreviewZoneMode.OUTPUT,
-              expected: PreviewZoneMode.SPLIT_VERTICAL },
-            { tag: "from side by side", mode: PreviewZoneMode.SIDE_BY_SIDE_HORIZONTAL,
-              expected: PreviewZoneMode.SPLIT_VERTICAL },
-            { tag: "already split", mode: PreviewZoneMode.SPLIT_HORIZONTAL,
-              expected: PreviewZoneMode.SPLIT_HORIZONTAL }
+            { tag: "from single", mode: PreviewZoneMode.OUTPUT, level: ZoomLevel.FIT,
+              expected: PreviewZoneMode.SPLIT_VERTICAL, expectedLevel: ZoomLevel.FIT },
+            { tag: "from side by side, fit", mode: PreviewZoneMode.SIDE_BY_SIDE_HORIZONTAL,
+              level: ZoomLevel.FIT_H_HALF, expected: PreviewZoneMode.SPLIT_VERTICAL,
+              expectedLevel: ZoomLevel.FIT },
+            { tag: "from side by side, fill", mode: PreviewZoneMode.SIDE_BY_SIDE_VERTICAL,
+              level: ZoomLevel.FILL_V_HALF, expected: PreviewZoneMode.SPLIT_VERTICAL,
+              expectedLevel: ZoomLevel.FIT },
+            { tag: "already split", mode: PreviewZoneMode.SPLIT_HORIZONTAL, level: ZoomLevel.TWO,
+              expected: PreviewZoneMode.SPLIT_HORIZONTAL, expectedLevel: ZoomLevel.TWO }
         ]
     }
 
     function test_split(data) {
         var row = createTemporaryObject(compareButtons, testCase)
         PreviewZoneController.mode = data.mode
+        ZoomController.zoom(data.level)
         var button = findChild(row, "splitButton")
         mouseClick(button)
         compare(PreviewZoneController.mode, data.expected)
+        compare(ZoomController.zoomLevel, data.expectedLevel)
         verify(button.highlighted)
     }
 

@@ -72,24 +72,32 @@ TestCase {
         compare(ratios.displayText, "Ratio")
     }
 
-    function test_leavingSideBySide_data() {
+    // The zoom level follows a change of the preview mode, and the button chosen stays lit.
+    function test_levelFollowsTheMode_data() {
         return [
-            { tag: "half fit", level: ZoomLevel.FIT_V_HALF, mode: PreviewZoneMode.OUTPUT,
-              expected: ZoomLevel.FIT },
-            { tag: "half fill", level: ZoomLevel.FILL_H_HALF, mode: PreviewZoneMode.SPLIT_VERTICAL,
-              expected: ZoomLevel.FIT },
+            { tag: "half fit, out of side by side", level: ZoomLevel.FIT_V_HALF,
+              mode: PreviewZoneMode.OUTPUT, expected: ZoomLevel.FIT, button: "fitButton" },
+            { tag: "half fill, out of side by side", level: ZoomLevel.FILL_H_HALF,
+              mode: PreviewZoneMode.SPLIT_VERTICAL, expected: ZoomLevel.FIT,
+              button: "fitButton" },
             { tag: "fixed ratio", level: ZoomLevel.ONE_QUARTER, mode: PreviewZoneMode.INPUT,
-              expected: ZoomLevel.ONE_QUARTER },
-            { tag: "other side by side", level: ZoomLevel.FIT_V_HALF,
-              mode: PreviewZoneMode.SIDE_BY_SIDE_HORIZONTAL, expected: ZoomLevel.FIT_V_HALF }
+              expected: ZoomLevel.ONE_QUARTER, button: "" },
+            { tag: "half fit, side by side turned", level: ZoomLevel.FIT_V_HALF,
+              mode: PreviewZoneMode.SIDE_BY_SIDE_HORIZONTAL, expected: ZoomLevel.FIT_H_HALF,
+              button: "fitButton" },
+            { tag: "half fill, side by side kept", level: ZoomLevel.FILL_V_HALF,
+              mode: PreviewZoneMode.SIDE_BY_SIDE_VERTICAL, expected: ZoomLevel.FILL_V_HALF,
+              button: "fillButton" }
         ]
     }
 
-    function test_leavingSideBySide(data) {
-        createTemporaryObject(zoomButtons, testCase)
+    function test_levelFollowsTheMode(data) {
+        var row = createTemporaryObject(zoomButtons, testCase)
         PreviewZoneController.mode = PreviewZoneMode.SIDE_BY_SIDE_VERTICAL
         ZoomController.zoom(data.level)
         PreviewZoneController.mode = data.mode
         compare(ZoomController.zoomLevel, data.expected)
+        compare(findChild(row, "fitButton").highlighted, data.button === "fitButton")
+        compare(findChild(row, "fillButton").highlighted, data.button === "fillButton")
     }
 }

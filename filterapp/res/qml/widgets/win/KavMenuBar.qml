@@ -30,26 +30,10 @@ MenuBar {
     readonly property var fitLevels: [ZoomLevel.FIT, ZoomLevel.FIT_V_HALF, ZoomLevel.FIT_H_HALF]
     readonly property var fillLevels: [ZoomLevel.FILL, ZoomLevel.FILL_V_HALF, ZoomLevel.FILL_H_HALF]
 
-    // Saving the current image also keeps its settings as the last edit.
-    function saveOver() {
-        ImageContainer.save(ImageContainer.currentFilePath)
-        LastEditController.saveLastEdit()
-    }
-
-    // Fit and fill follow the preview mode: the side-by-side modes use their half-size levels.
+    // Fit and fill in the form the preview mode shows them in; the zoom level follows later
+    // changes of the mode by itself.
     function zoomTo(level) {
-        Settings.initZoomLevel(PreviewZoneController, ZoomController, level)
-    }
-
-    // A fit or fill level is taken again in the new mode: whole outside the side-by-side modes,
-    // the new mode's half in them.
-    function setPreviewMode(mode) {
-        PreviewZoneController.mode = mode
-        const level = ZoomController.zoomLevel
-        if (fitLevels.indexOf(level) >= 0)
-            zoomTo(ZoomLevel.FIT)
-        else if (fillLevels.indexOf(level) >= 0)
-            zoomTo(ZoomLevel.FILL)
+        ZoomController.zoom(ZoomController.levelForMode(level, PreviewZoneController.mode))
     }
 
     // The number of control points, for the entries that act on them.
@@ -75,7 +59,7 @@ MenuBar {
             text: qsTr("Save")
             keys: Shortcuts.save
             enabled: menuBar.editable
-            onTriggered: menuBar.saveOver()
+            onTriggered: ImageContainer.saveKeepingLastEdit(ImageContainer.currentFilePath)
         }
         KavAction {
             objectName: "saveAsAction"
@@ -88,10 +72,7 @@ MenuBar {
             objectName: "saveAllAction"
             text: qsTr("Save All")
             enabled: menuBar.editable && FilesNavigator.filesCount > 1
-            onTriggered: {
-                ImageContainer.saveAll()
-                LastEditController.saveLastEdit()
-            }
+            onTriggered: ImageContainer.saveAllKeepingLastEdit()
         }
         MenuSeparator {}
         KavAction {
@@ -213,7 +194,7 @@ MenuBar {
                     checkable: true
                     checked: PreviewZoneController.mode === modelData.mode
                     enabled: menuBar.editable
-                    onTriggered: menuBar.setPreviewMode(modelData.mode)
+                    onTriggered: PreviewZoneController.mode = modelData.mode
                 }
                 onObjectAdded: previewModeMenu.insertAction(index, object)
                 onObjectRemoved: previewModeMenu.removeAction(object)
