@@ -823,19 +823,19 @@
     <name>LACHistoryCommand</name>
     <message>
         <source>Adjust curve add point</source>
-        <translation>Courbe, ajout d’un point :</translation>
+        <translation>Courbe, ajout d’un point&#xa0;:</translation>
     </message>
     <message>
         <source>Adjust curve move point</source>
-        <translation>Courbe, déplacement d’un point :</translation>
+        <translation>Courbe, déplacement d’un point&#xa0;:</translation>
     </message>
     <message>
         <source>Adjust curve delete point</source>
-        <translation>Courbe, suppression d’un point :</translation>
+        <translation>Courbe, suppression d’un point&#xa0;:</translation>
     </message>
     <message>
         <source>Adjust curve highlights and shadows</source>
-        <translation>Courbe, hautes lumières et ombres :</translation>
+        <translation>Courbe, hautes lumières et ombres&#xa0;:</translation>
     </message>
     <message>
         <source>Reset curve(s) all</source>
@@ -843,7 +843,7 @@
     </message>
     <message>
         <source>Reset curve</source>
-        <translation>Réinitialisation de la courbe :</translation>
+        <translation>Réinitialisation de la courbe&#xa0;:</translation>
     </message>
     <message>
         <source> channel</source>
@@ -999,11 +999,11 @@
     </message>
     <message>
         <source>A New version of Kav Collection is available!</source>
-        <translation>Une nouvelle version de Kav Collection est disponible !</translation>
+        <translation>Une nouvelle version de Kav Collection est disponible&#xa0;!</translation>
     </message>
     <message>
         <source>Kav Collection %1 is now available - you have %2. Would you like to download it now?</source>
-        <translation>Kav Collection %1 est disponible – vous disposez de la version %2. Voulez-vous la télécharger maintenant ?</translation>
+        <translation>Kav Collection %1 est disponible – vous disposez de la version %2. Voulez-vous la télécharger maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>Install now</source>
@@ -1015,7 +1015,7 @@
     </message>
     <message>
         <source>You&apos;re up-to-date!</source>
-        <translation>Votre version est à jour !</translation>
+        <translation>Votre version est à jour&#xa0;!</translation>
     </message>
     <message>
         <source>Kav Collection %1 is currently the newest version available.</source>
@@ -1411,7 +1411,7 @@
     </message>
     <message>
         <source>Do you really want to delete all selected Control Points?</source>
-        <translation>Voulez-vous vraiment supprimer tous les points de contrôle sélectionnés ?</translation>
+        <translation>Voulez-vous vraiment supprimer tous les points de contrôle sélectionnés&#xa0;?</translation>
     </message>
     <message>
         <source>Delete now</source>
@@ -1638,15 +1638,15 @@
     </message>
     <message>
         <source>ISO: %1</source>
-        <translation>ISO : %1</translation>
+        <translation>ISO&#xa0;: %1</translation>
     </message>
     <message>
         <source>Camera Manufacturer: %1</source>
-        <translation>Fabricant de l’appareil : %1</translation>
+        <translation>Fabricant de l’appareil&#xa0;: %1</translation>
     </message>
     <message>
         <source>Camera Model: %1</source>
-        <translation>Modèle de l’appareil : %1</translation>
+        <translation>Modèle de l’appareil&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1813,7 +1813,7 @@
     </message>
     <message>
         <source>Adding a Preset will replace all parameters currently applied to your image. Would you like to continue?</source>
-        <translation>L’ajout d’un préréglage remplacera tous les paramètres actuellement appliqués à votre image. Voulez-vous continuer ?</translation>
+        <translation>L’ajout d’un préréglage remplacera tous les paramètres actuellement appliqués à votre image. Voulez-vous continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -1833,7 +1833,7 @@
     </message>
     <message>
         <source>&quot;.&quot; and &quot;..&quot; can not be used as names.</source>
-        <translation>« . » et « .. » ne peuvent pas servir de nom.</translation>
+        <translation>«&#xa0;.&#xa0;» et «&#xa0;..&#xa0;» ne peuvent pas servir de nom.</translation>
     </message>
     <message>
         <source>The name is not valid text.</source>
@@ -1861,7 +1861,7 @@
     </message>
     <message>
         <source>Are you sure you want to replace this preset?</source>
-        <translation>Voulez-vous vraiment remplacer ce préréglage ?</translation>
+        <translation>Voulez-vous vraiment remplacer ce préréglage&#xa0;?</translation>
     </message>
     <message>
         <source>Update with Control Points</source>
@@ -1893,7 +1893,7 @@
     </message>
     <message>
         <source>Are you sure you want to delete this preset?</source>
-        <translation>Voulez-vous vraiment supprimer ce préréglage ?</translation>
+        <translation>Voulez-vous vraiment supprimer ce préréglage&#xa0;?</translation>
     </message>
     <message>
         <source>Delete Preset</source>
@@ -1901,7 +1901,7 @@
     </message>
     <message>
         <source>The file %1 could not be removed: %2</source>
-        <translation>Le fichier %1 n’a pas pu être supprimé : %2</translation>
+        <translation>Le fichier %1 n’a pas pu être supprimé&#xa0;: %2</translation>
     </message>
     <message>
         <source>not a preset file (%1)</source>
@@ -1929,7 +1929,7 @@
     </message>
     <message>
         <source>These files were not imported:</source>
-        <translation>Ces fichiers n’ont pas été importés :</translation>
+        <translation>Ces fichiers n’ont pas été importés&#xa0;:</translation>
     </message>
     <message>
         <source>Export Presets</source>
@@ -1949,11 +1949,11 @@
     </message>
     <message>
         <source>The folder %1 already holds these files:</source>
-        <translation>Le dossier %1 contient déjà ces fichiers :</translation>
+        <translation>Le dossier %1 contient déjà ces fichiers&#xa0;:</translation>
     </message>
     <message>
         <source>Replace them?</source>
-        <translation>Les remplacer ?</translation>
+        <translation>Les remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Replace</source>
