@@ -159,7 +159,6 @@ class LanguagesTest(unittest.TestCase):
                          self.tr[("RightPanelSection", "Reset")])
         self.assertEqual(self.text(PANEL + "/brightness/label"),
                          self.tr[("KavCorrectionController", "Brightness")])
-        self.shot("window")
         self.shot("right-panel", PANEL)
         self.assertGreater(self.assert_laid_out(PANEL), 100)
 
@@ -172,6 +171,7 @@ class LanguagesTest(unittest.TestCase):
         s.mouseClick(label, 5, 5, "left")
         kavui.wait_until(lambda: self.tooltip() == whole, "no tooltip shows the whole label")
         self.shot("tooltip", PANEL)
+        s.setProperty(label, "text", self.tr[("KavCorrectionController", "Brightness")])
 
         # The File menu's title, and entries of the File menu and of the View menu (the longest
         # ones), none cut off or over its key.
@@ -196,6 +196,9 @@ class LanguagesTest(unittest.TestCase):
         s.mouseClick("SettingsWindow/cancelButton", 5, 5, "left")
         s.wait_shown("SettingsWindow", shown=False)
 
+        # The whole window, its preview rendered again at the window's full size.
+        s.wait_for_property(WINDOW + "/ImagePreviewOutputSection", "rendered", True)
+        self.shot("window")
         self.assertEqual(s.qmlWarnings(), [])
         self.assertEqual(s.quit(), 0)
 
