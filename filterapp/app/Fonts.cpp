@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QStringList>
+#include <QtGlobal>
 
 namespace ui::fonts {
 
@@ -15,7 +16,21 @@ namespace {
 const std::map<QString, QString> FAMILY_ALIASES = {
     {QStringLiteral("HelveticaNeue"), QStringLiteral("HelveticaNeueLt")},
 };
+
+// fontconfig's names of the interface languages that write Han characters.
+const std::map<QString, QByteArray> HAN_LANGUAGES = {
+    {QStringLiteral("jp"), QByteArrayLiteral("ja")},
+    {QStringLiteral("cn"), QByteArrayLiteral("zh-cn")},
+    {QStringLiteral("tw"), QByteArrayLiteral("zh-tw")},
+    {QStringLiteral("kr"), QByteArrayLiteral("ko")},
+};
 }  // namespace
+
+void preferFontsForLanguage(const QString& code) {
+    const auto language = HAN_LANGUAGES.find(code);
+    if (language == HAN_LANGUAGES.end() || qEnvironmentVariableIsSet("FC_LANG")) return;
+    qputenv("FC_LANG", language->second);
+}
 
 void registerApplicationFonts() {
     QFontDatabase database;

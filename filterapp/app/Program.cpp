@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/Fonts.h"
 #include "app/LogInitializer.h"
 #include "app/UiController.h"
 #include "platform/CrashReporter.h"
 #include "platform/HostInfo.h"
+#include "settings/Languages.h"
 #include "window/PopupContent.h"
 
 // Registers the compiled-in translations; outside any namespace, as the resource functions are.
@@ -62,6 +64,7 @@ int runProgram(int& argc, char** argv, const ProgramIdentity& identity) {
         format.setSwapInterval(0);
         QSurfaceFormat::setDefaultFormat(format);
         ApplicationConfiguration::get().setApplicationType(identity.applicationType);
+        fonts::preferFontsForLanguage(language::currentLanguageCode(store));
         application.emplace(argc, argv, store);
     } catch (const commandline::CommandLineError& e) {
         std::fprintf(stderr, "%s\n", e.what());

@@ -81,11 +81,6 @@ constexpr double kInitialScaling = 1.0;
 const char* const kImageProviderName = "imageProviderMap";
 const char* const kAsyncImageProviderName = "asyncImageProviderMap";
 
-// Texts the application object shows, in its own translation context.
-QString translated(const char* text) {
-    return QCoreApplication::translate("QGuiApplication", text);
-}
-
 // The decimal text of the configuration's major version, "0" when it has none.
 std::string pluginVersion(const ApplicationConfiguration& configuration) {
     const QVersionNumber version = configuration.getProductVersionNumber();
@@ -600,7 +595,7 @@ void UiController::handlePasteCommand(const QString& input, const QString& param
             // The render the result waits for is made at the preview level that the load's zoom
             // gave for the hidden preview area; only the result is rendered at full size.
             const Qel::Dictionary engineCorrections = filterController->getCorrectionsForEngine();
-            const QString processingText = translated("Processing image");
+            const QString processingText = QGuiApplication::tr("Processing image");
             progressPopup->displayProgressBar(processingText, false);
             saveWatcher->setFuture(poolWork.run([this, engineCorrections, outputUrl, outputPath,
                                                  processingText] {
@@ -621,8 +616,8 @@ void UiController::handlePasteCommand(const QString& input, const QString& param
                         return false;
                     }
                     auto processing = std::make_shared<UIProgress>(processingText, progressPopup);
-                    auto saving =
-                        std::make_shared<UIProgress>(translated("Saving image"), progressPopup);
+                    auto saving = std::make_shared<UIProgress>(QGuiApplication::tr("Saving image"),
+                                                               progressPopup);
                     if (!imageContainerUI->saveWithProgress(outputUrl, processing, saving, true))
                         return false;
                     spdlog::info("pasted to {}", outputPath);
@@ -650,11 +645,12 @@ void UiController::runPhotoshopClient(const std::string& target, bool showUI) {
     }
     if (smartLayer) {
         window::PopupController::instance().displayPopup(window::PopupContent(
-            window::PopupContent::SHOW_AGAIN_POPUP, translated("Warning"), QString(),
-            translated("Plugin has identified that the active layer is a Smart Object and will "
-                       "now operate as a Smart Filter. The Brush will be deactivated, and the "
-                       "effect will be applied to the current layer."),
-            QStringLiteral("showSmartLayerPopup"), {translated("OK")},
+            window::PopupContent::SHOW_AGAIN_POPUP, QGuiApplication::tr("Warning"), QString(),
+            QGuiApplication::tr(
+                "Plugin has identified that the active layer is a Smart Object and will "
+                "now operate as a Smart Filter. The Brush will be deactivated, and the "
+                "effect will be applied to the current layer."),
+            QStringLiteral("showSmartLayerPopup"), {QGuiApplication::tr("OK")},
             [](const window::PopupInfo&) {}, QString(), QString(), false, false));
     }
     poolWork.run([this, showUI] { loadHostImage(showUI); });
@@ -672,7 +668,7 @@ void UiController::loadHostImage(bool showUI) {
             requestExit(-1);
             return;
         }
-        const QString loadingText = translated("Loading...");
+        const QString loadingText = QGuiApplication::tr("Loading...");
         auto progress = std::make_shared<UIProgress>(loadingText, progressPopup);
         progressPopup->displayProgressBar(loadingText, true);
         const auto inputHalf =

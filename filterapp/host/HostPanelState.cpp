@@ -7,9 +7,9 @@ namespace ui::common {
 namespace {
 
 // The panel's texts belong to the control that publishes them.
-QString translated(const char* text) {
-    return QCoreApplication::translate("ui::common::HostApplicationControl", text);
-}
+struct PanelTexts {
+    Q_DECLARE_TR_FUNCTIONS(ui::common::HostApplicationControl)
+};
 
 bool isAffinityPhoto(const hostDetector::HostInfo& host) {
     return host.name() == QLatin1String("AffinityPhoto");
@@ -22,14 +22,14 @@ HostPanelState HostPanelState::of(const hostDetector::HostInfo& host, unsigned f
     HostPanelState state;
     QString subject;
     if (fileCount > 1) {
-        subject = translated("images");
+        subject = PanelTexts::tr("images");
     } else if (host.currentFileName().isEmpty()) {
-        subject = translated("image");
+        subject = PanelTexts::tr("image");
     } else {
         subject = QStringLiteral("\u201c%1\u201d").arg(host.currentFileName());
     }
-    state.text = translated("You\u2019re modifying") + QLatin1Char(' ') + subject +
-                 QLatin1Char(' ') + translated("from") + QLatin1Char(' ') + host.name();
+    state.text = PanelTexts::tr("You\u2019re modifying") + QLatin1Char(' ') + subject +
+                 QLatin1Char(' ') + PanelTexts::tr("from") + QLatin1Char(' ') + host.name();
     const bool photoshopItself = host.type() == HostInfo::Photoshop && !isAffinityPhoto(host);
     state.brushAvailable = photoshopItself && !host.getSmartLayer();
     state.applyAll =
@@ -39,8 +39,8 @@ HostPanelState HostPanelState::of(const hostDetector::HostInfo& host, unsigned f
 }
 
 QString HostPanelState::applyText() const {
-    const QString apply = translated("Apply");
-    return applyAll ? apply + QLatin1Char(' ') + translated("all") : apply;
+    const QString apply = PanelTexts::tr("Apply");
+    return applyAll ? apply + QLatin1Char(' ') + PanelTexts::tr("all") : apply;
 }
 
 }  // namespace ui::common

@@ -23,15 +23,17 @@ const QString kVersion = QStringLiteral("Update/Version");
 const QString kDialogIcon =
     QStringLiteral("qrc:/res/images/logo/icon-logo-side-panel-kav-collection.svg");
 
-QString translated(const char* text) {
-    return QCoreApplication::translate("QtCheckForUpdate", text);
-}
+// The update check's texts, in a translation context of their own.
+struct QtCheckForUpdate {
+    Q_DECLARE_TR_FUNCTIONS(QtCheckForUpdate)
+};
 
 void showPopup(const QString& subject, const QString& text, const QStringList& buttons,
                ui::window::PopupContent::Callback callback = {}) {
     ui::window::PopupController::instance().displayPopup(ui::window::PopupContent(
-        ui::window::PopupContent::MESSAGE_POPUP, translated("Updating Kav Collection"), subject,
-        text, QString(), buttons, std::move(callback), QString(), kDialogIcon, false, false));
+        ui::window::PopupContent::MESSAGE_POPUP, QtCheckForUpdate::tr("Updating Kav Collection"),
+        subject, text, QString(), buttons, std::move(callback), QString(), kDialogIcon, false,
+        false));
 }
 
 long long storedLastCheck(const QSettings& store) {
@@ -84,27 +86,30 @@ void checkForNewUpdateIfNeededSync(QSettings& store, bool manual) {
 void showCheckForUpdatePopUp(bool requestOk, bool manual, const QString& downloadURL,
                              const QString& newVersion, const QString& currentVersion) {
     if (requestOk && !downloadURL.isEmpty() && !newVersion.isEmpty()) {
-        showPopup(translated("A New version of Kav Collection is available!"),
-                  ui::window::popupText(translated("Kav Collection %1 is now available - you "
-                                                   "have %2. Would you like to download it now?"),
-                                        {newVersion, currentVersion}),
-                  {translated("Install now"), translated("Later")},
+        showPopup(QtCheckForUpdate::tr("A New version of Kav Collection is available!"),
+                  ui::window::popupText(
+                      QtCheckForUpdate::tr("Kav Collection %1 is now available - you "
+                                           "have %2. Would you like to download it now?"),
+                      {newVersion, currentVersion}),
+                  {QtCheckForUpdate::tr("Install now"), QtCheckForUpdate::tr("Later")},
                   [downloadURL](const ui::window::PopupInfo&) {
                       QDesktopServices::openUrl(QUrl(downloadURL));
                   });
     } else if (!manual) {
         return;
     } else if (requestOk) {
-        showPopup(translated("You're up-to-date!"),
+        showPopup(QtCheckForUpdate::tr("You're up-to-date!"),
                   ui::window::popupText(
-                      translated("Kav Collection %1 is currently the newest version available."),
+                      QtCheckForUpdate::tr(
+                          "Kav Collection %1 is currently the newest version available."),
                       {currentVersion}),
-                  {translated("OK")});
+                  {QtCheckForUpdate::tr("OK")});
     } else {
-        showPopup(translated("Request failed"),
-                  translated("Failed to connect to update server. Please, try again later or "
-                             "check the internet connection."),
-                  {translated("OK")});
+        showPopup(
+            QtCheckForUpdate::tr("Request failed"),
+            QtCheckForUpdate::tr("Failed to connect to update server. Please, try again later or "
+                                 "check the internet connection."),
+            {QtCheckForUpdate::tr("OK")});
     }
 }
 

@@ -55,7 +55,7 @@ private Q_SLOTS:
             const QString path = QStringLiteral(":/localizations/KavCollection_%1.qm").arg(code);
             QVERIFY2(QFile::exists(path), qPrintable(path));
             ui::TranslationController translator(code);
-            QVERIFY2(!translator.isEmpty() || code != QLatin1String("de"), qPrintable(code));
+            QVERIFY2(!translator.isEmpty(), qPrintable(code));
         }
     }
 
@@ -69,12 +69,22 @@ private Q_SLOTS:
         QCOMPARE(QCoreApplication::translate("QObject", "Rendering"), QStringLiteral("Rendering"));
         QCoreApplication::removeTranslator(&german);
 
+        // British and American English differ where their spelling does.
         ui::TranslationController british(QStringLiteral("gb"));
         QVERIFY(QCoreApplication::installTranslator(&british));
         QCOMPARE(
             QCoreApplication::translate("ui::settings::SettingsPropertyModel", "Use last setting"),
             QStringLiteral("Use last setting"));
+        QCOMPARE(QCoreApplication::translate("ui::common::BackgroundColorManager", "Dark Gray"),
+                 QStringLiteral("Dark Grey"));
         QCoreApplication::removeTranslator(&british);
+        ui::TranslationController american(QStringLiteral("us"));
+        QVERIFY(QCoreApplication::installTranslator(&american));
+        QCOMPARE(QCoreApplication::translate("ui::common::BackgroundColorManager", "Dark Gray"),
+                 QStringLiteral("Dark Gray"));
+        QCOMPARE(QCoreApplication::translate("AboutWindow", "Third-party software and licences"),
+                 QStringLiteral("Third-party software and licenses"));
+        QCoreApplication::removeTranslator(&american);
     }
 
     void missingFileLeavesAnEmptyTranslator() {

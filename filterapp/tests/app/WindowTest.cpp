@@ -193,6 +193,8 @@ private Q_SLOTS:
         QCOMPARE(window->title(),
                  options.palvex ? QStringLiteral("Palvex 3") : QStringLiteral("Quillon Pro 3"));
         QTRY_COMPARE(window->visibility(), QWindow::FullScreen);
+        // On X the window manager gives the full-screen window the whole screen.
+        if (options.xcb) QTRY_COMPARE(window->size(), window->screen()->size());
         const double scaling = published("ScalingProvider")->property("scaling").toDouble();
         QVERIFY(scaling >= 1.0);
         const QScreen* screen = window->screen();
@@ -495,8 +497,9 @@ int main(int argc, char** argv) {
 
     kavtest::TestHome home;
     std::optional<kavtest::VirtualDisplay> display;
-    if (!kavtest::chooseQtPlatform(options.xcb, display, "1600x1000x24")) {
-        std::printf("SKIP: no Xvfb to run an X server\n");
+    // On X the window is managed as on a user's desktop: shown full screen by the window manager.
+    if (!kavtest::chooseQtPlatform(options.xcb, display, "1600x1000x24", true)) {
+        std::printf("SKIP: no Xvfb and openbox to run an X server with a window manager\n");
         return 0;
     }
 

@@ -8,6 +8,7 @@ ends the program with `quit`, kills it after a time limit and keeps its log.
 
 import argparse
 import os
+import re
 import select
 import shutil
 import socket
@@ -25,6 +26,7 @@ POPUP_WINDOW = "PopupWindow"
 # `Session.fill_screen` gives the main window the whole screen.
 SCREEN = (1600, 1000)
 RIGHT_PANEL = MAIN_WINDOW + "/RightPanelSections"
+PREVIEW = MAIN_WINDOW + "/ImagePreviewOutputSection"
 
 
 def parse_arguments(*names):
@@ -61,6 +63,15 @@ def sample_copy(test, sample, prefix):
 def output_of(*command):
     """What a command writes to its standard output; raises when it fails."""
     return subprocess.run(command, check=True, capture_output=True, text=True).stdout
+
+
+def differing_pixels(first, second, fuzz="0%"):
+    """How many pixels of two pictures of one size differ by more than `fuzz`, as ImageMagick's
+    compare counts."""
+    result = subprocess.run(["compare", "-metric", "AE", "-fuzz", fuzz, first, second, "null:"],
+                            capture_output=True, text=True)
+    # The count comes first; warnings (such as on the private record tag) may follow at once.
+    return float(re.match(r"[0-9.e+]+", result.stderr).group())
 
 
 def wait_until(condition, what, time_limit=60, interval=0.1):
@@ -421,6 +432,31 @@ class Session:
     def shot(self, name, path=MAIN_WINDOW):
         """Saves the picture of `path` as <screenshots>/<name>.png; the file name."""
         return self.save_screenshot(path, os.path.join(self.screenshots, name + ".png"))
+
+    def shot_changes(self, name, earlier, path=PREVIEW):
+        """Waits until the picture of `path` differs from `earlier`; the new picture."""
+        def changed():
+            current = self.shot(name, path)
+            return current if differing_pixels(earlier, current) > 0 else None
+        return wait_until(changed, f"{path} did not change", interval=0.3)
+
+    def shot_settles(self, name, path=PREVIEW):
+        """The picture of `path` once two taken half a second apart are equal."""
+        previous = [self.shot(name, path)]
+        steady = os.path.join(self.screenshots, name + "-steady.png")
+
+        def settled():
+            current = self.save_screenshot(path, steady)
+            same = differing_pixels(previous[0], current) == 0
+            os.replace(current, previous[0])
+            return same
+        wait_until(settled, f"{path} kept changing", interval=0.5)
+        return previous[0]
+
+    def new_render(self, name, earlier, path=PREVIEW):
+        """The picture of `path` once it has changed from `earlier` and settled."""
+        self.shot_changes(name, earlier, path)
+        return self.shot_settles(name, path)
 
     def save_display_picture(self, file_name):
         """Saves the whole X display as ImageMagick's `import` sees it; the file name."""

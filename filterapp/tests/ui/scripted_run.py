@@ -8,9 +8,7 @@ display taken by ImageMagick's `import`. The files written are checked with inde
 
 import json
 import os
-import re
 import shutil
-import subprocess
 import unittest
 
 import kavui
@@ -48,14 +46,6 @@ def preset_values(filter_folder, file_name):
     return document["Info"]["name"], values
 
 
-def differing_pixels(first, second):
-    """How many pixels of two pictures of one size differ, as ImageMagick's compare counts."""
-    result = subprocess.run(["compare", "-metric", "AE", first, second, "null:"],
-                            capture_output=True, text=True)
-    # The count comes first; warnings (such as on the private record tag) may follow at once.
-    return float(re.match(r"[0-9.e+]+", result.stderr).group())
-
-
 class ScriptedRun(unittest.TestCase):
     def setUp(self):
         self.settings = PROGRAMS[ARGUMENTS.name]
@@ -89,13 +79,6 @@ class ScriptedRun(unittest.TestCase):
         self.assertEqual(len(tag), 1, f"{path}: no record in directory {directory}")
         return tag[0][tag[0].index("<") + 1:tag[0].rindex("\\0>")]
 
-    def preview_changes_from(self, picture, name):
-        """Waits until the rendered preview differs from `picture`; the new picture."""
-        def changed():
-            current = self.session.shot(name, WINDOW + "/ImagePreviewOutputSection")
-            return current if differing_pixels(picture, current) > 0 else None
-        return kavui.wait_until(changed, "the preview did not change", interval=0.2)
-
     def apply_preset(self, name):
         """Applies a preset from the presets panel and confirms its popup."""
         self.session.mouseClick(WINDOW + "/presetThumbnail_" + name, 20, 20, "left")
@@ -122,7 +105,7 @@ class ScriptedRun(unittest.TestCase):
         for name in self.settings["sliders"]:
             moved[name] = s.drag_slider_halfway_up(self.slider(name))
             self.assertGreater(abs(moved[name][1] - moved[name][0]), 1, name)
-        self.preview_changes_from(opened, "step2-sliders-preview")
+        s.shot_changes("step2-sliders-preview", opened)
         s.shot("step2-sliders")
 
         # 3. A control point: the add button, a click on the preview, then one of its sliders.
@@ -210,7 +193,8 @@ class ScriptedRun(unittest.TestCase):
         self.assertEqual(run("identify", "-format", "%m %w %h", self.image), "JPEG 600 400")
         self.assertIn("Compression Scheme: LZW", run("tiffinfo", tiff))
         for written_file in (tiff, self.image):
-            exif, differing = self.exif_of(written_file), differing_pixels(source, written_file)
+            exif = self.exif_of(written_file)
+            differing = kavui.differing_pixels(source, written_file)
             self.assertEqual(exif, EXIF, written_file)
             self.assertGreater(differing, 0, written_file)
             # What the tools found, for the log of the run.

@@ -23,7 +23,7 @@ from kavui import output_of as run
 ARGUMENTS = None
 WINDOW = kavui.MAIN_WINDOW
 PANEL = WINDOW + "/RightPanel/"
-PREVIEW = WINDOW + "/ImagePreviewOutputSection"
+PREVIEW = kavui.PREVIEW
 HISTORY = WINDOW + "/historyRows"
 POPUP = kavui.POPUP_WINDOW
 QUILLON = "filterapp"
@@ -40,13 +40,6 @@ def figures(picture, expression, crop=None):
     the expression may name several figures separated by blanks."""
     command = ["convert", picture] + (["-crop", crop, "+repage"] if crop else [])
     return [float(value) for value in run(*command, "-format", expression, "info:").split()]
-
-
-def differing_pixels(first, second, fuzz="2%"):
-    """How many pixels of two pictures of one size differ by more than `fuzz`."""
-    result = subprocess.run(["compare", "-metric", "AE", "-fuzz", fuzz, first, second, "null:"],
-                            capture_output=True, text=True)
-    return float(re.match(r"[0-9.e+]+", result.stderr).group())
 
 
 def mean_red_blue_gap(picture, crop):
@@ -118,31 +111,6 @@ class ToolsTest(unittest.TestCase):
             self.assertTrue(rows[-1].startswith(text), rows[-1])
         return rows[-1]
 
-    def shot_changes(self, s, name, earlier, path=PREVIEW):
-        """Waits until the picture of `path` differs from `earlier`; the new picture."""
-        def changed():
-            current = s.shot(name, path)
-            return current if differing_pixels(earlier, current, "0%") > 0 else None
-        return kavui.wait_until(changed, f"{path} did not change", interval=0.3)
-
-    def shot_settles(self, s, name, path=PREVIEW):
-        """The picture of `path` once two taken half a second apart are equal."""
-        previous = [s.shot(name, path)]
-        steady = os.path.join(self.shots, name + "-steady.png")
-
-        def settled():
-            current = s.save_screenshot(path, steady)
-            same = differing_pixels(previous[0], current, "0%") == 0
-            os.replace(current, previous[0])
-            return same
-        kavui.wait_until(settled, f"{path} kept changing", interval=0.5)
-        return previous[0]
-
-    def new_render(self, s, name, earlier, path=PREVIEW):
-        """The picture of `path` once it has changed from `earlier` and settled."""
-        self.shot_changes(s, name, earlier, path)
-        return self.shot_settles(s, name, path)
-
     def drag_slider(self, s, name, value):
         s.scroll_into_view(PANEL + name)
         return s.drag_slider_to(PANEL + name + "/slider", value)
@@ -163,10 +131,10 @@ class ToolsTest(unittest.TestCase):
     def test_vignette_centre_is_placed_with_the_button_and_a_click(self):
         self.only_for(QUILLON)
         s = self.start("vignette")
-        opened = self.shot_settles(s, "vignette-0-opened")
+        opened = s.shot_settles("vignette-0-opened")
         # A vignette that lightens the edges, so that its centre is the darkest part.
         self.assertEqual(self.drag_slider(s, "vigAmount", 100), 100)
-        centred = self.new_render(s, "vignette-1-centred", opened)
+        centred = s.new_render("vignette-1-centred", opened)
         corners = self.corner_means(centred)
         before = self.history(s)
 
@@ -184,7 +152,7 @@ class ToolsTest(unittest.TestCase):
         s.mouseClick(PREVIEW, width * 0.06, height * 0.06, "left")
         s.wait_for_property(button, "checked", False)  # one press ends the mode
         entry = self.assert_one_entry(s, before)
-        placed = self.new_render(s, "vignette-2-placed-top-left", centred)
+        placed = s.new_render("vignette-2-placed-top-left", centred)
         moved = self.corner_means(placed)
         print("vignette corners (top-left, top-right, bottom-left, bottom-right) centred:",
               corners, "placed:", moved, "entry:", entry)
@@ -192,8 +160,8 @@ class ToolsTest(unittest.TestCase):
         self.assertLess(moved[0], corners[0] - 0.2)
 
         self.assert_undone(s, before)
-        undone = self.new_render(s, "vignette-3-undone", placed)
-        self.assertEqual(differing_pixels(centred, undone), 0)
+        undone = s.new_render("vignette-3-undone", placed)
+        self.assertEqual(kavui.differing_pixels(centred, undone, "2%"), 0)
         self.assertEqual(s.qmlWarnings(), [])
 
     @staticmethod
@@ -225,7 +193,7 @@ class ToolsTest(unittest.TestCase):
         inner = (sx * (patch[0] + 20), sy * (patch[1] + 20), sx * (patch[2] - 40),
                  sy * (patch[3] - 40))
         before = self.history(s)
-        cast_picture = self.shot_settles(s, "white-balance-1-cast")
+        cast_picture = s.shot_settles("white-balance-1-cast")
         cast_gap = mean_red_blue_gap(cast_picture, crop_of(inner))
 
         switch = WINDOW + "/WhiteBalanceSwitch"
@@ -234,14 +202,14 @@ class ToolsTest(unittest.TestCase):
         self.assert_one_entry(s, before)
         before = self.history(s)
         # Without a picked colour the balance changes little or nothing.
-        switched = self.shot_settles(s, "white-balance-2-switched-on")
+        switched = s.shot_settles("white-balance-2-switched-on")
         dropper = WINDOW + "/WhiteBalanceDropperButton"
         self.click_in_panel(s, dropper)
         s.wait_for_property(dropper, "checked", True)
         s.mouseClick(PREVIEW, sx * (patch[0] + patch[2] / 2), sy * (patch[1] + patch[3] / 2),
                      "left")
         entry = self.assert_one_entry(s, before)
-        balanced = self.new_render(s, "white-balance-3-picked", switched)
+        balanced = s.new_render("white-balance-3-picked", switched)
         balanced_gap = mean_red_blue_gap(balanced, crop_of(inner))
         print("white balance: mean |R-B| of the grey patch %.4f with the cast, %.4f after the "
               "pick; entry: %s" % (cast_gap, balanced_gap, entry))
@@ -251,7 +219,7 @@ class ToolsTest(unittest.TestCase):
         s.keyClick(WINDOW, "Escape", "")
         s.wait_for_property(dropper, "checked", False)
         self.assert_undone(s, before)
-        undone = self.new_render(s, "white-balance-4-undone", balanced)
+        undone = s.new_render("white-balance-4-undone", balanced)
         self.assertGreater(mean_red_blue_gap(undone, crop_of(inner)), cast_gap * 0.9)
         self.assertEqual(s.qmlWarnings(), [])
 
@@ -298,7 +266,7 @@ class ToolsTest(unittest.TestCase):
         s.scroll_into_view(button)
         # The engine's colour at the centre arrives with the render.
         shown = s.wait_for_property(button, "pointColor", lambda colour: colour != "#000000")
-        before_picture = self.shot_settles(s, "point-colour-1-before")
+        before_picture = s.shot_settles("point-colour-1-before")
         before = self.history(s)
 
         box = selected + "/ColorPickerBox"
@@ -313,7 +281,7 @@ class ToolsTest(unittest.TestCase):
         self.click(s, box + "/ColorPickerOk")
         s.wait_for_property(box, "opened", False)
         entry = self.assert_one_entry(s, before)
-        after_picture = self.new_render(s, "point-colour-3-after", before_picture)
+        after_picture = s.new_render("point-colour-3-after", before_picture)
         rendered = s.wait_for_property(button, "pointColor", lambda colour: colour != shown)
 
         # Where the render changed: a mask of the pixels that differ, and the part of it
@@ -337,8 +305,8 @@ class ToolsTest(unittest.TestCase):
         self.assertLess(distance, self.colour_distance(shown, chosen))
 
         self.assert_undone(s, before)
-        undone = self.new_render(s, "point-colour-6-undone", after_picture)
-        self.assertEqual(differing_pixels(before_picture, undone), 0)
+        undone = s.new_render("point-colour-6-undone", after_picture)
+        self.assertEqual(kavui.differing_pixels(before_picture, undone, "2%"), 0)
 
         # The dropper: the points are hidden while it is on; a press on the image takes the
         # colour there, as one entry, and ends it.
@@ -347,7 +315,8 @@ class ToolsTest(unittest.TestCase):
         self.click(s, dropper)
         s.wait_for_property(overlay, "visible", False)
         hidden = s.shot("point-colour-7-dropper-on", PREVIEW)
-        self.assertGreater(differing_pixels(undone, hidden), 0)  # the ring and handle are gone
+        # The ring and handle are gone.
+        self.assertGreater(kavui.differing_pixels(undone, hidden, "2%"), 0)
         before = self.history(s)
         s.mouseClick(PREVIEW, width * 0.8, height * 0.2, "left")
         s.wait_for_property(dropper, "checked", False)

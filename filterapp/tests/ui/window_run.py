@@ -1,7 +1,8 @@
-"""A scripted run against the program's window: open, read, click, drop, screenshots.
+"""A scripted run against the program's window: open, read, click, drop, screenshots; and the
+picture of the window at work that the README shows.
 
 Screenshots go to <screenshots>/<program>/, one per step, plus one picture of the whole X display
-taken by ImageMagick's `import`; the run ends with no QML warning."""
+taken by ImageMagick's `import`; each run ends with no QML warning."""
 
 import os
 import shutil
@@ -12,6 +13,10 @@ import kavui
 
 ARGUMENTS = None
 WINDOW = kavui.MAIN_WINDOW
+# Per program, for the picture of the window at work: the preset applied and the slider of the
+# control point that is moved.
+PICTURE_EDITS = {"filterapp": ("Darkroom Print", "structure"),
+                 "filterapp-palvex": ("Golden Years", "PalvexSaturation")}
 
 
 def image_facts(path):
@@ -84,6 +89,59 @@ class WindowRun(unittest.TestCase):
         self.assertEqual((display_width, display_height), kavui.SCREEN)
         self.assertGreater(display_spread, 0.01)
 
+        self.assertEqual(s.qmlWarnings(), [])
+        self.assertEqual(s.quit(0), 0)
+
+
+class WindowPicture(unittest.TestCase):
+    """The window as a user sees it at work, under the openbox window manager on a 1600 × 1000
+    screen: a photograph open with a preset applied, a control point placed on it with one of its
+    sliders moved, the right panel showing the point's sliders. The picture,
+    <screenshots>/<program>/window-at-work.png, is the one docs/window.png is made from."""
+
+    def setUp(self):
+        self.shots = kavui.fresh_folder(ARGUMENTS.screenshots, ARGUMENTS.name, "window-at-work")
+        _, image = kavui.sample_copy(self, ARGUMENTS.sample, "kavui-picture-")
+        self.session = kavui.Session(ARGUMENTS.program,
+                                     os.path.join(ARGUMENTS.logs, ARGUMENTS.name + "-picture.log"),
+                                     ["-o", image], screenshots=self.shots, window_manager=True)
+        self.addCleanup(self.session.close)
+
+    def test_window_at_work(self):
+        s = self.session
+        preview = kavui.PREVIEW
+        s.wait_for_property(WINDOW, "visibility", 5)  # full screen, as openbox made it
+        s.wait_for_property(preview, "rendered", True)
+        s.confirm_popup()  # the notice on JPEG files after every load
+        opened = s.shot_settles("window-at-work-1-opened")
+
+        # A preset from the presets panel, confirmed in its popup.
+        preset, point_slider = PICTURE_EDITS[ARGUMENTS.name]
+        s.mouseClick(WINDOW + "/presetThumbnail_" + preset, 20, 20, "left")
+        s.confirm_popup()
+        edited = s.new_render("window-at-work-2-preset", opened)
+
+        # A control point on the cup, one of its sliders moved; the control points are the
+        # right panel's last section, scrolled so that it shows the point's sliders.
+        s.setProperty(kavui.RIGHT_PANEL, "contentY", s.getProperty(WINDOW + "/ControlPoints", "y"))
+        s.mouseClick(WINDOW + "/AddCP", 5, 5, "left")
+        width, height = s.getProperty(preview, "width"), s.getProperty(preview, "height")
+        s.mouseClick(preview, int(width * 0.45), int(height * 0.4), "left")
+        slider = WINDOW + "/SelectedControlPoint/cpSlider_" + point_slider
+        s.wait_shown(slider)
+        s.mouseClick(WINDOW + "/InnerPreviewSection", 5, 5, "left")  # ends the adding mode
+        s.scroll_into_view(slider)
+        s.wait_placed(slider)
+        before, after = s.drag_slider_halfway_up(slider + "/slider")
+        self.assertGreater(abs(after - before), 1)
+        s.new_render("window-at-work-3-point", edited)
+        self.assertTrue(s.existsAndVisible(WINDOW + "/controlPoint_1"))
+
+        # The whole window once nothing in it moves any more.
+        picture = s.shot_settles("window-at-work", WINDOW)
+        width, height, spread = image_facts(picture)
+        self.assertEqual((width, height), kavui.SCREEN)
+        self.assertGreater(spread, 0.01, "the window shows a uniform picture")
         self.assertEqual(s.qmlWarnings(), [])
         self.assertEqual(s.quit(0), 0)
 

@@ -55,12 +55,11 @@ Item {
             presetName: tile.imageLoaded ? tile.name : ""
         }
 
-        Label {
+        KavElidedText {
             objectName: "presetName_" + tile.name
             Layout.fillWidth: true
             visible: !nameEditor.visible
             text: tile.uiName
-            elide: Text.ElideRight
             horizontalAlignment: Text.AlignHCenter
             color: "#e0e0e0"
             font.pixelSize: 11

@@ -4,6 +4,7 @@ import QtQuick.Dialogs 1.3
 import QtQuick.Layouts 1.15
 import PresetType 1.0
 import PresetMask 1.0
+import "../widgets"
 
 // The presets panel: the three sections (the filter's own presets, the user's and the imported
 // ones), the categories of the filter's presets, the favourite and recently used filters, each
@@ -135,17 +136,17 @@ Item {
             objectName: "presetSections"
             Layout.fillWidth: true
 
-            TabButton {
+            KavTabButton {
                 objectName: "sectionDefault"
                 text: qsTr("Presets (%1)").arg(root.presets ? root.presets.defaultPresetsCount : 0)
                 onClicked: root.selectSection(PresetType.DEFAULT)
             }
-            TabButton {
+            KavTabButton {
                 objectName: "sectionCustom"
                 text: qsTr("My Presets (%1)").arg(root.presets ? root.presets.customPresetsCount : 0)
                 onClicked: root.selectSection(PresetType.CUSTOM)
             }
-            TabButton {
+            KavTabButton {
                 objectName: "sectionImported"
                 text: qsTr("Imported (%1)").arg(root.presets ? root.presets.importedPresetsCount : 0)
                 onClicked: root.selectSection(PresetType.IMPORTED)

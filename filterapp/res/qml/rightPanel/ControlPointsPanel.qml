@@ -243,13 +243,11 @@ Column {
                 width: parent.width - 2 * Geometry.defaultMargin
                 height: Geometry.controlPointManager.buttonHeight
 
-                Text {
+                KavElidedText {
                     objectName: "slidersBlockHeader"
                     anchors.left: parent.left
                     anchors.right: swatch.left
                     anchors.verticalCenter: parent.verticalCenter
-                    elide: Text.ElideRight
-                    textFormat: Text.PlainText
                     text: ControlPointsController.slidersBlockHeader
                     color: "#e0e0e0"
                     font.family: Fonts.defaultFontName

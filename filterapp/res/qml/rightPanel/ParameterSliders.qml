@@ -54,14 +54,14 @@ Column {
                 color: "#3a3a3a"
             }
 
-            Text {
+            KavElidedText {
                 objectName: "groupTitle"
                 width: parent.width
                 height: visible ? Geometry.slider.groupTitleHeight : 0
                 visible: text !== ""
                 leftPadding: Geometry.defaultMargin
+                rightPadding: Geometry.defaultMargin
                 verticalAlignment: Text.AlignVCenter
-                textFormat: Text.PlainText
                 text: model.groupTitle || ""
                 color: "#a0a0a0"
                 font.family: Fonts.defaultFontName

@@ -4,6 +4,7 @@ import QtQuick.Layouts 1.15
 import QtQuick.Window 2.15
 import Geometry 1.0
 import HostInfo 1.0
+import "../widgets"
 
 // The preferences. Showing the window discards what an earlier visit left unconfirmed; OK
 // confirms and stores every choice, Cancel (and closing the window) discards them, Reset returns
@@ -72,12 +73,11 @@ Window {
                 width: 1
                 height: 1
             }
-            Label {
+            KavElidedText {
                 objectName: "languageNote"
                 Layout.fillWidth: true
                 text: qsTr("A new language takes effect when the program is started next.")
                 color: "#a0a0a0"
-                elide: Text.ElideRight
             }
 
             Label {

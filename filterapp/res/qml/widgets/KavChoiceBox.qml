@@ -68,15 +68,13 @@ ComboBox {
             sourceSize.height: box.height - 2 * Geometry.section.toolSpacing
         }
 
-        Text {
+        KavElidedText {
             objectName: "currentText"
             anchors.verticalCenter: parent.verticalCenter
             width: box.width - x - 3 * Geometry.defaultMargin
-            textFormat: Text.PlainText
             text: box.displayText
             font: box.font
             color: "#e0e0e0"
-            elide: Text.ElideRight
         }
     }
 
@@ -86,11 +84,9 @@ ComboBox {
         hoverEnabled: true
         highlighted: box.highlightedIndex === index
         font: box.font
-        contentItem: Text {
-            textFormat: Text.PlainText
+        contentItem: KavElidedText {
             text: model.label
             font: box.font
-            elide: Text.ElideRight
         }
         onHoveredChanged: {
             if (hovered) {
@@ -116,10 +112,10 @@ ComboBox {
             model: box.popup.visible ? box.delegateModel : null
             currentIndex: box.highlightedIndex
             section.property: box.sectionRole
-            section.delegate: Text {
+            section.delegate: KavElidedText {
                 width: box.width
                 leftPadding: Geometry.defaultMargin
-                textFormat: Text.PlainText
+                rightPadding: Geometry.defaultMargin
                 text: section
                 font.family: Fonts.defaultFontName
                 font.pixelSize: Geometry.slider.smallFontPixelSize

@@ -23,16 +23,18 @@ Column {
         height: Geometry.section.headerHeight
         color: "#333333"
 
-        Text {
+        // A title longer than its room first takes a slightly smaller font, then ends in "…".
+        KavElidedText {
+            objectName: section.objectName + "Title"
             anchors.verticalCenter: parent.verticalCenter
             x: Geometry.defaultMargin
             width: tools.x - x - Geometry.defaultMargin
-            elide: Text.ElideRight
-            textFormat: Text.PlainText
             text: section.title
             color: "#e0e0e0"
             font.family: Fonts.defaultFontName
             font.pixelSize: Geometry.fontPixelSize
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Geometry.slider.smallFontPixelSize
         }
 
         MouseArea {

@@ -133,7 +133,9 @@ Window {
                         text: modelData
                         highlighted: index === 0
                         enabled: index !== 0 || popupWindow.confirmable
-                        Layout.preferredWidth: Geometry.popupWindow.buttonWidth
+                        // At least the common width, wider for a longer text.
+                        Layout.preferredWidth: Math.max(Geometry.popupWindow.buttonWidth,
+                                                        implicitWidth)
                         onClicked: finish(index)
                     }
                 }

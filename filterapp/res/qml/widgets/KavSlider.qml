@@ -87,12 +87,10 @@ FocusScope {
             width: parent.width
             height: Geometry.slider.labelHeight
 
-            Text {
+            KavElidedText {
                 objectName: "label"
                 anchors.verticalCenter: parent.verticalCenter
                 width: (root.valueDiverges ? divergesMark.x : valueField.x) - Geometry.defaultMargin
-                elide: Text.ElideRight
-                textFormat: Text.PlainText
                 text: root.label
                 color: "#e0e0e0"
                 font.family: Fonts.defaultFontName
@@ -153,7 +151,8 @@ FocusScope {
                 objectName: "units"
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                width: Geometry.slider.unitsWidth
+                // Wider for a longer unit ("px"); the value and the label move left.
+                width: Math.max(Geometry.slider.unitsWidth, implicitWidth)
                 textFormat: Text.PlainText
                 text: root.units
                 color: "#e0e0e0"
@@ -260,20 +259,22 @@ FocusScope {
             height: visible ? Geometry.slider.endLabelHeight : 0
             visible: root.leftLabel !== "" || root.rightLabel !== ""
 
-            Text {
+            // Each end's text has half the row.
+            KavElidedText {
                 objectName: "leftLabel"
                 anchors.left: parent.left
-                textFormat: Text.PlainText
+                width: parent.width / 2 - Geometry.section.toolSpacing
                 text: root.leftLabel
                 color: "#a0a0a0"
                 font.family: Fonts.defaultFontName
                 font.pixelSize: Geometry.slider.smallFontPixelSize
             }
 
-            Text {
+            KavElidedText {
                 objectName: "rightLabel"
                 anchors.right: parent.right
-                textFormat: Text.PlainText
+                width: parent.width / 2 - Geometry.section.toolSpacing
+                horizontalAlignment: Text.AlignRight
                 text: root.rightLabel
                 color: "#a0a0a0"
                 font.family: Fonts.defaultFontName

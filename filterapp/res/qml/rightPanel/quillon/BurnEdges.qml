@@ -4,6 +4,7 @@ import Geometry 1.0
 import Fonts 1.0
 import ui.history 1.0
 import ".."
+import "../../widgets"
 
 // The burn edges: their presets, one button per side, and the sliders of the chosen side.
 Column {
@@ -38,7 +39,7 @@ Column {
         Repeater {
             model: burnEdges.sides
 
-            TabButton {
+            KavTabButton {
                 objectName: modelData.side
                 text: qsTranslate("BurnEdge", modelData.text)
                 font.family: Fonts.defaultFontName

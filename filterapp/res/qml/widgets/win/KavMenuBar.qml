@@ -48,10 +48,9 @@ MenuBar {
         parts: Shortcuts.controlPointKeyParts
     }
 
-    Menu {
+    KavMenu {
         objectName: "FileMenu"
         title: qsTr("&File")
-        delegate: KavMenuItem {}
 
         KavAction {
             objectName: "openAction"
@@ -96,10 +95,9 @@ MenuBar {
         }
     }
 
-    Menu {
+    KavMenu {
         objectName: "EditMenu"
         title: qsTr("&Edit")
-        delegate: KavMenuItem {}
 
         KavAction {
             objectName: "undoAction"
@@ -172,17 +170,15 @@ MenuBar {
         }
     }
 
-    Menu {
+    KavMenu {
         objectName: "ViewMenu"
         title: qsTr("&View")
-        delegate: KavMenuItem {}
 
-        Menu {
+        KavMenu {
             id: previewModeMenu
             objectName: "PreviewModeMenu"
             title: qsTr("Preview Mode")
-            delegate: KavMenuItem {}
-
+    
             Instantiator {
                 model: [
                     { name: "resultModeAction", text: qsTr("Result"), mode: PreviewZoneMode.OUTPUT },
@@ -210,12 +206,11 @@ MenuBar {
             }
         }
 
-        Menu {
+        KavMenu {
             id: zoomMenu
             objectName: "ZoomMenu"
             title: qsTr("Zoom")
-            delegate: KavMenuItem {}
-
+    
             Instantiator {
                 model: [
                     { name: "zoomFitAction", text: qsTr("Fit Image"), level: ZoomLevel.FIT,
@@ -275,11 +270,10 @@ MenuBar {
         }
     }
 
-    Menu {
+    KavMenu {
         id: helpMenu
         objectName: "HelpMenu"
         title: qsTr("&Help")
-        delegate: KavMenuItem {}
 
         // The four web links come first.
         Instantiator {

@@ -1,0 +1,209 @@
+"""The window in one interface language, driven from outside through the UI-test server.
+
+The language is chosen the way the preferences store it (its index under "currentLanguage" in the
+settings store) before the program starts. Texts read back from the window (the notice after
+loading, the right panel's first section, a menu and its entries, the preferences) must be the
+language's translations as its translation file gives them; no text of the right panel, of the
+open menus or of the preferences may be wider than its row or lie over another text; pictures of
+the window, the right panel, the menus and the preferences are kept in <screenshots>/languages/.
+
+Usage: languages_test.py <program> <code> <index> <translation file> <sample> <screenshots> <logs>
+"""
+
+import itertools
+import os
+import shutil
+import tempfile
+import unittest
+import xml.etree.ElementTree as ElementTree
+import xmlrpc.client
+
+import kavui
+
+ARGUMENTS = None
+WINDOW = kavui.MAIN_WINDOW
+PANEL = WINDOW + "/RightPanel"
+# Boxes that share less than this many pixels do not lie over each other.
+TOUCH = 0.5
+
+
+def translations(path):
+    """{(context, source): translation} of a translation file."""
+    found = {}
+    for context in ElementTree.parse(path).getroot().iter("context"):
+        for message in context.iter("message"):
+            found[(context.findtext("name"), message.findtext("source"))] = \
+                message.findtext("translation")
+    return found
+
+
+def overlap(a, b):
+    """The width and height two boxes share."""
+    return (min(a["x"] + a["width"], b["x"] + b["width"]) - max(a["x"], b["x"]),
+            min(a["y"] + a["height"], b["y"] + b["height"]) - max(a["y"], b["y"]))
+
+
+class LanguagesTest(unittest.TestCase):
+    def setUp(self):
+        self.tr = translations(ARGUMENTS.ts)
+        self.shots = os.path.join(ARGUMENTS.screenshots, "languages")
+        self.folder = tempfile.mkdtemp(prefix="kavui-language-")
+        self.addCleanup(shutil.rmtree, self.folder, True)
+        home = os.path.join(self.folder, "home")
+        store = os.path.join(home, ".config", "Qel")
+        os.makedirs(store)
+        with open(os.path.join(store, "Kav Collection.conf"), "w") as settings:
+            settings.write("[General]\ncurrentLanguage=%s\n" % ARGUMENTS.index)
+        image = shutil.copy(ARGUMENTS.sample, os.path.join(self.folder, "photo.jpg"))
+        self.session = kavui.Session(
+            ARGUMENTS.program, os.path.join(ARGUMENTS.logs, "language-%s.log" % ARGUMENTS.code),
+            ["-o", image], home=home, screenshots=self.shots)
+        self.addCleanup(self.session.close)
+
+    def text(self, path):
+        return self.session.getProperty(path, "text")
+
+    def shot(self, what, path=WINDOW):
+        return self.session.shot("%s-%s" % (ARGUMENTS.code, what), path)
+
+    def texts_below(self, path):
+        """(path, text, box) of every shown, non-empty text item below `path`."""
+        s = self.session
+        found = []
+        index = 0
+        while True:
+            item = "%s/#Text[%d]" % (path, index)
+            index += 1
+            try:
+                text = s.getProperty(item, "text")
+            except xmlrpc.client.Fault:
+                return found
+            if text and s.getProperty(item, "visible"):
+                found.append((item, text, s.sceneRect(item)))
+
+    def check_menu(self, index, name, entries):
+        """Opens the menu bar's menu at `index` (object name `name`), compares its entries of
+        `entries` (object name: text) with their translations, keeps its picture, checks its
+        layout and closes it."""
+        s = self.session
+        menu = "%s/#MenuBarItem[%d]" % (WINDOW, index)
+        first = WINDOW + "/" + next(iter(entries))
+        s.mouseClick(menu, 10, 5, "left")
+        s.wait_shown(first)
+        for entry, source in entries.items():
+            self.assertEqual(self.text(WINDOW + "/" + entry), self.tr[("KavMenuBar", source)])
+        self.shot(name)
+        self.assertGreater(self.assert_laid_out("%s/%s/#ListView" % (WINDOW, name)), 5)
+        s.mouseClick(menu, 10, 5, "left")
+        s.wait_shown(first, shown=False)
+
+    def tooltip(self):
+        """The text of the shown popup of the main window that holds a text (the tooltip);
+        None when none is shown."""
+        s = self.session
+        for index in itertools.count():
+            popup = "%s/#PopupItem[%d]" % (WINDOW, index)
+            try:
+                shown = s.getProperty(popup, "visible")
+            except xmlrpc.client.Fault:
+                return None
+            if shown:
+                try:
+                    return s.getProperty(popup + "/#Text", "text")
+                except xmlrpc.client.Fault:
+                    pass
+
+    def assert_laid_out(self, path):
+        """No shown text below `path` is wider than its box, leaves the box of `path` or lies
+        over another; the number of texts looked at."""
+        s = self.session
+        outer = s.sceneRect(path)
+        texts = self.texts_below(path)
+        problems = []
+        for i, (item, text, box) in enumerate(texts):
+            drawn = (s.getProperty(item, "contentWidth") + s.getProperty(item, "leftPadding")
+                     + s.getProperty(item, "rightPadding"))
+            if drawn > box["width"] + TOUCH:
+                problems.append("%r needs %.1f pixels, its row gives it %.1f"
+                                % (text, drawn, box["width"]))
+            if box["x"] < outer["x"] - TOUCH or \
+                    box["x"] + box["width"] > outer["x"] + outer["width"] + TOUCH:
+                problems.append("%r leaves %s" % (text, path))
+            for _, other, other_box in texts[:i]:
+                width, height = overlap(box, other_box)
+                if width > TOUCH and height > 2:
+                    problems.append("%r lies over %r" % (text, other))
+        self.assertEqual(problems, [], "in " + ARGUMENTS.code)
+        return len(texts)
+
+    def test_window_in_the_language(self):
+        s = self.session
+        # The notice that follows every load, in the language.
+        s.wait_for_property(WINDOW + "/ImagePreviewOutputSection", "rendered", True)
+        s.wait_for_property("PopupWindow", "visible", True)
+        self.assertEqual(self.text("PopupWindow/PopupButton0"),
+                         self.tr[("ui::image::ImageContainerUIController", "OK")])
+        self.assertEqual(self.text("PopupWindow/PopupSubject"),
+                         self.tr[("ui::image::ImageContainerUIController",
+                                  "Good to know before working with the JPEG file")])
+        self.assertEqual(s.getProperty("PopupWindow/PopupShowAgainCheckBox", "text"),
+                         self.tr[("KavPopupWindow", "Do not show again")])
+        self.shot("popup", "PopupWindow")
+        s.confirm_popup()
+        s.fill_screen()
+
+        # The right panel: its first section's title, and every label in its row.
+        self.assertEqual(self.text(PANEL + "/GlobalAdjustmentsTitle"),
+                         self.tr[("RightPanel", "Global Adjustments")])
+        self.assertEqual(self.text(PANEL + "/GlobalAdjustmentsReset/#Text"),
+                         self.tr[("RightPanelSection", "Reset")])
+        self.assertEqual(self.text(PANEL + "/brightness/label"),
+                         self.tr[("KavCorrectionController", "Brightness")])
+        self.shot("right-panel", PANEL)
+        self.assertGreater(self.assert_laid_out(PANEL), 100)
+
+        # A label too long for its row ends in "…" and shows its whole text in a tooltip while
+        # the pointer rests on it.
+        label = PANEL + "/brightness/label"
+        whole = " ".join([self.tr[("KavCorrectionController", "Brightness")]] * 8)
+        s.setProperty(label, "text", whole)
+        self.assertTrue(s.getProperty(label, "truncated"))
+        s.mouseClick(label, 5, 5, "left")
+        kavui.wait_until(lambda: self.tooltip() == whole, "no tooltip shows the whole label")
+        self.shot("tooltip", PANEL)
+        s.setProperty(label, "text", self.tr[("KavCorrectionController", "Brightness")])
+
+        # The File menu's title, and entries of the File menu and of the View menu (the longest
+        # ones), none cut off or over its key.
+        self.assertEqual(self.text(WINDOW + "/#MenuBarItem[0]"), self.tr[("KavMenuBar", "&File")])
+        self.check_menu(0, "FileMenu", {"openActionItem": "Open...",
+                                        "saveAsActionItem": "Save As..."})
+        self.check_menu(2, "ViewMenu", {"toggleRightPanelActionItem": "Show or Hide Right Panel"})
+
+        # The preferences: title, buttons and labels.
+        s.invokeMethod(WINDOW + "/preferencesAction", "trigger", [])
+        s.wait_shown("SettingsWindow")
+        self.assertEqual(s.getProperty("SettingsWindow", "title"),
+                         self.tr[("SettingsWindow", "Preferences")])
+        self.assertEqual(self.text("SettingsWindow/okButton"), self.tr[("SettingsWindow", "OK")])
+        self.assertEqual(self.text("SettingsWindow/cancelButton"),
+                         self.tr[("SettingsWindow", "Cancel")])
+        self.assertEqual(self.text("SettingsWindow/languageNote"),
+                         self.tr[("SettingsWindow", "A new language takes effect when the "
+                                                    "program is started next.")])
+        self.shot("preferences", "SettingsWindow")
+        self.assertGreater(self.assert_laid_out("SettingsWindow/#ColumnLayout"), 5)
+        s.mouseClick("SettingsWindow/cancelButton", 5, 5, "left")
+        s.wait_shown("SettingsWindow", shown=False)
+
+        # The whole window, its preview rendered again at the window's full size.
+        s.wait_for_property(WINDOW + "/ImagePreviewOutputSection", "rendered", True)
+        self.shot("window")
+        self.assertEqual(s.qmlWarnings(), [])
+        self.assertEqual(s.quit(), 0)
+
+
+if __name__ == "__main__":
+    ARGUMENTS, rest = kavui.parse_arguments("program", "code", "index", "ts", "sample",
+                                            "screenshots", "logs")
+    unittest.main(argv=rest)
