@@ -148,6 +148,11 @@ bool option(const Dictionary& options, const char* key, bool defaultValue) {
     return ok ? b : defaultValue;
 }
 
+detail::TiffEncoding tiffEncoding(const Dictionary& options) {
+    return {option(options, kImageSaveOptionTIFFCompression, false),
+            option(options, kImageSaveOptionTIFFTiles, false)};
+}
+
 }  // namespace
 
 Image* LoadInfoImage(const std::string& path, int fileFormat, const Dictionary& options) {
@@ -259,8 +264,8 @@ int Image::Save(const std::string& path, int fileFormat, const Dictionary& optio
             page.metadata = tiffMetadata(m_exif, m_colorSpace);
             page.carried = &carried;
         }
-        detail::encodeTiff(path, {page}, option(options, kImageSaveOptionTIFFCompression, false),
-                           &progress, workShare(progress), status);
+        detail::encodeTiff(path, {page}, tiffEncoding(options), &progress, workShare(progress),
+                           status);
     } else {
         status.Set(ImageStatusCode::UnsupportedFormat,
                    "Images are saved as JPEG or TIFF; " + path + " names neither");
@@ -319,8 +324,8 @@ bool Image::SaveAsNondestructiveTiffImage(const Image* unedited, const std::stri
     }
     pages[1].settingsTag = detail::kKavParameterTag;
     pages[1].settings = settings;
-    return detail::encodeTiff(path, pages, option(options, kImageSaveOptionTIFFCompression, false),
-                              &progress, workShare(progress), status);
+    return detail::encodeTiff(path, pages, tiffEncoding(options), &progress, workShare(progress),
+                              status);
 }
 
 }  // namespace Qel

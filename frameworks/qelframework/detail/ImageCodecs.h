@@ -84,7 +84,7 @@ struct TiffMetadata {
 };
 
 struct TiffPage {
-    ImageRows* rows = nullptr;  // written strip by strip as the feed hands them over
+    ImageRows* rows = nullptr;  // written strip by strip, or tile row by tile row, as they come
     const std::vector<uint8_t>* iccProfile = nullptr;
     TiffMetadata metadata;
     // The source's blocks: the first page's directory gets them; a page with them writes no
@@ -93,7 +93,12 @@ struct TiffPage {
     uint32_t settingsTag = 0;  // written with `settings` when not 0
     std::string settings;
 };
-bool encodeTiff(const std::string& path, const std::vector<TiffPage>& pages, bool compress,
-                Progress* progress, double progressShare, ImageStatus& status);
+struct TiffEncoding {
+    bool compress = false;  // LZW with the horizontal predictor
+    bool tiles = false;     // square tiles, else strips
+};
+bool encodeTiff(const std::string& path, const std::vector<TiffPage>& pages,
+                const TiffEncoding& encoding, Progress* progress, double progressShare,
+                ImageStatus& status);
 
 }  // namespace Qel::detail

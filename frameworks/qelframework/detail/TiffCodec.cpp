@@ -11,6 +11,7 @@
 #include "qelframework/detail/FileOutput.h"
 #include "qelframework/detail/ImageCodecs.h"
 #include "qelframework/detail/TiffCarriedMetadata.h"
+#include "qelframework/detail/TiffPixelWriter.h"
 #include "qelframework/detail/TiffSupport.h"
 
 namespace Qel::detail {
@@ -345,7 +346,7 @@ uint64_t writeExifDirectory(TIFF* tif, const TiffMetadata& m) {
 }
 
 // 1 written, 0 error, -1 cancelled, -2 the rows could not be had (`rowsStatus` set).
-int writePage(TIFF* tif, const TiffPage& page, bool compress, Reporter& reporter,
+int writePage(TIFF* tif, const TiffPage& page, const TiffEncoding& encoding, Reporter& reporter,
               ImageStatus& rowsStatus) {
     ImageRows& feed = *page.rows;
     // A source's own EXIF block joins the first directory after it is written.
@@ -359,9 +360,9 @@ int writePage(TIFF* tif, const TiffPage& page, bool compress, Reporter& reporter
     TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
     TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
     TIFFSetField(tif, TIFFTAG_SAMPLEFORMAT, SAMPLEFORMAT_UINT);
-    TIFFSetField(tif, TIFFTAG_COMPRESSION, compress ? COMPRESSION_LZW : COMPRESSION_NONE);
-    if (compress) TIFFSetField(tif, TIFFTAG_PREDICTOR, PREDICTOR_HORIZONTAL);
-    TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, TIFFDefaultStripSize(tif, 0));
+    TIFFSetField(tif, TIFFTAG_COMPRESSION, encoding.compress ? COMPRESSION_LZW : COMPRESSION_NONE);
+    if (encoding.compress) TIFFSetField(tif, TIFFTAG_PREDICTOR, PREDICTOR_HORIZONTAL);
+    setTiffBlocks(tif, encoding.tiles);
     TIFFSetField(tif, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
     TIFFSetField(tif, TIFFTAG_XRESOLUTION, 72.0f);
     TIFFSetField(tif, TIFFTAG_YRESOLUTION, 72.0f);
@@ -377,26 +378,10 @@ int writePage(TIFF* tif, const TiffPage& page, bool compress, Reporter& reporter
     if (page.settingsTag) TIFFSetField(tif, page.settingsTag, page.settings.c_str());
     if (exifOffset) TIFFSetField(tif, TIFFTAG_EXIFIFD, exifOffset);
 
-    // Strips go out as the feed hands over its bands.
-    const size_t lineBytes = feed.LineBytes();
-    std::vector<uint8_t> line(lineBytes);  // libtiff may change the row it is given (predictor)
-    const uint32_t height = static_cast<uint32_t>(feed.Height());
-    const uint32_t band = height / 32 + 1;
-    const uint8_t* rows = nullptr;
-    int rowCount = 0;
-    int rowIndex = 0;
-    size_t rowBytes = 0;
-    for (uint32_t y = 0; y < height; ++y) {
-        if (rowIndex == rowCount) {
-            if (!feed.Next(rows, rowCount, rowBytes, rowsStatus)) return -2;
-            rowIndex = 0;
-        }
-        std::memcpy(line.data(), rows + rowBytes * static_cast<size_t>(rowIndex++), lineBytes);
-        if (TIFFWriteScanline(tif, line.data(), y, 0) < 0) return 0;
-        if ((y + 1) % band == 0 || y + 1 == height) {
-            if (!reporter.advance((y % band) + 1)) return -1;
-        }
-    }
+    const int written = writeTiffPixels(
+        tif, feed, encoding.tiles, [&](uint32_t rows) { return reporter.advance(rows); },
+        rowsStatus);
+    if (written != 1) return written;
     return TIFFWriteDirectory(tif) ? 1 : 0;
 }
 
@@ -418,8 +403,9 @@ bool pixelsNeedBigTiff(const std::vector<TiffPage>& pages) {
 
 }  // namespace
 
-bool encodeTiff(const std::string& path, const std::vector<TiffPage>& pages, bool compress,
-                Progress* progress, double progressShare, ImageStatus& status) {
+bool encodeTiff(const std::string& path, const std::vector<TiffPage>& pages,
+                const TiffEncoding& encoding, Progress* progress, double progressShare,
+                ImageStatus& status) {
     uint64_t totalRows = 0;
     for (const TiffPage& page : pages) {
         if (!page.rows || page.rows->Width() <= 0 || page.rows->Height() <= 0) {
@@ -453,7 +439,7 @@ bool encodeTiff(const std::string& path, const std::vector<TiffPage>& pages, boo
             Reporter reporter(progress, progressShare, totalRows);
             result = 1;
             for (const TiffPage& page : pages) {
-                result = writePage(file.tif, page, compress, reporter, rowsStatus);
+                result = writePage(file.tif, page, encoding, reporter, rowsStatus);
                 if (result != 1) break;
             }
             if (result == 1 && !TIFFFlush(file.tif)) result = 0;

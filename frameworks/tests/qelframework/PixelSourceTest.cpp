@@ -100,7 +100,8 @@ int save(const Qel::Image& image, const std::string& path, Qel::ImageStatus& sta
     Qel::Progress progress;
     const Qel::Dictionary options{
         {Qel::kImageSaveOptionJPEGQuality, Qel::Value(90u)},
-        {Qel::kImageSaveOptionTIFFCompression, Qel::Value(path.find("lzw") != std::string::npos)}};
+        {Qel::kImageSaveOptionTIFFCompression, Qel::Value(path.find("lzw") != std::string::npos)},
+        {Qel::kImageSaveOptionTIFFTiles, Qel::Value(path.find("tiles") != std::string::npos)}};
     return image.Save(path, Qel::kFileFormatFromPath, options, status, progress);
 }
 
@@ -113,7 +114,7 @@ TEST(PixelSource, FilesOfComputedPixelsEqualThoseOfThePixelsHeld) {
             EXPECT_TRUE(twins.computed->HasPixels());
             EXPECT_EQ(twins.computed->Width(), 97);
             EXPECT_EQ(twins.computed->GetSampleType(), sampleType);
-            for (const char* name : {"out.jpg", "out.tif", "out-lzw.tif"}) {
+            for (const char* name : {"out.jpg", "out.tif", "out-lzw.tif", "out-lzw-tiles.tif"}) {
                 SCOPED_TRACE(::testing::Message()
                              << name << ", sample type " << sampleType << ", bands of " << band);
                 Qel::ImageStatus status;
@@ -158,7 +159,7 @@ TEST(PixelSource, ASourceThatFailsLeavesNoFileAndSaysWhy) {
          "Not enough memory to compute the 97 x 61 pixels"},
     };
     for (const Case& c : cases) {
-        for (const char* name : {"out.jpg", "out.tif"}) {
+        for (const char* name : {"out.jpg", "out.tif", "out-tiles.tif"}) {
             SCOPED_TRACE(::testing::Message() << name << ", " << c.message);
             qeltest::TempDir dir;
             const Twins twins = twinsOf(Qel::kSample8, 8, 24, c.failure);
