@@ -23,7 +23,7 @@ class IImageContainer {
 public:
     struct SaveOptions {
         int tiffCompression = 0;  // 0 none, 1 LZW
-        int tiffLayout = 0;       // 0 strips, 1 tiles (not used by the save)
+        int tiffLayout = 0;       // 0 strips, 1 tiles
         unsigned int jpegQuality = 90;
         // Take the TIFF compression and the JPEG quality from each source file's own metadata
         // instead, where it has them (saving files over themselves).

@@ -241,6 +241,8 @@ Qel::Dictionary ImageContainer::toDictionary(const SaveOptions& options,
     }
     Qel::Dictionary dictionary;
     dictionary.SetValueForKey(Qel::kImageSaveOptionTIFFCompression, compression);
+    // The layout is the user's choice in every case: a source's metadata does not record it.
+    dictionary.SetValueForKey(Qel::kImageSaveOptionTIFFTiles, Qel::Value(options.tiffLayout == 1));
     dictionary.SetValueForKey(Qel::kImageSaveOptionJPEGQuality, quality);
     return dictionary;
 }
