@@ -2,9 +2,8 @@
 the openbox window manager, as a user would use them: Quillon's vignette centre, Palvex's white
 balance dropper and temperature scale, the colour box of a control point, the histogram's
 channels, the reset of one curve channel, a typed slider value ended by a click elsewhere, the
-TIFF layout in the preferences, the history's texts, the popups' check boxes and the export of presets
-into a chosen
-folder.
+TIFF layout in the preferences, the history's texts, the popups' check boxes and the export of
+presets into a chosen folder.
 
 Each test keeps its screenshots in <screenshots>/<program>/tools/ and measures what it checks in
 them with ImageMagick; the figures are printed for the log of the run. Every edit is one history
