@@ -2,8 +2,8 @@
 the openbox window manager, as a user would use them: Quillon's vignette centre, Palvex's white
 balance dropper and temperature scale, the colour box of a control point, the histogram's
 channels, the reset of one curve channel, a typed slider value ended by a click elsewhere, the
-TIFF layout in the preferences and in the files saved, the popups' check boxes and the export of
-presets into a chosen folder.
+TIFF layout in the preferences and in the files saved, the history's texts, the popups' check
+boxes and the export of presets into a chosen folder.
 
 Each test keeps its screenshots in <screenshots>/<program>/tools/ and measures what it checks in
 them with ImageMagick; the figures are printed for the log of the run. Every edit is one history
@@ -16,6 +16,7 @@ import shutil
 import subprocess
 import tempfile
 import unittest
+import xmlrpc.client
 
 import kavui
 from kavui import output_of as run
@@ -530,6 +531,40 @@ class ToolsTest(unittest.TestCase):
         width, height = (int(v) for v in run("identify", "-format", "%w %h", picture).split())
         label = "%dx%d+%d+0" % (width - int(left), height, int(left))
         darkest, lightest = figures(picture, "%[fx:minima] %[fx:maxima]", crop=label)
+        return round(darkest, 3), round(lightest, 3)
+
+    def test_history_rows_are_readable(self):
+        # Every row but the current one, and the category headers, lie on the dark panel.
+        s = self.start("history")
+        before = self.history(s)
+        self.drag_slider(s, SLIDERS[ARGUMENTS.name][0], 30)
+        self.assert_one_entry(s, before)
+        found = {}
+        for index in range(s.getProperty(HISTORY, "count")):
+            row = HISTORY + "/historyRow_%d" % index
+            if not s.getProperty(row, "highlighted"):
+                found["row %d" % index] = self.grey_range(s.shot("history-row-%d" % index, row))
+        for index in range(8):
+            header = HISTORY + "/#Label[%d]" % index
+            try:
+                if not s.getProperty(header, "visible"):
+                    continue
+            except xmlrpc.client.Fault:
+                break
+            found[s.getProperty(header, "text")] = self.grey_range(
+                s.shot("history-header-%d" % index, header))
+        s.shot("history", WINDOW + "/History")
+        print("history texts, darkest and lightest grey:", found)
+        self.assertGreaterEqual(len(found), 2, found)
+        for text, (darkest, lightest) in found.items():
+            self.assertGreater(lightest, 0.6, text)
+            self.assertGreater(lightest - darkest, 0.4, text)
+        self.assertEqual(s.quit(0), 0)
+
+    @staticmethod
+    def grey_range(picture):
+        """(darkest, lightest) grey of a picture, 0 to 1."""
+        darkest, lightest = figures(picture, "%[fx:minima] %[fx:maxima]")
         return round(darkest, 3), round(lightest, 3)
 
     def test_popup_check_boxes_and_preset_export_into_a_chosen_folder(self):

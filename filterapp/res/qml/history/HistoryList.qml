@@ -64,6 +64,7 @@ Item {
                 text: section
                 font.bold: true
                 font.pixelSize: 11
+                color: "#e0e0e0"
                 opacity: 0.7
             }
         }
@@ -76,6 +77,9 @@ Item {
             readonly property string valueText: cmd_value === undefined || cmd_value === null ? "" : String(cmd_value)
             text: valueText === "" ? cmd_name : cmd_name + " " + valueText
             highlighted: current
+            // Light on the dark panel; the current row keeps the style's dark text on its
+            // light band.
+            palette.text: "#e0e0e0"
             opacity: cmd_active ? 1.0 : 0.4
             onClicked: root.chooseRow(index, cmd_active)
         }
