@@ -89,15 +89,15 @@ std::string pluginVersion(const ApplicationConfiguration& configuration) {
 
 }  // namespace
 
-UiController::TranslationInstaller::TranslationInstaller(QTranslator* translatorObject) {
-    const bool installed = QCoreApplication::installTranslator(translatorObject);
+UiController::TranslationInstaller::TranslationInstaller(TranslationController& translatorObject) {
+    const bool installed = translatorObject.install();
     spdlog::warn("Translation installed: {}", installed);
 }
 
 UiController::UiController(int& argc, char** argv, QSettings& store)
     : QGuiApplication(argc, argv),
       translator(language::currentLanguageCode(store)),
-      translationInstaller(&translator),
+      translationInstaller(translator),
       context(this),
       facade(kav::plugin::logic::createKavPlugin(
           ApplicationConfiguration::get().getEngineConfiguration(),

@@ -111,10 +111,10 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    // Installs the translator into the application as soon as it exists.
+    // Installs the translators into the application as soon as it exists.
     class TranslationInstaller {
     public:
-        explicit TranslationInstaller(QTranslator* translator);
+        explicit TranslationInstaller(TranslationController& translator);
     };
 
     std::unique_ptr<QCommandLineParser> parseCmdArgs();

@@ -31,4 +31,20 @@ QString currentLanguageCode(const QSettings& settings) {
     return LANGUAGE_CODES[static_cast<std::size_t>(index)].first;
 }
 
+QString qtLocaleName(const QString& code) {
+    static const std::vector<std::pair<QString, QString>> locales = {
+        {QStringLiteral("gb"), QStringLiteral("en_GB")},
+        {QStringLiteral("us"), QStringLiteral("en_US")},
+        {QStringLiteral("419"), QStringLiteral("es_419")},
+        {QStringLiteral("br"), QStringLiteral("pt_BR")},
+        {QStringLiteral("jp"), QStringLiteral("ja")},
+        {QStringLiteral("cn"), QStringLiteral("zh_CN")},
+        {QStringLiteral("tw"), QStringLiteral("zh_TW")},
+        {QStringLiteral("kr"), QStringLiteral("ko")},
+    };
+    for (const auto& [own, locale] : locales)
+        if (own == code) return locale;
+    return code;
+}
+
 }  // namespace ui::language

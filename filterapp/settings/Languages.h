@@ -18,4 +18,8 @@ constexpr int DEFAULT_LANGUAGE_INDEX = 1;
 // is not a number counts as 0; an index outside the table falls back to the default.
 QString currentLanguageCode(const QSettings& settings);
 
+// The locale of Qt's own translation files for a language code of the table ("jp" is "ja",
+// "br" "pt_BR", "419" "es_419"); a code outside the table is returned as it is.
+QString qtLocaleName(const QString& code);
+
 }  // namespace ui::language

@@ -160,7 +160,10 @@ void addQueryMethods(xmlrpc_c::registry& registry, GuiThreadCall& calls,
         return [path]() -> xmlrpc_c::value {
             const auto* item = qobject_cast<const QQuickItem*>(resolveItemPath(path).object);
             if (item == nullptr) badArgument(QStringLiteral("\"%1\" is not an item").arg(path));
-            return toXmlRpc(item->mapRectToScene(item->boundingRect()), "scene rectangle");
+            // The item's own box: a text's bounding rectangle is the text it draws, which may
+            // be wider or narrower than the room its layout gives it.
+            return toXmlRpc(item->mapRectToScene(QRectF(QPointF(0, 0), item->size())),
+                            "scene rectangle");
         };
     });
     addMethod(registry, calls, "invokeMethod", "s:ssA", [](const xmlrpc_c::paramList& p) {

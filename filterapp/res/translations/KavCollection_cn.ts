@@ -89,6 +89,31 @@
     </message>
 </context>
 <context>
+    <name>ControlPointColorBox</name>
+    <message>
+        <source>Choose the color of the selected control points</source>
+        <translation>选择所选控制点的颜色</translation>
+    </message>
+</context>
+<context>
+    <name>ControlPointSizeSlider</name>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+</context>
+<context>
+    <name>ControlPointsAllSwitches</name>
+    <message>
+        <source>All on</source>
+        <translation>全部开启</translation>
+    </message>
+    <message>
+        <source>All masks</source>
+        <translation>全部蒙版</translation>
+    </message>
+</context>
+<context>
     <name>ControlPointsPanel</name>
     <message>
         <source>Add</source>
@@ -128,6 +153,17 @@
     <message>
         <source>Brush</source>
         <translation>画笔</translation>
+    </message>
+</context>
+<context>
+    <name>KavColorBox</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
@@ -862,6 +898,13 @@
     </message>
 </context>
 <context>
+    <name>LevelsAndCurves</name>
+    <message>
+        <source>Reset Active Channel</source>
+        <translation>重置当前通道</translation>
+    </message>
+</context>
+<context>
     <name>OpenImageDialog</name>
     <message>
         <source>Open Image</source>
@@ -889,6 +932,10 @@
     <message>
         <source>JPEG quality</source>
         <translation>JPEG 品质</translation>
+    </message>
+    <message>
+        <source>TIFF layout</source>
+        <translation>TIFF 布局</translation>
     </message>
 </context>
 <context>
@@ -1047,14 +1094,6 @@
     <message>
         <source>White Balance</source>
         <translation>白平衡</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>色温</translation>
-    </message>
-    <message>
-        <source>Dropper Radius</source>
-        <translation>吸管半径</translation>
     </message>
     <message>
         <source>Control Points</source>
@@ -1249,6 +1288,32 @@
         <source>Type 14</source>
         <extracomment>Entry of a drop-down list of Quillon Pro 3</extracomment>
         <translation>类型 14</translation>
+    </message>
+</context>
+<context>
+    <name>VignetteCenter</name>
+    <message>
+        <source>Place Centre</source>
+        <translation>放置中心</translation>
+    </message>
+    <message>
+        <source>Click on the image to place the centre of the vignette</source>
+        <translation>单击图像以放置晕影的中心</translation>
+    </message>
+</context>
+<context>
+    <name>WhiteBalance</name>
+    <message>
+        <source>Pick Neutral Color</source>
+        <translation>选取中性色</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>色温</translation>
+    </message>
+    <message>
+        <source>Dropper Radius</source>
+        <translation>吸管半径</translation>
     </message>
 </context>
 <context>
@@ -1660,16 +1725,8 @@
         <translation>无法打开图像</translation>
     </message>
     <message>
-        <source>Image format or size not supported by Kav Collection. Please, try to open other image</source>
-        <translation>Kav Collection 不支持此图像的格式或大小。请尝试打开其他图像。</translation>
-    </message>
-    <message>
         <source>Loading...</source>
         <translation>正在载入…</translation>
-    </message>
-    <message>
-        <source>The image %1 could not be read. Please, try to open other image</source>
-        <translation>无法读取图像 %1。请尝试打开其他图像。</translation>
     </message>
     <message>
         <source>The image %1 could not be prepared for editing. Please, try to open other image</source>
@@ -1730,6 +1787,22 @@
     <message>
         <source>Saving %* of %*</source>
         <translation>正在存储第 %* 张，共 %* 张</translation>
+    </message>
+    <message>
+        <source>%1 is not a JPEG or TIFF file</source>
+        <translation>%1 不是 JPEG 或 TIFF 文件</translation>
+    </message>
+    <message>
+        <source>%1 is %2 × %3 pixels; the smallest image this program edits is %4 × %4 pixels</source>
+        <translation>%1 为 %2 × %3 像素；本程序可编辑的最小图像为 %4 × %4 像素</translation>
+    </message>
+    <message>
+        <source>%1 is a TIFF of one sample per pixel (greyscale or palette colours), which this program does not edit</source>
+        <translation>%1 是每像素一个样本的 TIFF（灰度或调色板颜色），本程序无法编辑</translation>
+    </message>
+    <message>
+        <source>%1 could not be decoded: %2</source>
+        <translation>无法解码 %1：%2</translation>
     </message>
 </context>
 <context>

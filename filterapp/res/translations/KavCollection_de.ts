@@ -89,6 +89,31 @@
     </message>
 </context>
 <context>
+    <name>ControlPointColorBox</name>
+    <message>
+        <source>Choose the color of the selected control points</source>
+        <translation>Farbe der ausgewählten Kontrollpunkte wählen</translation>
+    </message>
+</context>
+<context>
+    <name>ControlPointSizeSlider</name>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+</context>
+<context>
+    <name>ControlPointsAllSwitches</name>
+    <message>
+        <source>All on</source>
+        <translation>Alle an</translation>
+    </message>
+    <message>
+        <source>All masks</source>
+        <translation>Alle Masken</translation>
+    </message>
+</context>
+<context>
     <name>ControlPointsPanel</name>
     <message>
         <source>Add</source>
@@ -128,6 +153,17 @@
     <message>
         <source>Brush</source>
         <translation>Pinsel</translation>
+    </message>
+</context>
+<context>
+    <name>KavColorBox</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -862,6 +898,13 @@
     </message>
 </context>
 <context>
+    <name>LevelsAndCurves</name>
+    <message>
+        <source>Reset Active Channel</source>
+        <translation>Aktiven Kanal zurücksetzen</translation>
+    </message>
+</context>
+<context>
     <name>OpenImageDialog</name>
     <message>
         <source>Open Image</source>
@@ -889,6 +932,10 @@
     <message>
         <source>JPEG quality</source>
         <translation>JPEG-Qualität</translation>
+    </message>
+    <message>
+        <source>TIFF layout</source>
+        <translation>TIFF-Layout</translation>
     </message>
 </context>
 <context>
@@ -1047,14 +1094,6 @@
     <message>
         <source>White Balance</source>
         <translation>Weißabgleich</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>Temperatur</translation>
-    </message>
-    <message>
-        <source>Dropper Radius</source>
-        <translation>Pipettenradius</translation>
     </message>
     <message>
         <source>Control Points</source>
@@ -1249,6 +1288,32 @@
         <source>Type 14</source>
         <extracomment>Entry of a drop-down list of Quillon Pro 3</extracomment>
         <translation>Typ 14</translation>
+    </message>
+</context>
+<context>
+    <name>VignetteCenter</name>
+    <message>
+        <source>Place Centre</source>
+        <translation>Mitte setzen</translation>
+    </message>
+    <message>
+        <source>Click on the image to place the centre of the vignette</source>
+        <translation>Klicken Sie ins Bild, um die Mitte der Vignette zu setzen</translation>
+    </message>
+</context>
+<context>
+    <name>WhiteBalance</name>
+    <message>
+        <source>Pick Neutral Color</source>
+        <translation>Neutralfarbe aufnehmen</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Dropper Radius</source>
+        <translation>Pipettenradius</translation>
     </message>
 </context>
 <context>
@@ -1660,16 +1725,8 @@
         <translation>Bild kann nicht geöffnet werden</translation>
     </message>
     <message>
-        <source>Image format or size not supported by Kav Collection. Please, try to open other image</source>
-        <translation>Bildformat oder -größe wird von Kav Collection nicht unterstützt. Bitte öffnen Sie ein anderes Bild.</translation>
-    </message>
-    <message>
         <source>Loading...</source>
         <translation>Wird geladen…</translation>
-    </message>
-    <message>
-        <source>The image %1 could not be read. Please, try to open other image</source>
-        <translation>Das Bild %1 konnte nicht gelesen werden. Bitte öffnen Sie ein anderes Bild.</translation>
     </message>
     <message>
         <source>The image %1 could not be prepared for editing. Please, try to open other image</source>
@@ -1730,6 +1787,22 @@
     <message>
         <source>Saving %* of %*</source>
         <translation>%* von %* wird gespeichert</translation>
+    </message>
+    <message>
+        <source>%1 is not a JPEG or TIFF file</source>
+        <translation>%1 ist keine JPEG- oder TIFF-Datei</translation>
+    </message>
+    <message>
+        <source>%1 is %2 × %3 pixels; the smallest image this program edits is %4 × %4 pixels</source>
+        <translation>%1 hat %2 × %3 Pixel; das kleinste Bild, das dieses Programm bearbeitet, hat %4 × %4 Pixel</translation>
+    </message>
+    <message>
+        <source>%1 is a TIFF of one sample per pixel (greyscale or palette colours), which this program does not edit</source>
+        <translation>%1 ist ein TIFF mit einem Sample pro Pixel (Graustufen oder Palettenfarben), das dieses Programm nicht bearbeitet</translation>
+    </message>
+    <message>
+        <source>%1 could not be decoded: %2</source>
+        <translation>%1 konnte nicht dekodiert werden: %2</translation>
     </message>
 </context>
 <context>

@@ -89,6 +89,31 @@
     </message>
 </context>
 <context>
+    <name>ControlPointColorBox</name>
+    <message>
+        <source>Choose the color of the selected control points</source>
+        <translation>Choisir la couleur des points de contrôle sélectionnés</translation>
+    </message>
+</context>
+<context>
+    <name>ControlPointSizeSlider</name>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+</context>
+<context>
+    <name>ControlPointsAllSwitches</name>
+    <message>
+        <source>All on</source>
+        <translation>Tous actifs</translation>
+    </message>
+    <message>
+        <source>All masks</source>
+        <translation>Tous les masques</translation>
+    </message>
+</context>
+<context>
     <name>ControlPointsPanel</name>
     <message>
         <source>Add</source>
@@ -128,6 +153,17 @@
     <message>
         <source>Brush</source>
         <translation>Pinceau</translation>
+    </message>
+</context>
+<context>
+    <name>KavColorBox</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -862,6 +898,13 @@
     </message>
 </context>
 <context>
+    <name>LevelsAndCurves</name>
+    <message>
+        <source>Reset Active Channel</source>
+        <translation>Réinitialiser la couche active</translation>
+    </message>
+</context>
+<context>
     <name>OpenImageDialog</name>
     <message>
         <source>Open Image</source>
@@ -889,6 +932,10 @@
     <message>
         <source>JPEG quality</source>
         <translation>Qualité JPEG</translation>
+    </message>
+    <message>
+        <source>TIFF layout</source>
+        <translation>Disposition TIFF</translation>
     </message>
 </context>
 <context>
@@ -1047,14 +1094,6 @@
     <message>
         <source>White Balance</source>
         <translation>Balance des blancs</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>Température</translation>
-    </message>
-    <message>
-        <source>Dropper Radius</source>
-        <translation>Rayon de la pipette</translation>
     </message>
     <message>
         <source>Control Points</source>
@@ -1249,6 +1288,32 @@
         <source>Type 14</source>
         <extracomment>Entry of a drop-down list of Quillon Pro 3</extracomment>
         <translation>Type 14</translation>
+    </message>
+</context>
+<context>
+    <name>VignetteCenter</name>
+    <message>
+        <source>Place Centre</source>
+        <translation>Placer le centre</translation>
+    </message>
+    <message>
+        <source>Click on the image to place the centre of the vignette</source>
+        <translation>Cliquez sur l’image pour placer le centre du vignetage</translation>
+    </message>
+</context>
+<context>
+    <name>WhiteBalance</name>
+    <message>
+        <source>Pick Neutral Color</source>
+        <translation>Prélever un neutre</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>Dropper Radius</source>
+        <translation>Rayon de la pipette</translation>
     </message>
 </context>
 <context>
@@ -1660,16 +1725,8 @@
         <translation>Impossible d’ouvrir l’image</translation>
     </message>
     <message>
-        <source>Image format or size not supported by Kav Collection. Please, try to open other image</source>
-        <translation>Le format ou la taille de l’image n’est pas pris en charge par Kav Collection. Veuillez ouvrir une autre image.</translation>
-    </message>
-    <message>
         <source>Loading...</source>
         <translation>Chargement…</translation>
-    </message>
-    <message>
-        <source>The image %1 could not be read. Please, try to open other image</source>
-        <translation>L’image %1 n’a pas pu être lue. Veuillez ouvrir une autre image.</translation>
     </message>
     <message>
         <source>The image %1 could not be prepared for editing. Please, try to open other image</source>
@@ -1730,6 +1787,22 @@
     <message>
         <source>Saving %* of %*</source>
         <translation>Enregistrement de %* sur %*</translation>
+    </message>
+    <message>
+        <source>%1 is not a JPEG or TIFF file</source>
+        <translation>%1 n’est pas un fichier JPEG ou TIFF</translation>
+    </message>
+    <message>
+        <source>%1 is %2 × %3 pixels; the smallest image this program edits is %4 × %4 pixels</source>
+        <translation>%1 mesure %2 × %3 pixels&#xa0;; la plus petite image que ce programme modifie mesure %4 × %4 pixels</translation>
+    </message>
+    <message>
+        <source>%1 is a TIFF of one sample per pixel (greyscale or palette colours), which this program does not edit</source>
+        <translation>%1 est un TIFF à un échantillon par pixel (niveaux de gris ou couleurs indexées), que ce programme ne modifie pas</translation>
+    </message>
+    <message>
+        <source>%1 could not be decoded: %2</source>
+        <translation>Impossible de décoder %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>

@@ -89,6 +89,31 @@
     </message>
 </context>
 <context>
+    <name>ControlPointColorBox</name>
+    <message>
+        <source>Choose the color of the selected control points</source>
+        <translation>Scegli il colore dei punti di controllo selezionati</translation>
+    </message>
+</context>
+<context>
+    <name>ControlPointSizeSlider</name>
+    <message>
+        <source>Size</source>
+        <translation>Dimensione</translation>
+    </message>
+</context>
+<context>
+    <name>ControlPointsAllSwitches</name>
+    <message>
+        <source>All on</source>
+        <translation>Tutti attivi</translation>
+    </message>
+    <message>
+        <source>All masks</source>
+        <translation>Tutte le maschere</translation>
+    </message>
+</context>
+<context>
     <name>ControlPointsPanel</name>
     <message>
         <source>Add</source>
@@ -128,6 +153,17 @@
     <message>
         <source>Brush</source>
         <translation>Pennello</translation>
+    </message>
+</context>
+<context>
+    <name>KavColorBox</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -862,6 +898,13 @@
     </message>
 </context>
 <context>
+    <name>LevelsAndCurves</name>
+    <message>
+        <source>Reset Active Channel</source>
+        <translation>Ripristina canale attivo</translation>
+    </message>
+</context>
+<context>
     <name>OpenImageDialog</name>
     <message>
         <source>Open Image</source>
@@ -889,6 +932,10 @@
     <message>
         <source>JPEG quality</source>
         <translation>Qualità JPEG</translation>
+    </message>
+    <message>
+        <source>TIFF layout</source>
+        <translation>Layout TIFF</translation>
     </message>
 </context>
 <context>
@@ -1047,14 +1094,6 @@
     <message>
         <source>White Balance</source>
         <translation>Bilanciamento del bianco</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>Temperatura</translation>
-    </message>
-    <message>
-        <source>Dropper Radius</source>
-        <translation>Raggio del contagocce</translation>
     </message>
     <message>
         <source>Control Points</source>
@@ -1249,6 +1288,32 @@
         <source>Type 14</source>
         <extracomment>Entry of a drop-down list of Quillon Pro 3</extracomment>
         <translation>Tipo 14</translation>
+    </message>
+</context>
+<context>
+    <name>VignetteCenter</name>
+    <message>
+        <source>Place Centre</source>
+        <translation>Posiziona centro</translation>
+    </message>
+    <message>
+        <source>Click on the image to place the centre of the vignette</source>
+        <translation>Fai clic sull’immagine per posizionare il centro della vignettatura</translation>
+    </message>
+</context>
+<context>
+    <name>WhiteBalance</name>
+    <message>
+        <source>Pick Neutral Color</source>
+        <translation>Preleva colore neutro</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Dropper Radius</source>
+        <translation>Raggio del contagocce</translation>
     </message>
 </context>
 <context>
@@ -1660,16 +1725,8 @@
         <translation>Impossibile aprire l’immagine</translation>
     </message>
     <message>
-        <source>Image format or size not supported by Kav Collection. Please, try to open other image</source>
-        <translation>Formato o dimensione dell’immagine non supportati da Kav Collection. Prova ad aprire un’altra immagine.</translation>
-    </message>
-    <message>
         <source>Loading...</source>
         <translation>Caricamento…</translation>
-    </message>
-    <message>
-        <source>The image %1 could not be read. Please, try to open other image</source>
-        <translation>Impossibile leggere l’immagine %1. Prova ad aprire un’altra immagine.</translation>
     </message>
     <message>
         <source>The image %1 could not be prepared for editing. Please, try to open other image</source>
@@ -1730,6 +1787,22 @@
     <message>
         <source>Saving %* of %*</source>
         <translation>Salvataggio di %* di %*</translation>
+    </message>
+    <message>
+        <source>%1 is not a JPEG or TIFF file</source>
+        <translation>%1 non è un file JPEG o TIFF</translation>
+    </message>
+    <message>
+        <source>%1 is %2 × %3 pixels; the smallest image this program edits is %4 × %4 pixels</source>
+        <translation>%1 misura %2 × %3 pixel; l’immagine più piccola che questo programma modifica è di %4 × %4 pixel</translation>
+    </message>
+    <message>
+        <source>%1 is a TIFF of one sample per pixel (greyscale or palette colours), which this program does not edit</source>
+        <translation>%1 è un TIFF con un campione per pixel (scala di grigi o colori da tavolozza), che questo programma non modifica</translation>
+    </message>
+    <message>
+        <source>%1 could not be decoded: %2</source>
+        <translation>Impossibile decodificare %1: %2</translation>
     </message>
 </context>
 <context>

@@ -89,6 +89,31 @@
     </message>
 </context>
 <context>
+    <name>ControlPointColorBox</name>
+    <message>
+        <source>Choose the color of the selected control points</source>
+        <translation>선택한 컨트롤 포인트의 색상 선택</translation>
+    </message>
+</context>
+<context>
+    <name>ControlPointSizeSlider</name>
+    <message>
+        <source>Size</source>
+        <translation>크기</translation>
+    </message>
+</context>
+<context>
+    <name>ControlPointsAllSwitches</name>
+    <message>
+        <source>All on</source>
+        <translation>모두 켜기</translation>
+    </message>
+    <message>
+        <source>All masks</source>
+        <translation>모든 마스크</translation>
+    </message>
+</context>
+<context>
     <name>ControlPointsPanel</name>
     <message>
         <source>Add</source>
@@ -128,6 +153,17 @@
     <message>
         <source>Brush</source>
         <translation>브러시</translation>
+    </message>
+</context>
+<context>
+    <name>KavColorBox</name>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
     </message>
 </context>
 <context>
@@ -862,6 +898,13 @@
     </message>
 </context>
 <context>
+    <name>LevelsAndCurves</name>
+    <message>
+        <source>Reset Active Channel</source>
+        <translation>활성 채널 재설정</translation>
+    </message>
+</context>
+<context>
     <name>OpenImageDialog</name>
     <message>
         <source>Open Image</source>
@@ -889,6 +932,10 @@
     <message>
         <source>JPEG quality</source>
         <translation>JPEG 품질</translation>
+    </message>
+    <message>
+        <source>TIFF layout</source>
+        <translation>TIFF 레이아웃</translation>
     </message>
 </context>
 <context>
@@ -1047,14 +1094,6 @@
     <message>
         <source>White Balance</source>
         <translation>화이트 밸런스</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>색온도</translation>
-    </message>
-    <message>
-        <source>Dropper Radius</source>
-        <translation>스포이드 반경</translation>
     </message>
     <message>
         <source>Control Points</source>
@@ -1249,6 +1288,32 @@
         <source>Type 14</source>
         <extracomment>Entry of a drop-down list of Quillon Pro 3</extracomment>
         <translation>유형 14</translation>
+    </message>
+</context>
+<context>
+    <name>VignetteCenter</name>
+    <message>
+        <source>Place Centre</source>
+        <translation>중심 배치</translation>
+    </message>
+    <message>
+        <source>Click on the image to place the centre of the vignette</source>
+        <translation>이미지를 클릭하여 비네팅 중심을 배치합니다</translation>
+    </message>
+</context>
+<context>
+    <name>WhiteBalance</name>
+    <message>
+        <source>Pick Neutral Color</source>
+        <translation>중립색 선택</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>색온도</translation>
+    </message>
+    <message>
+        <source>Dropper Radius</source>
+        <translation>스포이드 반경</translation>
     </message>
 </context>
 <context>
@@ -1660,16 +1725,8 @@
         <translation>이미지를 열 수 없음</translation>
     </message>
     <message>
-        <source>Image format or size not supported by Kav Collection. Please, try to open other image</source>
-        <translation>Kav Collection에서 지원하지 않는 이미지 형식 또는 크기입니다. 다른 이미지를 열어 보십시오.</translation>
-    </message>
-    <message>
         <source>Loading...</source>
         <translation>불러오는 중…</translation>
-    </message>
-    <message>
-        <source>The image %1 could not be read. Please, try to open other image</source>
-        <translation>이미지 %1을(를) 읽을 수 없습니다. 다른 이미지를 열어 보십시오.</translation>
     </message>
     <message>
         <source>The image %1 could not be prepared for editing. Please, try to open other image</source>
@@ -1730,6 +1787,22 @@
     <message>
         <source>Saving %* of %*</source>
         <translation>저장 중(%*/%*)</translation>
+    </message>
+    <message>
+        <source>%1 is not a JPEG or TIFF file</source>
+        <translation>%1은(는) JPEG 또는 TIFF 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>%1 is %2 × %3 pixels; the smallest image this program edits is %4 × %4 pixels</source>
+        <translation>%1은(는) %2 × %3 픽셀입니다. 이 프로그램이 편집하는 가장 작은 이미지는 %4 × %4 픽셀입니다</translation>
+    </message>
+    <message>
+        <source>%1 is a TIFF of one sample per pixel (greyscale or palette colours), which this program does not edit</source>
+        <translation>%1은(는) 픽셀당 샘플이 하나인 TIFF(회색조 또는 팔레트 색상)이므로 이 프로그램에서 편집할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>%1 could not be decoded: %2</source>
+        <translation>%1을(를) 디코딩할 수 없습니다: %2</translation>
     </message>
 </context>
 <context>

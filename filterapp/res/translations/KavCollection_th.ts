@@ -89,6 +89,31 @@
     </message>
 </context>
 <context>
+    <name>ControlPointColorBox</name>
+    <message>
+        <source>Choose the color of the selected control points</source>
+        <translation>เลือกสีของจุดควบคุมที่เลือกไว้</translation>
+    </message>
+</context>
+<context>
+    <name>ControlPointSizeSlider</name>
+    <message>
+        <source>Size</source>
+        <translation>ขนาด</translation>
+    </message>
+</context>
+<context>
+    <name>ControlPointsAllSwitches</name>
+    <message>
+        <source>All on</source>
+        <translation>เปิดทั้งหมด</translation>
+    </message>
+    <message>
+        <source>All masks</source>
+        <translation>มาสก์ทั้งหมด</translation>
+    </message>
+</context>
+<context>
     <name>ControlPointsPanel</name>
     <message>
         <source>Add</source>
@@ -128,6 +153,17 @@
     <message>
         <source>Brush</source>
         <translation>แปรง</translation>
+    </message>
+</context>
+<context>
+    <name>KavColorBox</name>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ตกลง</translation>
     </message>
 </context>
 <context>
@@ -862,6 +898,13 @@
     </message>
 </context>
 <context>
+    <name>LevelsAndCurves</name>
+    <message>
+        <source>Reset Active Channel</source>
+        <translation>รีเซ็ตแชนเนลที่ใช้งาน</translation>
+    </message>
+</context>
+<context>
     <name>OpenImageDialog</name>
     <message>
         <source>Open Image</source>
@@ -889,6 +932,10 @@
     <message>
         <source>JPEG quality</source>
         <translation>คุณภาพ JPEG</translation>
+    </message>
+    <message>
+        <source>TIFF layout</source>
+        <translation>โครงสร้าง TIFF</translation>
     </message>
 </context>
 <context>
@@ -1047,14 +1094,6 @@
     <message>
         <source>White Balance</source>
         <translation>สมดุลแสงขาว</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>อุณหภูมิสี</translation>
-    </message>
-    <message>
-        <source>Dropper Radius</source>
-        <translation>รัศมีที่ดูดสี</translation>
     </message>
     <message>
         <source>Control Points</source>
@@ -1249,6 +1288,32 @@
         <source>Type 14</source>
         <extracomment>Entry of a drop-down list of Quillon Pro 3</extracomment>
         <translation>แบบ 14</translation>
+    </message>
+</context>
+<context>
+    <name>VignetteCenter</name>
+    <message>
+        <source>Place Centre</source>
+        <translation>วางจุดกึ่งกลาง</translation>
+    </message>
+    <message>
+        <source>Click on the image to place the centre of the vignette</source>
+        <translation>คลิกบนภาพเพื่อวางจุดกึ่งกลางของวิกเน็ตต์</translation>
+    </message>
+</context>
+<context>
+    <name>WhiteBalance</name>
+    <message>
+        <source>Pick Neutral Color</source>
+        <translation>ดูดสีกลาง</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>อุณหภูมิสี</translation>
+    </message>
+    <message>
+        <source>Dropper Radius</source>
+        <translation>รัศมีที่ดูดสี</translation>
     </message>
 </context>
 <context>
@@ -1660,16 +1725,8 @@
         <translation>ไม่สามารถเปิดภาพได้</translation>
     </message>
     <message>
-        <source>Image format or size not supported by Kav Collection. Please, try to open other image</source>
-        <translation>Kav Collection ไม่รองรับรูปแบบหรือขนาดของภาพนี้ โปรดลองเปิดภาพอื่น</translation>
-    </message>
-    <message>
         <source>Loading...</source>
         <translation>กำลังโหลด…</translation>
-    </message>
-    <message>
-        <source>The image %1 could not be read. Please, try to open other image</source>
-        <translation>ไม่สามารถอ่านภาพ %1 ได้ โปรดลองเปิดภาพอื่น</translation>
     </message>
     <message>
         <source>The image %1 could not be prepared for editing. Please, try to open other image</source>
@@ -1730,6 +1787,22 @@
     <message>
         <source>Saving %* of %*</source>
         <translation>กำลังบันทึกภาพที่ %* จาก %*</translation>
+    </message>
+    <message>
+        <source>%1 is not a JPEG or TIFF file</source>
+        <translation>%1 ไม่ใช่ไฟล์ JPEG หรือ TIFF</translation>
+    </message>
+    <message>
+        <source>%1 is %2 × %3 pixels; the smallest image this program edits is %4 × %4 pixels</source>
+        <translation>%1 มีขนาด %2 × %3 พิกเซล ภาพที่เล็กที่สุดที่โปรแกรมนี้แก้ไขได้คือ %4 × %4 พิกเซล</translation>
+    </message>
+    <message>
+        <source>%1 is a TIFF of one sample per pixel (greyscale or palette colours), which this program does not edit</source>
+        <translation>%1 เป็น TIFF ที่มีหนึ่งแซมเปิลต่อพิกเซล (ระดับสีเทาหรือสีจากพาเลต) ซึ่งโปรแกรมนี้ไม่แก้ไข</translation>
+    </message>
+    <message>
+        <source>%1 could not be decoded: %2</source>
+        <translation>ไม่สามารถถอดรหัส %1 ได้: %2</translation>
     </message>
 </context>
 <context>

@@ -87,6 +87,52 @@ private Q_SLOTS:
         QCoreApplication::removeTranslator(&american);
     }
 
+    void qtLocaleOfEachCode_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("de") << QStringLiteral("de") << QStringLiteral("de");
+        QTest::newRow("gb") << QStringLiteral("gb") << QStringLiteral("en_GB");
+        QTest::newRow("419") << QStringLiteral("419") << QStringLiteral("es_419");
+        QTest::newRow("br") << QStringLiteral("br") << QStringLiteral("pt_BR");
+        QTest::newRow("jp") << QStringLiteral("jp") << QStringLiteral("ja");
+        QTest::newRow("tw") << QStringLiteral("tw") << QStringLiteral("zh_TW");
+        QTest::newRow("kr") << QStringLiteral("kr") << QStringLiteral("ko");
+        QTest::newRow("th") << QStringLiteral("th") << QStringLiteral("th");
+    }
+
+    void qtLocaleOfEachCode() {
+        QFETCH(QString, code);
+        QFETCH(QString, locale);
+        QCOMPARE(ui::language::qtLocaleName(code), locale);
+    }
+
+    // Qt's own file dialogs take their buttons and columns from Qt's catalogues of the language
+    // where the system has them (Latin-American Spanish falls back to Spanish); a language Qt has
+    // none for keeps them in English.
+    void qtDialogsSpeakTheLanguage_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("catalogues");
+        QTest::addColumn<QString>("open");
+        QTest::newRow("de") << QStringLiteral("de") << 2 << QString::fromUtf8("Öffnen");
+        QTest::newRow("jp") << QStringLiteral("jp") << 2 << QString::fromUtf8("開く");
+        QTest::newRow("br") << QStringLiteral("br") << 2 << QString::fromUtf8("Abrir");
+        QTest::newRow("419") << QStringLiteral("419") << 1 << QString::fromUtf8("Open");
+        QTest::newRow("th") << QStringLiteral("th") << 0 << QString::fromUtf8("Open");
+    }
+
+    void qtDialogsSpeakTheLanguage() {
+        QFETCH(QString, code);
+        QFETCH(int, catalogues);
+        QFETCH(QString, open);
+        ui::TranslationController translator(code);
+        QCOMPARE(translator.qtCatalogueCount(), catalogues);
+        QVERIFY(translator.install());
+        QCOMPARE(QCoreApplication::translate("DefaultFileDialog", "Open"), open);
+        if (code == QStringLiteral("419"))
+            QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"),
+                     QStringLiteral("Cancelar"));
+    }
+
     void missingFileLeavesAnEmptyTranslator() {
         ui::TranslationController unknown(QStringLiteral("xx"));
         QVERIFY(unknown.isEmpty());

@@ -5,10 +5,13 @@
 // text, and a glyph run holding the empty glyph (index 0) is a character nothing can draw.
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QFont>
 #include <QGlyphRun>
 #include <QGuiApplication>
 #include <QRawFont>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
@@ -105,6 +108,31 @@ private Q_SLOTS:
         const QFont font(kInterfaceFamily);
         for (const auto& [code, name] : ui::language::LANGUAGE_CODES)
             QVERIFY2(drawable(name, font), qPrintable(undrawable(name, font).join(", ")));
+    }
+
+    // The symbols the QML writes as "\uXXXX" escapes (stars, arrows, the recently-used clock)
+    // are drawn too: a missing one shows as an empty box on a button.
+    void everySymbolOfTheQmlIsDrawn() {
+        const QFont font(kInterfaceFamily);
+        const QRegularExpression escape(QStringLiteral(R"(\\u([0-9a-fA-F]{4}))"));
+        QStringList problems;
+        int symbols = 0;
+        QDirIterator files(QStringLiteral(KAV_QML_DIR), {QStringLiteral("*.qml")}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QString source = QString::fromUtf8(file.readAll());
+            for (auto match = escape.globalMatch(source); match.hasNext(); ++symbols) {
+                const QChar symbol(match.next().captured(1).toUShort(nullptr, 16));
+                if (!drawable(QString(symbol), font))
+                    problems.append(QStringLiteral("%1 in %2")
+                                        .arg(undrawable(QString(symbol), font).join(", "),
+                                             QFileInfo(file).fileName()));
+            }
+        }
+        QVERIFY2(symbols > 0, "no symbol found: the QML folder is not the program's");
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }
 
     // The check itself: a character no installed font has is found.

@@ -92,6 +92,17 @@ Window {
         onPressed: dragModifiers = mouse.modifiers
     }
 
+    // A text wider than its box, behind a padding: its rectangle is the box, not the text's.
+    Text {
+        objectName: "label"
+        x: 10
+        y: 160
+        width: 60
+        height: 20
+        leftPadding: 8
+        text: "a line much longer than the box it is given"
+    }
+
     Rectangle {
         objectName: "hidden"
         visible: false

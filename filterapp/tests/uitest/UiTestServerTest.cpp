@@ -153,6 +153,8 @@ TEST_F(UiTestServerTest, SceneRectanglesOfItems) {
     // A child's rectangle is in the window's coordinates, not its parent's.
     call("setProperty", params("fixture/second", "x", 30));
     EXPECT_EQ(rectangle("fixture/second"), (std::vector<double>{40, 10, 6, 6}));
+    // A text's rectangle is its item's box, however wide the text it draws.
+    EXPECT_EQ(rectangle("fixture/label"), (std::vector<double>{10, 160, 60, 20}));
     // A window is no item.
     EXPECT_THROW(call("sceneRect", params("fixture")), girerr::error);
 }

@@ -190,7 +190,7 @@ Item {
                 id: recentFilter
                 objectName: "recentFilter"
                 checkable: true
-                text: "\u23f2"
+                text: "\u25f7"  // a clock face, which the bundled font has
                 ToolTip.text: qsTr("Show recently used only")
                 ToolTip.visible: hovered
                 onToggled: root.presets.applyMask(PresetMask.RecentAppliedMask, checked)
