@@ -576,6 +576,16 @@ void UiController::handlePasteCommand(const QString& input, const QString& param
         loadWatcher, &QFutureWatcherBase::finished, this,
         [this, saveWatcher, corrections, outputUrl, outputPath] {
             if (!imageContainerUI->isImageLoaded()) {
+                const kav::plugin::logic::ImageRefusal refusal =
+                    facade->getImageContainer()->loadRefusal();
+                if (refusal.reason == kav::plugin::logic::ImageRefusal::Reason::OutOfMemory) {
+                    // A photograph too large for the memory left ends the run like any other
+                    // that writes nothing, saying how much it needed.
+                    spdlog::error("{}", refusal.decoderMessage);
+                    spdlog::error("Nothing was written to {}", outputPath);
+                    QCoreApplication::exit(-3);
+                    return;
+                }
                 spdlog::warn("Input image not loaded!");
                 QCoreApplication::exit(-2);
                 return;

@@ -268,6 +268,9 @@ QString ImageContainerUIController::refusalMessage(
             return tr("%1 is a TIFF of one sample per pixel (greyscale or palette colours), which "
                       "this program does not edit")
                 .arg(fileName);
+        case Reason::OutOfMemory:
+            return tr("%1 could not be opened: %2")
+                .arg(fileName, QString::fromStdString(refusal.decoderMessage));
         case Reason::Undecodable:
         case Reason::None:
             break;

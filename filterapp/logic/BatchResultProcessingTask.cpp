@@ -114,16 +114,9 @@ bool BatchResultProcessingTask::saveImageQuietly(const std::string& inputPath,
         spdlog::error("Unable to set parameters");
         return false;
     }
-    Qel::Image* agentImage = agent.GetImage();
-    Qel::PixelData pixels(image->GetSampleType(), image->GetSampleLayout(),
-                          std::max(0, agentImage->Width()), std::max(0, agentImage->Height()), "");
-    Qel::Progress renderProgress;
-    if (!result->ComputeOutputImage(pixels, &renderProgress)) {
-        spdlog::error("Unable to compute output image");
-        return false;
-    }
+    // Rendered band by band into the file while it is saved.
     const common::ImagePtr output =
-        common::createQelImagePtr(Qel::CreateImageFromPixelData(pixels));
+        common::createQelImagePtr(result->CreateScaledOutputImage(0, image->GetSampleType()));
     if (!output) {
         spdlog::error("Unable to create output image {}", outputPath);
         return false;

@@ -23,7 +23,7 @@ class IImageContainer {
 public:
     struct SaveOptions {
         int tiffCompression = 0;  // 0 none, 1 LZW
-        int tiffLayout = 0;       // 0 strips, 1 tiles (not used by the save)
+        int tiffLayout = 0;       // 0 strips, 1 tiles
         unsigned int jpegQuality = 90;
         // Take the TIFF compression and the JPEG quality from each source file's own metadata
         // instead, where it has them (saving files over themselves).
@@ -40,8 +40,9 @@ public:
     // run on the thread that `IContext` posts to.
     virtual std::string loadImage(const std::string& path, const std::string& applicationType,
                                   Qel::Progress& progress) = 0;
-    // Why the last loadImage gave no image (the decoder's message); no reason after one that
-    // gave an image.
+    // Why the last loadImage gave no image (the decoder's message; OutOfMemory for a photo too
+    // large for the memory left, naming how much it needed); no reason after one that gave an
+    // image.
     virtual ImageRefusal loadRefusal() const = 0;
     // Loads the host's raw RGB file (8 or 16 bits a sample) and its ICC file.
     // False, with an error in the log and no image left loaded, for sizes or a
@@ -61,7 +62,8 @@ public:
     virtual Qel::Color getInputColorAtPoint(float x, float y, float radius,
                                             unsigned int& pixelCount) const = 0;
     virtual std::shared_ptr<Qel::Exif> exif() const = 0;
-    // Raises std::out_of_range for Temporary.
+    // Raises std::out_of_range for Temporary and Result (the result is no buffer: it is
+    // rendered into the file while it is saved).
     virtual std::shared_ptr<Qel::PixelData> getPixelData(ImageType type) const = 0;
 
     // Both fire on the `IContext` thread, which the load waits for.

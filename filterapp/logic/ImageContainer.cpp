@@ -12,6 +12,7 @@
 #include "logic/ValueJson.h"
 #include "qelcorrectionengine/Engine.h"
 #include "qelframework/ImageOptions.h"
+#include "qelframework/ImageRows.h"
 
 namespace kav::plugin::logic {
 
@@ -26,12 +27,15 @@ ImageRefusal refusal(ImageRefusal::Reason reason, std::string message = {}) {
     return r;
 }
 
-std::shared_ptr<Qel::PixelData> emptyBuffer() {
-    return std::make_shared<Qel::PixelData>(Qel::kSampleNone, Qel::kLayoutNone, -1, -1, "");
+// A file too large for the memory left is no fault of the file: the run says so apart.
+ImageRefusal::Reason loadFailureReason(const Qel::ImageStatus& status) {
+    return status.GetCode() == Qel::ImageStatusCode::OutOfMemory
+               ? ImageRefusal::Reason::OutOfMemory
+               : ImageRefusal::Reason::Undecodable;
 }
 
-bool holdsPixels(const std::shared_ptr<Qel::PixelData>& pixels) {
-    return pixels && !pixels->IsEmpty();
+std::shared_ptr<Qel::PixelData> emptyBuffer() {
+    return std::make_shared<Qel::PixelData>(Qel::kSampleNone, Qel::kLayoutNone, -1, -1, "");
 }
 
 int nonNegative(int value) { return value < 0 ? 0 : value; }
@@ -44,7 +48,7 @@ ImageContainer::ImageContainer(const std::string& pluginName, const std::string&
       m_recordAccess(recordAccess),
       m_inputImage(common::createQelImagePtr(nullptr)),
       m_recordHandler(pluginName, pluginVersion, olderRecordConverterOf(recordAccess)) {
-    for (ImageType type : {ImageType::Input, ImageType::Output, ImageType::Result, ImageType::Loupe,
+    for (ImageType type : {ImageType::Input, ImageType::Output, ImageType::Loupe,
                            ImageType::Navigator, ImageType::Histogram}) {
         m_pixelBuffers[type] = emptyBuffer();
     }
@@ -104,7 +108,7 @@ void ImageContainer::installImage(common::ImagePtr image, std::shared_ptr<Qel::E
     std::lock_guard lock(m_mutex);
     m_exifData = std::move(exif);
     // The previous image's result must never be saved over the new one.
-    m_pixelBuffers[ImageType::Result] = emptyBuffer();
+    m_result.reset();
     if (!image) {
         // Nothing of the previous image stays behind: the view sees no image
         // and the engine builds no agent.
@@ -148,8 +152,8 @@ std::string ImageContainer::loadImage(const std::string& path,
     {
         std::lock_guard lock(m_mutex);
         m_recordHandler = std::move(handler);
-        m_loadRefusal = image ? ImageRefusal()
-                              : refusal(ImageRefusal::Reason::Undecodable, status.GetMessage());
+        m_loadRefusal =
+            image ? ImageRefusal() : refusal(loadFailureReason(status), status.GetMessage());
     }
     installImage(std::move(image), std::move(exif));
     fireLoadFinished(text);
@@ -216,9 +220,11 @@ void ImageContainer::loadColorProfile(const std::string& iccPath) {
     }
 }
 
-std::shared_ptr<Qel::PixelData> ImageContainer::takeResult() const {
+void ImageContainer::dropResult(const Qel::Image* saved) {
     std::lock_guard lock(m_mutex);
-    return m_pixelBuffers.at(ImageType::Result);
+    if (m_result.get() == saved) {
+        m_result.reset();
+    }
 }
 
 Qel::Dictionary ImageContainer::toDictionary(const SaveOptions& options,
@@ -235,14 +241,24 @@ Qel::Dictionary ImageContainer::toDictionary(const SaveOptions& options,
     }
     Qel::Dictionary dictionary;
     dictionary.SetValueForKey(Qel::kImageSaveOptionTIFFCompression, compression);
+    // The layout is the user's choice in every case: a source's metadata does not record it.
+    dictionary.SetValueForKey(Qel::kImageSaveOptionTIFFTiles, Qel::Value(options.tiffLayout == 1));
     dictionary.SetValueForKey(Qel::kImageSaveOptionJPEGQuality, quality);
     return dictionary;
 }
 
-common::ImagePtr ImageContainer::getImageWithExifAndColorspace(const Qel::PixelData& pixels) const {
-    common::ImagePtr image = common::createQelImagePtr(Qel::CreateImageFromPixelData(pixels));
+common::ImagePtr ImageContainer::getImageWithExifAndColorspace() const {
+    common::ImagePtr image = common::createQelImagePtr(nullptr);
+    {
+        std::lock_guard lock(m_mutex);
+        if (!m_result) {
+            return image;
+        }
+        m_result->Retain();
+        image = common::createQelImagePtr(m_result.get());
+    }
     const std::shared_ptr<Qel::Exif> exifData = exif();
-    if (image && exifData) {
+    if (exifData) {
         common::attachExifAndProfile(*image, *exifData);
     }
     return image;
@@ -250,14 +266,9 @@ common::ImagePtr ImageContainer::getImageWithExifAndColorspace(const Qel::PixelD
 
 bool ImageContainer::saveImage(const std::string& path, const SaveOptions& options,
                                Qel::Progress& progress, const Qel::Dictionary& corrections) {
-    const std::shared_ptr<Qel::PixelData> result = takeResult();
-    if (!holdsPixels(result)) {
-        progress.AddCurrentProgress(1.0);
-        return false;
-    }
-    const common::ImagePtr image = getImageWithExifAndColorspace(*result);
+    const common::ImagePtr image = getImageWithExifAndColorspace();
     if (!image) {
-        progress.Cancel();
+        progress.AddCurrentProgress(1.0);
         return false;
     }
     const std::shared_ptr<Qel::Exif> exifData = exif();
@@ -283,24 +294,18 @@ bool ImageContainer::saveImage(const std::string& path, const SaveOptions& optio
     if (!saved) {
         return false;
     }
-    std::lock_guard lock(m_mutex);
     if (isTiff) {
+        std::lock_guard lock(m_mutex);
         m_recordHandler = std::move(handler);
     }
-    if (m_pixelBuffers[ImageType::Result] == result) {
-        m_pixelBuffers[ImageType::Result] = nullptr;
-    }
+    dropResult(image.get());
     return true;
 }
 
 bool ImageContainer::saveNondestrImage(const std::string& path, const std::string& sourceName,
                                        const Qel::Dictionary& corrections,
                                        const SaveOptions& options, Qel::Progress& progress) {
-    const std::shared_ptr<Qel::PixelData> result = takeResult();
-    if (!holdsPixels(result)) {
-        return false;
-    }
-    const common::ImagePtr image = getImageWithExifAndColorspace(*result);
+    const common::ImagePtr image = getImageWithExifAndColorspace();
     common::ImagePtr unedited = common::createQelImagePtr(nullptr);
     {
         std::lock_guard lock(m_mutex);
@@ -333,31 +338,39 @@ bool ImageContainer::saveNondestrImage(const std::string& path, const std::strin
     if (!saved) {
         return false;
     }
-    std::lock_guard lock(m_mutex);
-    m_recordHandler = std::move(handler);
-    if (m_pixelBuffers[ImageType::Result] == result) {
-        m_pixelBuffers[ImageType::Result] = nullptr;
+    {
+        std::lock_guard lock(m_mutex);
+        m_recordHandler = std::move(handler);
     }
+    dropResult(image.get());
     return true;
 }
 
 bool ImageContainer::saveToRawByteImage(const std::string& rawPath) {
-    const std::shared_ptr<Qel::PixelData> result = takeResult();
-    if (!holdsPixels(result)) {
+    const common::ImagePtr result = getImageWithExifAndColorspace();
+    if (!result) {
         spdlog::error("No rendered result to write into {}", rawPath);
         return false;
     }
-    const uint64_t bytesPerSample = result->GetSampleType() == Qel::kSample8 ? 1 : 2;
-    const uint64_t byteCount = static_cast<uint64_t>(result->Width()) *
-                               static_cast<uint64_t>(result->Height()) * 3U * bytesPerSample;
-    if (result->BytesPerSample() != bytesPerSample || result->ByteCount() != byteCount) {
-        spdlog::error("The rendered result does not have the layout of the host file {}", rawPath);
-        return false;
-    }
     return writeThroughSiblingFile(rawPath, [&](const std::string& temporary) {
+        // Rows of three samples of 8 or 16 bits without gaps, written as they are rendered.
         std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        file.write(static_cast<const char*>(result->Buffer(0)),
-                   static_cast<std::streamsize>(byteCount));
+        Qel::ImageRows rows = Qel::ImageRows::Of(*result);
+        const uint8_t* band = nullptr;
+        int count = 0;
+        size_t rowBytes = 0;
+        Qel::ImageStatus status;
+        while (file.good() && rows.Next(band, count, rowBytes, status)) {
+            for (int row = 0; row < count; ++row) {
+                file.write(
+                    reinterpret_cast<const char*>(band) + rowBytes * static_cast<size_t>(row),
+                    static_cast<std::streamsize>(rows.LineBytes()));
+            }
+        }
+        if (status.IsError()) {
+            spdlog::error("Unable to render the result into {}: {}", rawPath, status.GetMessage());
+            return false;
+        }
         file.flush();
         if (!file.good()) {
             spdlog::error("Failed to write file");
@@ -404,14 +417,9 @@ void ImageContainer::setPixelData(ImageType type, std::shared_ptr<Qel::PixelData
     m_pixelBuffers.at(type) = std::move(pixels);
 }
 
-std::shared_ptr<Qel::PixelData> ImageContainer::createResultPixelData() const {
+void ImageContainer::setResultImage(common::ImagePtr result) {
     std::lock_guard lock(m_mutex);
-    if (!m_inputImage) {
-        return nullptr;
-    }
-    return std::make_shared<Qel::PixelData>(
-        m_inputImage->GetSampleType(), m_inputImage->GetSampleLayout(),
-        nonNegative(m_inputImage->Width()), nonNegative(m_inputImage->Height()), "");
+    m_result = std::move(result);
 }
 
 RotationDirection ImageContainer::getExifRotation() const {

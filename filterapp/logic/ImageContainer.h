@@ -13,8 +13,10 @@ namespace kav::plugin::logic {
 
 // Loads, buffers and saves. Pixel buffers are never written once handed out: a
 // render fills a new buffer and publishes it with `setPixelData`, so a reader
-// keeps a complete picture for as long as it holds the pointer. One lock guards
-// the buffer map, the image, the EXIF and the record.
+// keeps a complete picture for as long as it holds the pointer. The full-size
+// result is no buffer but an image whose pixels are rendered while it is
+// saved. One lock guards the buffer map, the result, the image, the EXIF and
+// the record.
 class ImageContainer : public IImageContainer {
 public:
     ImageContainer(const std::string& pluginName, const std::string& pluginVersion,
@@ -41,23 +43,24 @@ public:
 
     // The loaded image, or null; the container keeps it.
     Qel::Image* getInputImage() const;
-    // Publishes a rendered buffer for its type.
+    // Publishes a rendered buffer for its type (not Result).
     void setPixelData(ImageType type, std::shared_ptr<Qel::PixelData> pixels);
-    // A new full-size buffer in the input image's sample format, not yet
-    // published; null without an input image.
-    std::shared_ptr<Qel::PixelData> createResultPixelData() const;
+    // Publishes the full-size result, or drops it (null).
+    void setResultImage(common::ImagePtr result);
     RotationDirection getExifRotation() const;
     int getLowResScale() const;
     SmartCopyPasteDataHandler cloneSmartCopyPasteHandler(const Qel::Dictionary& corrections) const;
     Qel::Dictionary toDictionary(const SaveOptions& options, const Qel::Exif& exif) const;
-    // The buffer as an image carrying the container's EXIF and colour space.
-    common::ImagePtr getImageWithExifAndColorspace(const Qel::PixelData& pixels) const;
+    // The full-size result carrying the container's EXIF and colour space; null
+    // without a result.
+    common::ImagePtr getImageWithExifAndColorspace() const;
     const RecordAccess& recordAccess() const { return m_recordAccess; }
 
 private:
     // Takes the loaded image (null: the load failed) and sets the buffers.
     void installImage(common::ImagePtr image, std::shared_ptr<Qel::Exif> exif);
-    std::shared_ptr<Qel::PixelData> takeResult() const;
+    // Forgets the result once it is saved, unless a newer one replaced it.
+    void dropResult(const Qel::Image* saved);
     void fireLoadStarted();
     void fireLoadFinished(const std::string& text);
 
@@ -67,6 +70,7 @@ private:
     std::shared_ptr<Qel::Exif> m_exifData;
     common::ImagePtr m_inputImage;
     std::map<ImageType, std::shared_ptr<Qel::PixelData>> m_pixelBuffers;
+    common::ImagePtr m_result;
     int m_lowResScale = 0;
     SmartCopyPasteDataHandler m_recordHandler;
     ImageRefusal m_loadRefusal;

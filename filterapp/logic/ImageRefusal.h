@@ -15,12 +15,13 @@ struct ImageRefusal {
         TooSmall,           // either side under kMinimumImageSide
         OneSamplePerPixel,  // a TIFF of one sample per pixel (greyscale or palette)
         Undecodable,        // the decoder's message says why
+        OutOfMemory,        // the decoder's message names how much memory the pixels need
     };
 
     Reason reason = Reason::None;
     int width = 0;  // TooSmall: the image's size
     int height = 0;
-    std::string decoderMessage;  // Undecodable
+    std::string decoderMessage;  // Undecodable, OutOfMemory
 
     bool refused() const { return reason != Reason::None; }
 };

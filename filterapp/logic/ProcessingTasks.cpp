@@ -18,7 +18,6 @@ namespace {
 
 const char* const kResultTargetName = "ResultImageTarget";
 constexpr int kControlPointSquare = 3;
-constexpr double kResultRenderShare = 0.9;
 constexpr double kPreviewRenderShare = 0.9;
 
 std::shared_ptr<Qel::PixelData> newBuffer(int width, int height) {
@@ -215,7 +214,7 @@ ResultProcessingTask::ResultProcessingTask(const RequestParams& params, Qel::Dic
       m_imageContainer(imageContainer) {}
 
 void ResultProcessingTask::fail() {
-    m_imageContainer.setPixelData(ImageType::Result, nullptr);
+    m_imageContainer.setResultImage(common::createQelImagePtr(nullptr));
     progress->Cancel();
 }
 
@@ -233,24 +232,22 @@ void ResultProcessingTask::run() {
         fail();
         return;
     }
-    const std::shared_ptr<Qel::PixelData> pixels = m_imageContainer.createResultPixelData();
-    bool rendered = false;
-    if (pixels) {
-        RelativeProgress renderProgress(progress, kResultRenderShare);
-        rendered = target->ComputeScaledOutputImage(0, *pixels, &renderProgress);
-    }
+    // The result is rendered band by band into the file when it is saved; here it gets what
+    // the render reads: the statistics, the chain and the parameters as they are now.
+    const Qel::Image* input = m_imageContainer.getInputImage();
+    common::ImagePtr result = common::createQelImagePtr(
+        input ? target->CreateScaledOutputImage(0, input->GetSampleType()) : nullptr);
     agent->RemoveTarget(kResultTargetName);
-    if (!rendered) {
+    if (!result) {
         spdlog::error("results failed");
         fail();
         return;
     }
-    m_imageContainer.setPixelData(ImageType::Result, pixels);
+    m_imageContainer.setResultImage(std::move(result));
     ProcessingResults results;
     results.type = params.type;
-    results.pixels = pixels;
     m_engine.postToUserContext(results);
-    progress->AddCurrentProgress(1.0 - kResultRenderShare);
+    progress->AddCurrentProgress(1.0);
 }
 
 void ResultProcessingTask::toString(std::ostream& out) const {

@@ -56,9 +56,11 @@ private:
     ProcessingEngine& m_engine;
 };
 
-// The full-size result. On success the result is published and posted and the
-// progress completes; on any failure the progress is cancelled and no result
-// (not even an earlier one) is left to be saved.
+// The full-size result: an image whose pixels the save renders band by band
+// straight into the file, so that no full-size buffer is ever made. On success
+// the result is published and posted (without pixels) and the progress
+// completes; on any failure the progress is cancelled and no result (not even
+// an earlier one) is left to be saved.
 class ResultProcessingTask : public IRunnable {
 public:
     ResultProcessingTask(const RequestParams& params, Qel::Dictionary parameters,

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QPointer>
 #include <QQuickWindow>
 
 namespace ui::uitest {
@@ -36,7 +37,11 @@ void InputEvents::mouseDrag(QPointF from, QPointF to, int steps, Qt::KeyboardMod
 
 void InputEvents::keyClick(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     activate();
-    QTest::keyClick(&window, key, modifiers);
+    // The press may close and destroy the window (Return in a dialog); the release goes only to
+    // a window that is still there.
+    const QPointer<QQuickWindow> target(&window);
+    QTest::keyPress(&window, key, modifiers);
+    if (target) QTest::keyRelease(target.data(), key, modifiers);
 }
 
 void InputEvents::inputText(const QString& text) {

@@ -4,11 +4,13 @@
 #include <fstream>
 #include <iterator>
 #include <mutex>
+#include <new>
 #include <vector>
 
 #include "qelcorrectionengine/Filter.h"
 #include "qelcorrectionengine/internal/AgentSource.h"
 #include "qelcorrectionengine/internal/BandRenderer.h"
+#include "qelcorrectionengine/internal/BandedOutput.h"
 #include "qelcorrectionengine/internal/ColorTransform.h"
 #include "qelcorrectionengine/internal/DisplaySettings.h"
 #include "qelcorrectionengine/internal/EngineState.h"
@@ -18,6 +20,7 @@
 #include "qelcorrectionengine/internal/StageChain.h"
 #include "qelcorrectionengine/internal/WorkingStage.h"
 #include "qelframework/ByteArray.h"
+#include "qelframework/Image.h"
 #include "qelframework/Logging.h"
 #include "qelframework/PixelData.h"
 
@@ -129,8 +132,60 @@ struct Target::Impl {
         return scaledExtent(rotatedExtent(source->inputSize, s.rotation), scale);
     }
 
+    // The colour transform a render with settings `s` writes through, or null.
+    std::shared_ptr<const ColorTransform> displayTransform(const DisplaySettings& s,
+                                                           EngineState& engine,
+                                                           bool sixteenBit) const {
+        if (!s.convertForDisplay) return nullptr;
+        const std::string destination = readDisplayProfile(s.outputProfilePath);
+        if (destination == source->profile) return nullptr;
+        std::string error;
+        std::shared_ptr<const ColorTransform> transform =
+            engine.transforms().get(source->profile, destination, sixteenBit, error);
+        if (!transform)
+            Log(kModule, kLogWarning, "Rendering without colour conversion: %s", error.c_str());
+        return transform;
+    }
+
+    // Everything a render of `outputBox` at `scale` needs but its output and histogram.
+    RenderJob jobFor(const DisplaySettings& s, unsigned scale, const Box& outputBox,
+                     const StageList& chain, const ColorTransform* transform,
+                     bool sixteenBit) const {
+        RenderJob job;
+        job.pyramid = &source->pyramid;
+        job.scale = scale;
+        job.inputSize = source->inputSize;
+        job.outputBox = outputBox;
+        job.rotation = s.rotation;
+        job.stages = &chain;
+        job.encoding.sixteenBit = sixteenBit;
+        job.encoding.transform = transform;
+        job.encoding.markHighlights = s.markHighlights;
+        job.encoding.markShadows = s.markShadows;
+        return job;
+    }
+
+    // A render that runs out of memory fails like any other, with a message naming what it
+    // rendered.
     bool render(const DisplaySettings& s, unsigned requestedScale, const Box& outputBox,
                 PixelData& out, ProgressScope& progress) {
+        try {
+            return renderOrThrow(s, requestedScale, outputBox, out, progress);
+        } catch (const std::bad_alloc&) {
+            logOutOfMemory(outputBox, requestedScale);
+            return false;
+        }
+    }
+
+    void logOutOfMemory(const Box& box, unsigned scale) const {
+        Log(kModule, kLogError,
+            "Render refused: not enough memory for %d x %d pixels at scale %u of the %d x %d "
+            "photograph",
+            box.w, box.h, scale, source->inputSize.width, source->inputSize.height);
+    }
+
+    bool renderOrThrow(const DisplaySettings& s, unsigned requestedScale, const Box& outputBox,
+                       PixelData& out, ProgressScope& progress) {
         if (progress.cancelled()) return false;
         const unsigned scale = std::min(requestedScale, kMaxScale);  // sizes stop shrinking there
         const std::shared_ptr<EngineState> engine = runningEngine();
@@ -141,36 +196,15 @@ struct Target::Impl {
         if (!bufferFits(out, outputBox)) return false;
         const bool sixteenBit = out.GetSampleType() == kSample16;
         source->pyramid.ensureLevel(scale, &engine->pool());
-
-        std::shared_ptr<const ColorTransform> transform;
-        if (s.convertForDisplay) {
-            const std::string destination = readDisplayProfile(s.outputProfilePath);
-            if (destination != source->profile) {
-                std::string error;
-                transform =
-                    engine->transforms().get(source->profile, destination, sixteenBit, error);
-                if (!transform)
-                    Log(kModule, kLogWarning, "Rendering without colour conversion: %s",
-                        error.c_str());
-            }
-        }
+        const std::shared_ptr<const ColorTransform> transform =
+            displayTransform(s, *engine, sixteenBit);
+        const std::shared_ptr<const StageList> chain = currentStages(&engine->pool());
 
         HistogramCounts counts;
-        const std::shared_ptr<const StageList> chain = currentStages(&engine->pool());
-        RenderJob job;
-        job.pyramid = &source->pyramid;
-        job.scale = scale;
-        job.inputSize = source->inputSize;
-        job.outputBox = outputBox;
-        job.rotation = s.rotation;
-        job.stages = chain.get();
-        job.transform = transform.get();
-        job.markHighlights = s.markHighlights;
-        job.markShadows = s.markShadows;
+        RenderJob job = jobFor(s, scale, outputBox, *chain, transform.get(), sixteenBit);
         job.histogram = s.histogram ? &counts : nullptr;
-        job.out = {static_cast<uint8_t*>(out.Buffer(0)), out.RowBytes(0), sixteenBit};
-
-        const bool done = renderBands(job, &engine->pool(), [&progress](double fraction) {
+        const OutputBuffer buffer{static_cast<uint8_t*>(out.Buffer(0)), out.RowBytes(0)};
+        const bool done = renderBands(job, buffer, &engine->pool(), [&progress](double fraction) {
             progress.advance(fraction);
             return !progress.cancelled();
         });
@@ -221,8 +255,14 @@ bool Target::EnsurePrepared(unsigned scale) {
             "Cannot prepare a target: the correction engine is not initialised");
         return false;
     }
-    m_impl->source->pyramid.ensureLevel(scale, &engine->pool());
-    m_impl->currentStages(&engine->pool());
+    try {
+        m_impl->source->pyramid.ensureLevel(scale, &engine->pool());
+        m_impl->currentStages(&engine->pool());
+    } catch (const std::bad_alloc&) {
+        const Extent e = m_impl->outputExtent(m_impl->currentSettings(), scale);
+        m_impl->logOutOfMemory({0, 0, e.width, e.height}, scale);
+        return false;
+    }
     return true;
 }
 
@@ -278,6 +318,31 @@ bool Target::ComputeOutputSubImage(const Rect& area, PixelData& out, Progress* p
 
 bool Target::ComputeOutputImage(PixelData& out, Progress* progress) {
     return ComputeScaledOutputImage(0, out, progress);
+}
+
+Image* Target::CreateScaledOutputImage(unsigned requestedScale, int sampleType) {
+    if (sampleType != kSample8 && sampleType != kSample16) {
+        Log(kModule, kLogError, "No output image: sample type %d is neither 8 nor 16 bits",
+            sampleType);
+        return nullptr;
+    }
+    const std::shared_ptr<EngineState> engine = runningEngine();
+    if (!engine) {
+        Log(kModule, kLogError, "No output image: the correction engine is not initialised");
+        return nullptr;
+    }
+    const unsigned scale = std::min(requestedScale, kMaxScale);
+    const DisplaySettings s = m_impl->currentSettings();
+    const Extent e = m_impl->outputExtent(s, scale);
+    const bool sixteenBit = sampleType == kSample16;
+    m_impl->source->pyramid.ensureLevel(scale, &engine->pool());
+    std::shared_ptr<const ColorTransform> transform =
+        m_impl->displayTransform(s, *engine, sixteenBit);
+    std::shared_ptr<const StageList> chain = m_impl->currentStages(&engine->pool());
+    const RenderJob job =
+        m_impl->jobFor(s, scale, Box{0, 0, e.width, e.height}, *chain, transform.get(), sixteenBit);
+    return CreateImageFromPixelSource(std::make_shared<BandedOutput>(
+        m_impl->source, std::move(chain), std::move(transform), job));
 }
 
 Dictionary Target::GetOutputParams(unsigned scale, bool) const {

@@ -10,6 +10,7 @@ namespace Qel {
 
 class Filter;
 class ICoordConverter;
+class Image;
 class PixelData;
 class Progress;
 
@@ -52,6 +53,14 @@ public:
     // back inside; one wholly outside or larger than the image fails.
     bool ComputeOutputSubImage(const Rect& area, PixelData& out, Progress* progress);
     bool ComputeOutputImage(PixelData& out, Progress* progress);
+
+    // The output at `scale` as an image whose pixels are rendered band by band each time it is
+    // saved, so that they are never held whole: the way to write a full-size result without a
+    // full-size buffer. It keeps what the render reads (the agent's image and scaled copies, the
+    // parameters held now), so it outlives the target and the agent. `sampleType` is kSample8
+    // or kSample16. A new image (+1), or null when the engine is not running or the sample type
+    // is neither.
+    Image* CreateScaledOutputImage(unsigned scale, int sampleType);
 
     // "OutputWidth", "OutputHeight" (at `scale`), "FullOutputWidth", "FullOutputHeight",
     // "InputWidth", "InputHeight", "OutputRotation", "Scale", and "HistogramData" when the last

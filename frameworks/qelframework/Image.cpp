@@ -12,6 +12,12 @@ namespace Qel {
 Image::Image(std::unique_ptr<PixelData> pixels, int width, int height, int sampleType)
     : m_pixels(std::move(pixels)), m_width(width), m_height(height), m_sampleType(sampleType) {}
 
+Image::Image(std::shared_ptr<const PixelSource> source)
+    : m_source(std::move(source)),
+      m_width(m_source->Width()),
+      m_height(m_source->Height()),
+      m_sampleType(m_source->GetSampleType()) {}
+
 Image::~Image() {
     if (m_colorSpace) m_colorSpace->Release();
 }
@@ -20,8 +26,9 @@ int Image::Width() const { return m_width; }
 int Image::Height() const { return m_height; }
 int Image::GetSampleType() const { return m_sampleType; }
 int Image::GetSampleLayout() const { return kLayoutRGBInterleaved; }
-bool Image::HasPixels() const { return m_pixels && !m_pixels->IsEmpty(); }
+bool Image::HasPixels() const { return (m_pixels && !m_pixels->IsEmpty()) || m_source; }
 const PixelData* Image::GetPixelData() const { return m_pixels.get(); }
+const PixelSource* Image::GetPixelSource() const { return m_source.get(); }
 
 void Image::SetExif(const Exif& exif) { m_exif = exif; }
 const Exif& Image::GetExif() const { return m_exif; }
@@ -36,7 +43,7 @@ const ColorSpace* Image::GetColorSpace() const { return m_colorSpace; }
 
 unsigned Image::GetColorAtPoint(VecBase2D_T<float, Details::PointTag> point, float radius,
                                 Color& color) const {
-    if (!HasPixels() || !std::isfinite(point.x) || !std::isfinite(point.y) ||
+    if (!m_pixels || m_pixels->IsEmpty() || !std::isfinite(point.x) || !std::isfinite(point.y) ||
         !std::isfinite(radius))
         return 0;
     const PixelData& pixels = *m_pixels;
@@ -109,6 +116,10 @@ Image* CreateImageFromPixelData(const PixelData& pixels) {
     }
     const int width = pixels.Width(), height = pixels.Height(), type = pixels.GetSampleType();
     return new Image(std::move(copy), width, height, type);
+}
+
+Image* CreateImageFromPixelSource(std::shared_ptr<const PixelSource> source) {
+    return source ? new Image(std::move(source)) : nullptr;
 }
 
 }  // namespace Qel

@@ -11,6 +11,7 @@
 #include "qelframework/Geometry.h"
 #include "qelframework/Object.h"
 #include "qelframework/PixelData.h"
+#include "qelframework/PixelSource.h"
 #include "qelframework/Progress.h"
 #include "qelframework/Status.h"
 
@@ -27,13 +28,16 @@ class Image : public Object {
 public:
     // Takes the pixels (may be null for an info image of the given size).
     Image(std::unique_ptr<PixelData> pixels, int width, int height, int sampleType);
+    // Pixels computed by `source` each time the image is saved.
+    explicit Image(std::shared_ptr<const PixelSource> source);
 
     int Width() const;
     int Height() const;
     int GetSampleType() const;
     int GetSampleLayout() const;
-    bool HasPixels() const;
-    const PixelData* GetPixelData() const;  // null for an info image
+    bool HasPixels() const;                     // held or computed
+    const PixelData* GetPixelData() const;      // null for an info image and a computed one
+    const PixelSource* GetPixelSource() const;  // null unless computed
 
     void SetExif(const Exif& exif);  // copies
     const Exif& GetExif() const;
@@ -43,7 +47,8 @@ public:
     // Averages the pixels (i, j) with (i - x)^2 + (j - y)^2 <= radius^2, or the
     // single pixel (floor x, floor y) when radius < 1. The average is
     // expressed in the colour space of `color` (converted from the image's
-    // own); returns the number of pixels averaged, 0 leaving `color` unchanged.
+    // own); returns the number of pixels averaged, 0 leaving `color` unchanged (also for a
+    // computed image).
     unsigned GetColorAtPoint(VecBase2D_T<float, Details::PointTag> point, float radius,
                              Color& color) const;
 
@@ -65,6 +70,7 @@ protected:
 
 private:
     std::unique_ptr<PixelData> m_pixels;
+    std::shared_ptr<const PixelSource> m_source;
     int m_width;
     int m_height;
     int m_sampleType;
@@ -95,5 +101,9 @@ Image* LoadNondestructiveTiffImage(const std::string& path, const Dictionary& op
 
 // A new image (+1) holding a copy of the pixels; null for an empty buffer.
 Image* CreateImageFromPixelData(const PixelData& pixels);
+
+// A new image (+1) whose pixels `source` computes whenever the image is saved, band by band,
+// so that they are never held whole; null without a source.
+Image* CreateImageFromPixelSource(std::shared_ptr<const PixelSource> source);
 
 }  // namespace Qel

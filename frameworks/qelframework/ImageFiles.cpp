@@ -9,6 +9,7 @@
 #include "qelframework/ColorSpace.h"
 #include "qelframework/Image.h"
 #include "qelframework/ImageOptions.h"
+#include "qelframework/ImageRows.h"
 #include "qelframework/Logging.h"
 #include "qelframework/detail/ExifBlock.h"
 #include "qelframework/detail/ImageCodecs.h"
@@ -114,8 +115,8 @@ detail::CarriedMetadata carriedMetadata(const Exif& exif) {
 // A JPEG result's EXIF block: the source's, else one built from the values; in
 // both the pixel dimensions are the result's, and a block too large for its
 // segment is written anew without what it does not need.
-std::vector<uint8_t> jpegExifBlock(const Exif& exif, const ColorSpace* space,
-                                   const PixelData& pixels) {
+std::vector<uint8_t> jpegExifBlock(const Exif& exif, const ColorSpace* space, int width,
+                                   int height) {
     std::vector<uint8_t> block = bytesOf(exif.GetRawExif());
     if (block.empty()) {
         const detail::TiffMetadata m = tiffMetadata(exif, space);
@@ -124,9 +125,9 @@ std::vector<uint8_t> jpegExifBlock(const Exif& exif, const ColorSpace* space,
     }
     if (block.size() > detail::kMaxExifApp1Size) block = detail::compactExifApp1(block);
     if (block.size() > detail::kExifHeaderSize)
-        detail::setPixelDimensions(
-            block.data() + detail::kExifHeaderSize, block.size() - detail::kExifHeaderSize,
-            static_cast<uint32_t>(pixels.Width()), static_cast<uint32_t>(pixels.Height()));
+        detail::setPixelDimensions(block.data() + detail::kExifHeaderSize,
+                                   block.size() - detail::kExifHeaderSize,
+                                   static_cast<uint32_t>(width), static_cast<uint32_t>(height));
     return block;
 }
 
@@ -145,6 +146,11 @@ bool option(const Dictionary& options, const char* key, bool defaultValue) {
     bool ok = false;
     const bool b = v.AsBool(&ok);
     return ok ? b : defaultValue;
+}
+
+detail::TiffEncoding tiffEncoding(const Dictionary& options) {
+    return {option(options, kImageSaveOptionTIFFCompression, false),
+            option(options, kImageSaveOptionTIFFTiles, false)};
 }
 
 }  // namespace
@@ -241,23 +247,25 @@ int Image::Save(const std::string& path, int fileFormat, const Dictionary& optio
         detail::CarriedMetadata carried;
         if (writeExif) {
             carried = carriedMetadata(m_exif);
-            carried.exifApp1 = jpegExifBlock(m_exif, m_colorSpace, *m_pixels);
+            carried.exifApp1 = jpegExifBlock(m_exif, m_colorSpace, m_width, m_height);
         }
         encoding.iccProfile = &icc;
         encoding.metadata = &carried;
         if (writeExif) encoding.density = jfifDensity(m_exif);
-        detail::encodeJpeg(path, *m_pixels, encoding, &progress, workShare(progress), status);
+        ImageRows rows = ImageRows::Of(*this);
+        detail::encodeJpeg(path, rows, encoding, &progress, workShare(progress), status);
     } else if (format == kFileFormatTIFF) {
+        ImageRows rows = ImageRows::Of(*this);
         detail::TiffPage page;
-        page.pixels = m_pixels.get();
+        page.rows = &rows;
         page.iccProfile = &icc;
         const detail::CarriedMetadata carried = carriedMetadata(m_exif);
         if (writeExif) {
             page.metadata = tiffMetadata(m_exif, m_colorSpace);
             page.carried = &carried;
         }
-        detail::encodeTiff(path, {page}, option(options, kImageSaveOptionTIFFCompression, false),
-                           &progress, workShare(progress), status);
+        detail::encodeTiff(path, {page}, tiffEncoding(options), &progress, workShare(progress),
+                           status);
     } else {
         status.Set(ImageStatusCode::UnsupportedFormat,
                    "Images are saved as JPEG or TIFF; " + path + " names neither");
@@ -289,8 +297,10 @@ bool Image::SaveAsNondestructiveTiffImage(const Image* unedited, const std::stri
     const std::vector<uint8_t> uneditedIcc =
         embedProfile ? profileBytes(unedited->GetColorSpace()) : std::vector<uint8_t>();
 
+    ImageRows resultRows = ImageRows::Of(*this);
+    ImageRows uneditedRows = ImageRows::Of(*unedited);
     std::vector<detail::TiffPage> pages(2);
-    pages[0].pixels = m_pixels.get();
+    pages[0].rows = &resultRows;
     pages[0].iccProfile = &resultIcc;
     const detail::CarriedMetadata carried = carriedMetadata(m_exif);
     if (writeExif) {
@@ -298,7 +308,7 @@ bool Image::SaveAsNondestructiveTiffImage(const Image* unedited, const std::stri
         pages[0].carried = &carried;
     }
     pages[0].metadata.software = "Qel " + sourceName;
-    pages[1].pixels = unedited->GetPixelData();
+    pages[1].rows = &uneditedRows;
     pages[1].iccProfile = &uneditedIcc;
     if (writeExif) {
         // Beside the EXIF the result carries, the unedited page writes none that readers would
@@ -314,8 +324,8 @@ bool Image::SaveAsNondestructiveTiffImage(const Image* unedited, const std::stri
     }
     pages[1].settingsTag = detail::kKavParameterTag;
     pages[1].settings = settings;
-    return detail::encodeTiff(path, pages, option(options, kImageSaveOptionTIFFCompression, false),
-                              &progress, workShare(progress), status);
+    return detail::encodeTiff(path, pages, tiffEncoding(options), &progress, workShare(progress),
+                              status);
 }
 
 }  // namespace Qel

@@ -5,6 +5,7 @@ namespace Qel {
 const char* const kImageLoadOptionEXIFData = "ImageLoadOptionEXIFData";
 const char* const kImageLoadOptionEXIFMakerNote = "ImageLoadOptionEXIFMakerNote";
 const char* const kImageSaveOptionTIFFCompression = "ImageSaveOptionTIFFCompression";
+const char* const kImageSaveOptionTIFFTiles = "ImageSaveOptionTIFFTiles";
 const char* const kImageSaveOptionJPEGQuality = "ImageSaveOptionJPEGQuality";
 const char* const kImageSaveOptionOutputColorProfile = "ImageSaveOptionOutputColorProfile";
 const char* const kImageSaveOptionEXIFData = "ImageSaveOptionEXIFData";

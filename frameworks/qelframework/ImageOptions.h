@@ -9,6 +9,8 @@ extern const char* const kImageLoadOptionEXIFData;
 extern const char* const kImageLoadOptionEXIFMakerNote;
 // Save: bool, TIFF with LZW compression and horizontal predictor (else none).
 extern const char* const kImageSaveOptionTIFFCompression;
+// Save: bool, TIFF in tiles of 256 x 256 (else in strips).
+extern const char* const kImageSaveOptionTIFFTiles;
 // Save: unsigned 0..100, JPEG quality (default 90).
 extern const char* const kImageSaveOptionJPEGQuality;
 // Save: bool (default true), embed the image's colour profile.

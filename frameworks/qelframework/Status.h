@@ -13,7 +13,8 @@ enum class ImageStatusCode {
     ReadError,
     WriteError,
     Cancelled,
-    InvalidArgument
+    InvalidArgument,
+    OutOfMemory  // the message names how much memory was missing
 };
 
 enum class ExifStatusCode {

@@ -55,16 +55,35 @@ constexpr const char* kStorageKeys[] = {
     "exif:PixelYDimension",
 };
 
-// The compression of the new file: the source's directory 0's, where the saver
-// has it. Content that is no TIFF is written uncompressed.
-imgio::TiffSaver::Compression sourceCompression(kav::filesystem::RandomAccessFile* file) {
+// How the source's directory 0 stores its pixels, which the new file keeps where the saver can:
+// its compression, and tiles or strips. Content that is no TIFF is written uncompressed in strips.
+struct SourceStorage {
+    imgio::TiffSaver::Compression compression = imgio::TiffSaver::None;
+    bool tiled = false;
+};
+
+SourceStorage sourceStorage(kav::filesystem::RandomAccessFile* file) {
     imgio::detail::TiffHandler handler(file, imgio::detail::TiffHandler::Read);
-    if (!handler.Init()) return imgio::TiffSaver::None;
+    if (!handler.Init()) return {};
     std::uint16_t compression = COMPRESSION_NONE;
     TIFFGetFieldDefaulted(handler.get(), TIFFTAG_COMPRESSION, &compression);
-    return compression == COMPRESSION_LZW             ? imgio::TiffSaver::LZW
-           : compression == COMPRESSION_ADOBE_DEFLATE ? imgio::TiffSaver::Deflate
-                                                      : imgio::TiffSaver::None;
+    return {compression == COMPRESSION_LZW             ? imgio::TiffSaver::LZW
+            : compression == COMPRESSION_ADOBE_DEFLATE ? imgio::TiffSaver::Deflate
+                                                       : imgio::TiffSaver::None,
+            TIFFIsTiled(handler.get()) != 0};
+}
+
+// Tiles are written in the decoded image's own tile grid, which a tiled file takes only when it
+// starts at the corner and its sides are multiples of 16.
+imgio::TiffSaver::BlockType blockType(const SourceStorage& storage,
+                                      const kav::imaging::Image& image) {
+    const auto layout = image.source()->tileLayout();
+    const bool fits =
+        layout.origin == kav::math::GenVec<int, 2>(0, 0) &&
+        image.subrect() == kav::math::GenRect<int>(layout.origin, image.source()->size()) &&
+        layout.tileSize.x > 0 && layout.tileSize.y > 0 && layout.tileSize.x % 16 == 0 &&
+        layout.tileSize.y % 16 == 0;
+    return storage.tiled && fits ? imgio::TiffSaver::Tiles : imgio::TiffSaver::Strips;
 }
 
 void printKeys(const imgio::Metadata& metadata) {
@@ -102,7 +121,7 @@ void rewrite(const Text& path, const std::string& params) {
     const auto profile = loader->GetColorProfile();
     const auto metadata = loader->GetMetadata();
     printKeys(*metadata);
-    const auto compression = sourceCompression(&file);
+    const SourceStorage storage = sourceStorage(&file);
     imgio::detail::CarriedTiffMetadata carried;
     const bool carries = imgio::detail::ReadCarriedTiffMetadata(&file, &carried);
     if (carries) {
@@ -114,7 +133,8 @@ void rewrite(const Text& path, const std::string& params) {
     }
 
     imgio::TiffSaver saver(image, profile, carries ? imgio::TiffSaver::MetadataPtr() : metadata,
-                           compression, imgio::TiffSaver::Strips, imgio::TiffSaver::Straight);
+                           storage.compression, blockType(storage, *image),
+                           imgio::TiffSaver::Straight);
     if (carries) saver.SetFileStart(carried.start);
     const Text text(params.c_str());
     const bool written =

@@ -1804,6 +1804,10 @@
         <source>%1 could not be decoded: %2</source>
         <translation>Impossible de décoder %1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>%1 could not be opened: %2</source>
+        <translation>Impossible d’ouvrir %1&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>ui::image::ImageOptions</name>

@@ -1804,6 +1804,10 @@
         <source>%1 could not be decoded: %2</source>
         <translation>%1을(를) 디코딩할 수 없습니다: %2</translation>
     </message>
+    <message>
+        <source>%1 could not be opened: %2</source>
+        <translation>%1을(를) 열 수 없습니다: %2</translation>
+    </message>
 </context>
 <context>
     <name>ui::image::ImageOptions</name>

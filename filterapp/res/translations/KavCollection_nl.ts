@@ -1804,6 +1804,10 @@
         <source>%1 could not be decoded: %2</source>
         <translation>%1 kon niet worden gedecodeerd: %2</translation>
     </message>
+    <message>
+        <source>%1 could not be opened: %2</source>
+        <translation>%1 kon niet worden geopend: %2</translation>
+    </message>
 </context>
 <context>
     <name>ui::image::ImageOptions</name>

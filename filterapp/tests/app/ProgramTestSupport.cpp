@@ -95,16 +95,20 @@ ProgramHome::ProgramHome() {
 }
 
 kavtest::ProgramResult ProgramHome::run(const Program& program,
-                                        const std::vector<std::string>& arguments) {
-    kavtest::ProgramResult result = kavtest::runProgram(program.path, arguments);
+                                        const std::vector<std::string>& arguments,
+                                        std::size_t addressSpaceLimit) {
+    kavtest::ProgramResult result = kavtest::runProgram(program.path, arguments, addressSpaceLimit);
     if (underThreadSanitizer()) checkThreadSanitizerReports(result.output);
     return result;
 }
 
 kavtest::ProgramResult ProgramHome::paste(const Program& program, const std::string& input,
-                                          const std::string& params, const std::string& output) {
-    return run(program, {"--showUI", "0", "--paste", "--input", input, "--params", params,
-                         "--output", output});
+                                          const std::string& params, const std::string& output,
+                                          std::size_t addressSpaceLimit) {
+    return run(
+        program,
+        {"--showUI", "0", "--paste", "--input", input, "--params", params, "--output", output},
+        addressSpaceLimit);
 }
 
 }  // namespace apptest

@@ -26,10 +26,13 @@ std::string samplePath(const std::string& name);
 class ProgramHome : public kavtest::TestHome {
 public:
     ProgramHome();
-    kavtest::ProgramResult run(const Program& program, const std::vector<std::string>& arguments);
+    // `addressSpaceLimit` as for kavtest::runProgram.
+    kavtest::ProgramResult run(const Program& program, const std::vector<std::string>& arguments,
+                               std::size_t addressSpaceLimit = 0);
     // The paste run of `params` on `input` into `output`, without interface.
     kavtest::ProgramResult paste(const Program& program, const std::string& input,
-                                 const std::string& params, const std::string& output);
+                                 const std::string& params, const std::string& output,
+                                 std::size_t addressSpaceLimit = 0);
 };
 
 }  // namespace apptest

@@ -77,21 +77,27 @@ private Q_SLOTS:
     void savesEachKind_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("compression");
+        QTest::addColumn<int>("layout");
         QTest::addColumn<QString>("identified");
-        QTest::newRow("JPEG at the chosen quality") << "out.jpg" << 0 << "JPEG 600x400 q80";
-        QTest::newRow("TIFF") << "out.tif" << 0 << "TIFF 600x400 None";
-        QTest::newRow("TIFF with LZW") << "out.tif" << 1 << "TIFF 600x400 LZW";
+        QTest::newRow("JPEG at the chosen quality") << "out.jpg" << 0 << 1 << "JPEG 600x400 q80";
+        QTest::newRow("TIFF") << "out.tif" << 0 << 0 << "TIFF 600x400 None";
+        QTest::newRow("TIFF with LZW") << "out.tif" << 1 << 0 << "TIFF 600x400 LZW";
+        QTest::newRow("TIFF in tiles") << "out.tif" << 0 << 1 << "TIFF 600x400 None";
+        QTest::newRow("TIFF with LZW in tiles") << "out.tif" << 1 << 1 << "TIFF 600x400 LZW";
     }
 
     // The result carries the edit, the source's EXIF, and nothing else of the run.
     void savesEachKind() {
         QFETCH(QString, name);
         QFETCH(int, compression);
+        QFETCH(int, layout);
         QFETCH(QString, identified);
         sample(QStringLiteral("photo.jpg"));
         tool("exiftool -q -overwrite_original -Make=Kavtest", path(QStringLiteral("photo.jpg")));
         stack->options.tiffCompressionController()->setCurrentIndex(compression);
         stack->options.tiffCompressionController()->confirm();
+        stack->options.tiffTypeController()->setCurrentIndex(layout);
+        stack->options.tiffTypeController()->confirm();
         openAndEdit({url(QStringLiteral("photo.jpg"))});
         const QString output = path(name);
 
@@ -112,6 +118,10 @@ private Q_SLOTS:
             // A plain TIFF carries the edit record in its one directory.
             QCOMPARE(tiffDirectories(output), 1);
             QVERIFY(tiffTag(output, 0).contains(QLatin1String("QelNonDestructiveData")));
+            // The chosen layout, also after the record was written into the file.
+            const QString info = tool("tiffinfo", output);
+            QCOMPARE(info.contains(QLatin1String("Tile Width: 256 Tile Length: 256")), layout == 1);
+            QCOMPARE(info.contains(QLatin1String("Rows/Strip:")), layout == 0);
             QCOMPARE(logCapture->count("No parameter-tag writer is available"), 0);
             QCOMPARE(logCapture->count("The edit record could not be written"), 0);
         }

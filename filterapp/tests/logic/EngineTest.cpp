@@ -16,6 +16,7 @@
 #include "logic/ValueJson.h"
 #include "qelcorrectionengine/Target.h"
 #include "qelframework/Image.h"
+#include "qelframework/ImageRows.h"
 
 namespace kav::plugin::logic {
 namespace {
@@ -238,9 +239,13 @@ TEST_F(Engine, FullSizeResultIsSavedAsJpegAndTiff) {
     m_results.waitFor(ImageType::Output);
 
     ASSERT_TRUE(renderResult());
+    // The result is rendered into the file while it is saved; the record carries no pixels.
     const ProcessingResults result = m_results.waitFor(ImageType::Result);
-    EXPECT_EQ(result.pixels->Width(), 600);
-    EXPECT_EQ(result.pixels->Height(), 400);
+    EXPECT_EQ(result.pixels, nullptr);
+    const auto image = m_container->getImageWithExifAndColorspace();
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->Width(), 600);
+    EXPECT_EQ(image->Height(), 400);
     Qel::Progress jpegProgress;
     IImageContainer::SaveOptions options;
     options.jpegQuality = 80;
@@ -271,11 +276,19 @@ TEST_F(Engine, ResultShowsTheLatestParametersEvenBeforeTheirPreview) {
                                {"PalvexBrightness", Qel::Value(-80)}};
     const auto meanOfResult = [this] {
         EXPECT_TRUE(renderResult());
-        const ProcessingResults result = m_results.waitFor(ImageType::Result);
-        const auto* bytes = static_cast<const unsigned char*>(result.pixels->Buffer(0));
+        m_results.waitFor(ImageType::Result);
+        const auto image = m_container->getImageWithExifAndColorspace();
+        Qel::ImageRows rows = Qel::ImageRows::Of(*image);
+        const uint8_t* band = nullptr;
+        int count = 0;
+        size_t rowBytes = 0;
+        Qel::ImageStatus status;
         double sum = 0;
-        for (size_t i = 0; i < result.pixels->ByteCount(); ++i) sum += bytes[i];
-        return sum / static_cast<double>(result.pixels->ByteCount());
+        while (rows.Next(band, count, rowBytes, status))
+            for (int row = 0; row < count; ++row)
+                for (size_t i = 0; i < rows.LineBytes(); ++i) sum += band[rowBytes * row + i];
+        EXPECT_TRUE(status.IsOK()) << status.GetMessage();
+        return sum / static_cast<double>(rows.LineBytes() * static_cast<size_t>(rows.Height()));
     };
     const double unedited = meanOfResult();
     for (int attempt = 0; attempt < 5; ++attempt) {

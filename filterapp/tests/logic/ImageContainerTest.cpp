@@ -36,17 +36,18 @@ public:
 };
 const auto* const g_engine = ::testing::AddGlobalTestEnvironment(new EngineEnvironment);
 
-std::shared_ptr<Qel::PixelData> copyOf(const Qel::PixelData& source, bool invert) {
-    auto copy = std::make_shared<Qel::PixelData>(source.GetSampleType(), source.GetSampleLayout(),
-                                                 source.Width(), source.Height(), "");
-    std::memcpy(copy->Buffer(0), source.Buffer(0), source.ByteCount());
+// A result holding the pixels, changed or not.
+kav::plugin::common::ImagePtr resultOf(const Qel::PixelData& source, bool invert) {
+    Qel::PixelData copy(source.GetSampleType(), source.GetSampleLayout(), source.Width(),
+                        source.Height(), "");
+    std::memcpy(copy.Buffer(0), source.Buffer(0), source.ByteCount());
     if (invert) {
-        auto* bytes = static_cast<unsigned char*>(copy->Buffer(0));
-        for (size_t i = 0; i < copy->ByteCount(); ++i) {
+        auto* bytes = static_cast<unsigned char*>(copy.Buffer(0));
+        for (size_t i = 0; i < copy.ByteCount(); ++i) {
             bytes[i] = static_cast<unsigned char>(255 - bytes[i]);
         }
     }
-    return copy;
+    return kav::plugin::common::createQelImagePtr(Qel::CreateImageFromPixelData(copy));
 }
 
 std::vector<char> fileBytes(const std::string& path) {
@@ -88,8 +89,8 @@ protected:
 
     // The loaded pixels, changed or not, as the rendered result.
     void resultFromInput(bool invert) {
-        m_container->setPixelData(ImageType::Result,
-                                  copyOf(*m_container->getInputImage()->GetPixelData(), invert));
+        m_container->setResultImage(
+            resultOf(*m_container->getInputImage()->GetPixelData(), invert));
     }
 
     // A container whose record writer is `writer`, holding the sample as its result.
@@ -170,7 +171,7 @@ TEST_F(Container, TiffResultReloadsWithItsCorrections) {
     Qel::Progress reload;
     EXPECT_EQ(other.loadImage(m_folder.path("edited.tif"), "Quillon", reload), "");
     ASSERT_TRUE(other.getInputImage());
-    other.setPixelData(ImageType::Result, copyOf(*other.getInputImage()->GetPixelData(), false));
+    other.setResultImage(resultOf(*other.getInputImage()->GetPixelData(), false));
     Qel::Progress again;
     ASSERT_TRUE(other.saveImage(m_folder.path("again.tif"), {}, again,
                                 Qel::Dictionary{{"Contrast", Qel::Value(4)}}));
@@ -221,7 +222,7 @@ TEST_F(Container, ARecordThatCannotBeWrittenIsLoggedAndTheImageStays) {
 
 TEST_F(Container, NonDestructiveTiffReloadsTheUneditedPixels) {
     load(logictest::samplePath("coffee.jpg"));
-    const auto original = copyOf(*m_container->getInputImage()->GetPixelData(), false);
+    const auto original = resultOf(*m_container->getInputImage()->GetPixelData(), false);
     resultFromInput(true);
     Qel::Progress progress;
     ASSERT_TRUE(m_container->saveNondestrImage(m_folder.path("nd.tif"), "Palvex",
@@ -233,8 +234,9 @@ TEST_F(Container, NonDestructiveTiffReloadsTheUneditedPixels) {
 
     EXPECT_EQ(load(m_folder.path("nd.tif")), R"({"Brightness":5})");
     const Qel::PixelData* reloaded = m_container->getInputImage()->GetPixelData();
-    ASSERT_EQ(reloaded->ByteCount(), original->ByteCount());
-    EXPECT_EQ(std::memcmp(reloaded->Buffer(0), original->Buffer(0), original->ByteCount()), 0);
+    const Qel::PixelData* unedited = original->GetPixelData();
+    ASSERT_EQ(reloaded->ByteCount(), unedited->ByteCount());
+    EXPECT_EQ(std::memcmp(reloaded->Buffer(0), unedited->Buffer(0), unedited->ByteCount()), 0);
 }
 
 TEST_F(Container, FailedSaveKeepsTheResultForAnotherAttempt) {

@@ -1,5 +1,6 @@
 #include "ProgramRun.h"
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,7 +19,8 @@ int statusOf(int waitStatus) {
 
 }  // namespace
 
-ProgramResult runProgram(const std::string& program, const std::vector<std::string>& arguments) {
+ProgramResult runProgram(const std::string& program, const std::vector<std::string>& arguments,
+                         std::size_t addressSpaceLimit) {
     ProgramResult result;
     // Built before the fork: the child of a process with other threads (a server's, say) must
     // not allocate, as another thread may have held the allocator's lock at the fork.
@@ -35,6 +37,10 @@ ProgramResult runProgram(const std::string& program, const std::vector<std::stri
         ::dup2(pipeEnds[1], STDOUT_FILENO);
         ::dup2(pipeEnds[1], STDERR_FILENO);
         ::close(pipeEnds[1]);
+        if (addressSpaceLimit > 0) {
+            const rlimit limit{addressSpaceLimit, addressSpaceLimit};
+            if (::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(126);
+        }
         ::execv(program.c_str(), argv.data());
         ::_exit(127);
     }

@@ -2,8 +2,8 @@
 the openbox window manager, as a user would use them: Quillon's vignette centre, Palvex's white
 balance dropper and temperature scale, the colour box of a control point, the histogram's
 channels, the reset of one curve channel, a typed slider value ended by a click elsewhere, the
-TIFF layout in the preferences, the history's texts, the popups' check boxes and the export of
-presets into a chosen folder.
+TIFF layout in the preferences and in the files saved, the history's texts, the popups' check
+boxes and the export of presets into a chosen folder.
 
 Each test keeps its screenshots in <screenshots>/<program>/tools/ and measures what it checks in
 them with ImageMagick; the figures are printed for the log of the run. Every edit is one history
@@ -476,16 +476,32 @@ class ToolsTest(unittest.TestCase):
         s.wait_shown("SettingsWindow", shown=False)
         s.activate()
 
+    def saved_layout(self, s, name):
+        """Saves the image shown as a TIFF through Save As; the layout tiffinfo finds in it."""
+        saved = os.path.join(self.folder, name + ".tif")
+        s.keyClick(WINDOW, "S", "ctrl+shift")
+        s.type_into_dialog("Save Image As", saved)
+        s.wait_saved(saved, None)
+        s.activate()
+        info = run("tiffinfo", saved)
+        tiles = "Tile Width: 256 Tile Length: 256" in info
+        self.assertNotEqual(tiles, "Rows/Strip:" in info, info)
+        print("TIFF layout: %s saved in %s" % (name, "tiles" if tiles else "strips"))
+        return "Tiles" if tiles else "Stripes"
+
     def test_tiff_layout_is_chosen_kept_and_reset(self):
         choice = "SettingsWindow/TiffLayoutChoice"
         # Each start shows the row the one before confirmed: Tiles chosen, kept after the
-        # restart and reset there, Stripes kept after the next restart.
-        steps = [("layout-1-chosen", "Stripes", lambda s: s.choose_row(choice, 1), "Tiles"),
-                 ("layout-2-kept-then-reset", "Tiles",
-                  lambda s: s.mouseClick("SettingsWindow/resetButton", 10, 5, "left"), "Stripes"),
-                 ("layout-3-reset-kept", "Stripes", None, None)]
-        for name, shown, change, changed in steps:
-            s = self.start(name, image=False)
+        # restart, where a save writes tiles, reset after the next one, where a save writes
+        # strips, and Stripes kept after the last restart.
+        def reset(s):
+            s.mouseClick("SettingsWindow/resetButton", 10, 5, "left")
+        steps = [("layout-1-chosen", False, "Stripes", lambda s: s.choose_row(choice, 1), "Tiles"),
+                 ("layout-2-kept-and-saved", None, "Tiles", None, None),
+                 ("layout-3-reset-and-saved", None, "Tiles", reset, "Stripes"),
+                 ("layout-4-reset-kept", False, "Stripes", None, None)]
+        for name, image, shown, change, changed in steps:
+            s = self.start(name, image=image)
             self.open_preferences(s)
             self.assertTrue(s.existsAndVisible(choice))
             self.assertEqual(s.getProperty(choice, "currentText"), shown, name)
@@ -494,6 +510,8 @@ class ToolsTest(unittest.TestCase):
                 s.wait_for_property(choice, "currentText", changed)
             s.shot(name, "SettingsWindow")
             self.close_preferences(s, "okButton")
+            if image is not False:
+                self.assertEqual(self.saved_layout(s, name), changed or shown, name)
             self.assertEqual(s.qmlWarnings(), [])
             self.assertEqual(s.quit(0), 0)
 

@@ -10,6 +10,10 @@
 namespace Qel::Engine::Internal {
 
 int blurReach(float sigma);
+// The radius of each of the three box passes.
+int boxRadius(float sigma);
 void gaussianBlur(float* plane, int32_t width, int32_t height, float sigma);
+// The horizontal half of gaussianBlur on one row, in place; `line` holds `width` floats.
+void blurRow(float* row, int32_t width, float sigma, float* line);
 
 }  // namespace Qel::Engine::Internal

@@ -43,6 +43,7 @@ inline float fullY(const WorkingBand& band, int32_t j) {
 // The weights are taken from the band's pixels as they are when the field is built.
 class LocalField {
 public:
+    LocalField() = default;  // no points
     LocalField(const FilterContext& context, const WorkingBand& band,
                const std::vector<std::string>& sliders);
     bool empty() const { return m_values.empty(); }

@@ -4,7 +4,8 @@
 
 namespace Qel::Engine::Internal {
 
-void MaskStage::process(WorkingBand& band) const {
+void MaskStage::finish(WorkingBand& band, const BandPlanes&, const BandPlanes&,
+                       const WorkingBand*) const {
     std::vector<PointWeight> weights;
     for (const ControlPoint& p : m_context->points) weights.emplace_back(p, m_context->inputSize);
     for (int32_t j = 0; j < band.region.h; ++j) {

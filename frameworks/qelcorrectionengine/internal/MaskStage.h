@@ -15,8 +15,9 @@ public:
     // `context->points` are the points to show.
     explicit MaskStage(std::shared_ptr<const FilterContext> context)
         : m_context(std::move(context)) {}
-    int apron(unsigned) const override { return 0; }
-    void process(WorkingBand& band) const override;
+    void prepare(WorkingBand&, const BandPlanes&) const override {}
+    void finish(WorkingBand& band, const BandPlanes& planes, const BandPlanes& blurred,
+                const WorkingBand* input) const override;
 
 private:
     std::shared_ptr<const FilterContext> m_context;

@@ -4,9 +4,11 @@
 // that both use one and the same colour model.
 
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "qelcorrectionengine/internal/PixelMath.h"
 #include "qelcorrectionengine/internal/ToneCurves.h"
 
 namespace Qel::Engine::Internal {
@@ -36,7 +38,55 @@ const std::vector<std::string>& palvexSliderNames();
 // Steps before the structure: brightness, contrast around `pivot`, shadows, selective tones
 // (when `selectiveTones`) and the black point, on luma.
 void palvexTone(float* rgb, const PalvexValues& v, float pivot, bool selectiveTones);
-// Steps after the structure: saturation, warmth, hue, channel gammas.
-void palvexColor(float* rgb, const PalvexValues& v, const SourceToneCurve& tone);
+// Steps after the structure: saturation, warmth, hue, channel gammas, with what the slider
+// values make of them worked out once; `apply` runs for every pixel of a render.
+class PalvexColor {
+public:
+    explicit PalvexColor(const PalvexValues& v)
+        : m_saturation(v[kPalvexSaturation] / 100.0f), m_warmth(v[kPalvexWarmth] / 100.0f) {
+        m_warmRed = 1.0f + 0.15f * m_warmth;
+        m_warmBlue = 1.0f - 0.15f * m_warmth;
+        m_hue = v[kPalvexHue];
+        if (m_hue != 0.0f) {
+            const float a = m_hue * 3.14159265f / 180.0f;
+            m_cos = std::cos(a);
+            m_sin = std::sin(a);
+        }
+        for (std::size_t c = 0; c < 3; ++c) {
+            m_gamma[c] = v[kPalvexRed + c] / 100.0f;
+            if (m_gamma[c] != 0.0f) m_power[c] = std::exp2(-0.5f * m_gamma[c]);
+        }
+    }
+
+    void apply(float* rgb, const SourceToneCurve& tone) const {
+        if (m_saturation != 0.0f) scaleChroma(rgb, 1.0f + m_saturation);
+        if (m_warmth != 0.0f) {
+            const float y = luma(rgb);
+            rgb[0] = tone.toEncoded(tone.toLinear(rgb[0]) * m_warmRed);
+            rgb[2] = tone.toEncoded(tone.toLinear(rgb[2]) * m_warmBlue);
+            setLuma(rgb, y);
+        }
+        if (m_hue != 0.0f) {
+            const float y = luma(rgb);
+            const float cb = rgb[2] - y, cr = rgb[0] - y;
+            const float cb2 = cb * m_cos - cr * m_sin, cr2 = cb * m_sin + cr * m_cos;
+            rgb[0] = y + cr2;
+            rgb[2] = y + cb2;
+            rgb[1] = (y - kLumaR * rgb[0] - kLumaB * rgb[2]) / kLumaG;
+            setLuma(rgb, y);
+        }
+        for (std::size_t c = 0; c < 3; ++c)
+            if (m_gamma[c] != 0.0f) rgb[c] = std::pow(clamp01(rgb[c]), m_power[c]);
+    }
+
+private:
+    float m_saturation, m_warmth, m_warmRed = 1, m_warmBlue = 1;
+    float m_hue = 0, m_cos = 1, m_sin = 0;
+    float m_gamma[3] = {0, 0, 0}, m_power[3] = {1, 1, 1};
+};
+
+inline void palvexColor(float* rgb, const PalvexValues& v, const SourceToneCurve& tone) {
+    PalvexColor(v).apply(rgb, tone);
+}
 
 }  // namespace Qel::Engine::Internal

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <vector>
 
-#include "qelcorrectionengine/internal/Blur.h"
 #include "qelcorrectionengine/internal/PixelMath.h"
 #include "qelcorrectionengine/internal/TreeReading.h"
 #include "qelframework/ValueArray.h"
@@ -71,6 +70,7 @@ PalvexStage::PalvexStage(const Dictionary& tree, std::shared_ptr<const FilterCon
         for (float& g : m_gains) g /= norm;
     }
 
+    m_globalColor = PalvexColor(m_global);
     const PalvexValues global = m_global;
     const float pivot = m_context->stats.medianLuma;
     const bool selective = m_selectiveTones;
@@ -92,8 +92,9 @@ float PalvexStage::structureSigma(unsigned scale) const {
            static_cast<float>(1u << scale);
 }
 
-int PalvexStage::apron(unsigned scale) const {
-    return m_structureUsed ? blurReach(structureSigma(scale)) + 1 : 0;
+std::vector<PlaneBlur> PalvexStage::blurs(unsigned scale) const {
+    if (!m_structureUsed) return {};
+    return {{0, structureSigma(scale)}};
 }
 
 void PalvexStage::whiteBalance(float* rgb) const {
@@ -101,16 +102,19 @@ void PalvexStage::whiteBalance(float* rgb) const {
     for (int c = 0; c < 3; ++c) rgb[c] = tone.toEncoded(tone.toLinear(rgb[c]) * m_gains[c]);
 }
 
-void PalvexStage::process(WorkingBand& band) const {
+void PalvexStage::valuesAt(const LocalField& local, std::size_t index, PalvexValues& values) const {
+    local.at(index, values.data());
+    for (std::size_t k = 0; k < values.size(); ++k) values[k] += m_global[k];
+}
+
+void PalvexStage::prepare(WorkingBand& band, const BandPlanes& planes) const {
     const int32_t w = band.region.w, h = band.region.h;
     const LocalField local(*m_context, band, palvexSliderNames());
     const float pivot = m_context->stats.medianLuma;
-    std::vector<float> structure;  // per-pixel structure amount when control points vary it
-    if (m_structureUsed && !local.empty()) structure.resize(static_cast<std::size_t>(w) * h);
-
     PalvexValues values = m_global;
     for (int32_t j = 0; j < h; ++j) {
-        float* row = band.pixels + static_cast<std::size_t>(j) * band.stride;
+        float* row = band.row(j);
+        float* base = m_structureUsed ? planes.row(0, j) : nullptr;
         for (int32_t i = 0; i < w; ++i) {
             float* c = row + 3 * i;
             if (m_whiteBalance) whiteBalance(c);
@@ -118,45 +122,41 @@ void PalvexStage::process(WorkingBand& band) const {
                 const float y = luma(c);
                 const float y2 = m_toneLut(y);
                 if (y2 != y) setLuma(c, y2);
-                continue;
+            } else {
+                valuesAt(local, static_cast<std::size_t>(j) * w + i, values);
+                palvexTone(c, values, pivot, m_selectiveTones);
             }
-            const std::size_t index = static_cast<std::size_t>(j) * w + i;
-            local.at(index, values.data());
-            for (std::size_t k = 0; k < values.size(); ++k) values[k] += m_global[k];
-            palvexTone(c, values, pivot, m_selectiveTones);
-            if (!structure.empty()) structure[index] = values[kPalvexStructure];
+            if (base) base[i] = luma(c);
         }
     }
+}
 
-    if (m_structureUsed) {
-        std::vector<float> base(static_cast<std::size_t>(w) * h), blurred;
-        for (int32_t j = 0; j < h; ++j)
-            for (int32_t i = 0; i < w; ++i)
-                base[static_cast<std::size_t>(j) * w + i] =
-                    luma(band.pixels + j * band.stride + 3 * i);
-        blurred = base;
-        gaussianBlur(blurred.data(), w, h, structureSigma(band.scale));
-        for (int32_t j = 0; j < h; ++j)
-            for (int32_t i = 0; i < w; ++i) {
-                const std::size_t index = static_cast<std::size_t>(j) * w + i;
-                const float t =
-                    (structure.empty() ? m_global[kPalvexStructure] : structure[index]) / 100.0f;
-                if (t == 0.0f) continue;
-                const float y = base[index];
-                setLuma(band.pixels + j * band.stride + 3 * i,
-                        y + 1.5f * t * (y - blurred[index]) * 4.0f * y * (1.0f - y));
-            }
-    }
-
+void PalvexStage::finish(WorkingBand& band, const BandPlanes& planes, const BandPlanes& blurred,
+                         const WorkingBand* input) const {
+    const int32_t w = band.region.w, h = band.region.h;
+    const LocalField local =
+        input ? LocalField(*m_context, *input, palvexSliderNames()) : LocalField();
+    PalvexValues values = m_global;
     for (int32_t j = 0; j < h; ++j) {
-        float* row = band.pixels + static_cast<std::size_t>(j) * band.stride;
+        float* row = band.row(j);
+        const float* base = m_structureUsed ? planes.row(0, j) : nullptr;
+        const float* around = m_structureUsed ? blurred.row(0, j) : nullptr;
         for (int32_t i = 0; i < w; ++i) {
             float* c = row + 3 * i;
-            if (!local.empty()) {
-                local.at(static_cast<std::size_t>(j) * w + i, values.data());
-                for (std::size_t k = 0; k < values.size(); ++k) values[k] += m_global[k];
+            if (!local.empty()) valuesAt(local, static_cast<std::size_t>(j) * w + i, values);
+            if (base) {
+                const float t =
+                    (local.empty() ? m_global[kPalvexStructure] : values[kPalvexStructure]) /
+                    100.0f;
+                if (t != 0.0f) {
+                    const float y = base[i];
+                    setLuma(c, y + 1.5f * t * (y - around[i]) * 4.0f * y * (1.0f - y));
+                }
             }
-            palvexColor(c, local.empty() ? m_global : values, m_context->tone);
+            if (local.empty())
+                m_globalColor.apply(c, m_context->tone);
+            else
+                palvexColor(c, values, m_context->tone);
             if (!m_curveRGB.empty())
                 for (int k = 0; k < 3; ++k) c[k] = m_curveRGB(c[k]);
             for (int k = 0; k < 3; ++k)

@@ -14,12 +14,21 @@ namespace Qel::Engine::Internal {
 class PalvexStage : public WorkingStage {
 public:
     PalvexStage(const Dictionary& tree, std::shared_ptr<const FilterContext> context);
-    int apron(unsigned scale) const override;
-    void process(WorkingBand& band) const override;
+    // With structure: one plane, the luma after the tone steps, and its blur.
+    int planeCount() const override { return m_structureUsed ? 1 : 0; }
+    std::vector<PlaneBlur> blurs(unsigned scale) const override;
+    bool needsInput() const override { return !m_context->points.empty(); }
+    // White balance and the tone steps.
+    void prepare(WorkingBand& band, const BandPlanes& planes) const override;
+    // Structure, then colour and curves.
+    void finish(WorkingBand& band, const BandPlanes& planes, const BandPlanes& blurred,
+                const WorkingBand* input) const override;
 
 private:
     float structureSigma(unsigned scale) const;
     void whiteBalance(float* rgb) const;
+    // The global values plus the control points' local values at pixel `index` of `local`.
+    void valuesAt(const LocalField& local, std::size_t index, PalvexValues& values) const;
 
     std::shared_ptr<const FilterContext> m_context;
     PalvexValues m_global{};
@@ -29,6 +38,7 @@ private:
     float m_gains[3] = {1.0f, 1.0f, 1.0f};  // linear-light white-balance gains
     Lut1D m_toneLut;                        // steps 2..5 on luma for pixels without control points
     Lut1D m_curveRGB, m_curves[3];
+    PalvexColor m_globalColor{PalvexValues{}};  // the colour steps of the global values
 };
 
 }  // namespace Qel::Engine::Internal

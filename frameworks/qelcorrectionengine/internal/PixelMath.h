@@ -44,30 +44,39 @@ inline void scaleChroma(float* c, float factor) {
 }
 
 // Normalised sigmoid of slope `slope` around `pivot`: maps 0 to 0 and 1 to 1, steepest at the
-// pivot.
-inline float sigmoid(float y, float pivot, float slope) {
-    auto s = [&](float v) { return 1.0f / (1.0f + std::exp(-slope * (v - pivot))); };
-    const float lo = s(0.0f), hi = s(1.0f);
-    return (s(y) - lo) / (hi - lo);
-}
+// pivot; and its inverse, so that a negative contrast flattens. The ends are worked out once.
+class Sigmoid {
+public:
+    Sigmoid(float pivot, float slope)
+        : m_pivot(pivot), m_slope(slope), m_lo(raw(0.0f)), m_hi(raw(1.0f)) {}
+    float operator()(float y) const { return (raw(y) - m_lo) / (m_hi - m_lo); }
+    float inverse(float y) const {
+        const float p = std::clamp(m_lo + y * (m_hi - m_lo), 1e-7f, 1.0f - 1e-7f);
+        return clamp01(m_pivot - std::log(1.0f / p - 1.0f) / m_slope);
+    }
 
-// The inverse of `sigmoid` (same pivot and slope), so that a negative contrast flattens.
-inline float inverseSigmoid(float y, float pivot, float slope) {
-    auto s = [&](float v) { return 1.0f / (1.0f + std::exp(-slope * (v - pivot))); };
-    const float lo = s(0.0f), hi = s(1.0f);
-    const float p = std::clamp(lo + y * (hi - lo), 1e-7f, 1.0f - 1e-7f);
-    return clamp01(pivot - std::log(1.0f / p - 1.0f) / slope);
-}
+private:
+    float raw(float v) const { return 1.0f / (1.0f + std::exp(-m_slope * (v - m_pivot))); }
+    float m_pivot, m_slope, m_lo, m_hi;
+};
 
-// Contrast of strength t (-1..1) around `pivot` as a blend towards the sigmoid or its inverse.
-inline float contrastCurve(float y, float t, float pivot, float slope) {
+// Contrast of strength t (-1..1) as a blend towards the sigmoid or its inverse.
+inline float contrastCurve(float y, float t, const Sigmoid& curve) {
     if (t == 0.0f) return y;
-    const float f = t > 0.0f ? sigmoid(y, pivot, slope) : inverseSigmoid(y, pivot, slope);
+    const float f = t > 0.0f ? curve(y) : curve.inverse(y);
     return y + std::fabs(t) * (f - y);
 }
+inline float contrastCurve(float y, float t, float pivot, float slope) {
+    return t == 0.0f ? y : contrastCurve(y, t, Sigmoid(pivot, slope));
+}
 
+// Brightness of strength t (-1..1) as a power curve; the exponent depends on t alone.
+inline float brightnessExponent(float t) { return std::exp2(-0.8f * t); }
+inline float brightnessCurve(float y, float t, float exponent) {
+    return t == 0.0f ? y : std::pow(clamp01(y), exponent);
+}
 inline float brightnessCurve(float y, float t) {
-    return t == 0.0f ? y : std::pow(clamp01(y), std::exp2(-0.8f * t));
+    return t == 0.0f ? y : brightnessCurve(y, t, brightnessExponent(t));
 }
 
 inline float shadowCurve(float y, float t) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "qelcorrectionengine/internal/Blur.h"
 #include "qelcorrectionengine/internal/GrainProfiles.h"
 #include "qelcorrectionengine/internal/PixelMath.h"
 #include "qelcorrectionengine/internal/TreeReading.h"
@@ -75,6 +74,10 @@ QuillonStage::QuillonStage(const Dictionary& tree, std::shared_ptr<const FilterC
         m_amplifyWhites = percent(global, "amplifyWhites");
         m_amplifyBlacks = percent(global, "amplifyBlacks");
     }
+    const float pivot = m_context->stats.medianLuma;
+    m_contrastCurve = Sigmoid(pivot, 8.0f);
+    m_softContrastCurve = Sigmoid(pivot, 4.0f);
+    m_dynamicPower = brightnessExponent(m_dynamicBrightness);
     m_structureUsed = m_global[kStructure] != 0.0f || m_structureZones[0] != 0.0f ||
                       m_structureZones[1] != 0.0f || m_structureZones[2] != 0.0f;
     m_fineUsed = m_global[kFineStructure] != 0.0f;
@@ -103,7 +106,10 @@ QuillonStage::QuillonStage(const Dictionary& tree, std::shared_ptr<const FilterC
     static const char* const kSensitivity[6] = {"sensitivityRed",   "sensitivityYellow",
                                                 "sensitivityGreen", "sensitivityCyan",
                                                 "sensitivityBlue",  "sensitivityViolet"};
-    for (int k = 0; k < 6; ++k) m_sensitivity[k] = percent(film, kSensitivity[k]);
+    for (int k = 0; k < 6; ++k) {
+        m_sensitivity[k] = percent(film, kSensitivity[k]);
+        m_anySensitivity = m_anySensitivity || m_sensitivity[k] != 0.0f;
+    }
     m_filmCurve = curveFromTree(dictionaryAt(film, {"lacdata"}));
     if (switchAt(film, "filmTypesSectionEnabled", true)) {
         m_filmGrain = percent(film, "filmGrain");
@@ -147,6 +153,8 @@ QuillonStage::QuillonStage(const Dictionary& tree, std::shared_ptr<const FilterC
     m_borderSize = percent(finishing, "borderSize", 25.0);
     m_borderSpread = percent(finishing, "borderSpread", 50.0);
     m_borderSoftness = percent(finishing, "borderSoftness", 30.0);
+    const float globalPower = brightnessExponent(m_global[kBrightness] / 100.0f);
+    m_globalTone = Lut1D([&](float y) { return tone(y, m_global, globalPower); });
 }
 
 float QuillonStage::structureSigma(unsigned scale) const {
@@ -156,18 +164,26 @@ float QuillonStage::structureSigma(unsigned scale) const {
            static_cast<float>(1u << scale);
 }
 
-int QuillonStage::apron(unsigned scale) const {
-    int reach = 0;
-    if (m_structureUsed) reach = std::max(reach, blurReach(structureSigma(scale)) + 1);
-    if (m_fineUsed)
-        reach = std::max(reach, blurReach(kFineSigma / static_cast<float>(1u << scale)) + 1);
-    return reach;
+std::vector<PlaneBlur> QuillonStage::blurs(unsigned scale) const {
+    std::vector<PlaneBlur> blurs;
+    if (m_structureUsed) blurs.push_back({0, structureSigma(scale)});
+    if (m_fineUsed) blurs.push_back({0, kFineSigma / static_cast<float>(1u << scale)});
+    return blurs;
+}
+
+QuillonStage::Values QuillonStage::valuesAt(const LocalField& local, std::size_t index) const {
+    Values v = m_global;
+    if (local.empty()) return v;
+    Values extra{};
+    local.at(index, extra.data());
+    for (std::size_t k = 0; k < v.size(); ++k) v[k] += extra[k];
+    return v;
 }
 
 float QuillonStage::toGrey(const float* c) const {
     float grey = m_greyWeights[0] * c[0] + m_greyWeights[1] * c[1] + m_greyWeights[2] * c[2];
     const float chroma = std::max({c[0], c[1], c[2]}) - std::min({c[0], c[1], c[2]});
-    if (chroma > 0.0f) {
+    if (chroma > 0.0f && m_anySensitivity) {
         const float hue = hueOf(c);
         float sum = 0.0f;
         for (int k = 0; k < 6; ++k) {
@@ -182,17 +198,18 @@ float QuillonStage::toGrey(const float* c) const {
     return m_filmCurve.empty() ? grey : m_filmCurve(grey);
 }
 
-float QuillonStage::tone(float y, const Values& v) const {
+float QuillonStage::tone(float y, const Values& v, float brightnessPower) const {
     const float pivot = m_context->stats.medianLuma;
-    y = brightnessCurve(y, v[kBrightness] / 100.0f);
+    y = brightnessCurve(y, v[kBrightness] / 100.0f, brightnessPower);
     if (m_selectiveTones)
         y = blackPointCurve(
             toneZones(y, v[kHighlights] / 100.0f, v[kMidTones] / 100.0f, v[kShadows] / 100.0f),
             v[kBlackPoint] / 100.0f);
     if (m_dynamicBrightness != 0.0f)
-        y = mix(y, brightnessCurve(y, m_dynamicBrightness), 1.0f - std::fabs(y - pivot));
-    y = contrastCurve(y, v[kContrast] / 100.0f, pivot, 8.0f);
-    y = contrastCurve(y, m_softContrast, pivot, 4.0f);
+        y = mix(y, brightnessCurve(y, m_dynamicBrightness, m_dynamicPower),
+                1.0f - std::fabs(y - pivot));
+    y = contrastCurve(y, v[kContrast] / 100.0f, m_contrastCurve);
+    y = contrastCurve(y, m_softContrast, m_softContrastCurve);
     if (m_amplifyWhites != 0.0f) y = 1.0f - std::pow(1.0f - clamp01(y), 1.0f + m_amplifyWhites);
     if (m_amplifyBlacks != 0.0f) y = std::pow(clamp01(y), 1.0f + m_amplifyBlacks);
     return y;
@@ -224,8 +241,8 @@ float QuillonStage::borderMask(float fx, float fy, unsigned scale) const {
     return mask;
 }
 
-void QuillonStage::finish(float* c, float grey, const float* color, float colorization, float fx,
-                          float fy, unsigned scale) const {
+void QuillonStage::finishPixel(float* c, float grey, const float* color, float colorization,
+                               float fx, float fy, unsigned scale, const Grain& noise) const {
     c[0] = c[1] = c[2] = grey;
     if (colorization > 0.0f) {
         float tinted[3] = {color[0], color[1], color[2]};
@@ -254,15 +271,14 @@ void QuillonStage::finish(float* c, float grey, const float* color, float colori
     }
     const float unit = static_cast<float>(1u << scale);
     if (m_filmGrain > 0.0f) {
-        const float cell = 1.5f * (1.0f + 2.0f * m_filmSoftness);
-        const float n = valueNoise(fx, fy, cell, kFilmGrainSeed, 0.5f * (1.0f - m_filmSoftness));
-        y += 0.06f * m_filmGrain * std::min(1.0f, cell / unit) * n * 4.0f * clamp01(y) *
-             (1.0f - clamp01(y));
+        y += 0.06f * m_filmGrain * std::min(1.0f, filmCell() / unit) * noise.film * 4.0f *
+             clamp01(y) * (1.0f - clamp01(y));
     }
     if (m_realGrain > 0.0f) {
-        const float n = valueNoise(fx, fy, m_realCell, kRealGrainSeed, m_realFine);
-        const float response = std::pow(4.0f * clamp01(y) * (1.0f - clamp01(y)), m_realResponse);
-        y += 0.06f * m_realGrain * std::min(1.0f, m_realCell / unit) * n * response;
+        const float spread = 4.0f * clamp01(y) * (1.0f - clamp01(y));
+        // pow(x, 1) is x: the common response skips the call.
+        const float response = m_realResponse == 1.0f ? spread : std::pow(spread, m_realResponse);
+        y += 0.06f * m_realGrain * std::min(1.0f, m_realCell / unit) * noise.real * response;
     }
     bool burn = false;
     for (const Side& side : m_sides) burn = burn || (side.strength > 0.0f && side.size > 0.0f);
@@ -286,29 +302,17 @@ void QuillonStage::finish(float* c, float grey, const float* color, float colori
     }
 }
 
-void QuillonStage::process(WorkingBand& band) const {
+void QuillonStage::prepare(WorkingBand& band, const BandPlanes& planes) const {
     const int32_t w = band.region.w, h = band.region.h;
-    const std::size_t n = static_cast<std::size_t>(w) * h;
     const LocalField local(*m_context, band, sliderNames());
-    std::vector<float> grey(n);
-    // The global values plus the control points' local values at a pixel.
-    auto valuesAt = [&](std::size_t index) {
-        Values v = m_global;
-        if (local.empty()) return v;
-        Values extra{};
-        local.at(index, extra.data());
-        for (std::size_t k = 0; k < v.size(); ++k) v[k] += extra[k];
-        return v;
-    };
     const HazeMap& haze = m_context->stats.haze;
     const Extent in = m_context->inputSize;
-
     for (int32_t j = 0; j < h; ++j) {
-        float* row = band.pixels + static_cast<std::size_t>(j) * band.stride;
+        float* row = band.row(j);
+        float* grey = planes.row(0, j);
         const float fy = fullY(band, j);
         for (int32_t i = 0; i < w; ++i) {
             float* c = row + 3 * i;
-            const std::size_t index = static_cast<std::size_t>(j) * w + i;
             if (m_haze != 0.0f) {
                 const float* A = haze.airlight;
                 const float t =
@@ -320,48 +324,60 @@ void QuillonStage::process(WorkingBand& band) const {
                     c[k] = clamp01(mix(c[k], target, amount));
                 }
             }
-            grey[index] = tone(toGrey(c), valuesAt(index));
-        }
-    }
-
-    if (m_structureUsed || m_fineUsed) {
-        std::vector<float> coarse, fine;
-        if (m_structureUsed) {
-            coarse = grey;
-            gaussianBlur(coarse.data(), w, h, structureSigma(band.scale));
-        }
-        if (m_fineUsed) {
-            fine = grey;
-            gaussianBlur(fine.data(), w, h, kFineSigma / static_cast<float>(1u << band.scale));
-        }
-        for (std::size_t index = 0; index < n; ++index) {
-            const Values v = valuesAt(index);
-            const float y = grey[index];
-            const float mid = 4.0f * clamp01(y) * (1.0f - clamp01(y));
-            float out = y;
-            if (!coarse.empty()) {
-                const float t = v[kStructure] / 100.0f +
-                                m_structureZones[0] * smoothstep(0.45f, 1.0f, y) +
-                                m_structureZones[1] * mid +
-                                m_structureZones[2] * (1.0f - smoothstep(0.0f, 0.55f, y));
-                out += 1.5f * t * (y - coarse[index]) * mid;
+            if (local.empty()) {
+                grey[i] = m_globalTone(toGrey(c));
+            } else {
+                const Values v = valuesAt(local, static_cast<std::size_t>(j) * w + i);
+                grey[i] = tone(toGrey(c), v, brightnessExponent(v[kBrightness] / 100.0f));
             }
-            if (!fine.empty()) out += 1.5f * v[kFineStructure] / 100.0f * (y - fine[index]) * mid;
-            grey[index] = out;
         }
     }
+}
 
+void QuillonStage::finish(WorkingBand& band, const BandPlanes& planes, const BandPlanes& blurred,
+                          const WorkingBand* input) const {
+    const int32_t w = band.region.w, h = band.region.h;
+    const LocalField local = input ? LocalField(*m_context, *input, sliderNames()) : LocalField();
+    thread_local std::vector<float> filmNoise, realNoise;
+    filmNoise.resize(static_cast<std::size_t>(w));
+    realNoise.resize(static_cast<std::size_t>(w));
+    const int coarsePlane = m_structureUsed ? 0 : -1;
+    const int finePlane = m_fineUsed ? (m_structureUsed ? 1 : 0) : -1;
     for (int32_t j = 0; j < h; ++j) {
-        float* row = band.pixels + static_cast<std::size_t>(j) * band.stride;
+        float* row = band.row(j);
+        const float* grey = planes.row(0, j);
+        const float* coarse = coarsePlane >= 0 ? blurred.row(coarsePlane, j) : nullptr;
+        const float* fine = finePlane >= 0 ? blurred.row(finePlane, j) : nullptr;
         const float fy = fullY(band, j);
+        if (m_filmGrain > 0.0f)
+            valueNoiseRow(band.region.x, w, band.scale, fy, filmCell(), kFilmGrainSeed,
+                          0.5f * (1.0f - m_filmSoftness), filmNoise.data());
+        if (m_realGrain > 0.0f)
+            valueNoiseRow(band.region.x, w, band.scale, fy, m_realCell, kRealGrainSeed, m_realFine,
+                          realNoise.data());
         for (int32_t i = 0; i < w; ++i) {
-            const std::size_t index = static_cast<std::size_t>(j) * w + i;
-            const Values v = valuesAt(index);
-            float y = softKneeHigh(grey[index], 0.25f * std::max(0.0f, v[kAdaptiveWP]) / 100.0f);
+            const Values v = valuesAt(local, static_cast<std::size_t>(j) * w + i);
+            float y = grey[i];
+            if (coarse || fine) {
+                const float mid = 4.0f * clamp01(y) * (1.0f - clamp01(y));
+                float out = y;
+                if (coarse) {
+                    const float t = v[kStructure] / 100.0f +
+                                    m_structureZones[0] * smoothstep(0.45f, 1.0f, y) +
+                                    m_structureZones[1] * mid +
+                                    m_structureZones[2] * (1.0f - smoothstep(0.0f, 0.55f, y));
+                    out += 1.5f * t * (y - coarse[i]) * mid;
+                }
+                if (fine) out += 1.5f * v[kFineStructure] / 100.0f * (y - fine[i]) * mid;
+                y = out;
+            }
+            y = softKneeHigh(y, 0.25f * std::max(0.0f, v[kAdaptiveWP]) / 100.0f);
             y = clamp01(softKneeLow(y, 0.25f * std::max(0.0f, v[kAdaptiveBP]) / 100.0f));
             float* c = row + 3 * i;
             const float color[3] = {c[0], c[1], c[2]};
-            finish(c, y, color, v[kSelectiveColorization] / 100.0f, fullX(band, i), fy, band.scale);
+            finishPixel(
+                c, y, color, v[kSelectiveColorization] / 100.0f, fullX(band, i), fy, band.scale,
+                {filmNoise[static_cast<std::size_t>(i)], realNoise[static_cast<std::size_t>(i)]});
         }
     }
 }

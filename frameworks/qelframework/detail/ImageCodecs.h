@@ -14,12 +14,22 @@
 #include "qelframework/Status.h"
 #include "qelframework/detail/JpegMarkers.h"
 
+namespace Qel {
+class ImageRows;
+}
+
 namespace Qel::detail {
 
 // Largest image the decoders accept: sides up to 65535, at most 500 megapixels.
 constexpr uint32_t kMaxSide = 65535;
 constexpr uint64_t kMaxPixels = 500'000'000;
 bool checkDimensions(uint64_t width, uint64_t height, ImageStatus& status);
+// The buffer a decoder fills; null when memory runs out, with the status saying how much the
+// image needed.
+std::unique_ptr<PixelData> allocatePixels(int sampleType, int width, int height,
+                                          const std::string& path, ImageStatus& status);
+// A byte count in whole megabytes (rounded up), as messages name it.
+std::string megabytesText(uint64_t bytes);
 
 struct DecodeRequest {
     bool wantPixels = true;
@@ -62,7 +72,8 @@ struct JpegEncoding {
     const std::vector<uint8_t>* iccProfile = nullptr;  // embedded when not null and not empty
     const CarriedMetadata* metadata = nullptr;         // written when not null
 };
-bool encodeJpeg(const std::string& path, const PixelData& pixels, const JpegEncoding& encoding,
+// Writes the rows as the feed hands them over.
+bool encodeJpeg(const std::string& path, ImageRows& rows, const JpegEncoding& encoding,
                 Progress* progress, double progressShare, ImageStatus& status);
 
 struct TiffMetadata {
@@ -73,7 +84,7 @@ struct TiffMetadata {
 };
 
 struct TiffPage {
-    const PixelData* pixels = nullptr;
+    ImageRows* rows = nullptr;  // written strip by strip, or tile row by tile row, as they come
     const std::vector<uint8_t>* iccProfile = nullptr;
     TiffMetadata metadata;
     // The source's blocks: the first page's directory gets them; a page with them writes no
@@ -82,7 +93,12 @@ struct TiffPage {
     uint32_t settingsTag = 0;  // written with `settings` when not 0
     std::string settings;
 };
-bool encodeTiff(const std::string& path, const std::vector<TiffPage>& pages, bool compress,
-                Progress* progress, double progressShare, ImageStatus& status);
+struct TiffEncoding {
+    bool compress = false;  // LZW with the horizontal predictor
+    bool tiles = false;     // square tiles, else strips
+};
+bool encodeTiff(const std::string& path, const std::vector<TiffPage>& pages,
+                const TiffEncoding& encoding, Progress* progress, double progressShare,
+                ImageStatus& status);
 
 }  // namespace Qel::detail

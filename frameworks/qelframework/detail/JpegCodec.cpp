@@ -15,6 +15,7 @@
 #include <jerror.h>
 #include <jpeglib.h>
 
+#include "qelframework/ImageRows.h"
 #include "qelframework/Logging.h"
 #include "qelframework/detail/ExifBlock.h"
 #include "qelframework/detail/FileOutput.h"
@@ -144,13 +145,8 @@ bool decodeJpeg(const std::string& path, const DecodeRequest& request, DecodedIm
     std::free(icc);
 
     if (ok && request.wantPixels) {
-        try {
-            image.pixels = std::make_unique<PixelData>(kSample8, kLayoutRGBInterleaved, image.width,
-                                                       image.height, path);
-        } catch (const std::bad_alloc&) {
-            status.Set(ImageStatusCode::ReadError, "Not enough memory to load " + path);
-            ok = false;
-        }
+        image.pixels = allocatePixels(kSample8, image.width, image.height, path, status);
+        ok = image.pixels != nullptr;
         if (ok) {
             const int result =
                 readRows(s, static_cast<uint8_t*>(image.pixels->Buffer(0)),
@@ -202,13 +198,14 @@ struct EncodeState {
     std::FILE* file = nullptr;
 };
 
-// Returns 1 on success, 0 on a libjpeg error, -1 when cancelled.
-int writeJpeg(EncodeState& s, const PixelData& pixels, const JpegEncoding& encoding,
-              uint8_t* rowBuffer, Progress* progress, double share) {
+// Returns 1 on success, 0 on a libjpeg error, -1 when cancelled, -2 when the rows could not be
+// had (with `rowsStatus` set). Rows are compressed as the feed hands them over, band by band.
+int writeJpeg(EncodeState& s, ImageRows& feed, const JpegEncoding& encoding, uint8_t* rowBuffer,
+              Progress* progress, double share, ImageStatus& rowsStatus) {
     if (setjmp(s.err.jump)) return 0;
     jpeg_stdio_dest(&s.cinfo, s.file);
-    s.cinfo.image_width = static_cast<JDIMENSION>(pixels.Width());
-    s.cinfo.image_height = static_cast<JDIMENSION>(pixels.Height());
+    s.cinfo.image_width = static_cast<JDIMENSION>(feed.Width());
+    s.cinfo.image_height = static_cast<JDIMENSION>(feed.Height());
     s.cinfo.input_components = 3;
     s.cinfo.in_color_space = JCS_RGB;
     jpeg_set_defaults(&s.cinfo);
@@ -241,11 +238,21 @@ int writeJpeg(EncodeState& s, const PixelData& pixels, const JpegEncoding& encod
     const JDIMENSION height = s.cinfo.image_height;
     const JDIMENSION band = height / 32 + 1;
     JDIMENSION reported = 0;
-    const bool sixteen = pixels.GetSampleType() == kSample16;
-    const size_t samples = static_cast<size_t>(pixels.Width()) * 3;
+    const bool sixteen = feed.GetSampleType() == kSample16;
+    const size_t samples = static_cast<size_t>(feed.Width()) * 3;
+    const uint8_t* rows = nullptr;
+    int rowCount = 0;
+    int rowIndex = 0;
+    size_t rowBytes = 0;
     while (s.cinfo.next_scanline < height) {
-        const auto* src = static_cast<const uint8_t*>(pixels.Buffer(0)) +
-                          pixels.RowBytes() * s.cinfo.next_scanline;
+        if (rowIndex == rowCount) {
+            if (!feed.Next(rows, rowCount, rowBytes, rowsStatus)) {
+                jpeg_abort_compress(&s.cinfo);
+                return -2;
+            }
+            rowIndex = 0;
+        }
+        const uint8_t* src = rows + rowBytes * static_cast<size_t>(rowIndex++);
         JSAMPROW row;
         if (sixteen) {
             for (size_t i = 0; i < samples; ++i) {
@@ -277,9 +284,9 @@ int writeJpeg(EncodeState& s, const PixelData& pixels, const JpegEncoding& encod
 
 }  // namespace
 
-bool encodeJpeg(const std::string& path, const PixelData& pixels, const JpegEncoding& encoding,
+bool encodeJpeg(const std::string& path, ImageRows& rows, const JpegEncoding& encoding,
                 Progress* progress, double progressShare, ImageStatus& status) {
-    if (pixels.IsEmpty() || pixels.Width() > 65500 || pixels.Height() > 65500) {
+    if (rows.Width() <= 0 || rows.Height() <= 0 || rows.Width() > 65500 || rows.Height() > 65500) {
         status.Set(ImageStatusCode::InvalidArgument,
                    "JPEG files hold images of 1 to 65500 pixels per side; cannot write " + path);
         return false;
@@ -291,9 +298,16 @@ bool encodeJpeg(const std::string& path, const PixelData& pixels, const JpegEnco
     s.cinfo.err = &s.err.base;
     installErrors(s.err.base);
     jpeg_create_compress(&s.cinfo);
-    std::vector<uint8_t> rowBuffer(static_cast<size_t>(pixels.Width()) * 3);
-    const int result = writeJpeg(s, pixels, encoding, rowBuffer.data(), progress, progressShare);
+    std::vector<uint8_t> rowBuffer(static_cast<size_t>(rows.Width()) * 3);
+    ImageStatus rowsStatus;
+    const int result =
+        writeJpeg(s, rows, encoding, rowBuffer.data(), progress, progressShare, rowsStatus);
     jpeg_destroy_compress(&s.cinfo);
+    if (result == -2) {
+        status.Set(rowsStatus.GetCode(),
+                   "Cannot write the JPEG file " + path + ": " + rowsStatus.GetMessage());
+        return false;
+    }
     if (result == 0) {
         status.Set(ImageStatusCode::WriteError,
                    "Cannot write the JPEG file " + path + ": " + s.err.message);

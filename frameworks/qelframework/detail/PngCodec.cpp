@@ -125,13 +125,8 @@ bool decodePng(const std::string& path, const DecodeRequest& request, DecodedIma
         if (exif && exifLength) image.exifTiff.assign(exif, exif + exifLength);
     }
     if (ok && request.wantPixels) {
-        try {
-            image.pixels = std::make_unique<PixelData>(image.sampleType, kLayoutRGBInterleaved,
-                                                       image.width, image.height, path);
-        } catch (const std::bad_alloc&) {
-            status.Set(ImageStatusCode::ReadError, "Not enough memory to load " + path);
-            ok = false;
-        }
+        image.pixels = allocatePixels(image.sampleType, image.width, image.height, path, status);
+        ok = image.pixels != nullptr;
         if (ok) {
             const int result = readRows(s, static_cast<uint8_t*>(image.pixels->Buffer(0)),
                                         image.pixels->RowBytes(), height, passes, request.progress,

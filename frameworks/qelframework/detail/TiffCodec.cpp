@@ -6,10 +6,12 @@
 #include <fstream>
 #include <vector>
 
+#include "qelframework/ImageRows.h"
 #include "qelframework/Logging.h"
 #include "qelframework/detail/FileOutput.h"
 #include "qelframework/detail/ImageCodecs.h"
 #include "qelframework/detail/TiffCarriedMetadata.h"
+#include "qelframework/detail/TiffPixelWriter.h"
 #include "qelframework/detail/TiffSupport.h"
 
 namespace Qel::detail {
@@ -300,13 +302,8 @@ bool decodeTiff(const std::string& path, const DecodeRequest& request, DecodedIm
         image.iccProfile.assign(bytes, bytes + iccLength);
     }
     if (!request.wantPixels) return true;
-    try {
-        image.pixels = std::make_unique<PixelData>(image.sampleType, kLayoutRGBInterleaved,
-                                                   image.width, image.height, path);
-    } catch (const std::bad_alloc&) {
-        status.Set(ImageStatusCode::ReadError, "Not enough memory to load " + path);
-        return false;
-    }
+    image.pixels = allocatePixels(image.sampleType, image.width, image.height, path, status);
+    if (!image.pixels) return false;
     const int planes =
         l.planar == PLANARCONFIG_SEPARATE && l.photometric == PHOTOMETRIC_RGB ? 3 : 1;
     Reporter reporter(request.progress, request.progressShare, uint64_t{l.height} * planes);
@@ -348,23 +345,24 @@ uint64_t writeExifDirectory(TIFF* tif, const TiffMetadata& m) {
     return offset;
 }
 
-// 1 written, 0 error, -1 cancelled.
-int writePage(TIFF* tif, const TiffPage& page, bool compress, Reporter& reporter) {
-    const PixelData& pixels = *page.pixels;
+// 1 written, 0 error, -1 cancelled, -2 the rows could not be had (`rowsStatus` set).
+int writePage(TIFF* tif, const TiffPage& page, const TiffEncoding& encoding, Reporter& reporter,
+              ImageStatus& rowsStatus) {
+    ImageRows& feed = *page.rows;
     // A source's own EXIF block joins the first directory after it is written.
     const bool carriesExif = page.carried && !page.carried->exifApp1.empty();
     const uint64_t exifOffset = carriesExif ? 0 : writeExifDirectory(tif, page.metadata);
-    const uint16_t bps = pixels.GetSampleType() == kSample16 ? 16 : 8;
-    TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, static_cast<uint32_t>(pixels.Width()));
-    TIFFSetField(tif, TIFFTAG_IMAGELENGTH, static_cast<uint32_t>(pixels.Height()));
+    const uint16_t bps = feed.GetSampleType() == kSample16 ? 16 : 8;
+    TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, static_cast<uint32_t>(feed.Width()));
+    TIFFSetField(tif, TIFFTAG_IMAGELENGTH, static_cast<uint32_t>(feed.Height()));
     TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, bps);
     TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, uint16_t{3});
     TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
     TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
     TIFFSetField(tif, TIFFTAG_SAMPLEFORMAT, SAMPLEFORMAT_UINT);
-    TIFFSetField(tif, TIFFTAG_COMPRESSION, compress ? COMPRESSION_LZW : COMPRESSION_NONE);
-    if (compress) TIFFSetField(tif, TIFFTAG_PREDICTOR, PREDICTOR_HORIZONTAL);
-    TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, TIFFDefaultStripSize(tif, 0));
+    TIFFSetField(tif, TIFFTAG_COMPRESSION, encoding.compress ? COMPRESSION_LZW : COMPRESSION_NONE);
+    if (encoding.compress) TIFFSetField(tif, TIFFTAG_PREDICTOR, PREDICTOR_HORIZONTAL);
+    setTiffBlocks(tif, encoding.tiles);
     TIFFSetField(tif, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
     TIFFSetField(tif, TIFFTAG_XRESOLUTION, 72.0f);
     TIFFSetField(tif, TIFFTAG_YRESOLUTION, 72.0f);
@@ -380,18 +378,10 @@ int writePage(TIFF* tif, const TiffPage& page, bool compress, Reporter& reporter
     if (page.settingsTag) TIFFSetField(tif, page.settingsTag, page.settings.c_str());
     if (exifOffset) TIFFSetField(tif, TIFFTAG_EXIFIFD, exifOffset);
 
-    const size_t rowBytes = pixels.RowBytes();
-    std::vector<uint8_t> row(rowBytes);  // libtiff may change the row it is given (predictor)
-    const uint32_t height = static_cast<uint32_t>(pixels.Height());
-    const uint32_t band = height / 32 + 1;
-    for (uint32_t y = 0; y < height; ++y) {
-        std::memcpy(row.data(), static_cast<const uint8_t*>(pixels.Buffer(0)) + rowBytes * y,
-                    rowBytes);
-        if (TIFFWriteScanline(tif, row.data(), y, 0) < 0) return 0;
-        if ((y + 1) % band == 0 || y + 1 == height) {
-            if (!reporter.advance((y % band) + 1)) return -1;
-        }
-    }
+    const int written = writeTiffPixels(
+        tif, feed, encoding.tiles, [&](uint32_t rows) { return reporter.advance(rows); },
+        rowsStatus);
+    if (written != 1) return written;
     return TIFFWriteDirectory(tif) ? 1 : 0;
 }
 
@@ -406,21 +396,23 @@ bool writeStart(const std::string& path, const std::vector<uint8_t>& start) {
 // Classic TIFF offsets are 32-bit; larger files are written as BigTIFF.
 bool pixelsNeedBigTiff(const std::vector<TiffPage>& pages) {
     uint64_t bytes = 0;
-    for (const TiffPage& page : pages) bytes += page.pixels->ByteCount();
+    for (const TiffPage& page : pages)
+        bytes += page.rows->LineBytes() * static_cast<uint64_t>(page.rows->Height());
     return bytes > (uint64_t{1} << 32) - (uint64_t{256} << 20);
 }
 
 }  // namespace
 
-bool encodeTiff(const std::string& path, const std::vector<TiffPage>& pages, bool compress,
-                Progress* progress, double progressShare, ImageStatus& status) {
+bool encodeTiff(const std::string& path, const std::vector<TiffPage>& pages,
+                const TiffEncoding& encoding, Progress* progress, double progressShare,
+                ImageStatus& status) {
     uint64_t totalRows = 0;
     for (const TiffPage& page : pages) {
-        if (!page.pixels || page.pixels->IsEmpty()) {
+        if (!page.rows || page.rows->Width() <= 0 || page.rows->Height() <= 0) {
             status.Set(ImageStatusCode::InvalidArgument, "There are no pixels to write to " + path);
             return false;
         }
-        totalRows += static_cast<uint64_t>(page.pixels->Height());
+        totalRows += static_cast<uint64_t>(page.rows->Height());
     }
     FileOutput output(path);
     if (!output.open(status)) return false;
@@ -429,14 +421,15 @@ bool encodeTiff(const std::string& path, const std::vector<TiffPage>& pages, boo
     const CarriedMetadata* carried = pages.front().carried;
     const std::vector<uint8_t> start =
         carried ? carriedTiffStart(*carried, bigTiff,
-                                   static_cast<uint32_t>(pages.front().pixels->Width()),
-                                   static_cast<uint32_t>(pages.front().pixels->Height()))
+                                   static_cast<uint32_t>(pages.front().rows->Width()),
+                                   static_cast<uint32_t>(pages.front().rows->Height()))
                 : std::vector<uint8_t>();
     if (!start.empty() && !writeStart(output.temporaryPath(), start)) {
         status.Set(ImageStatusCode::WriteError, "Cannot write the TIFF file " + path);
         return false;
     }
     TiffErrorSink sink;
+    ImageStatus rowsStatus;
     int result = 0;
     {
         // After a start of its own, libtiff appends the image directories to it.
@@ -446,11 +439,16 @@ bool encodeTiff(const std::string& path, const std::vector<TiffPage>& pages, boo
             Reporter reporter(progress, progressShare, totalRows);
             result = 1;
             for (const TiffPage& page : pages) {
-                result = writePage(file.tif, page, compress, reporter);
+                result = writePage(file.tif, page, encoding, reporter, rowsStatus);
                 if (result != 1) break;
             }
             if (result == 1 && !TIFFFlush(file.tif)) result = 0;
         }
+    }
+    if (result == -2) {
+        status.Set(rowsStatus.GetCode(),
+                   "Cannot write the TIFF file " + path + ": " + rowsStatus.GetMessage());
+        return false;
     }
     if (result < 0) {
         status.Set(ImageStatusCode::Cancelled, "Saving " + path + " was cancelled");

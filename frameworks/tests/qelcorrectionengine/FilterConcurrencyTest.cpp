@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "FilterTestSupport.h"
+#include "qelframework/ImageRows.h"
 
 namespace {
 
@@ -56,6 +57,64 @@ TEST(FilterConcurrency, RendersStayExactWhileParametersChange) {
     stop = true;
     changer.join();
     EXPECT_EQ(failures, 0);
+    EXPECT_EQ(mismatches, 0);
+}
+
+// The rows of a result, read through to the end as a save does; false when the read failed.
+bool readAll(const Qel::Image& result, std::vector<uint8_t>& bytes) {
+    Qel::ImageRows rows = Qel::ImageRows::Of(result);
+    const uint8_t* band = nullptr;
+    int count = 0;
+    std::size_t rowBytes = 0;
+    Qel::ImageStatus status;
+    bytes.clear();
+    while (rows.Next(band, count, rowBytes, status))
+        for (int j = 0; j < count; ++j)
+            bytes.insert(bytes.end(), band + rowBytes * j, band + rowBytes * j + rows.LineBytes());
+    return status.IsOK();
+}
+
+// One result saved by two threads at once, a third stopping its reads after the first band, while
+// the target it came from renders previews of other parameters: every complete read gives the
+// same rows.
+TEST(FilterConcurrency, AResultReadByManyThreadsAtOnceGivesTheSameRows) {
+    enginetest::RunningEngine engine;
+    ImagePtr chart = chartImage(200, 150);
+    Qel::Agent agent(chart.get());
+    Qel::Target* target = agent.AddTarget(Qel::kCorrectionModeFullSize, editWithPoint(-30),
+                                          Qel::Filter::IdentityFilter());
+    const ImagePtr result(target->CreateScaledOutputImage(0, Qel::kSample8));
+    ASSERT_NE(result, nullptr);
+    std::vector<uint8_t> reference;
+    ASSERT_TRUE(readAll(*result, reference));
+
+    std::atomic<int> mismatches{0};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 2; ++i)
+        threads.emplace_back([&] {
+            for (int round = 0; round < 3; ++round) {
+                std::vector<uint8_t> bytes;
+                if (!readAll(*result, bytes) || bytes != reference) ++mismatches;
+            }
+        });
+    threads.emplace_back([&] {
+        for (int round = 0; round < 5; ++round) {
+            std::unique_ptr<Qel::RowReader> reader = result->GetPixelSource()->Read();
+            const uint8_t* rows = nullptr;
+            int count = 0;
+            std::size_t rowBytes = 0;
+            Qel::ImageStatus status;
+            if (!reader->Next(rows, count, rowBytes, status)) ++mismatches;
+        }
+    });
+    threads.emplace_back([&] {
+        for (int round = 0; round < 3; ++round) {
+            target->SetParameters(editWithPoint(round * 20.0));
+            auto out = enginetest::makeBuffer(100, 75);
+            if (!target->ComputeScaledOutputImage(1, *out, nullptr)) ++mismatches;
+        }
+    });
+    for (auto& t : threads) t.join();
     EXPECT_EQ(mismatches, 0);
 }
 

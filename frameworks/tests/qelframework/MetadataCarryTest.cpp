@@ -43,6 +43,7 @@ struct SaveCase {
     const char* source;  // fixture the result is compared with
     const char* output;  // "jpg", "tif" or "nondestructive.tif"
     MetadataRules mustChange;
+    bool tiles = false;  // TIFF results in tiles
 };
 
 qeltest::ImagePtr loadWithExif(const std::string& path) {
@@ -77,7 +78,8 @@ TEST_P(MetadataCarry, OnlyTheKeysThatMustChangeDiffer) {
     Qel::ImageStatus status;
     Qel::Progress progress;
     const Qel::Dictionary options{{Qel::kImageSaveOptionJPEGQuality, Qel::Value(90u)},
-                                  {Qel::kImageSaveOptionTIFFCompression, Qel::Value(false)}};
+                                  {Qel::kImageSaveOptionTIFFCompression, Qel::Value(false)},
+                                  {Qel::kImageSaveOptionTIFFTiles, Qel::Value(c.tiles)}};
     if (std::string(c.output) == "nondestructive.tif") {
         ASSERT_TRUE(image->SaveAsNondestructiveTiffImage(image.get(), "Quillon", 0, "{}", result,
                                                          options, status, progress))
@@ -104,6 +106,11 @@ const SaveCase kCases[] = {
     {"TiledTiffToJpeg", "camera-tiled.tif", "camera-tiled.tif", "jpg",
      allOf({kindOfFileRules(), jpegFrameRules(), jfifRules(), tiffStorageRules()})},
     {"TiledTiffToTiff", "camera-tiled.tif", "camera-tiled.tif", "tif", tiffStorageRules()},
+    {"JpegToTiledTiff", "camera.jpg", "camera.jpg", "tif",
+     allOf({kindOfFileRules(), jpegFrameRules(), jfifRules(), tiffStorageRules(), jpegOnlyRules()}),
+     true},
+    {"StripTiffToTiledNondestructiveTiff", "camera-strip.tif", "camera-strip.tif",
+     "nondestructive.tif", allOf({tiffStorageRules(), nondestructiveRules()}), true},
     {"LateTiffToJpeg", "camera-late.tif", "camera-late.tif", "jpg",
      allOf({kindOfFileRules(), jpegFrameRules(), jfifRules(), tiffStorageRules()})},
     {"LateTiffToTiff", "camera-late.tif", "camera-late.tif", "tif", tiffStorageRules()},

@@ -307,6 +307,36 @@ TEST_F(RewriteTest, TheCompressionFollowsTheSource) {
     }
 }
 
+// The source's layout stays: a tiled file is written in tiles again (the tile grid the
+// loader decoded it into), a striped one in strips; the pixels are the source's.
+TEST_F(RewriteTest, TilesAndStripsFollowTheSource) {
+    Watchdog watchdog("layout", 120s);
+    struct Case {
+        const char* options;
+        bool tiled;
+    };
+    const Case cases[] = {
+        {"-depth 8", false},
+        {"-depth 8 -define tiff:tile-geometry=256x256", true},
+        {"-depth 16 -compress lzw -define tiff:tile-geometry=64x32", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options);
+        // Neither side a multiple of the tiles: the edge tiles are partly outside the image.
+        const std::string file = make(
+            "layout.tif", std::string("-size 300x270 gradient:red-blue ") + c.options + " tif:");
+        ASSERT_EQ(dumpTiff(file).directories.at(0).has(322), c.tiled);
+        const std::string before = magickPixels(file);
+        writeKavParameters(file, "layout", 0);
+        ASSERT_EQ(readKavParameters(file, 0), "layout");
+        const auto dump = dumpTiff(file);
+        const auto& d = dump.directories.at(0);
+        EXPECT_EQ(d.has(322), c.tiled);
+        EXPECT_EQ(d.has(273), !c.tiled);
+        EXPECT_EQ(magickPixels(file), before);
+    }
+}
+
 // A result as the framework's TIFF save writes one (LZW with the predictor, an
 // EXIF directory, a profile, camera and software tags, a resolution, XMP):
 // after the rewrite, and after a second one, the pixels, the profile bytes and

@@ -1,0 +1,312 @@
+#include "qelcorrectionengine/internal/RollingRenderer.h"
+
+#include <algorithm>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <vector>
+
+#include "qelcorrectionengine/internal/Blur.h"
+#include "qelcorrectionengine/internal/ColumnBlur.h"
+#include "qelcorrectionengine/internal/HistogramCounts.h"
+#include "qelcorrectionengine/internal/SourcePyramid.h"
+#include "qelcorrectionengine/internal/ThreadPool.h"
+
+namespace Qel::Engine::Internal {
+
+namespace {
+
+constexpr int32_t kChunkRows = 32;
+constexpr int32_t kPieceRows = 2;       // rows per work item of the two pixel passes
+constexpr int32_t kPieceColumns = 256;  // columns per work item of the column blurs
+
+// Scratch of one thread, kept between pieces.
+struct PieceScratch {
+    std::vector<float> line;   // one row of a plane, for the row blur
+    std::vector<float> input;  // the colours a finish starts from, for control points
+    std::vector<uint16_t> wide;
+};
+
+// Where a rolling render works and what it holds.
+struct Layout {
+    Box domain;            // level pixels the render reads: the output box and its apron
+    int32_t outFirst = 0;  // the output box's rows in the domain: [outFirst, outEnd)
+    int32_t outEnd = 0;
+    int32_t outColumn = 0;  // the output box's first column in the domain
+    int32_t chunks = 0;
+    int32_t slots = 0;  // chunks of rows held between prepare and finish
+    int planeCount = 0;
+    std::vector<PlaneBlur> blurs;
+
+    std::size_t rowsHeld() const { return static_cast<std::size_t>(slots) * kChunkRows; }
+    std::size_t bytes() const {
+        std::size_t total = rowsHeld() * static_cast<std::size_t>(domain.w) *
+                            static_cast<std::size_t>(3 + planeCount) * sizeof(float);
+        for (const PlaneBlur& blur : blurs)
+            total += ColumnBlur::bytesFor(domain.w, domain.h, blur.sigma, kChunkRows, kChunkRows);
+        return total;
+    }
+};
+
+Layout layoutOf(const RenderJob& job) {
+    Layout layout;
+    const WorkingStage* stage = job.stages->empty() ? nullptr : job.stages->front().get();
+    const Extent level = job.pyramid->levelExtent(job.scale);
+    const Box& out = job.outputBox;
+    const int apron = stage ? stage->apron(job.scale) : 0;
+    Box& domain = layout.domain;
+    domain.x = std::max(0, out.x - apron);
+    domain.y = std::max(0, out.y - apron);
+    domain.w = std::min(level.width, out.x + out.w + apron) - domain.x;
+    domain.h = std::min(level.height, out.y + out.h + apron) - domain.y;
+    layout.outFirst = out.y - domain.y;
+    layout.outEnd = layout.outFirst + out.h;
+    layout.outColumn = out.x - domain.x;
+    layout.chunks = (domain.h + kChunkRows - 1) / kChunkRows;
+    int32_t reach = 0;
+    if (stage) {
+        layout.planeCount = stage->planeCount();
+        layout.blurs = stage->blurs(job.scale);
+        for (const PlaneBlur& blur : layout.blurs) reach = std::max(reach, blurReach(blur.sigma));
+    }
+    // A chunk is finished once the rows its blurs reach below it are prepared and blurred down;
+    // one more slot lets the next chunk be prepared while it is finished.
+    layout.slots = std::min(layout.chunks, (reach + kChunkRows - 1) / kChunkRows + 3);
+    return layout;
+}
+
+class Rolling {
+public:
+    explicit Rolling(const RenderJob& job);
+    bool run(RowSink& sink, ThreadPool* pool, const std::function<bool(double)>& poll);
+
+private:
+    // Work on rows [first, end) of the domain: prepare them, or finish them into `out`, whose
+    // row 0 is domain row `outFirst`.
+    struct Piece {
+        bool finish = false;
+        int32_t first = 0, end = 0;
+        OutputBuffer out;
+        int32_t outFirst = 0;
+    };
+
+    float* colours(int32_t row) {
+        return m_colours.data() + slotRow(row) * static_cast<std::size_t>(m_width) * 3;
+    }
+    float* plane(int index, int32_t row) {
+        return m_planes[static_cast<std::size_t>(index)].data() +
+               slotRow(row) * static_cast<std::size_t>(m_width);
+    }
+    std::size_t slotRow(int32_t row) const {
+        return static_cast<std::size_t>((row / kChunkRows) % m_layout.slots) * kChunkRows +
+               static_cast<std::size_t>(row % kChunkRows);
+    }
+    int32_t chunkEnd(int32_t chunk) const { return std::min(m_height, (chunk + 1) * kChunkRows); }
+    bool blurred(int32_t chunk) const;
+
+    void prepare(const Piece& piece);
+    void finish(const Piece& piece);
+    void blurColumns(int32_t filled, std::size_t index);
+    void addPieces(int32_t first, int32_t end, bool finish, const OutputBuffer& out,
+                   int32_t outFirst);
+
+    const RenderJob& m_job;
+    const WorkingStage* m_stage = nullptr;
+    const Layout m_layout;
+    const Box& m_domain;
+    const int32_t m_width;   // of the domain
+    const int32_t m_height;  // of the domain
+    RowEncoder m_encoder;
+    Extent m_level;
+    std::vector<float> m_colours;
+    std::vector<std::vector<float>> m_planes;
+    std::vector<std::unique_ptr<ColumnBlur>> m_columns;  // one per blur
+    std::vector<Piece> m_pieces;
+    std::mutex m_histogramMutex;
+};
+
+Rolling::Rolling(const RenderJob& job)
+    : m_job(job),
+      m_stage(job.stages->empty() ? nullptr : job.stages->front().get()),
+      m_layout(layoutOf(job)),
+      m_domain(m_layout.domain),
+      m_width(m_domain.w),
+      m_height(m_domain.h),
+      m_encoder(job.encoding),
+      m_level(job.pyramid->levelExtent(job.scale)) {
+    m_colours.resize(m_layout.rowsHeld() * static_cast<std::size_t>(m_width) * 3);
+    m_planes.resize(static_cast<std::size_t>(m_layout.planeCount));
+    for (auto& plane : m_planes)
+        plane.resize(m_layout.rowsHeld() * static_cast<std::size_t>(m_width));
+    // A chunk's results are read in the step after they come out, while the next step's results
+    // arrive: two chunks of them are kept.
+    for (const PlaneBlur& blur : m_layout.blurs)
+        m_columns.push_back(
+            std::make_unique<ColumnBlur>(m_width, m_height, blur.sigma, kChunkRows, kChunkRows));
+}
+
+bool Rolling::blurred(int32_t chunk) const {
+    const int32_t end = chunkEnd(chunk);
+    return std::all_of(m_columns.begin(), m_columns.end(),
+                       [end](const auto& column) { return column->ready() >= end; });
+}
+
+void Rolling::prepare(const Piece& piece) {
+    thread_local PieceScratch scratch;
+    const int32_t rows = piece.end - piece.first;
+    const std::size_t stride = static_cast<std::size_t>(m_width) * 3;
+    WorkingBand band{
+        colours(piece.first), stride,  {m_domain.x, m_domain.y + piece.first, m_width, rows},
+        m_job.scale,          m_level, m_job.inputSize};
+    m_job.pyramid->readRows(m_job.scale, m_domain.x, band.region.y, m_width, rows, band.pixels,
+                            stride);
+    if (!m_stage) return;
+    BandPlanes planes;
+    planes.stride = static_cast<std::size_t>(m_width);
+    for (std::size_t p = 0; p < m_planes.size(); ++p)
+        planes.planes[p] = plane(static_cast<int>(p), piece.first);
+    m_stage->prepare(band, planes);
+
+    scratch.line.resize(static_cast<std::size_t>(m_width));
+    for (std::size_t b = 0; b < m_layout.blurs.size(); ++b) {
+        for (int32_t row = piece.first; row < piece.end; ++row) {
+            const float* from = plane(m_layout.blurs[b].plane, row);
+            float* to = m_columns[b]->inputRow(row);
+            std::copy(from, from + m_width, to);
+            blurRow(to, m_width, m_layout.blurs[b].sigma, scratch.line.data());
+        }
+    }
+}
+
+void Rolling::finish(const Piece& piece) {
+    thread_local PieceScratch scratch;
+    const int32_t rows = piece.end - piece.first;
+    const int32_t width = m_job.outputBox.w;
+    const std::size_t stride = static_cast<std::size_t>(m_width) * 3;
+    const Box region{m_job.outputBox.x, m_domain.y + piece.first, width, rows};
+    WorkingBand band{colours(piece.first) + static_cast<std::size_t>(m_layout.outColumn) * 3,
+                     stride,
+                     region,
+                     m_job.scale,
+                     m_level,
+                     m_job.inputSize};
+    if (m_stage) {
+        BandPlanes planes, blurs;
+        planes.stride = blurs.stride = static_cast<std::size_t>(m_width);
+        for (std::size_t p = 0; p < m_planes.size(); ++p)
+            planes.planes[p] = plane(static_cast<int>(p), piece.first) + m_layout.outColumn;
+        for (std::size_t b = 0; b < m_columns.size(); ++b)
+            blurs.planes[b] = m_columns[b]->resultRow(piece.first) + m_layout.outColumn;
+        WorkingBand input = band;
+        if (m_stage->needsInput()) {
+            // The colours prepare started from: the source's, read again.
+            input.stride = static_cast<std::size_t>(width) * 3;
+            scratch.input.resize(input.stride * static_cast<std::size_t>(rows));
+            input.pixels = scratch.input.data();
+            m_job.pyramid->readRows(m_job.scale, region.x, region.y, width, rows, input.pixels,
+                                    input.stride);
+        }
+        m_stage->finish(band, planes, blurs, m_stage->needsInput() ? &input : nullptr);
+    }
+    HistogramCounts counts;
+    HistogramCounts* counted = m_job.histogram ? &counts : nullptr;
+    for (int32_t j = 0; j < rows; ++j)
+        m_encoder.encode(
+            band.row(j), width,
+            piece.out.data +
+                static_cast<std::size_t>(piece.first + j - piece.outFirst) * piece.out.rowBytes,
+            counted, scratch.wide);
+    if (counted) {
+        std::lock_guard<std::mutex> lock(m_histogramMutex);
+        m_job.histogram->add(counts);
+    }
+}
+
+void Rolling::blurColumns(int32_t filled, std::size_t index) {
+    const auto first = static_cast<int32_t>(index) * kPieceColumns;
+    const int32_t end = std::min(m_width, first + kPieceColumns);
+    for (auto& column : m_columns) column->run(filled, first, end);
+}
+
+void Rolling::addPieces(int32_t first, int32_t end, bool finish, const OutputBuffer& out,
+                        int32_t outFirst) {
+    for (int32_t row = first; row < end; row += kPieceRows)
+        m_pieces.push_back({finish, row, std::min(end, row + kPieceRows), out, outFirst});
+}
+
+bool Rolling::run(RowSink& sink, ThreadPool* pool, const std::function<bool(double)>& poll) {
+    const auto runAll = [pool](std::size_t count, const std::function<void(std::size_t)>& body) {
+        if (pool) {
+            pool->parallelFor(count, body, [](std::size_t) { return true; });
+        } else {
+            for (std::size_t i = 0; i < count; ++i) body(i);
+        }
+    };
+    const auto pieceBody = [this](std::size_t i) {
+        const Piece& piece = m_pieces[i];
+        if (piece.finish)
+            finish(piece);
+        else
+            prepare(piece);
+    };
+    const std::size_t columnPieces =
+        static_cast<std::size_t>((m_width + kPieceColumns - 1) / kPieceColumns);
+    const double outputRows = static_cast<double>(m_layout.outEnd - m_layout.outFirst);
+
+    if (!poll(0.0)) return false;
+    int32_t prepared = 0;  // chunks
+    int32_t finished = 0;  // chunks
+    int32_t filled = 0;    // rows handed to the column blurs
+    while (finished < m_layout.chunks) {
+        m_pieces.clear();
+        // Finishing first: it frees slots. Every chunk whose blurs are complete goes now.
+        struct Finishing {
+            int32_t first, count;
+        };
+        std::vector<Finishing> finishing;
+        int32_t next = finished;
+        for (; next < prepared && blurred(next); ++next) {
+            const int32_t first = std::max(next * kChunkRows, m_layout.outFirst);
+            const int32_t end = std::min(chunkEnd(next), m_layout.outEnd);
+            if (first >= end) continue;  // only apron rows
+            const OutputBuffer out = sink.rows(first - m_layout.outFirst, end - first);
+            addPieces(first, end, true, out, first);
+            finishing.push_back({first - m_layout.outFirst, end - first});
+        }
+        const bool preparing = prepared < m_layout.chunks && prepared - finished < m_layout.slots;
+        if (preparing) addPieces(prepared * kChunkRows, chunkEnd(prepared), false, {}, 0);
+        runAll(m_pieces.size(), pieceBody);
+        for (const Finishing& rows : finishing) sink.done(rows.first, rows.count);
+        const bool progressed = next > finished || preparing;
+        finished = next;
+        if (preparing) filled = chunkEnd(prepared++);
+
+        bool blurring = false;
+        for (const auto& column : m_columns) blurring = blurring || column->pending(filled);
+        if (blurring) {
+            runAll(columnPieces, [this, filled](std::size_t i) { blurColumns(filled, i); });
+            for (auto& column : m_columns) column->commit(filled);
+        }
+        if (!progressed && !blurring)
+            throw std::logic_error("The rolling render stalled with chunks left to finish");
+        const int32_t done = std::min(m_layout.outEnd, finished * kChunkRows) - m_layout.outFirst;
+        if (!poll(std::max(0, done) / outputRows)) return false;
+    }
+    return poll(1.0);
+}
+
+}  // namespace
+
+bool canRoll(const RenderJob& job) {
+    return normalizedRotation(job.rotation) == 0 && job.stages->size() <= 1;
+}
+
+std::size_t rollingWorkingBytes(const RenderJob& job) { return layoutOf(job).bytes(); }
+
+bool renderRolling(const RenderJob& job, RowSink& sink, ThreadPool* pool,
+                   const std::function<bool(double)>& poll) {
+    Rolling rolling(job);
+    return rolling.run(sink, pool, poll);
+}
+
+}  // namespace Qel::Engine::Internal

@@ -1,0 +1,241 @@
+// The full-size result as files get it, rendered band by band into the writer: the same pictures
+// as the engine made before it rolled its renders down the image (fixtures rendered then, from
+// the same chart and trees), and the same as the block render wherever the bands meet the image's
+// edges.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "FilterTestSupport.h"
+#include "qelcorrectionengine/internal/JsonDictionary.h"
+#include "qelframework/ImageOptions.h"
+#include "qelframework/ImageRows.h"
+
+namespace {
+
+using namespace filtertest;
+
+constexpr float kOneLevel = 1.0f / 255.0f + 1e-6f;
+
+Qel::Dictionary treeFromFile(const std::string& path) {
+    std::ifstream in(path);
+    EXPECT_TRUE(in) << path;
+    return Qel::Engine::Internal::jsonToDictionary(nlohmann::json::parse(in));
+}
+
+// Every row of an image as a writer takes them, as floats.
+Rendered readRows(const Qel::Image& image) {
+    Qel::ImageRows rows = Qel::ImageRows::Of(image);
+    Rendered r;
+    r.w = rows.Width();
+    r.h = rows.Height();
+    const float max = rows.GetSampleType() == Qel::kSample16 ? 65535.0f : 255.0f;
+    const uint8_t* band = nullptr;
+    int count = 0;
+    std::size_t rowBytes = 0;
+    Qel::ImageStatus status;
+    while (rows.Next(band, count, rowBytes, status)) {
+        for (int j = 0; j < count; ++j) {
+            const uint8_t* row = band + rowBytes * static_cast<std::size_t>(j);
+            for (std::size_t i = 0; i < static_cast<std::size_t>(r.w) * 3; ++i) {
+                const float v = rows.GetSampleType() == Qel::kSample16
+                                    ? reinterpret_cast<const uint16_t*>(row)[i]
+                                    : row[i];
+                r.rgb.push_back(v / max);
+            }
+        }
+    }
+    EXPECT_TRUE(status.IsOK()) << status.GetMessage();
+    EXPECT_EQ(r.rgb.size(), static_cast<std::size_t>(r.w) * r.h * 3);
+    return r;
+}
+
+// The full-size result of `tree`, as saves write it.
+Rendered resultOf(Qel::Image* image, const Qel::Dictionary& tree, int sampleType = Qel::kSample8) {
+    Qel::Agent agent(image);
+    Qel::Target* target =
+        agent.AddTarget(Qel::kCorrectionModeFullSize, tree, Qel::Filter::IdentityFilter());
+    if (!target) return {};
+    const ImagePtr result(target->CreateScaledOutputImage(0, sampleType));
+    return result ? readRows(*result) : Rendered();
+}
+
+// The block render of `tree` at `scale`: a preview turned upside down renders in blocks, each
+// with its apron, as every render did before; turned back here.
+Rendered blockRenderOf(Qel::Image* image, Qel::Dictionary tree, unsigned scale, bool sixteenBit) {
+    tree.SetValueForKey("OutputRotation", Qel::Value(2));
+    Qel::Agent agent(image);
+    Qel::Target* target =
+        agent.AddTarget(Qel::kCorrectionModePreview, tree, Qel::Filter::IdentityFilter());
+    Qel::Size size;
+    target->ComputeScaledOutputSize(scale, size);
+    auto out = enginetest::makeBuffer(size.width, size.height, sixteenBit);
+    if (!target->ComputeScaledOutputImage(scale, *out, nullptr)) return {};
+    const Rendered turned = readBack(*out);
+    Rendered upright = turned;
+    for (int y = 0; y < turned.h; ++y)
+        for (int x = 0; x < turned.w; ++x)
+            for (int c = 0; c < 3; ++c)
+                upright.rgb[(static_cast<std::size_t>(y) * turned.w + x) * 3 + c] =
+                    turned.at(turned.w - 1 - x, turned.h - 1 - y)[c];
+    return upright;
+}
+
+Qel::Dictionary busyTree(const std::string& filter) {
+    return treeFromFile(std::string(FIXTURES_DIR) + "/busy-" + filter + ".json");
+}
+
+class BandedRender : public ::testing::Test {
+protected:
+    enginetest::RunningEngine engine;
+};
+
+TEST_F(BandedRender, ResultsMatchTheEnginesEarlierRendersWithinOneLevel) {
+    struct Case {
+        std::string tree, fixture;
+    };
+    const Case cases[] = {
+        {std::string(SAMPLES_DIR) + "/edits/palvex.json", "chart-sample-palvex.png"},
+        {std::string(SAMPLES_DIR) + "/edits/quillon.json", "chart-sample-quillon.png"},
+        {std::string(PASTE_EDITS_DIR) + "/palvex-colour.json", "chart-bench-palvex.png"},
+        {std::string(PASTE_EDITS_DIR) + "/quillon-bw.json", "chart-bench-quillon.png"},
+        {std::string(FIXTURES_DIR) + "/busy-palvex.json", "chart-busy-palvex.png"},
+        {std::string(FIXTURES_DIR) + "/busy-quillon.json", "chart-busy-quillon.png"},
+    };
+    // The chart the fixtures were rendered from; its 170 rows end in the middle of a band.
+    const ImagePtr chart = chartImage(240, 170);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        Qel::ImageStatus status;
+        Qel::Progress progress;
+        const ImagePtr earlier(Qel::LoadFullImage(std::string(FIXTURES_DIR) + "/" + c.fixture,
+                                                  Qel::kFileFormatFromPath, {}, status, progress));
+        ASSERT_NE(earlier, nullptr) << status.GetMessage();
+        const Qel::Dictionary tree = treeFromFile(c.tree);
+        const Rendered result = resultOf(chart.get(), tree);
+        EXPECT_LE(maxDifference(result, readBack(*earlier->GetPixelData())), kOneLevel);
+        // A render into a whole buffer rolls down the image the same way.
+        EXPECT_EQ(maxDifference(result, render(chart.get(), tree)), 0.0f);
+    }
+}
+
+TEST_F(BandedRender, RowsRolledDownTheImageEqualTheBlockRenderAtEveryEdge) {
+    struct Size {
+        int w, h;
+    };
+    // One row, two rows, one column, two columns, a single pixel; one band high (31, 32), a band
+    // ending on the last row (64), one row beyond a band (33, 65), and an apron taller than the
+    // image.
+    const Size sizes[] = {{200, 1},  {200, 2},  {1, 150},  {2, 150},  {1, 1},    {2, 2},
+                          {300, 31}, {300, 32}, {300, 33}, {300, 64}, {300, 65}, {97, 200}};
+    const Qel::Dictionary trees[] = {
+        busyTree("palvex"), busyTree("quillon"),
+        treeFromFile(std::string(PASTE_EDITS_DIR) + "/quillon-bw.json")};
+    for (const Size& size : sizes) {
+        for (bool sixteenBit : {false, true}) {
+            const ImagePtr chart = chartImage(size.w, size.h);
+            const ImagePtr deep = makeImage(
+                size.w, size.h,
+                [](int x, int y, float* c) {
+                    const float v = static_cast<float>((x * 7 + y * 13) % 97) / 96.0f;
+                    c[0] = v;
+                    c[1] = 1.0f - v;
+                    c[2] = 0.5f * v + 0.25f;
+                },
+                true);
+            Qel::Image* image = sixteenBit ? deep.get() : chart.get();
+            for (std::size_t t = 0; t < std::size(trees); ++t) {
+                SCOPED_TRACE(::testing::Message() << size.w << " x " << size.h << ", tree " << t
+                                                  << (sixteenBit ? ", 16 bits" : ", 8 bits"));
+                const Rendered rolled =
+                    resultOf(image, trees[t], sixteenBit ? Qel::kSample16 : Qel::kSample8);
+                ASSERT_EQ(rolled.w, size.w);
+                ASSERT_EQ(rolled.h, size.h);
+                EXPECT_LE(maxDifference(rolled, blockRenderOf(image, trees[t], 0, sixteenBit)),
+                          kOneLevel);
+                // Previews roll too.
+                EXPECT_LE(maxDifference(render(image, trees[t], 1),
+                                        blockRenderOf(image, trees[t], 1, false)),
+                          kOneLevel);
+            }
+        }
+    }
+}
+
+TEST_F(BandedRender, AResultOutlivesItsAgentAndRendersTheSameAtEveryRead) {
+    const ImagePtr chart = chartImage(320, 240);
+    const Qel::Dictionary tree = busyTree("quillon");
+    ImagePtr result;
+    Rendered buffered;
+    {
+        Qel::Agent agent(chart.get());
+        Qel::Target* target =
+            agent.AddTarget(Qel::kCorrectionModeFullSize, tree, Qel::Filter::IdentityFilter());
+        result.reset(target->CreateScaledOutputImage(0, Qel::kSample8));
+        buffered = render(chart.get(), tree);
+        // Later parameters are not the result's.
+        target->SetParameters(palvexTree({{"PalvexBrightness", 90}}));
+    }
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->GetPixelData(), nullptr);
+    EXPECT_TRUE(result->HasPixels());
+    EXPECT_EQ(maxDifference(readRows(*result), buffered), 0.0f);
+    EXPECT_EQ(maxDifference(readRows(*result), buffered), 0.0f);
+}
+
+TEST_F(BandedRender, AReadStoppedAfterItsFirstBandEndsTheRender) {
+    const ImagePtr chart = chartImage(400, 600);
+    Qel::Agent agent(chart.get());
+    Qel::Target* target = agent.AddTarget(Qel::kCorrectionModeFullSize, busyTree("palvex"),
+                                          Qel::Filter::IdentityFilter());
+    const ImagePtr result(target->CreateScaledOutputImage(0, Qel::kSample8));
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        std::unique_ptr<Qel::RowReader> reader = result->GetPixelSource()->Read();
+        const uint8_t* rows = nullptr;
+        int count = 0;
+        std::size_t rowBytes = 0;
+        Qel::ImageStatus status;
+        ASSERT_TRUE(reader->Next(rows, count, rowBytes, status)) << status.GetMessage();
+        EXPECT_GT(count, 0);
+        EXPECT_LT(count, 600);
+        EXPECT_EQ(rowBytes, 400u * 3);
+    }
+}
+
+TEST_F(BandedRender, ImagesOfOtherSampleTypesAreRefused) {
+    const ImagePtr chart = chartImage(32, 32);
+    Qel::Agent agent(chart.get());
+    Qel::Target* target = agent.AddTarget(Qel::kCorrectionModeFullSize, busyTree("palvex"),
+                                          Qel::Filter::IdentityFilter());
+    EXPECT_EQ(target->CreateScaledOutputImage(0, Qel::kSampleNone), nullptr);
+    EXPECT_EQ(target->CreateScaledOutputImage(0, 2), nullptr);
+}
+
+// Saving a result renders it: once the engine has stopped there is nothing to render with, and
+// the save says so and writes nothing.
+TEST(BandedRenderAfterTheEngine, SavingAResultOnceTheEngineStoppedFailsAndWritesNothing) {
+    const ImagePtr chart = chartImage(64, 48);
+    ImagePtr result;
+    {
+        enginetest::RunningEngine engine;
+        Qel::Agent agent(chart.get());
+        Qel::Target* target = agent.AddTarget(Qel::kCorrectionModeFullSize, busyTree("palvex"),
+                                              Qel::Filter::IdentityFilter());
+        result.reset(target->CreateScaledOutputImage(0, Qel::kSample8));
+    }
+    ASSERT_NE(result, nullptr);
+    const std::string path = ::testing::TempDir() + "/result-without-engine.tif";
+    Qel::ImageStatus status;
+    Qel::Progress progress;
+    EXPECT_NE(result->Save(path, Qel::kFileFormatFromPath, {}, status, progress), 0);
+    EXPECT_NE(status.GetMessage().find("engine is not initialised"), std::string::npos)
+        << status.GetMessage();
+    EXPECT_FALSE(std::ifstream(path).good());
+}
+
+}  // namespace

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "qelcorrectionengine/internal/Blur.h"
+#include "qelcorrectionengine/internal/ColumnBlur.h"
+
+namespace {
+
+using namespace Qel::Engine::Internal;
+
+// A plane of values that differ everywhere, rows `width` apart.
+std::vector<float> planeOf(int32_t width, int32_t height) {
+    std::vector<float> plane(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    uint32_t state = 12345;
+    for (float& v : plane) {
+        state = state * 1664525u + 1013904223u;
+        v = static_cast<float>(state >> 8) / static_cast<float>(1u << 24);
+    }
+    return plane;
+}
+
+// The plane blurred by ColumnBlur after each row's blurRow: rows fed `batch` at a time, the
+// columns run in parts of `part`, the results read as soon as they come out.
+std::vector<float> streamed(const std::vector<float>& plane, int32_t width, int32_t height,
+                            float sigma, int32_t batch, int32_t part) {
+    ColumnBlur blur(width, height, sigma, batch, batch);
+    std::vector<float> line(static_cast<std::size_t>(width));
+    std::vector<float> result(plane.size(), -1.0f);
+    int32_t filled = 0, read = 0;
+    const auto takeResults = [&] {
+        for (; read < blur.ready(); ++read)
+            std::copy(blur.resultRow(read), blur.resultRow(read) + width,
+                      result.begin() + static_cast<std::ptrdiff_t>(read) * width);
+    };
+    while (read < height) {
+        const int32_t end = std::min(height, filled + batch);
+        for (; filled < end; ++filled) {
+            float* row = blur.inputRow(filled);
+            std::copy(plane.begin() + static_cast<std::ptrdiff_t>(filled) * width,
+                      plane.begin() + static_cast<std::ptrdiff_t>(filled + 1) * width, row);
+            blurRow(row, width, sigma, line.data());
+        }
+        // One step per batch fed; once every row is in, steps until all results are out.
+        do {
+            for (int32_t first = 0; first < width; first += part)
+                blur.run(filled, first, std::min(width, first + part));
+            blur.commit(filled);
+            takeResults();
+        } while (filled == height && blur.pending(filled));
+        if (filled == height && read < height) {
+            ADD_FAILURE() << "results stopped at row " << read << " of " << height;
+            break;
+        }
+    }
+    return result;
+}
+
+// The streamed blur is gaussianBlur itself, bit for bit: the same sums in the same order, whatever
+// the batches, the column parts and the reach against the plane's height.
+TEST(ColumnBlur, EqualsTheWholePlaneBlurBitForBit) {
+    struct Case {
+        int32_t width, height;
+        float sigma;
+        int32_t batch, part;
+    };
+    const Case cases[] = {
+        {7, 1, 2.0f, 32, 256},   {7, 2, 2.0f, 1, 3},      {1, 50, 3.0f, 7, 1},
+        {2, 31, 5.0f, 32, 1},    {9, 32, 5.0f, 32, 4},    {9, 33, 5.0f, 32, 256},
+        {16, 64, 28.8f, 32, 5},  {16, 100, 28.8f, 7, 16}, {5, 300, 57.7f, 32, 2},
+        {3, 20, 57.7f, 32, 256}, {11, 97, 0.3f, 32, 256}, {4, 40, 1.5f, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.width << " x " << c.height << ", sigma " << c.sigma
+                                          << ", batches of " << c.batch << ", parts of " << c.part);
+        const std::vector<float> plane = planeOf(c.width, c.height);
+        std::vector<float> expected = plane;
+        gaussianBlur(expected.data(), c.width, c.height, c.sigma);
+        const std::vector<float> result =
+            streamed(plane, c.width, c.height, c.sigma, c.batch, c.part);
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            ASSERT_EQ(result[i], expected[i]) << "at row " << i / static_cast<std::size_t>(c.width);
+    }
+}
+
+TEST(ColumnBlur, ResultsLagTheInputByTheReach) {
+    const int32_t width = 4, height = 200;
+    const float sigma = 10.0f;
+    ColumnBlur blur(width, height, sigma, 32, 32);
+    const int32_t reach = blur.reach();
+    EXPECT_EQ(reach, blurReach(sigma));
+    std::vector<float> line(width);
+    for (int32_t y = 0; y < 96; ++y) std::fill(blur.inputRow(y), blur.inputRow(y) + width, 1.0f);
+    for (int32_t step = 32; step <= 96; step += 32) {
+        blur.run(step, 0, width);
+        blur.commit(step);
+    }
+    EXPECT_EQ(blur.ready(), 96 - reach);
+    EXPECT_FALSE(blur.pending(96));
+}
+
+}  // namespace
