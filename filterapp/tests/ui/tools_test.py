@@ -575,8 +575,10 @@ class ToolsTest(unittest.TestCase):
         self.click(s, WINDOW + "/sectionCustom")
         self.click(s, WINDOW + "/sectionMenuButton")
         self.click(s, WINDOW + "/menuSavePreset")
-        s.wait_shown(POPUP + "/PresetNameInput")
+        # Keys reach the field once the popup has given it the focus.
+        s.wait_for_property(POPUP + "/PresetNameInput", "activeFocus", True)
         s.inputText(POPUP + "/PresetNameInput", name)
+        s.wait_for_property(POPUP + "/PresetNameInput", "text", name)
         labels["name"] = self.check_box_label(s, "popup-1-name", "PopupExtraCheckBox")
         s.confirm_popup()
         tile = WINDOW + "/presetTile_" + name
