@@ -71,7 +71,7 @@ public:
 
     Qel::Dictionary getCorrections(bool withLocal) const override;
     // The tree as the engine takes it: relocated parameters moved to their engine places.
-    Qel::Dictionary getCorrectionsForEngine() const;
+    Qel::Dictionary getCorrectionsForEngine() const override;
     // Sends the current tree to the engine. Called off the GUI thread, the call is handed to the
     // GUI thread, where the models live.
     void updateEngineParameters(const std::shared_ptr<Qel::Progress>& progress) override;

@@ -279,11 +279,20 @@ void HostApplicationControl::startRender(RenderJob job, bool async) {
     rendering = true;
     // The result is rendered from the parameters the filter holds now, which are those handed to
     // the host, whatever the engine was last asked to show.
-    const auto parametersApplied = std::make_shared<ui::WaitingProgress>();
-    filterController->updateEngineParameters(parametersApplied);
-    renderThread = std::thread([this, job = std::move(job), parametersApplied] {
+    const Qel::Dictionary parameters = filterController->getCorrectionsForEngine();
+    renderThread = std::thread([this, job = std::move(job), parameters] {
+        // A render of the same priority asked for while this one still waits in the queue takes
+        // its place and ends its progress as cancelled before the parameters reached the engine,
+        // as does a render of a preview area not laid out yet: they are handed over again.
+        constexpr int kAttempts = 3;
+        bool taken = false;
+        for (int attempt = 0; attempt < kAttempts && !taken; ++attempt) {
+            const auto parametersApplied = std::make_shared<ui::WaitingProgress>();
+            facade->getProcessingEngine()->applyParameters(parameters, parametersApplied);
+            taken = parametersApplied->wait() == ui::WaitingProgress::Outcome::Completed;
+        }
         bool handedOver = false;
-        if (parametersApplied->wait() == ui::WaitingProgress::Outcome::Completed) {
+        if (taken) {
             handedOver = render(job);
         } else {
             spdlog::error("The engine did not take the parameters of the result");

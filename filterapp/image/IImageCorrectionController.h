@@ -30,6 +30,8 @@ public:
     // Hands the engine form of the current parameters to the processing engine with the
     // progress.
     virtual void updateEngineParameters(const std::shared_ptr<Qel::Progress>& progress) = 0;
+    // The engine form of the current parameters.
+    virtual Qel::Dictionary getCorrectionsForEngine() const = 0;
 };
 
 }  // namespace ui::image

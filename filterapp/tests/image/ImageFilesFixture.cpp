@@ -63,6 +63,8 @@ void RecordingFilterController::updateEngineParameters(
     engine->applyParameters(current, progress);
 }
 
+Qel::Dictionary RecordingFilterController::getCorrectionsForEngine() const { return current; }
+
 void RecordingFilterController::edit(const Qel::Dictionary& tree) {
     history.addHistoryCommand(new ui::history::FilterResetCommand(tree, current, self, history));
 }

@@ -57,6 +57,7 @@ public:
     QVariant getParameterFieldById(const QString& modelName, unsigned row, int role) const override;
     void prepareInitialState(const std::string& storedParameters) override;
     void updateEngineParameters(const std::shared_ptr<Qel::Progress>& progress) override;
+    Qel::Dictionary getCorrectionsForEngine() const override;
 
     // An edit as the panels make it: one history command to the tree.
     void edit(const Qel::Dictionary& tree);
