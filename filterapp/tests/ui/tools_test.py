@@ -584,6 +584,20 @@ class ToolsTest(unittest.TestCase):
         tile = WINDOW + "/presetTile_" + name
         kavui.wait_until(lambda: s.existsAndVisible(tile), "the preset was not saved")
 
+        # A new name typed after a double-click on the preset's name is kept by a click
+        # elsewhere.
+        label = WINDOW + "/presetName_" + name
+        field = WINDOW + "/presetRename_" + name + "/PresetNameInput"
+        self.click(s, label)
+        s.mouseDoubleClick(label, 10, 5, "left")
+        s.wait_for_property(field, "activeFocus", True)
+        name = "Tools Renamed"
+        s.replace_text(field, name)
+        self.click_in_panel(s, PANEL + SLIDERS[ARGUMENTS.name][0] + "/label")
+        renamed = WINDOW + "/presetName_" + name
+        kavui.wait_until(lambda: s.existsAndVisible(renamed), "the preset was not renamed")
+        self.assertEqual(s.getProperty(renamed, "text"), name)
+
         # Kind 2 (a message), with its "Update with Control Points" box; No keeps the preset.
         self.click(s, WINDOW + "/presetUpdate_" + name)
         labels["message"] = self.check_box_label(s, "popup-2-message", "PopupExtraCheckBox")
@@ -618,19 +632,6 @@ class ToolsTest(unittest.TestCase):
         print("exported:", written())
         self.assertEqual(written(), {"": ["all", "one"], "one": [name + ".json"],
                                      "all": [name + ".json"]})
-
-        # A new name typed after a double-click on the preset's name is kept by a click
-        # elsewhere.
-        label = WINDOW + "/presetName_" + name
-        field = WINDOW + "/presetRename_" + name + "/PresetNameInput"
-        self.click(s, label)
-        s.mouseDoubleClick(label, 10, 5, "left")
-        s.wait_for_property(field, "activeFocus", True)
-        s.replace_text(field, "Tools Renamed")
-        self.click_in_panel(s, PANEL + SLIDERS[ARGUMENTS.name][0] + "/label")
-        renamed = WINDOW + "/presetName_Tools Renamed"
-        kavui.wait_until(lambda: s.existsAndVisible(renamed), "the preset was not renamed")
-        self.assertEqual(s.getProperty(renamed, "text"), "Tools Renamed")
         self.assertEqual(s.qmlWarnings(), [])
 
     @staticmethod
