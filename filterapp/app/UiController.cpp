@@ -604,13 +604,11 @@ void UiController::handlePasteCommand(const QString& input, const QString& param
                     // queue (the shown window's first zoom, an edit timer of the controllers just
                     // filled) takes its place and ends its progress as cancelled before the
                     // corrections reached the engine: they are then handed over again.
-                    constexpr int kAttempts = 3;
-                    bool applied = false;
-                    for (int attempt = 0; attempt < kAttempts && !applied; ++attempt) {
-                        auto rendered = std::make_shared<WaitingProgress>();
-                        facade->getProcessingEngine()->applyParameters(engineCorrections, rendered);
-                        applied = rendered->wait() == WaitingProgress::Outcome::Completed;
-                    }
+                    const bool applied = completesWithinAttempts(
+                        3, [&](const std::shared_ptr<WaitingProgress>& rendered) {
+                            facade->getProcessingEngine()->applyParameters(engineCorrections,
+                                                                           rendered);
+                        });
                     if (!applied) {
                         spdlog::error("The corrections for {} could not be rendered", outputPath);
                         return false;

@@ -284,13 +284,10 @@ void HostApplicationControl::startRender(RenderJob job, bool async) {
         // A render of the same priority asked for while this one still waits in the queue takes
         // its place and ends its progress as cancelled before the parameters reached the engine,
         // as does a render of a preview area not laid out yet: they are handed over again.
-        constexpr int kAttempts = 3;
-        bool taken = false;
-        for (int attempt = 0; attempt < kAttempts && !taken; ++attempt) {
-            const auto parametersApplied = std::make_shared<ui::WaitingProgress>();
-            facade->getProcessingEngine()->applyParameters(parameters, parametersApplied);
-            taken = parametersApplied->wait() == ui::WaitingProgress::Outcome::Completed;
-        }
+        const bool taken = ui::completesWithinAttempts(
+            3, [&](const std::shared_ptr<ui::WaitingProgress>& parametersApplied) {
+                facade->getProcessingEngine()->applyParameters(parameters, parametersApplied);
+            });
         bool handedOver = false;
         if (taken) {
             handedOver = render(job);

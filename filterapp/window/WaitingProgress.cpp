@@ -25,4 +25,14 @@ void WaitingProgress::finish(Outcome outcome) {
     if (!finished.test_and_set()) completion.set_value(outcome);
 }
 
+bool completesWithinAttempts(
+    int attempts, const std::function<void(const std::shared_ptr<WaitingProgress>&)>& start) {
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        const auto progress = std::make_shared<WaitingProgress>();
+        start(progress);
+        if (progress->wait() == WaitingProgress::Outcome::Completed) return true;
+    }
+    return false;
+}
+
 }  // namespace ui

@@ -3,7 +3,9 @@
 #include <qelframework/Progress.h>
 
 #include <atomic>
+#include <functional>
 #include <future>
+#include <memory>
 
 namespace ui {
 
@@ -34,5 +36,11 @@ private:
     std::shared_future<Outcome> completed;
     std::atomic_flag finished = ATOMIC_FLAG_INIT;
 };
+
+// Starts work with a fresh progress and waits for it, up to `attempts` times, until one run
+// completes; whether one did. For work the processing queue may cancel before it begins (a render
+// of the same priority asked for later takes the place of one still waiting).
+bool completesWithinAttempts(
+    int attempts, const std::function<void(const std::shared_ptr<WaitingProgress>&)>& start);
 
 }  // namespace ui

@@ -80,6 +80,36 @@ private Q_SLOTS:
         QCOMPARE(visible.count(), hidden ? 1 : 0);
     }
 
+    // Work the queue cancels is started again with a fresh progress until a run completes, at
+    // most as often as allowed.
+    void completesWithinAttemptsRetriesCancelledWork_data() {
+        QTest::addColumn<int>("cancelledRuns");
+        QTest::addColumn<int>("starts");
+        QTest::addColumn<bool>("completed");
+        QTest::newRow("first run completes") << 0 << 1 << true;
+        QTest::newRow("third run completes") << 2 << 3 << true;
+        QTest::newRow("every run cancelled") << 5 << 3 << false;
+    }
+
+    void completesWithinAttemptsRetriesCancelledWork() {
+        QFETCH(int, cancelledRuns);
+        QFETCH(int, starts);
+        QFETCH(bool, completed);
+        int started = 0;
+        std::shared_ptr<WaitingProgress> previous;
+        const bool result =
+            ui::completesWithinAttempts(3, [&](const std::shared_ptr<WaitingProgress>& progress) {
+                QVERIFY(progress != previous);
+                previous = progress;
+                if (started++ < cancelledRuns)
+                    progress->Cancel();
+                else
+                    progress->AddCurrentProgress(1.0);
+            });
+        QCOMPARE(result, completed);
+        QCOMPARE(started, starts);
+    }
+
     void waitingProgressReleasesWaitersAtCompletion() {
         auto progress = std::make_shared<WaitingProgress>();
         auto first = std::async(std::launch::async, [progress] { return progress->wait(); });
