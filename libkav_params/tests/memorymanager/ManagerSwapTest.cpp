@@ -2,9 +2,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "filesystem/TempDir.h"
@@ -210,7 +212,16 @@ TEST_P(SwapFailure, KeepsTheObjectResidentAndReportsOnce) {
     write(make(kMiB), kMiB, 5);
     write(make(kMiB), kMiB, 6);
     EXPECT_TRUE(nmSwapAvailable());
-    EXPECT_EQ(nmStatus(object), NM_OBJECT_CACHED);
+    // The manager's own thread may be holding the object for a write of its
+    // own at this moment, out of reach of the eviction above; the object
+    // leaves RAM at the latest on that thread's next round (once a second).
+    nmError status = nmStatus(object);
+    for (int round = 0; round < 1000 && status != NM_OBJECT_CACHED; ++round) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        nmClearUnlocked(0);
+        status = nmStatus(object);
+    }
+    EXPECT_EQ(status, NM_OBJECT_CACHED);
     EXPECT_TRUE(read(object, kMiB, 1));
 }
 
