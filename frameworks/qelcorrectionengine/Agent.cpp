@@ -11,6 +11,9 @@ namespace Qel {
 namespace {
 bool renderable(const Image* image) {
     if (!image || !image->HasPixels()) return false;
+    if (const PixelSource* source = image->GetPixelSource())
+        return source->Width() > 0 && source->Height() > 0 &&
+               (source->GetSampleType() == kSample8 || source->GetSampleType() == kSample16);
     const PixelData* pixels = image->GetPixelData();
     return pixels && !pixels->IsEmpty() && pixels->GetSampleLayout() == kLayoutRGBInterleaved &&
            (pixels->GetSampleType() == kSample8 || pixels->GetSampleType() == kSample16);

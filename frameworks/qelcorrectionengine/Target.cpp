@@ -147,6 +147,12 @@ struct Target::Impl {
         return transform;
     }
 
+    // The level a render of the whole output at `scale` reads. Level 0 of a source read in
+    // passes is not held for it: the render reads a pass of its own when it runs.
+    void ensureLevelFor(unsigned scale, ThreadPool& pool) {
+        if (scale > 0 || !source->pyramid.passes()) source->pyramid.ensureLevel(scale, &pool);
+    }
+
     // Everything a render of `outputBox` at `scale` needs but its output and histogram.
     RenderJob jobFor(const DisplaySettings& s, unsigned scale, const Box& outputBox,
                      const StageList& chain, const ColorTransform* transform,
@@ -173,6 +179,9 @@ struct Target::Impl {
             return renderOrThrow(s, requestedScale, outputBox, out, progress);
         } catch (const std::bad_alloc&) {
             logOutOfMemory(outputBox, requestedScale);
+            return false;
+        } catch (const SourceUnreadable& error) {
+            Log(kModule, kLogError, "Render failed: %s", error.what());
             return false;
         }
     }
@@ -256,11 +265,14 @@ bool Target::EnsurePrepared(unsigned scale) {
         return false;
     }
     try {
-        m_impl->source->pyramid.ensureLevel(scale, &engine->pool());
+        m_impl->ensureLevelFor(scale, engine->pool());
         m_impl->currentStages(&engine->pool());
     } catch (const std::bad_alloc&) {
         const Extent e = m_impl->outputExtent(m_impl->currentSettings(), scale);
         m_impl->logOutOfMemory({0, 0, e.width, e.height}, scale);
+        return false;
+    } catch (const SourceUnreadable& error) {
+        Log(kModule, kLogError, "Cannot prepare a target: %s", error.what());
         return false;
     }
     return true;
@@ -335,7 +347,7 @@ Image* Target::CreateScaledOutputImage(unsigned requestedScale, int sampleType) 
     const DisplaySettings s = m_impl->currentSettings();
     const Extent e = m_impl->outputExtent(s, scale);
     const bool sixteenBit = sampleType == kSample16;
-    m_impl->source->pyramid.ensureLevel(scale, &engine->pool());
+    m_impl->ensureLevelFor(scale, engine->pool());
     std::shared_ptr<const ColorTransform> transform =
         m_impl->displayTransform(s, *engine, sixteenBit);
     std::shared_ptr<const StageList> chain = m_impl->currentStages(&engine->pool());

@@ -14,12 +14,14 @@ std::string bytesOf(const ColorSpace* space) {
                        : std::string();
 }
 
-SourceView viewOf(const Image& image) {
-    const PixelData& pixels = *image.GetPixelData();
-    return {static_cast<const uint8_t*>(pixels.Buffer(0)),
-            {pixels.Width(), pixels.Height()},
-            pixels.RowBytes(0),
-            pixels.GetSampleType() == kSample16};
+// The held pixels, else the source that computes or decodes them pass by pass.
+SourcePyramid pyramidOf(const Image& image) {
+    if (const PixelData* pixels = image.GetPixelData())
+        return SourcePyramid(SourceView{static_cast<const uint8_t*>(pixels->Buffer(0)),
+                                        {pixels->Width(), pixels->Height()},
+                                        pixels->RowBytes(0),
+                                        pixels->GetSampleType() == kSample16});
+    return SourcePyramid(*image.GetPixelSource());
 }
 
 // The image's own space; else the profile its EXIF carries (images handed over by a host
@@ -45,7 +47,7 @@ const std::string& srgbProfileBytes() {
 AgentSource::AgentSource(Image* sourceImage)
     : image(sourceImage),
       inputSize{sourceImage->Width(), sourceImage->Height()},
-      pyramid(viewOf(*sourceImage)),
+      pyramid(pyramidOf(*sourceImage)),
       profile(sourceProfileOf(*sourceImage)) {
     image->Retain();
 }

@@ -14,7 +14,8 @@ namespace Qel::Engine::Internal {
 // The image of an agent and what every target of the agent shares: the pyramid of scaled copies
 // and the source's colour profile. Targets hold it, so it outlives the agent while a render runs.
 struct AgentSource {
-    explicit AgentSource(Image* image);  // retains the image, which must hold pixels
+    // Retains the image, which must hold pixels or compute them (each pass decodes the file).
+    explicit AgentSource(Image* image);
     ~AgentSource();
     AgentSource(const AgentSource&) = delete;
     AgentSource& operator=(const AgentSource&) = delete;

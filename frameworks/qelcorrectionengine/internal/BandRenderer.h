@@ -7,6 +7,7 @@
 #include "qelcorrectionengine/internal/Geometry.h"
 #include "qelcorrectionengine/internal/RowEncoder.h"
 #include "qelcorrectionengine/internal/WorkingStage.h"
+#include "qelframework/PixelSource.h"
 
 namespace Qel::Engine::Internal {
 
@@ -14,9 +15,11 @@ class HistogramCounts;
 class SourcePyramid;
 class ThreadPool;
 
-// Everything one render needs; the pyramid level must exist.
+// Everything one render needs; the pyramid level must exist, but for level 0 of a source read in
+// passes, which a rolling render reads in a pass of its own from `passes`.
 struct RenderJob {
     const SourcePyramid* pyramid = nullptr;
+    const PixelSource* passes = nullptr;
     unsigned scale = 0;
     Extent inputSize;  // full-resolution input
     Box outputBox;     // the part of the turned, scaled output to produce

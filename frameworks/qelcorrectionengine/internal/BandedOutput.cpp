@@ -11,6 +11,8 @@
 
 #include "qelcorrectionengine/internal/AgentSource.h"
 #include "qelcorrectionengine/internal/EngineState.h"
+#include "qelcorrectionengine/internal/RollingRenderer.h"
+#include "qelcorrectionengine/internal/SourcePyramid.h"
 #include "qelframework/PixelData.h"
 
 namespace Qel::Engine::Internal {
@@ -178,7 +180,26 @@ std::unique_ptr<RowReader> BandedOutput::Read() const {
         return std::make_unique<FailedReader>(
             ImageStatus(ImageStatusCode::InvalidArgument,
                         "The correction engine is not initialised; nothing can be rendered"));
-    return std::make_unique<BandReader>(m_job, std::move(engine));
+    RenderJob job = m_job;
+    if (job.scale == 0 && m_source->pyramid.passes()) {
+        if (canRoll(job)) {
+            job.passes = m_source->pyramid.passes();
+        } else {
+            // A turned output reads the source out of order: the source is held for it.
+            try {
+                m_source->pyramid.ensureLevel(0, &engine->pool());
+            } catch (const std::bad_alloc&) {
+                return std::make_unique<FailedReader>(ImageStatus(
+                    ImageStatusCode::OutOfMemory,
+                    "Not enough memory to hold the " + std::to_string(m_source->inputSize.width) +
+                        " x " + std::to_string(m_source->inputSize.height) + " photograph"));
+            } catch (const SourceUnreadable& error) {
+                return std::make_unique<FailedReader>(
+                    ImageStatus(ImageStatusCode::ReadError, error.what()));
+            }
+        }
+    }
+    return std::make_unique<BandReader>(job, std::move(engine));
 }
 
 }  // namespace Qel::Engine::Internal

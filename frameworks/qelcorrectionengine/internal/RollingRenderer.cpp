@@ -10,6 +10,7 @@
 #include "qelcorrectionengine/internal/ColumnBlur.h"
 #include "qelcorrectionengine/internal/HistogramCounts.h"
 #include "qelcorrectionengine/internal/SourcePyramid.h"
+#include "qelcorrectionengine/internal/SourceWindow.h"
 #include "qelcorrectionengine/internal/ThreadPool.h"
 
 namespace Qel::Engine::Internal {
@@ -104,6 +105,9 @@ private:
     int32_t chunkEnd(int32_t chunk) const { return std::min(m_height, (chunk + 1) * kChunkRows); }
     bool blurred(int32_t chunk) const;
 
+    // Source rows of the render's level: from the pyramid, or from the pass the render reads.
+    void readSource(int32_t x, int32_t y, int32_t width, int32_t rows, float* dst,
+                    std::size_t dstStride) const;
     void prepare(const Piece& piece);
     void finish(const Piece& piece);
     void blurColumns(int32_t filled, std::size_t index);
@@ -123,6 +127,7 @@ private:
     std::vector<std::unique_ptr<ColumnBlur>> m_columns;  // one per blur
     std::vector<Piece> m_pieces;
     std::mutex m_histogramMutex;
+    std::unique_ptr<SourceWindow> m_window;
 };
 
 Rolling::Rolling(const RenderJob& job)
@@ -143,6 +148,17 @@ Rolling::Rolling(const RenderJob& job)
     for (const PlaneBlur& blur : m_layout.blurs)
         m_columns.push_back(
             std::make_unique<ColumnBlur>(m_width, m_height, blur.sigma, kChunkRows, kChunkRows));
+    // A finish reads its rows' source again: the rows of every chunk not yet finished are held.
+    if (job.passes)
+        m_window = std::make_unique<SourceWindow>(*job.passes, (m_layout.slots + 1) * kChunkRows);
+}
+
+void Rolling::readSource(int32_t x, int32_t y, int32_t width, int32_t rows, float* dst,
+                         std::size_t dstStride) const {
+    if (m_window)
+        m_window->readRows(x, y, width, rows, dst, dstStride);
+    else
+        m_job.pyramid->readRows(m_job.scale, x, y, width, rows, dst, dstStride);
 }
 
 bool Rolling::blurred(int32_t chunk) const {
@@ -158,8 +174,7 @@ void Rolling::prepare(const Piece& piece) {
     WorkingBand band{
         colours(piece.first), stride,  {m_domain.x, m_domain.y + piece.first, m_width, rows},
         m_job.scale,          m_level, m_job.inputSize};
-    m_job.pyramid->readRows(m_job.scale, m_domain.x, band.region.y, m_width, rows, band.pixels,
-                            stride);
+    readSource(m_domain.x, band.region.y, m_width, rows, band.pixels, stride);
     if (!m_stage) return;
     BandPlanes planes;
     planes.stride = static_cast<std::size_t>(m_width);
@@ -203,8 +218,7 @@ void Rolling::finish(const Piece& piece) {
             input.stride = static_cast<std::size_t>(width) * 3;
             scratch.input.resize(input.stride * static_cast<std::size_t>(rows));
             input.pixels = scratch.input.data();
-            m_job.pyramid->readRows(m_job.scale, region.x, region.y, width, rows, input.pixels,
-                                    input.stride);
+            readSource(region.x, region.y, width, rows, input.pixels, input.stride);
         }
         m_stage->finish(band, planes, blurs, m_stage->needsInput() ? &input : nullptr);
     }
@@ -274,7 +288,10 @@ bool Rolling::run(RowSink& sink, ThreadPool* pool, const std::function<bool(doub
             finishing.push_back({first - m_layout.outFirst, end - first});
         }
         const bool preparing = prepared < m_layout.chunks && prepared - finished < m_layout.slots;
-        if (preparing) addPieces(prepared * kChunkRows, chunkEnd(prepared), false, {}, 0);
+        if (preparing) {
+            if (m_window) m_window->advanceTo(m_domain.y + chunkEnd(prepared));
+            addPieces(prepared * kChunkRows, chunkEnd(prepared), false, {}, 0);
+        }
         runAll(m_pieces.size(), pieceBody);
         for (const Finishing& rows : finishing) sink.done(rows.first, rows.count);
         const bool progressed = next > finished || preparing;

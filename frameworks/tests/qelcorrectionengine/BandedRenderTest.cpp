@@ -28,33 +28,6 @@ Qel::Dictionary treeFromFile(const std::string& path) {
     return Qel::Engine::Internal::jsonToDictionary(nlohmann::json::parse(in));
 }
 
-// Every row of an image as a writer takes them, as floats.
-Rendered readRows(const Qel::Image& image) {
-    Qel::ImageRows rows = Qel::ImageRows::Of(image);
-    Rendered r;
-    r.w = rows.Width();
-    r.h = rows.Height();
-    const float max = rows.GetSampleType() == Qel::kSample16 ? 65535.0f : 255.0f;
-    const uint8_t* band = nullptr;
-    int count = 0;
-    std::size_t rowBytes = 0;
-    Qel::ImageStatus status;
-    while (rows.Next(band, count, rowBytes, status)) {
-        for (int j = 0; j < count; ++j) {
-            const uint8_t* row = band + rowBytes * static_cast<std::size_t>(j);
-            for (std::size_t i = 0; i < static_cast<std::size_t>(r.w) * 3; ++i) {
-                const float v = rows.GetSampleType() == Qel::kSample16
-                                    ? reinterpret_cast<const uint16_t*>(row)[i]
-                                    : row[i];
-                r.rgb.push_back(v / max);
-            }
-        }
-    }
-    EXPECT_TRUE(status.IsOK()) << status.GetMessage();
-    EXPECT_EQ(r.rgb.size(), static_cast<std::size_t>(r.w) * r.h * 3);
-    return r;
-}
-
 // The full-size result of `tree`, as saves write it.
 Rendered resultOf(Qel::Image* image, const Qel::Dictionary& tree, int sampleType = Qel::kSample8) {
     Qel::Agent agent(image);

@@ -3,6 +3,8 @@
 // Helpers of the filter-rendering tests: synthetic charts, parameter trees and renders read
 // back as float RGB.
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <functional>
 #include <string>
@@ -14,6 +16,7 @@
 #include "qelcorrectionengine/Target.h"
 #include "qelframework/Dictionary.h"
 #include "qelframework/Exif.h"
+#include "qelframework/ImageRows.h"
 #include "qelframework/ValueArray.h"
 
 namespace filtertest {
@@ -119,6 +122,33 @@ inline Rendered render(Qel::Image* image, const Qel::Dictionary& tree, unsigned 
     auto out = enginetest::makeBuffer(size.width, size.height);
     if (!target->ComputeScaledOutputImage(scale, *out, nullptr)) return {};
     return readBack(*out);
+}
+
+// Every row of an image as a writer takes them, as floats.
+inline Rendered readRows(const Qel::Image& image) {
+    Qel::ImageRows rows = Qel::ImageRows::Of(image);
+    Rendered r;
+    r.w = rows.Width();
+    r.h = rows.Height();
+    const float max = rows.GetSampleType() == Qel::kSample16 ? 65535.0f : 255.0f;
+    const uint8_t* band = nullptr;
+    int count = 0;
+    std::size_t rowBytes = 0;
+    Qel::ImageStatus status;
+    while (rows.Next(band, count, rowBytes, status)) {
+        for (int j = 0; j < count; ++j) {
+            const uint8_t* row = band + rowBytes * static_cast<std::size_t>(j);
+            for (std::size_t i = 0; i < static_cast<std::size_t>(r.w) * 3; ++i) {
+                const float v = rows.GetSampleType() == Qel::kSample16
+                                    ? reinterpret_cast<const uint16_t*>(row)[i]
+                                    : row[i];
+                r.rgb.push_back(v / max);
+            }
+        }
+    }
+    EXPECT_TRUE(status.IsOK()) << status.GetMessage();
+    EXPECT_EQ(r.rgb.size(), static_cast<std::size_t>(r.w) * r.h * 3);
+    return r;
 }
 
 inline float maxDifference(const Rendered& a, const Rendered& b) {

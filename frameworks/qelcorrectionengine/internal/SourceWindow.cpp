@@ -1,0 +1,55 @@
+#include "qelcorrectionengine/internal/SourceWindow.h"
+
+#include <algorithm>
+#include <new>
+#include <stdexcept>
+#include <string>
+
+#include "qelcorrectionengine/internal/SourcePyramid.h"
+#include "qelframework/PixelData.h"
+
+namespace Qel::Engine::Internal {
+
+SourceWindow::SourceWindow(const PixelSource& source, int32_t capacity)
+    : m_source(source),
+      m_capacity(std::max(1, std::min(capacity, source.Height()))),
+      m_sixteenBit(source.GetSampleType() == kSample16),
+      m_rowBytes(static_cast<std::size_t>(source.Width()) * 3 * (m_sixteenBit ? 2 : 1)),
+      m_reader(source.Read()),
+      m_rows(m_rowBytes * static_cast<std::size_t>(m_capacity)) {}
+
+void SourceWindow::advanceTo(int32_t end) {
+    end = std::min(end, m_source.Height());
+    while (m_end < end) {
+        const uint8_t* rows = nullptr;
+        int count = 0;
+        std::size_t rowBytes = 0;
+        ImageStatus status;
+        if (!m_reader->Next(rows, count, rowBytes, status)) {
+            if (status.GetCode() == ImageStatusCode::OutOfMemory) throw std::bad_alloc();
+            if (status.IsError()) throw SourceUnreadable(status.GetMessage());
+            throw SourceUnreadable("The image ended after " + std::to_string(m_end) + " of its " +
+                                   std::to_string(m_source.Height()) + " rows");
+        }
+        for (int r = 0; r < count && m_end < m_source.Height(); ++r, ++m_end) {
+            const uint8_t* row = rows + static_cast<std::size_t>(r) * rowBytes;
+            std::copy(row, row + m_rowBytes,
+                      m_rows.data() + static_cast<std::size_t>(m_end % m_capacity) * m_rowBytes);
+        }
+    }
+}
+
+void SourceWindow::readRows(int32_t x, int32_t y, int32_t width, int32_t rows, float* dst,
+                            std::size_t dstStride) const {
+    if (y < m_end - m_capacity || y + rows > m_end)
+        throw std::logic_error("Rows " + std::to_string(y) + " to " + std::to_string(y + rows) +
+                               " of the source are not held");
+    const std::size_t offset = static_cast<std::size_t>(x) * 3 * (m_sixteenBit ? 2 : 1);
+    const std::size_t count = static_cast<std::size_t>(width) * 3;
+    for (int32_t r = 0; r < rows; ++r)
+        samplesToFloats(
+            m_rows.data() + static_cast<std::size_t>((y + r) % m_capacity) * m_rowBytes + offset,
+            m_sixteenBit, count, dst + static_cast<std::size_t>(r) * dstStride);
+}
+
+}  // namespace Qel::Engine::Internal

@@ -1,0 +1,231 @@
+// Renders of an image whose pixels are not held: every pass over them reads the source again from
+// the top (a photograph decoded again each time). The pyramid's levels are built in one pass, the
+// full-size result reads a pass of its own while it rolls down the image, and everything comes
+// out exactly as from the same pixels held.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "FilterTestSupport.h"
+#include "qelcorrectionengine/internal/JsonDictionary.h"
+#include "qelframework/PixelSource.h"
+
+namespace {
+
+using namespace filtertest;
+
+// The rows of held pixels handed out in bands of `bandRows`, as a decoder hands them; a pass
+// may fail after `failAfter` rows. Counts the passes started.
+class BandedSource : public Qel::PixelSource {
+public:
+    BandedSource(const Qel::PixelData& pixels, int bandRows, int failAfter = -1)
+        : m_pixels(pixels), m_bandRows(bandRows), m_failAfter(failAfter) {}
+
+    int Width() const override { return m_pixels.Width(); }
+    int Height() const override { return m_pixels.Height(); }
+    int GetSampleType() const override { return m_pixels.GetSampleType(); }
+    std::unique_ptr<Qel::RowReader> Read() const override {
+        ++m_passes;
+        return std::make_unique<Reader>(*this);
+    }
+    int passes() const { return m_passes; }
+
+private:
+    class Reader : public Qel::RowReader {
+    public:
+        explicit Reader(const BandedSource& source) : m_source(source) {}
+        bool Next(const uint8_t*& rows, int& count, std::size_t& rowBytes,
+                  Qel::ImageStatus& status) override {
+            const Qel::PixelData& p = m_source.m_pixels;
+            if (m_source.m_failAfter >= 0 && m_next >= m_source.m_failAfter) {
+                status.Set(Qel::ImageStatusCode::ReadError, "The test file is damaged");
+                return false;
+            }
+            if (m_next >= p.Height()) {
+                status.Clear();
+                return false;
+            }
+            count = std::min(m_source.m_bandRows, p.Height() - m_next);
+            rowBytes = p.RowBytes(0);
+            rows = static_cast<const uint8_t*>(p.Buffer(0)) + rowBytes * m_next;
+            m_next += count;
+            return true;
+        }
+
+    private:
+        const BandedSource& m_source;
+        int m_next = 0;
+    };
+
+    const Qel::PixelData& m_pixels;
+    const int m_bandRows;
+    const int m_failAfter;
+    mutable std::atomic<int> m_passes{0};
+};
+
+Qel::Dictionary treeFromFile(const std::string& path) {
+    std::ifstream in(path);
+    EXPECT_TRUE(in) << path;
+    return Qel::Engine::Internal::jsonToDictionary(nlohmann::json::parse(in));
+}
+
+ImagePtr imageOf(const std::shared_ptr<const Qel::PixelSource>& source) {
+    return ImagePtr(Qel::CreateImageFromPixelSource(source));
+}
+
+// The full-size result of `tree` as saves read it, read `reads` times from one target.
+std::vector<Rendered> resultReads(Qel::Image* image, const Qel::Dictionary& tree, int reads) {
+    Qel::Agent agent(image);
+    Qel::Target* target =
+        agent.AddTarget(Qel::kCorrectionModeFullSize, tree, Qel::Filter::IdentityFilter());
+    std::vector<Rendered> results;
+    if (!target) return results;
+    const ImagePtr result(target->CreateScaledOutputImage(0, image->GetSampleType()));
+    if (!result) return results;
+    for (int i = 0; i < reads; ++i) results.push_back(readRows(*result));
+    return results;
+}
+
+ImagePtr deepImage(int w, int h) {
+    return makeImage(
+        w, h,
+        [](int x, int y, float* c) {
+            const float v = static_cast<float>((x * 7 + y * 13) % 97) / 96.0f;
+            c[0] = v;
+            c[1] = 1.0f - v;
+            c[2] = 0.5f * v + 0.25f;
+        },
+        true);
+}
+
+class PassedSourceRender : public ::testing::Test {
+protected:
+    enginetest::RunningEngine engine;
+};
+
+TEST_F(PassedSourceRender, RendersExactlyAsTheHeldPixelsAtEveryScaleAndEdge) {
+    struct Size {
+        int w, h;
+    };
+    // A pixel, a row, a column, heights that end inside a band and on one, an odd height at
+    // every level, and a render whose apron is taller than the image.
+    const Size sizes[] = {{1, 1}, {200, 1}, {1, 150}, {2, 2}, {300, 65}, {97, 200}, {240, 170}};
+    const Qel::Dictionary trees[] = {
+        treeFromFile(std::string(FIXTURES_DIR) + "/busy-palvex.json"),
+        treeFromFile(std::string(FIXTURES_DIR) + "/busy-quillon.json"),
+        treeFromFile(std::string(PASTE_EDITS_DIR) + "/palvex-colour.json"),
+        treeFromFile(std::string(PASTE_EDITS_DIR) + "/quillon-bw.json")};
+    for (const Size& size : sizes) {
+        for (bool sixteenBit : {false, true}) {
+            const ImagePtr held =
+                sixteenBit ? deepImage(size.w, size.h) : chartImage(size.w, size.h);
+            // Bands of 7 rows: never the height of a chunk of the render.
+            const auto source = std::make_shared<BandedSource>(*held->GetPixelData(), 7);
+            const ImagePtr passed = imageOf(source);
+            for (std::size_t t = 0; t < std::size(trees); ++t) {
+                SCOPED_TRACE(::testing::Message() << size.w << " x " << size.h << ", tree " << t
+                                                  << (sixteenBit ? ", 16 bits" : ", 8 bits"));
+                const std::vector<Rendered> expected = resultReads(held.get(), trees[t], 1);
+                const std::vector<Rendered> actual = resultReads(passed.get(), trees[t], 1);
+                ASSERT_EQ(actual.size(), 1u);
+                ASSERT_EQ(actual[0].w, size.w);
+                ASSERT_EQ(actual[0].h, size.h);
+                EXPECT_EQ(maxDifference(actual[0], expected[0]), 0.0f);
+                for (unsigned scale : {1u, 2u, 3u})
+                    EXPECT_EQ(maxDifference(render(passed.get(), trees[t], scale),
+                                            render(held.get(), trees[t], scale)),
+                              0.0f)
+                        << "scale " << scale;
+            }
+        }
+    }
+}
+
+// Wider than the statistics' side, so that they come from a level of their own.
+constexpr int kWide = 1100;
+
+TEST_F(PassedSourceRender, EachReadOfTheResultIsOnePassAndATurnedResultHoldsTheSourceOnce) {
+    const ImagePtr held = chartImage(kWide, 200);
+    const Qel::Dictionary tree = treeFromFile(std::string(FIXTURES_DIR) + "/busy-quillon.json");
+    {
+        const auto source = std::make_shared<BandedSource>(*held->GetPixelData(), 16);
+        const ImagePtr passed = imageOf(source);
+        const std::vector<Rendered> reads = resultReads(passed.get(), tree, 3);
+        ASSERT_EQ(reads.size(), 3u);
+        // One pass for the statistics' level, one for each read of the rolled result.
+        EXPECT_EQ(source->passes(), 4);
+        EXPECT_EQ(maxDifference(reads[2], resultReads(held.get(), tree, 1)[0]), 0.0f);
+    }
+    {
+        // A full-size preview turned a quarter reads the source out of order: the source is
+        // held after one pass, and read no more.
+        const auto source = std::make_shared<BandedSource>(*held->GetPixelData(), 16);
+        const ImagePtr passed = imageOf(source);
+        Qel::Dictionary turned = tree;
+        turned.SetValueForKey("OutputRotation", Qel::Value(1));
+        const Rendered first = render(passed.get(), turned, 0, Qel::kCorrectionModePreview);
+        const Rendered second = render(passed.get(), turned, 0, Qel::kCorrectionModePreview);
+        EXPECT_EQ(first.w, 200);
+        EXPECT_EQ(source->passes(), 2);
+        EXPECT_EQ(maxDifference(second, render(held.get(), turned, 0, Qel::kCorrectionModePreview)),
+                  0.0f);
+    }
+}
+
+TEST_F(PassedSourceRender, APassThatFailsFailsTheRenderWithTheSourcesReason) {
+    const ImagePtr held = chartImage(kWide, 200);
+    const Qel::Dictionary tree = treeFromFile(std::string(FIXTURES_DIR) + "/busy-palvex.json");
+    for (int failAfter : {0, 100, 199}) {
+        SCOPED_TRACE(failAfter);
+        const auto source = std::make_shared<BandedSource>(*held->GetPixelData(), 16, failAfter);
+        const ImagePtr passed = imageOf(source);
+        Qel::Agent agent(passed.get());
+        Qel::Target* target =
+            agent.AddTarget(Qel::kCorrectionModeFullSize, tree, Qel::Filter::IdentityFilter());
+        ASSERT_NE(target, nullptr);
+        // A preview needs a level built in a pass: it is not rendered.
+        auto preview = enginetest::makeBuffer(kWide / 2, 100);
+        EXPECT_FALSE(target->ComputeScaledOutputImage(1, *preview, nullptr));
+        EXPECT_FALSE(target->EnsurePrepared(2));
+    }
+    // A source whose first passes succeed and whose full-size pass fails: the result's read ends
+    // with the source's reason.
+    struct LaterFailure : public Qel::PixelSource {
+        explicit LaterFailure(const Qel::PixelData& p) : good(p, 16), bad(p, 16, 100) {}
+        int Width() const override { return good.Width(); }
+        int Height() const override { return good.Height(); }
+        int GetSampleType() const override { return good.GetSampleType(); }
+        std::unique_ptr<Qel::RowReader> Read() const override {
+            return (reads++ == 0 ? good : bad).Read();
+        }
+        BandedSource good, bad;
+        mutable int reads = 0;
+    };
+    const ImagePtr passed = imageOf(std::make_shared<LaterFailure>(*held->GetPixelData()));
+    Qel::Agent agent(passed.get());
+    Qel::Target* target =
+        agent.AddTarget(Qel::kCorrectionModeFullSize, tree, Qel::Filter::IdentityFilter());
+    ASSERT_NE(target, nullptr);
+    const ImagePtr result(target->CreateScaledOutputImage(0, Qel::kSample8));
+    ASSERT_NE(result, nullptr);
+    Qel::ImageRows rows = Qel::ImageRows::Of(*result);
+    const uint8_t* band = nullptr;
+    int count = 0;
+    std::size_t rowBytes = 0;
+    Qel::ImageStatus status;
+    int delivered = 0;
+    while (rows.Next(band, count, rowBytes, status)) delivered += count;
+    EXPECT_LT(delivered, 100);
+    EXPECT_EQ(status.GetCode(), Qel::ImageStatusCode::ReadError);
+    EXPECT_NE(status.GetMessage().find("The test file is damaged"), std::string::npos)
+        << status.GetMessage();
+}
+
+}  // namespace
