@@ -16,17 +16,26 @@ namespace {
 
 constexpr std::size_t kRowBytes = 8;
 
-// Reads the pass to its end; the rows' first bytes must count up from 0.
-int readCounting(Qel::RowReader& reader, Qel::ImageStatus& status) {
+// One band of a pass, as the reader hands it over.
+struct Band {
     const uint8_t* rows = nullptr;
     int count = 0;
     std::size_t rowBytes = 0;
-    int next = 0;
-    while (reader.Next(rows, count, rowBytes, status)) {
-        EXPECT_EQ(rowBytes, kRowBytes);
-        for (int i = 0; i < count; ++i) EXPECT_EQ(rows[rowBytes * i], next++);
+};
+
+bool next(Qel::RowReader& reader, Band& band, Qel::ImageStatus& status) {
+    return reader.Next(band.rows, band.count, band.rowBytes, status);
+}
+
+// Reads the pass to its end; the rows' first bytes must count up from 0.
+int readCounting(Qel::RowReader& reader, Qel::ImageStatus& status) {
+    Band band;
+    int row = 0;
+    while (next(reader, band, status)) {
+        EXPECT_EQ(band.rowBytes, kRowBytes);
+        for (int i = 0; i < band.count; ++i) EXPECT_EQ(band.rows[band.rowBytes * i], row++);
     }
-    return next;
+    return row;
 }
 
 // Fills `rows` rows numbered from `first`.
@@ -73,11 +82,9 @@ TEST(ProducedRows, TheProducerStaysABoundedNumberOfBandsAhead) {
             return Qel::ImageStatus();
         },
         "unused");
-    const uint8_t* rows = nullptr;
-    int count = 0;
-    std::size_t rowBytes = 0;
+    Band band;
     Qel::ImageStatus status;
-    for (int held = 0; reader.Next(rows, count, rowBytes, status); ++held) {
+    for (int held = 0; next(reader, band, status); ++held) {
         // The bands read, the one held and at most kAhead waiting.
         EXPECT_LE(given.load(), held + 1 + static_cast<int>(kAhead));
     }
@@ -140,12 +147,9 @@ TEST(ProducedRows, AReaderThatGoesStopsTheProducerInItsWait) {
                     return Qel::ImageStatus();
                 },
                 "unused");
-            const uint8_t* rows = nullptr;
-            int count = 0;
-            std::size_t rowBytes = 0;
+            Band band;
             Qel::ImageStatus status;
-            for (int i = 0; i < readBands; ++i)
-                ASSERT_TRUE(reader.Next(rows, count, rowBytes, status));
+            for (int i = 0; i < readBands; ++i) ASSERT_TRUE(next(reader, band, status));
         }
         EXPECT_EQ(stopped.load(), readBands + 1);
     }
