@@ -130,7 +130,6 @@ ExifStatus Exif::Load(const std::string& path, int fileFormat, const Dictionary&
                        compression == kCompressionDeflate));
     } else if (format == kFileFormatPNG) {
         detail::DecodeRequest request;
-        request.wantPixels = false;
         detail::DecodedImage header;
         ImageStatus imageStatus;
         if (!detail::decodePng(path, request, header, imageStatus)) {

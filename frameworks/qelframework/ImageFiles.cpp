@@ -2,6 +2,7 @@
 // Every entry point that takes a progress completes it on every path.
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +12,10 @@
 #include "qelframework/ImageOptions.h"
 #include "qelframework/ImageRows.h"
 #include "qelframework/Logging.h"
+#include "qelframework/detail/DecodeFile.h"
+#include "qelframework/detail/DecodeOutput.h"
 #include "qelframework/detail/ExifBlock.h"
+#include "qelframework/detail/FilePixelSource.h"
 #include "qelframework/detail/ImageCodecs.h"
 #include "qelframework/detail/TiffSupport.h"
 
@@ -33,28 +37,10 @@ bool isRegularFile(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-bool decode(const std::string& path, int format, const detail::DecodeRequest& request,
-            detail::DecodedImage& image, ImageStatus& status) {
-    switch (format) {
-        case kFileFormatJPEG:
-            return detail::decodeJpeg(path, request, image, status);
-        case kFileFormatTIFF:
-            return detail::decodeTiff(path, request, image, status);
-        case kFileFormatPNG:
-            return detail::decodePng(path, request, image, status);
-        default:
-            status.Set(ImageStatusCode::UnsupportedFormat,
-                       "The file " + path + " is not a JPEG, TIFF or PNG file");
-            return false;
-    }
-}
-
-// Makes the image of a decode, with the file's EXIF when asked for and the
+// Completes the image of a decode with the file's EXIF when asked for and the
 // embedded profile as its colour space.
-Image* makeImage(const std::string& path, int format, detail::DecodedImage& decoded,
-                 bool attachExif) {
-    const int width = decoded.width, height = decoded.height, type = decoded.sampleType;
-    Image* image = new Image(std::move(decoded.pixels), width, height, type);
+Image* makeImage(const std::string& path, int format, const detail::DecodedImage& decoded,
+                 Image* image, bool attachExif) {
     if (!decoded.iccProfile.empty()) {
         ColorSpace* space = new ColorSpace(decoded.iccProfile.data(), decoded.iccProfile.size(), 0);
         if (space->IsValid()) image->SetColorSpace(space);
@@ -71,10 +57,6 @@ Image* makeImage(const std::string& path, int format, detail::DecodedImage& deco
         image->SetExif(exif);
     }
     return image;
-}
-
-int formatOf(const std::string& path, int fileFormat) {
-    return fileFormat < 0 ? GetFileFormatFromPath(path) : fileFormat;
 }
 
 std::vector<uint8_t> profileBytes(const ColorSpace* space) {
@@ -153,6 +135,48 @@ detail::TiffEncoding tiffEncoding(const Dictionary& options) {
             option(options, kImageSaveOptionTIFFTiles, false)};
 }
 
+int formatOf(const std::string& path, int fileFormat) {
+    return fileFormat < 0 ? GetFileFormatFromPath(path) : fileFormat;
+}
+
+// Reads the header of the file `path` names through a descriptor of it, which a source of its
+// pixels then keeps. Null with the status set when the file cannot be opened or read.
+Image* loadOnDemand(const std::string& path, int format, detail::DecodeRequest request,
+                    bool attachExif, ImageStatus& status) {
+    const int fd = detail::openDecodeDescriptor(path, -1);
+    detail::DecodedImage decoded;
+    if (fd < 0) {
+        // The decoder's own account of a file it cannot open or of an unknown format.
+        if (detail::decodeFile(path, format, request, decoded, status))
+            status.Set(ImageStatusCode::ReadError, "Cannot open the file " + path);
+        return nullptr;
+    }
+    request.fileDescriptor = fd;
+    if (!detail::decodeFile(path, format, request, decoded, status)) {
+        ::close(fd);
+        return nullptr;
+    }
+    auto source = std::make_shared<detail::FilePixelSource>(
+        fd, path, format, request.tiffDirectory, decoded.width, decoded.height, decoded.sampleType);
+    return makeImage(path, format, decoded, new Image(std::move(source)), attachExif);
+}
+
+// The image of the file: its pixels decoded whole, or with the on-demand option its header only
+// and a source that decodes the pixels on every pass. Null with the status set.
+Image* loadImage(const std::string& path, int format, const detail::DecodeRequest& request,
+                 const Dictionary& options, ImageStatus& status) {
+    const bool attachExif = option(options, kImageLoadOptionEXIFData, false);
+    if (option(options, kImageLoadOptionPixelsOnDemand, false))
+        return loadOnDemand(path, format, request, attachExif, status);
+    detail::HeldOutput held;
+    detail::DecodeRequest decodePixels = request;
+    decodePixels.output = &held;
+    detail::DecodedImage decoded;
+    if (!detail::decodeFile(path, format, decodePixels, decoded, status)) return nullptr;
+    Image* image = new Image(held.takePixels(), decoded.width, decoded.height, decoded.sampleType);
+    return makeImage(path, format, decoded, image, attachExif);
+}
+
 }  // namespace
 
 Image* LoadInfoImage(const std::string& path, int fileFormat, const Dictionary& options) {
@@ -166,12 +190,12 @@ Image* LoadInfoImage(const std::string& path, int fileFormat, const Dictionary& 
     status.Clear();
     const int format = formatOf(path, fileFormat);
     detail::DecodeRequest request;
-    request.wantPixels = false;
     detail::DecodedImage decoded;
     if (!isRegularFile(path)) {
         status.Set(ImageStatusCode::FileNotFound, "The file " + path + " does not exist");
-    } else if (decode(path, format, request, decoded, status)) {
-        return makeImage(path, format, decoded, true);
+    } else if (detail::decodeFile(path, format, request, decoded, status)) {
+        Image* image = new Image(nullptr, decoded.width, decoded.height, decoded.sampleType);
+        return makeImage(path, format, decoded, image, true);
     }
     Log("QelFramework", kLogDebug, "cannot read the header of %s: %s", path.c_str(),
         status.GetMessage().c_str());
@@ -190,9 +214,7 @@ Image* LoadFullImage(const std::string& path, int fileFormat, const Dictionary& 
     detail::DecodeRequest request;
     request.progress = &progress;
     request.progressShare = workShare(progress);
-    detail::DecodedImage decoded;
-    if (!decode(path, format, request, decoded, status)) return nullptr;
-    return makeImage(path, format, decoded, option(options, kImageLoadOptionEXIFData, false));
+    return loadImage(path, format, request, options, status);
 }
 
 Image* LoadNondestructiveTiffImage(const std::string& path, const Dictionary& options,
@@ -218,12 +240,11 @@ Image* LoadNondestructiveTiffImage(const std::string& path, const Dictionary& op
     request.tiffDirectory = 1;
     request.settingsTag = detail::kKavParameterTag;
     request.settings = &settingsOut;
-    detail::DecodedImage decoded;
-    if (!decode(path, kFileFormatTIFF, request, decoded, status)) return nullptr;
-    Log("QelFramework", kLogDebug, "loaded the unedited image of %s (written for %s)", path.c_str(),
-        sourceName.c_str());
-    return makeImage(path, kFileFormatTIFF, decoded,
-                     option(options, kImageLoadOptionEXIFData, false));
+    Image* image = loadImage(path, kFileFormatTIFF, request, options, status);
+    if (image)
+        Log("QelFramework", kLogDebug, "loaded the unedited image of %s (written for %s)",
+            path.c_str(), sourceName.c_str());
+    return image;
 }
 
 int Image::Save(const std::string& path, int fileFormat, const Dictionary& options,

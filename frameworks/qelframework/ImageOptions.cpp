@@ -4,6 +4,7 @@ namespace Qel {
 
 const char* const kImageLoadOptionEXIFData = "ImageLoadOptionEXIFData";
 const char* const kImageLoadOptionEXIFMakerNote = "ImageLoadOptionEXIFMakerNote";
+const char* const kImageLoadOptionPixelsOnDemand = "PixelsOnDemand";
 const char* const kImageSaveOptionTIFFCompression = "ImageSaveOptionTIFFCompression";
 const char* const kImageSaveOptionTIFFTiles = "ImageSaveOptionTIFFTiles";
 const char* const kImageSaveOptionJPEGQuality = "ImageSaveOptionJPEGQuality";

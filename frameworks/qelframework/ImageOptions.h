@@ -7,6 +7,10 @@ namespace Qel {
 extern const char* const kImageLoadOptionEXIFData;
 // Load: bool, keep the maker-note bytes of the EXIF block.
 extern const char* const kImageLoadOptionEXIFMakerNote;
+// Load: bool (default false), read only the header at load; the image's pixels are then decoded
+// again from the file, band by band, each time they are read (see PixelSource), so that they are
+// never held whole. The file stays open for the image's life.
+extern const char* const kImageLoadOptionPixelsOnDemand;
 // Save: bool, TIFF with LZW compression and horizontal predictor (else none).
 extern const char* const kImageSaveOptionTIFFCompression;
 // Save: bool, TIFF in tiles of 256 x 256 (else in strips).

@@ -1,7 +1,8 @@
 #pragma once
 // Pixels computed while they are written: the rows of an image that is never held whole, made
 // band by band from the top by the computation that defines them (the correction engine's
-// full-size render) and handed to the file writer as they are finished.
+// full-size render, or the decoder of a file loaded with its pixels on demand) and handed to the
+// file writer as they are finished.
 
 #include <cstddef>
 #include <cstdint>

@@ -23,16 +23,19 @@ std::string megabytesText(uint64_t bytes) {
     return std::to_string((bytes + (uint64_t{1} << 20) - 1) >> 20) + " MB";
 }
 
+std::string outOfMemoryText(int sampleType, int width, int height, const std::string& path) {
+    const uint64_t bytes = uint64_t{3} * (sampleType == kSample16 ? 2 : 1) *
+                           static_cast<uint64_t>(width) * static_cast<uint64_t>(height);
+    return "Not enough memory to load " + path + ": its " + std::to_string(width) + " x " +
+           std::to_string(height) + " pixels need " + megabytesText(bytes);
+}
+
 std::unique_ptr<PixelData> allocatePixels(int sampleType, int width, int height,
                                           const std::string& path, ImageStatus& status) {
     try {
         return std::make_unique<PixelData>(sampleType, kLayoutRGBInterleaved, width, height, path);
     } catch (const std::bad_alloc&) {
-        const uint64_t bytes = uint64_t{3} * (sampleType == kSample16 ? 2 : 1) *
-                               static_cast<uint64_t>(width) * static_cast<uint64_t>(height);
-        status.Set(ImageStatusCode::OutOfMemory,
-                   "Not enough memory to load " + path + ": its " + std::to_string(width) + " x " +
-                       std::to_string(height) + " pixels need " + megabytesText(bytes));
+        status.Set(ImageStatusCode::OutOfMemory, outOfMemoryText(sampleType, width, height, path));
         return nullptr;
     }
 }

@@ -28,11 +28,18 @@ bool checkDimensions(uint64_t width, uint64_t height, ImageStatus& status);
 // image needed.
 std::unique_ptr<PixelData> allocatePixels(int sampleType, int width, int height,
                                           const std::string& path, ImageStatus& status);
+// What that status says.
+std::string outOfMemoryText(int sampleType, int width, int height, const std::string& path);
 // A byte count in whole megabytes (rounded up), as messages name it.
 std::string megabytesText(uint64_t bytes);
 
+class DecodeOutput;
+
 struct DecodeRequest {
-    bool wantPixels = true;
+    DecodeOutput* output = nullptr;  // receives the rows; none: the header only
+    // A descriptor of the file held open since the load, read instead of the path (which then
+    // only names the file in messages); -1: the path.
+    int fileDescriptor = -1;
     Progress* progress = nullptr;
     double progressShare = 0.0;  // part of the progress the decoder may add
     uint16_t tiffDirectory = 0;
@@ -41,7 +48,6 @@ struct DecodeRequest {
 };
 
 struct DecodedImage {
-    std::unique_ptr<PixelData> pixels;  // null when pixels were not asked for
     int width = 0;
     int height = 0;
     int sampleType = kSample8;
@@ -56,6 +62,9 @@ bool decodeTiff(const std::string& path, const DecodeRequest& request, DecodedIm
                 ImageStatus& status);
 bool decodePng(const std::string& path, const DecodeRequest& request, DecodedImage& image,
                ImageStatus& status);
+// The decoder of `format` (a FileFormat); an unknown format is refused.
+bool decodeFile(const std::string& path, int format, const DecodeRequest& request,
+                DecodedImage& image, ImageStatus& status);
 
 // The metadata blocks of a source that its results keep (see Exif); each is
 // written when not empty.

@@ -17,6 +17,8 @@
 
 #include "qelframework/ImageRows.h"
 #include "qelframework/Logging.h"
+#include "qelframework/detail/DecodeFile.h"
+#include "qelframework/detail/DecodeOutput.h"
 #include "qelframework/detail/ExifBlock.h"
 #include "qelframework/detail/FileOutput.h"
 #include "qelframework/detail/ImageCodecs.h"
@@ -57,10 +59,16 @@ void installErrors(jpeg_error_mgr& base) {
     base.emit_message = onMessage;
 }
 
+// Released on every way out, also when a pass's reader has gone and the band queue throws.
 struct DecodeState {
     jpeg_decompress_struct cinfo;
     ErrorManager err;
     std::FILE* file = nullptr;
+    bool created = false;
+    ~DecodeState() {
+        if (created) jpeg_destroy_decompress(&cinfo);
+        if (file) std::fclose(file);
+    }
 };
 
 // Reads the header and ICC profile. Returns false with the error text.
@@ -76,22 +84,34 @@ bool readHeader(DecodeState& s, JOCTET** icc, unsigned* iccLength) {
     return true;
 }
 
-// Decodes every row into `out` (rowBytes apart). Returns 1 on success, 0 on a
-// libjpeg error, -1 when cancelled.
-int readRows(DecodeState& s, uint8_t* out, size_t rowBytes, Progress* progress, double share) {
+// Decodes every row into `out`, band by band. Returns 1 on success, 0 on a libjpeg error, -1
+// when cancelled, -2 when the data ends early.
+int readRows(DecodeState& s, DecodeOutput& out, Progress* progress, double share) {
     if (setjmp(s.err.jump)) return 0;
     s.cinfo.out_color_space = JCS_RGB;
     jpeg_start_decompress(&s.cinfo);
     const JDIMENSION height = s.cinfo.output_height;
-    const JDIMENSION band = height / 32 + 1;
+    const JDIMENSION reportEvery = height / 32 + 1;
+    const size_t rowBytes = out.rowBytes();
     JDIMENSION reported = 0;
     while (s.cinfo.output_scanline < height) {
-        JSAMPROW rows[8];
         const JDIMENSION first = s.cinfo.output_scanline;
-        JDIMENSION n = std::min<JDIMENSION>(8, height - first);
-        for (JDIMENSION i = 0; i < n; ++i) rows[i] = out + rowBytes * (first + i);
-        jpeg_read_scanlines(&s.cinfo, rows, n);
-        if (s.cinfo.output_scanline - reported >= band || s.cinfo.output_scanline == height) {
+        const JDIMENSION count = std::min<JDIMENSION>(kDecodeBandRows, height - first);
+        uint8_t* band = out.band(first, count);
+        JSAMPROW rows[kDecodeBandRows];
+        for (JDIMENSION i = 0; i < count; ++i) rows[i] = band + rowBytes * i;
+        while (s.cinfo.output_scanline < first + count) {
+            const JDIMENSION done = s.cinfo.output_scanline - first;
+            jpeg_read_scanlines(&s.cinfo, rows + done, count - done);
+        }
+        if (s.err.truncated) {
+            // libjpeg pads the missing rows grey; they are not handed on.
+            jpeg_abort_decompress(&s.cinfo);
+            return -2;
+        }
+        out.bandDone();
+        if (s.cinfo.output_scanline - reported >= reportEvery ||
+            s.cinfo.output_scanline == height) {
             if (progress) {
                 if (progress->TestCancel()) {
                     jpeg_abort_decompress(&s.cinfo);
@@ -113,7 +133,7 @@ int readRows(DecodeState& s, uint8_t* out, size_t rowBytes, Progress* progress, 
 bool decodeJpeg(const std::string& path, const DecodeRequest& request, DecodedImage& image,
                 ImageStatus& status) {
     DecodeState s{};
-    s.file = std::fopen(path.c_str(), "rb");
+    s.file = openDecodeFile(path, request.fileDescriptor);
     if (!s.file) {
         status.Set(ImageStatusCode::ReadError, "Cannot open the JPEG file " + path);
         return false;
@@ -121,6 +141,7 @@ bool decodeJpeg(const std::string& path, const DecodeRequest& request, DecodedIm
     s.cinfo.err = &s.err.base;
     installErrors(s.err.base);
     jpeg_create_decompress(&s.cinfo);
+    s.created = true;
 
     JOCTET* icc = nullptr;
     unsigned iccLength = 0;
@@ -144,29 +165,22 @@ bool decodeJpeg(const std::string& path, const DecodeRequest& request, DecodedIm
     }
     std::free(icc);
 
-    if (ok && request.wantPixels) {
-        image.pixels = allocatePixels(kSample8, image.width, image.height, path, status);
-        ok = image.pixels != nullptr;
+    if (ok && request.output) {
+        ok = request.output->start(image.width, image.height, kSample8, path, status);
         if (ok) {
             const int result =
-                readRows(s, static_cast<uint8_t*>(image.pixels->Buffer(0)),
-                         image.pixels->RowBytes(), request.progress, request.progressShare);
+                readRows(s, *request.output, request.progress, request.progressShare);
             if (result == 0) {
                 status.Set(ImageStatusCode::ReadError,
                            std::string("The JPEG file ") + path + " is damaged: " + s.err.message);
-                ok = false;
-            } else if (result < 0) {
+            } else if (result == -1) {
                 status.Set(ImageStatusCode::Cancelled, "Loading " + path + " was cancelled");
-                ok = false;
-            } else if (s.err.truncated) {
+            } else if (result == -2 || s.err.truncated) {
                 status.Set(ImageStatusCode::ReadError, "The JPEG file " + path + " is truncated");
-                ok = false;
             }
+            ok = status.IsOK();
         }
-        if (!ok) image.pixels.reset();
     }
-    jpeg_destroy_decompress(&s.cinfo);
-    std::fclose(s.file);
     return ok;
 }
 

@@ -3,23 +3,31 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
 #include "qelframework/Logging.h"
+#include "qelframework/detail/DecodeFile.h"
+#include "qelframework/detail/DecodeOutput.h"
 #include "qelframework/detail/ImageCodecs.h"
 
 namespace Qel::detail {
 
 namespace {
 
+// Released on every way out, also when a pass's reader has gone and the band queue throws.
 struct PngState {
     png_structp png = nullptr;
     png_infop info = nullptr;
     std::FILE* file = nullptr;
     char message[256] = {};
+    ~PngState() {
+        if (png) png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+        if (file) std::fclose(file);
+    }
 };
 
 void onError(png_structp png, png_const_charp text) {
@@ -69,23 +77,29 @@ bool readHeader(PngState& s, png_uint_32* width, png_uint_32* height, int* bitDe
     return true;
 }
 
-// 1 read, 0 error, -1 cancelled.
-int readRows(PngState& s, uint8_t* out, size_t rowBytes, png_uint_32 height, int passes,
-             Progress* progress, double share) {
+// The rows of every interlace pass into `out`. 1 read, 0 error, -1 cancelled.
+int readRows(PngState& s, DecodeOutput& out, png_uint_32 height, int passes, Progress* progress,
+             double share) {
     if (setjmp(png_jmpbuf(s.png))) return 0;
+    const size_t rowBytes = out.rowBytes();
     if (png_get_rowbytes(s.png, s.info) != rowBytes) {
         std::snprintf(s.message, sizeof s.message, "unexpected row size");
         return 0;
     }
-    const png_uint_32 band = height / 32 + 1;
+    const png_uint_32 reportEvery = height / 32 + 1;
     const double step = share / passes / height;
     for (int pass = 0; pass < passes; ++pass) {
-        for (png_uint_32 y = 0; y < height; ++y) {
-            png_read_row(s.png, out + rowBytes * y, nullptr);
-            if (progress && ((y + 1) % band == 0 || y + 1 == height)) {
-                if (progress->TestCancel()) return -1;
-                if (step > 0.0) progress->AddCurrentProgress(step * ((y % band) + 1));
+        for (png_uint_32 first = 0; first < height; first += kDecodeBandRows) {
+            const png_uint_32 count = std::min<png_uint_32>(kDecodeBandRows, height - first);
+            uint8_t* band = out.band(first, count);
+            for (png_uint_32 y = first; y < first + count; ++y) {
+                png_read_row(s.png, band + rowBytes * (y - first), nullptr);
+                if (progress && ((y + 1) % reportEvery == 0 || y + 1 == height)) {
+                    if (progress->TestCancel()) return -1;
+                    if (step > 0.0) progress->AddCurrentProgress(step * ((y % reportEvery) + 1));
+                }
             }
+            out.bandDone();
         }
     }
     png_read_end(s.png, nullptr);
@@ -97,7 +111,7 @@ int readRows(PngState& s, uint8_t* out, size_t rowBytes, png_uint_32 height, int
 bool decodePng(const std::string& path, const DecodeRequest& request, DecodedImage& image,
                ImageStatus& status) {
     PngState s;
-    s.file = std::fopen(path.c_str(), "rb");
+    s.file = openDecodeFile(path, request.fileDescriptor);
     if (!s.file) {
         status.Set(ImageStatusCode::ReadError, "Cannot open the PNG file " + path);
         return false;
@@ -124,26 +138,25 @@ bool decodePng(const std::string& path, const DecodeRequest& request, DecodedIma
         if (icc && iccLength) image.iccProfile.assign(icc, icc + iccLength);
         if (exif && exifLength) image.exifTiff.assign(exif, exif + exifLength);
     }
-    if (ok && request.wantPixels) {
-        image.pixels = allocatePixels(image.sampleType, image.width, image.height, path, status);
-        ok = image.pixels != nullptr;
+    if (ok && request.output) {
+        ok = request.output->start(image.width, image.height, image.sampleType, path, status);
         if (ok) {
-            const int result = readRows(s, static_cast<uint8_t*>(image.pixels->Buffer(0)),
-                                        image.pixels->RowBytes(), height, passes, request.progress,
-                                        request.progressShare);
+            // Interlaced rows are written once per pass, so they are gathered whole.
+            const auto rows = [&](DecodeOutput& out) {
+                return readRows(s, out, height, passes, request.progress, request.progressShare);
+            };
+            const int result = passes == 1 ? rows(*request.output)
+                                           : decodeWhole(*request.output, image.width, image.height,
+                                                         image.sampleType, path, status, rows);
             if (result == 0) {
                 status.Set(ImageStatusCode::ReadError,
                            std::string("The PNG file ") + path + " is damaged: " + s.message);
-                ok = false;
-            } else if (result < 0) {
+            } else if (result == -1) {
                 status.Set(ImageStatusCode::Cancelled, "Loading " + path + " was cancelled");
-                ok = false;
             }
+            ok = status.IsOK();
         }
-        if (!ok) image.pixels.reset();
     }
-    png_destroy_read_struct(s.png ? &s.png : nullptr, s.info ? &s.info : nullptr, nullptr);
-    std::fclose(s.file);
     return ok;
 }
 

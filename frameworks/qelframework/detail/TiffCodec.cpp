@@ -8,6 +8,7 @@
 
 #include "qelframework/ImageRows.h"
 #include "qelframework/Logging.h"
+#include "qelframework/detail/DecodeOutput.h"
 #include "qelframework/detail/FileOutput.h"
 #include "qelframework/detail/ImageCodecs.h"
 #include "qelframework/detail/TiffCarriedMetadata.h"
@@ -208,62 +209,77 @@ private:
     uint64_t m_total;
 };
 
-// 1 read, 0 read error, -1 cancelled.
-int readStrips(TIFF* tif, const Layout& l, PixelData& out, Reporter& reporter) {
-    const bool grey = l.photometric != PHOTOMETRIC_RGB;
-    const SourceFormat f{l.bps, l.sampleFormat == SAMPLEFORMAT_IEEEFP,
-                         l.photometric == PHOTOMETRIC_MINISWHITE};
-    const bool out16 = out.GetSampleType() == kSample16;
+// Rows of a plane (all of them for contiguous samples) in bands from the top. 1 read, 0 read
+// error, -1 cancelled.
+int readStrips(TIFF* tif, const Layout& l, int plane, DecodeOutput& out, bool out16,
+               Reporter& reporter) {
     const tmsize_t scanline = TIFFScanlineSize(tif);
     if (scanline <= 0) return 0;
-    std::vector<uint8_t> row(static_cast<size_t>(scanline));
+    const SourceFormat f{l.bps, l.sampleFormat == SAMPLEFORMAT_IEEEFP,
+                         l.photometric == PHOTOMETRIC_MINISWHITE};
     const bool separate = l.planar == PLANARCONFIG_SEPARATE;
-    const int planes = separate ? (grey ? 1 : 3) : 1;
-    const uint32_t band = l.height / 32 + 1;
-    for (int plane = 0; plane < planes; ++plane) {
-        for (uint32_t y = 0; y < l.height; ++y) {
+    std::vector<uint8_t> row(static_cast<size_t>(scanline));
+    const size_t rowBytes = out.rowBytes();
+    const uint32_t reportEvery = l.height / 32 + 1;
+    uint32_t reported = 0;
+    for (uint32_t first = 0; first < l.height; first += kDecodeBandRows) {
+        const uint32_t count = std::min(kDecodeBandRows, l.height - first);
+        uint8_t* band = out.band(first, count);
+        for (uint32_t y = first; y < first + count; ++y) {
             if (TIFFReadScanline(tif, row.data(), y, static_cast<uint16_t>(plane)) < 0) return 0;
-            auto* dst = static_cast<uint8_t*>(out.Buffer(0)) + out.RowBytes() * y;
-            storeRow(row.data(), l.width, l, separate, plane, f, dst, out16);
-            if ((y + 1) % band == 0 || y + 1 == l.height) {
-                if (!reporter.advance((y % band) + 1)) return -1;
-            }
+            storeRow(row.data(), l.width, l, separate, plane, f, band + rowBytes * (y - first),
+                     out16);
+        }
+        out.bandDone();
+        const uint32_t done = first + count;
+        if (done - reported >= reportEvery || done == l.height) {
+            if (!reporter.advance(done - reported)) return -1;
+            reported = done;
         }
     }
     return 1;
 }
 
-int readTiles(TIFF* tif, const Layout& l, PixelData& out, Reporter& reporter) {
+// Tile rows of a plane (all of them for contiguous samples), one band each.
+int readTiles(TIFF* tif, const Layout& l, int plane, DecodeOutput& out, bool out16,
+              Reporter& reporter) {
     uint32_t tileWidth = 0, tileHeight = 0;
     TIFFGetField(tif, TIFFTAG_TILEWIDTH, &tileWidth);
     TIFFGetField(tif, TIFFTAG_TILELENGTH, &tileHeight);
     const tmsize_t tileBytes = TIFFTileSize(tif);
     if (tileWidth == 0 || tileHeight == 0 || tileBytes <= 0) return 0;
-    const bool grey = l.photometric != PHOTOMETRIC_RGB;
     const SourceFormat f{l.bps, l.sampleFormat == SAMPLEFORMAT_IEEEFP,
                          l.photometric == PHOTOMETRIC_MINISWHITE};
-    const bool out16 = out.GetSampleType() == kSample16;
     const bool separate = l.planar == PLANARCONFIG_SEPARATE;
-    const int planes = separate ? (grey ? 1 : 3) : 1;
     const tmsize_t tileRowBytes = TIFFTileRowSize(tif);
     std::vector<uint8_t> tile(static_cast<size_t>(tileBytes));
-    for (int plane = 0; plane < planes; ++plane) {
-        for (uint32_t ty = 0; ty < l.height; ty += tileHeight) {
-            for (uint32_t tx = 0; tx < l.width; tx += tileWidth) {
-                if (TIFFReadTile(tif, tile.data(), tx, ty, 0, static_cast<uint16_t>(plane)) < 0)
-                    return 0;
-                const uint32_t w = std::min(tileWidth, l.width - tx);
-                const uint32_t h = std::min(tileHeight, l.height - ty);
-                const size_t pixelBytes = out16 ? 6 : 3;
-                for (uint32_t r = 0; r < h; ++r) {
-                    auto* dst = static_cast<uint8_t*>(out.Buffer(0)) + out.RowBytes() * (ty + r) +
-                                tx * pixelBytes;
-                    storeRow(tile.data() + static_cast<size_t>(tileRowBytes) * r, w, l, separate,
-                             plane, f, dst, out16);
-                }
+    const size_t rowBytes = out.rowBytes();
+    const size_t pixelBytes = out16 ? 6 : 3;
+    for (uint32_t ty = 0; ty < l.height; ty += tileHeight) {
+        const uint32_t h = std::min(tileHeight, l.height - ty);
+        uint8_t* band = out.band(ty, h);
+        for (uint32_t tx = 0; tx < l.width; tx += tileWidth) {
+            if (TIFFReadTile(tif, tile.data(), tx, ty, 0, static_cast<uint16_t>(plane)) < 0)
+                return 0;
+            const uint32_t w = std::min(tileWidth, l.width - tx);
+            for (uint32_t r = 0; r < h; ++r) {
+                storeRow(tile.data() + static_cast<size_t>(tileRowBytes) * r, w, l, separate, plane,
+                         f, band + rowBytes * r + tx * pixelBytes, out16);
             }
-            if (!reporter.advance(std::min(tileHeight, l.height - ty))) return -1;
         }
+        out.bandDone();
+        if (!reporter.advance(h)) return -1;
+    }
+    return 1;
+}
+
+// Every plane's rows or tiles into `out`.
+int readPlanes(TIFF* tif, const Layout& l, int planes, DecodeOutput& out, bool out16,
+               Reporter& reporter) {
+    const auto read = TIFFIsTiled(tif) ? readTiles : readStrips;
+    for (int plane = 0; plane < planes; ++plane) {
+        const int result = read(tif, l, plane, out, out16, reporter);
+        if (result != 1) return result;
     }
     return 1;
 }
@@ -273,7 +289,7 @@ int readTiles(TIFF* tif, const Layout& l, PixelData& out, Reporter& reporter) {
 bool decodeTiff(const std::string& path, const DecodeRequest& request, DecodedImage& image,
                 ImageStatus& status) {
     TiffErrorSink sink;
-    TiffCloser file{openTiff(path, "r", sink)};
+    TiffCloser file{openTiffForDecode(path, request.fileDescriptor, sink)};
     if (!file.tif) {
         status.Set(ImageStatusCode::ReadError,
                    "The TIFF file " + path + " cannot be read: " + sink.lastError);
@@ -301,19 +317,24 @@ bool decodeTiff(const std::string& path, const DecodeRequest& request, DecodedIm
         const auto* bytes = static_cast<const uint8_t*>(icc);
         image.iccProfile.assign(bytes, bytes + iccLength);
     }
-    if (!request.wantPixels) return true;
-    image.pixels = allocatePixels(image.sampleType, image.width, image.height, path, status);
-    if (!image.pixels) return false;
-    const int planes =
-        l.planar == PLANARCONFIG_SEPARATE && l.photometric == PHOTOMETRIC_RGB ? 3 : 1;
+    if (!request.output) return true;
+    if (!request.output->start(image.width, image.height, image.sampleType, path, status))
+        return false;
+    const bool grey = l.photometric != PHOTOMETRIC_RGB;
+    const int planes = l.planar == PLANARCONFIG_SEPARATE && !grey ? 3 : 1;
     Reporter reporter(request.progress, request.progressShare, uint64_t{l.height} * planes);
-    const int result = TIFFIsTiled(file.tif) ? readTiles(file.tif, l, *image.pixels, reporter)
-                                             : readStrips(file.tif, l, *image.pixels, reporter);
+    const bool out16 = image.sampleType == kSample16;
+    // Separate planes fill every row once per plane, so they are gathered whole.
+    const auto read = [&](DecodeOutput& out) {
+        return readPlanes(file.tif, l, planes, out, out16, reporter);
+    };
+    const int result = planes == 1 ? read(*request.output)
+                                   : decodeWhole(*request.output, image.width, image.height,
+                                                 image.sampleType, path, status, read);
     if (result == 1) return true;
-    image.pixels.reset();
-    if (result < 0) {
+    if (result == -1) {
         status.Set(ImageStatusCode::Cancelled, "Loading " + path + " was cancelled");
-    } else {
+    } else if (result == 0) {
         status.Set(ImageStatusCode::ReadError,
                    "The TIFF file " + path + " is damaged: " + sink.lastError);
     }

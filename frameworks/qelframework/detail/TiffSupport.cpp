@@ -1,9 +1,12 @@
 #include "qelframework/detail/TiffSupport.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <mutex>
 
 #include "qelframework/Logging.h"
+#include "qelframework/detail/DecodeFile.h"
 
 namespace Qel::detail {
 
@@ -43,15 +46,40 @@ void registerKavTiffTag() {
     std::call_once(once, [] { g_parentExtender = TIFFSetTagExtender(extendWithKavTag); });
 }
 
-TIFF* openTiff(const std::string& path, const char* mode, TiffErrorSink& sink) {
+namespace {
+
+// Options with the handlers that send libtiff's messages to `sink` and the log.
+TIFFOpenOptions* openOptions(TiffErrorSink& sink) {
     registerKavTiffTag();
     TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
     TIFFOpenOptionsSetErrorHandlerExtR(options, onError, &sink);
     TIFFOpenOptionsSetWarningHandlerExtR(options, onWarning, &sink);
     // Refuse single allocations a damaged header could ask for.
     TIFFOpenOptionsSetMaxSingleMemAlloc(options, tmsize_t{2} * 1024 * 1024 * 1024);
+    return options;
+}
+
+}  // namespace
+
+TIFF* openTiff(const std::string& path, const char* mode, TiffErrorSink& sink) {
+    TIFFOpenOptions* options = openOptions(sink);
     TIFF* tif = TIFFOpenExt(path.c_str(), mode, options);
     TIFFOpenOptionsFree(options);
+    return tif;
+}
+
+TIFF* openTiffForDecode(const std::string& path, int heldDescriptor, TiffErrorSink& sink) {
+    if (heldDescriptor < 0) return openTiff(path, "r", sink);
+    const int fd = openDecodeDescriptor(path, heldDescriptor);
+    if (fd < 0) {
+        sink.lastError = "the file cannot be opened again";
+        return nullptr;
+    }
+    TIFFOpenOptions* options = openOptions(sink);
+    // Closing the TIFF closes the descriptor.
+    TIFF* tif = TIFFFdOpenExt(fd, path.c_str(), "r", options);
+    TIFFOpenOptionsFree(options);
+    if (!tif) ::close(fd);
     return tif;
 }
 

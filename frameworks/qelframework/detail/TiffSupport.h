@@ -22,5 +22,8 @@ struct TiffErrorSink {
     std::string lastError;
 };
 TIFF* openTiff(const std::string& path, const char* mode, TiffErrorSink& sink);
+// Opens a TIFF for reading as the decoders do: `path`, or the descriptor held open since the load
+// when it is not negative (see DecodeFile.h); messages name `path`. Null on failure.
+TIFF* openTiffForDecode(const std::string& path, int heldDescriptor, TiffErrorSink& sink);
 
 }  // namespace Qel::detail
