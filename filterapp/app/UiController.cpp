@@ -626,6 +626,9 @@ void UiController::handlePasteCommand(const QString& input, const QString& param
                 }
             }));
         });
+    // The run renders the photograph once at full size: its pixels stay in the file, decoded
+    // again for that render, so that a large photograph is never held whole.
+    facade->getImageContainer()->setPixelsOnDemand(true);
     loadWatcher->setFuture(*imageContainerUI->load(QUrl::fromLocalFile(input), false));
 }
 

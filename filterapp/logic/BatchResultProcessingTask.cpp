@@ -14,6 +14,7 @@
 #include "logic/StepText.h"
 #include "logic/ValueJson.h"
 #include "qelcorrectionengine/Agent.h"
+#include "qelframework/ImageOptions.h"
 
 namespace kav::plugin::logic {
 
@@ -82,6 +83,8 @@ bool BatchResultProcessingTask::saveImageQuietly(const std::string& inputPath,
     if (common::loadExif(exif, inputPath, loadOptions).IsError()) {
         spdlog::error("Unable to load exif for {} ", inputPath);
     }
+    // Only the full-size result is rendered: the pixels stay in the file, decoded again for it.
+    loadOptions.SetValueForKey(Qel::kImageLoadOptionPixelsOnDemand, Qel::Value(true));
     common::ImagePtr image = common::createQelImagePtr(nullptr);
     Qel::ImageStatus loadStatus;
     common::loadImage(inputPath, loadOptions, handler, image, fileProgress, loadStatus,

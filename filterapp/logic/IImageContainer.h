@@ -44,6 +44,10 @@ public:
     // large for the memory left, naming how much it needed); no reason after one that gave an
     // image.
     virtual ImageRefusal loadRefusal() const = 0;
+    // Whether later loads leave the pixels in the file and decode them again at each pass (the
+    // full-size render, a save of the unedited image) instead of holding them: for a run that
+    // renders the photograph once, at full size, and no more than its previews at smaller scales.
+    virtual void setPixelsOnDemand(bool onDemand) = 0;
     // Loads the host's raw RGB file (8 or 16 bits a sample) and its ICC file.
     // False, with an error in the log and no image left loaded, for sizes or a
     // depth that the file cannot hold.

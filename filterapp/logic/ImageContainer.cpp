@@ -91,6 +91,21 @@ ImageRefusal ImageContainer::refusalOf(const std::string& path) const {
     return {};
 }
 
+void ImageContainer::refuseLoadedImage(const Qel::ImageStatus& status) {
+    std::shared_ptr<Qel::Exif> exif;
+    {
+        std::lock_guard lock(m_mutex);
+        exif = m_exifData;
+        m_loadRefusal = refusal(loadFailureReason(status), status.GetMessage());
+    }
+    installImage(common::createQelImagePtr(nullptr), std::move(exif));
+}
+
+void ImageContainer::setPixelsOnDemand(bool onDemand) {
+    std::lock_guard lock(m_mutex);
+    m_pixelsOnDemand = onDemand;
+}
+
 ImageRefusal ImageContainer::loadRefusal() const {
     std::lock_guard lock(m_mutex);
     return m_loadRefusal;
@@ -137,6 +152,11 @@ std::string ImageContainer::loadImage(const std::string& path,
     auto exif = std::make_shared<Qel::Exif>();
     Qel::Dictionary options;
     common::loadExif(*exif, path, options);
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_pixelsOnDemand)
+            options.SetValueForKey(Qel::kImageLoadOptionPixelsOnDemand, Qel::Value(true));
+    }
 
     SmartCopyPasteDataHandler handler = [this] {
         std::lock_guard lock(m_mutex);

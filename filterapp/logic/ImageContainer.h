@@ -27,6 +27,7 @@ public:
     std::string loadImage(const std::string& path, const std::string& applicationType,
                           Qel::Progress& progress) override;
     ImageRefusal loadRefusal() const override;
+    void setPixelsOnDemand(bool onDemand) override;
     bool loadRawByteImage(const std::string& rawPath, int width, int height, int depth,
                           const std::string& iccPath) override;
     void loadColorProfile(const std::string& iccPath) override;
@@ -43,6 +44,9 @@ public:
 
     // The loaded image, or null; the container keeps it.
     Qel::Image* getInputImage() const;
+    // The loaded image's pixels cannot be read after all (a file decoded again at each pass,
+    // found damaged by its first pass): the image is dropped and refused as a failed load is.
+    void refuseLoadedImage(const Qel::ImageStatus& status);
     // Publishes a rendered buffer for its type (not Result).
     void setPixelData(ImageType type, std::shared_ptr<Qel::PixelData> pixels);
     // Publishes the full-size result, or drops it (null).
@@ -74,6 +78,7 @@ private:
     int m_lowResScale = 0;
     SmartCopyPasteDataHandler m_recordHandler;
     ImageRefusal m_loadRefusal;
+    bool m_pixelsOnDemand = false;
 };
 
 }  // namespace kav::plugin::logic

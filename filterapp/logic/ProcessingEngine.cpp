@@ -308,24 +308,36 @@ void ProcessingEngine::onImageLoaded() {
     m_thumbnailSize = Qel::Size();
     m_thumbnailScale = 0;
 
-    Qel::Image* image = m_imageContainer.getInputImage();
-    if (image != nullptr) {
-        const Qel::Dictionary initial{{"OutputRotation", outputRotation()}};
+    if (Qel::Image* image = m_imageContainer.getInputImage(); image != nullptr) {
         m_agent = std::make_unique<Qel::Agent>(image);
-        for (const TargetName& target : kTargetNames) {
-            m_targets[target.key] = m_agent->AddTarget(target.name, Qel::kCorrectionModePreview,
-                                                       initial, Qel::Filter::IdentityFilter());
+        // The pixels of an image decoded again at each pass are read here for the first time: a
+        // damaged file is refused as a load that failed.
+        Qel::ImageStatus status;
+        if (m_agent->PrepareSource(status)) {
+            prepareTargets();
+        } else {
+            spdlog::error("The pixels of the loaded image cannot be read: {}", status.GetMessage());
+            m_agent.reset();
+            m_imageContainer.refuseLoadedImage(status);
         }
-        m_coordinateConverter->fetchEngineConverter(getTarget(ProcessingTargets::Geometry));
-        const Qel::Size fullSize = calculateImageScale(0);
-        m_thumbnailScale = static_cast<unsigned>(calculateLowResScale(
-                               fullSize.width, fullSize.height, kLowResBound)) +
-                           1;
-        m_thumbnailSize = calculateImageScale(m_thumbnailScale);
     }
     if (m_testMode) {
         setupSignals();
     }
+}
+
+void ProcessingEngine::prepareTargets() {
+    const Qel::Dictionary initial{{"OutputRotation", outputRotation()}};
+    for (const TargetName& target : kTargetNames) {
+        m_targets[target.key] = m_agent->AddTarget(target.name, Qel::kCorrectionModePreview,
+                                                   initial, Qel::Filter::IdentityFilter());
+    }
+    m_coordinateConverter->fetchEngineConverter(getTarget(ProcessingTargets::Geometry));
+    const Qel::Size fullSize = calculateImageScale(0);
+    m_thumbnailScale =
+        static_cast<unsigned>(calculateLowResScale(fullSize.width, fullSize.height, kLowResBound)) +
+        1;
+    m_thumbnailSize = calculateImageScale(m_thumbnailScale);
 }
 
 void ProcessingEngine::invalidateInputImage(bool withNavigatorArea,

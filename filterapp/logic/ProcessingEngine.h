@@ -82,6 +82,8 @@ public:
     void postToUserContext(const ProcessingResults& results);
 
 private:
+    // The targets of the new agent, the coordinate converter and the thumbnail's scale.
+    void prepareTargets();
     RequestParams renderRequest(ImageType type, ProcessingTargets target, TaskPriority priority,
                                 bool withNavigatorArea) const;
     void queueRender(const RequestParams& request, Qel::Dictionary parameters,

@@ -1,8 +1,13 @@
 #include "qelcorrectionengine/Agent.h"
 
+#include <new>
+#include <string>
+
 #include "qelcorrectionengine/Target.h"
 #include "qelcorrectionengine/internal/AgentSource.h"
 #include "qelcorrectionengine/internal/EngineState.h"
+#include "qelcorrectionengine/internal/PreparedStatistics.h"
+#include "qelcorrectionengine/internal/SourcePyramid.h"
 #include "qelframework/Image.h"
 #include "qelframework/Logging.h"
 
@@ -84,5 +89,35 @@ bool Agent::RemoveTarget(const std::string& name) {
 }
 
 Image* Agent::GetImage() const { return m_source ? m_source->image : m_unrenderable; }
+
+bool Agent::PrepareSource(ImageStatus& status) {
+    status.Clear();
+    const std::shared_ptr<Engine::Internal::EngineState> engine = Engine::Internal::runningEngine();
+    if (!engine) {
+        status.Set(ImageStatusCode::InvalidArgument, "The correction engine is not initialised");
+        return false;
+    }
+    if (!m_source) {
+        status.Set(ImageStatusCode::InvalidArgument, "The image holds no RGB pixels");
+        return false;
+    }
+    Engine::Internal::SourcePyramid& pyramid = m_source->pyramid;
+    const unsigned level = Engine::Internal::statisticsLevel(pyramid);
+    try {
+        pyramid.ensureLevel(level, &engine->pool());
+    } catch (const std::bad_alloc&) {
+        const Engine::Internal::Extent e = pyramid.levelExtent(level);
+        status.Set(ImageStatusCode::OutOfMemory,
+                   "Not enough memory for the " + std::to_string(e.width) + " x " +
+                       std::to_string(e.height) + " copy of the " +
+                       std::to_string(m_source->inputSize.width) + " x " +
+                       std::to_string(m_source->inputSize.height) + " photograph");
+        return false;
+    } catch (const Engine::Internal::SourceUnreadable& error) {
+        status.Set(ImageStatusCode::ReadError, error.what());
+        return false;
+    }
+    return true;
+}
 
 }  // namespace Qel

@@ -10,6 +10,7 @@
 #include "qelcorrectionengine/Filter.h"
 #include "qelcorrectionengine/Target.h"
 #include "qelframework/Dictionary.h"
+#include "qelframework/Status.h"
 
 namespace Qel {
 
@@ -38,6 +39,11 @@ public:
     bool RemoveTarget(const std::string& name);
 
     Image* GetImage() const;
+
+    // Makes the scaled copy of the image that every render starts from. For an image whose
+    // pixels are decoded again at each pass, this is the first pass, which finds a damaged file:
+    // false then, with the reason in `status` (also when memory runs out).
+    bool PrepareSource(ImageStatus& status);
 
 private:
     Target* createTarget(CorrectionMode mode, const Dictionary& parameters, const Filter& filter);

@@ -142,16 +142,17 @@ TEST(PasteJob, ParametersStoredOutsideTheirEnginePlaceAreRendered) {
     EXPECT_GT(change, 4.0 / 255.0);
 }
 
-// A photograph whose pixels alone need more memory than the run may have: the run is not killed,
-// it ends with 253 (-3, nothing written), names how much memory the photograph needed, and leaves
-// no file, finished or not, behind.
+// A photograph whose render needs more memory than the run may have: the run is not killed, it
+// ends with 253 (-3, nothing written), names how much memory the render needed, and leaves no
+// file, finished or not, behind. (Its pixels are decoded band by band, never held whole.)
 TEST(PasteJob, APhotographTooLargeForTheMemoryEndsTheRunWith253) {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     GTEST_SKIP() << "the sanitizers reserve more address space than the limit allows";
 #endif
     apptest::ProgramHome home;
     const std::string input = home.path("huge.jpg").string();
-    // 12000 x 12000 black pixels: 432,000,000 bytes once decoded, more than the run's 400 MB.
+    // 12000 x 12000 black pixels: 432,000,000 bytes once decoded, more than the run's 400 MB of
+    // address space, of which the libraries take most.
     int status = -1;
     kavtest::runTool(
         "{ printf 'P6\\n12000 12000\\n255\\n'; head -c 432000000 /dev/zero; } | "
@@ -164,8 +165,8 @@ TEST(PasteJob, APhotographTooLargeForTheMemoryEndsTheRunWith253) {
     const kavtest::ProgramResult result =
         home.paste(program, input, samplePath(program.editSample), output, std::size_t{400} << 20);
     EXPECT_EQ(result.status, 253) << result.output;
-    EXPECT_NE(result.output.find("Not enough memory to load " + input +
-                                 ": its 12000 x 12000 pixels need 412 MB"),
+    EXPECT_NE(result.output.find("Not enough memory to render the 12000 x 12000 pixels: their "
+                                 "bands need about"),
               std::string::npos)
         << result.output;
     for (const auto& entry : std::filesystem::directory_iterator(home.root()))

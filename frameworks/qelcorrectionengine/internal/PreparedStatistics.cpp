@@ -15,16 +15,6 @@ namespace {
 constexpr int32_t kStatisticsSide = 1024;
 constexpr int kBins = 4096;
 
-unsigned statisticsLevel(const SourcePyramid& pyramid) {
-    unsigned level = 0;
-    while (level < kMaxScale) {
-        const Extent e = pyramid.levelExtent(level);
-        if (std::max(e.width, e.height) <= kStatisticsSide) break;
-        ++level;
-    }
-    return level;
-}
-
 float percentile(const std::array<uint32_t, kBins>& bins, std::size_t total, double fraction) {
     const auto wanted = static_cast<std::size_t>(fraction * static_cast<double>(total));
     std::size_t seen = 0;
@@ -109,6 +99,16 @@ float HazeMap::at(float u, float v) const {
         return transmission[static_cast<std::size_t>(yy) * size.width + xx];
     };
     return mix(mix(t(x0, y0), t(x1, y0), fx), mix(t(x0, y1), t(x1, y1), fx), fy);
+}
+
+unsigned statisticsLevel(const SourcePyramid& pyramid) {
+    unsigned level = 0;
+    while (level < kMaxScale) {
+        const Extent e = pyramid.levelExtent(level);
+        if (std::max(e.width, e.height) <= kStatisticsSide) break;
+        ++level;
+    }
+    return level;
 }
 
 PreparedStatistics prepareStatistics(SourcePyramid& pyramid, ThreadPool* pool, bool withHaze,

@@ -29,6 +29,9 @@ struct PreparedStatistics {
     HazeMap haze;           // empty transmission unless asked for
 };
 
+// The level the statistics are taken from: the largest whose longer side is at most 1024.
+unsigned statisticsLevel(const SourcePyramid& pyramid);
+
 // Computes the statistics, the haze map only when `withHaze`, and fills in the reference colour
 // of every point (a 5 x 5 average at its centre).
 PreparedStatistics prepareStatistics(SourcePyramid& pyramid, ThreadPool* pool, bool withHaze,
