@@ -6,13 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "FilterTestSupport.h"
-#include "qelcorrectionengine/internal/JsonDictionary.h"
 #include "qelframework/ImageOptions.h"
 #include "qelframework/ImageRows.h"
 
@@ -21,12 +18,6 @@ namespace {
 using namespace filtertest;
 
 constexpr float kOneLevel = 1.0f / 255.0f + 1e-6f;
-
-Qel::Dictionary treeFromFile(const std::string& path) {
-    std::ifstream in(path);
-    EXPECT_TRUE(in) << path;
-    return Qel::Engine::Internal::jsonToDictionary(nlohmann::json::parse(in));
-}
 
 // The full-size result of `tree`, as saves write it.
 Rendered resultOf(Qel::Image* image, const Qel::Dictionary& tree, int sampleType = Qel::kSample8) {
@@ -112,15 +103,7 @@ TEST_F(BandedRender, RowsRolledDownTheImageEqualTheBlockRenderAtEveryEdge) {
     for (const Size& size : sizes) {
         for (bool sixteenBit : {false, true}) {
             const ImagePtr chart = chartImage(size.w, size.h);
-            const ImagePtr deep = makeImage(
-                size.w, size.h,
-                [](int x, int y, float* c) {
-                    const float v = static_cast<float>((x * 7 + y * 13) % 97) / 96.0f;
-                    c[0] = v;
-                    c[1] = 1.0f - v;
-                    c[2] = 0.5f * v + 0.25f;
-                },
-                true);
+            const ImagePtr deep = rampImage16(size.w, size.h);
             Qel::Image* image = sixteenBit ? deep.get() : chart.get();
             for (std::size_t t = 0; t < std::size(trees); ++t) {
                 SCOPED_TRACE(::testing::Message() << size.w << " x " << size.h << ", tree " << t

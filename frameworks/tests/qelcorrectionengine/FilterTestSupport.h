@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "qelcorrectionengine/Agent.h"
 #include "qelcorrectionengine/Filter.h"
 #include "qelcorrectionengine/Target.h"
+#include "qelcorrectionengine/internal/JsonDictionary.h"
 #include "qelframework/Dictionary.h"
 #include "qelframework/Exif.h"
 #include "qelframework/ImageRows.h"
@@ -44,6 +47,26 @@ inline ImagePtr makeImage(int w, int h, const std::function<void(int, int, float
         }
     }
     return ImagePtr(Qel::CreateImageFromPixelData(pixels));
+}
+
+// A 16-bit image of diagonal ramps in every channel, fine enough that 8 bits cannot hold it.
+inline ImagePtr rampImage16(int w, int h) {
+    return makeImage(
+        w, h,
+        [](int x, int y, float* c) {
+            const float v = static_cast<float>((x * 7 + y * 13) % 97) / 96.0f;
+            c[0] = v;
+            c[1] = 1.0f - v;
+            c[2] = 0.5f * v + 0.25f;
+        },
+        true);
+}
+
+// A parameter tree written as JSON (the samples' edits, the fixtures' trees).
+inline Qel::Dictionary treeFromFile(const std::string& path) {
+    std::ifstream in(path);
+    EXPECT_TRUE(in) << path;
+    return Qel::Engine::Internal::jsonToDictionary(nlohmann::json::parse(in));
 }
 
 inline ImagePtr uniformImage(int w, int h, float r, float g, float b) {

@@ -7,14 +7,11 @@
 
 #include <algorithm>
 #include <atomic>
-#include <fstream>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "FilterTestSupport.h"
-#include "qelcorrectionengine/internal/JsonDictionary.h"
 #include "qelframework/PixelSource.h"
 
 namespace {
@@ -70,12 +67,6 @@ private:
     mutable std::atomic<int> m_passes{0};
 };
 
-Qel::Dictionary treeFromFile(const std::string& path) {
-    std::ifstream in(path);
-    EXPECT_TRUE(in) << path;
-    return Qel::Engine::Internal::jsonToDictionary(nlohmann::json::parse(in));
-}
-
 ImagePtr imageOf(const std::shared_ptr<const Qel::PixelSource>& source) {
     return ImagePtr(Qel::CreateImageFromPixelSource(source));
 }
@@ -91,18 +82,6 @@ std::vector<Rendered> resultReads(Qel::Image* image, const Qel::Dictionary& tree
     if (!result) return results;
     for (int i = 0; i < reads; ++i) results.push_back(readRows(*result));
     return results;
-}
-
-ImagePtr deepImage(int w, int h) {
-    return makeImage(
-        w, h,
-        [](int x, int y, float* c) {
-            const float v = static_cast<float>((x * 7 + y * 13) % 97) / 96.0f;
-            c[0] = v;
-            c[1] = 1.0f - v;
-            c[2] = 0.5f * v + 0.25f;
-        },
-        true);
 }
 
 class PassedSourceRender : public ::testing::Test {
@@ -125,7 +104,7 @@ TEST_F(PassedSourceRender, RendersExactlyAsTheHeldPixelsAtEveryScaleAndEdge) {
     for (const Size& size : sizes) {
         for (bool sixteenBit : {false, true}) {
             const ImagePtr held =
-                sixteenBit ? deepImage(size.w, size.h) : chartImage(size.w, size.h);
+                sixteenBit ? rampImage16(size.w, size.h) : chartImage(size.w, size.h);
             // Bands of 7 rows: never the height of a chunk of the render.
             const auto source = std::make_shared<BandedSource>(*held->GetPixelData(), 7);
             const ImagePtr passed = imageOf(source);
