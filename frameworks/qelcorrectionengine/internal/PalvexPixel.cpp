@@ -37,6 +37,14 @@ void palvexTone(float* rgb, const PalvexValues& v, float pivot, bool selectiveTo
     moveLuma(rgb[0], rgb[1], rgb[2], y0, y);
 }
 
+void PalvexColor::tabulateWarmth(const SourceToneCurve& tone) {
+    if (m_warmth == 0.0f) return;
+    const float factors[2] = {m_warmRed, m_warmBlue};
+    for (std::size_t k = 0; k < 2; ++k)
+        m_warmTables[k] =
+            Lut1D([&](float v) { return tone.toEncoded(tone.toLinear(v) * factors[k]); });
+}
+
 void PalvexColor::apply(PixelRun& run, const SourceToneCurve& tone) const {
     // The slider values are copied out first: the compiler cannot tell the run's stores from
     // writes to this object's members, and would otherwise reload them in every loop.

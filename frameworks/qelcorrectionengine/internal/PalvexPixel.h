@@ -80,10 +80,18 @@ public:
     }
     // The same steps for every pixel of `run`, each step over the whole run.
     void apply(PixelRun& run, const SourceToneCurve& tone) const;
+    // For a colour that many pixels share: folds the warmth and `tone` into one table for red
+    // and one for blue, a lookup each in place of two.
+    void tabulateWarmth(const SourceToneCurve& tone);
 
 private:
     // Warmth in linear light: red up and blue down (or the reverse).
     void warm(float& r, float& b, const SourceToneCurve& tone) const {
+        if (!m_warmTables[0].empty()) {
+            r = m_warmTables[0](r);
+            b = m_warmTables[1](b);
+            return;
+        }
         r = tone.toEncoded(tone.toLinear(r) * m_warmRed);
         b = tone.toEncoded(tone.toLinear(b) * m_warmBlue);
     }
@@ -101,6 +109,7 @@ private:
     float m_saturation, m_warmth, m_warmRed = 1, m_warmBlue = 1;
     float m_hue = 0, m_cos = 1, m_sin = 0;
     float m_gamma[3] = {0, 0, 0}, m_power[3] = {1, 1, 1};
+    Lut1D m_warmTables[2];  // red and blue, when tabulated
 };
 
 inline void palvexColor(float* rgb, const PalvexValues& v, const SourceToneCurve& tone) {

@@ -48,6 +48,7 @@ PalvexStage::PalvexStage(const Dictionary& tree, std::shared_ptr<const FilterCon
     m_whiteBalance = switchAt(tree, "WhiteBalanceRGBActive", false);
     if (m_whiteBalance) {
         const SourceToneCurve& tone = m_context->tone;
+        float gains[3] = {1.0f, 1.0f, 1.0f};  // linear-light gains
         bool ok = false;
         const ValueArray picked =
             tree.GetValueForKey("WhiteBalanceRGBColor", Value::InvalidValue()).AsValueArray(&ok);
@@ -57,7 +58,7 @@ PalvexStage::PalvexStage(const Dictionary& tree, std::shared_ptr<const FilterCon
                 lin[c] = std::max(1e-4f,
                                   tone.toLinear(clamp01(static_cast<float>(
                                       picked.GetValueAtIndex(static_cast<size_t>(c)).AsDouble()))));
-            for (int c = 0; c < 3; ++c) m_gains[c] = 1.0f / lin[c];
+            for (int c = 0; c < 3; ++c) gains[c] = 1.0f / lin[c];
         }
         const auto kelvin = static_cast<float>(
             std::clamp(numberAt(tree, "WhiteBalanceRGBTemperature", 5200.0), 2000.0, 10000.0));
@@ -65,12 +66,16 @@ PalvexStage::PalvexStage(const Dictionary& tree, std::shared_ptr<const FilterCon
         blackBody(5200.0f, reference);
         blackBody(kelvin, wanted);
         for (int c = 0; c < 3; ++c)
-            m_gains[c] *= srgbToLinear(reference[c]) / srgbToLinear(wanted[c]);
-        const float norm = kLumaR * m_gains[0] + kLumaG * m_gains[1] + kLumaB * m_gains[2];
-        for (float& g : m_gains) g /= norm;
+            gains[c] *= srgbToLinear(reference[c]) / srgbToLinear(wanted[c]);
+        const float norm = kLumaR * gains[0] + kLumaG * gains[1] + kLumaB * gains[2];
+        for (float& g : gains) g /= norm;
+        for (std::size_t c = 0; c < 3; ++c)
+            m_balance[c] =
+                Lut1D([&](float v) { return tone.toEncoded(tone.toLinear(v) * gains[c]); });
     }
 
     m_globalColor = PalvexColor(m_global);
+    m_globalColor.tabulateWarmth(m_context->tone);
     const PalvexValues global = m_global;
     const float pivot = m_context->stats.medianLuma;
     const bool selective = m_selectiveTones;
@@ -98,8 +103,7 @@ std::vector<PlaneBlur> PalvexStage::blurs(unsigned scale) const {
 }
 
 void PalvexStage::whiteBalance(float* rgb) const {
-    const SourceToneCurve& tone = m_context->tone;
-    for (int c = 0; c < 3; ++c) rgb[c] = tone.toEncoded(tone.toLinear(rgb[c]) * m_gains[c]);
+    for (std::size_t c = 0; c < 3; ++c) rgb[c] = m_balance[c](rgb[c]);
 }
 
 float PalvexStage::curved(int channel, float v) const {

@@ -40,8 +40,8 @@ private:
     bool m_selectiveTones = true;
     bool m_structureUsed = false;
     bool m_whiteBalance = false;
-    float m_gains[3] = {1.0f, 1.0f, 1.0f};  // linear-light white-balance gains
-    Lut1D m_toneLut;                        // steps 2..5 on luma for pixels without control points
+    Lut1D m_balance[3];  // the gains applied in linear light, on encoded values, a channel each
+    Lut1D m_toneLut;     // steps 2..5 on luma for pixels without control points
     Lut1D m_curveRGB, m_curves[3];
     PalvexColor m_globalColor{PalvexValues{}};  // the colour steps of the global values
 };
