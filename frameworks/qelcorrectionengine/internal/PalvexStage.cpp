@@ -156,8 +156,15 @@ void PalvexStage::prepareRun(PixelRun& run, float* base) const {
         }
     for (int32_t i = 0; i < n; ++i) run.first[i] = luma(run.r[i], run.g[i], run.b[i]);
     for (int32_t i = 0; i < n; ++i) run.second[i] = m_toneLut(run.first[i]);
-    for (int32_t i = 0; i < n; ++i)
-        moveLuma(run.r[i], run.g[i], run.b[i], run.first[i], run.second[i]);
+    for (int32_t i = 0; i < n; ++i) {
+        // Through locals: on the arrays themselves the compiler makes the selects conditional
+        // stores, and leaves the loop unvectorised.
+        float r = run.r[i], g = run.g[i], b = run.b[i];
+        moveLuma(r, g, b, run.first[i], run.second[i]);
+        run.r[i] = r;
+        run.g[i] = g;
+        run.b[i] = b;
+    }
     if (base)
         for (int32_t i = 0; i < n; ++i) base[i] = luma(run.r[i], run.g[i], run.b[i]);
 }

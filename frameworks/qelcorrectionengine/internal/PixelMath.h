@@ -20,16 +20,15 @@ inline float smoothstep(float e0, float e1, float x) {
     return t * t * (3.0f - 2.0f * t);
 }
 
-// Lowers `scale` until `target + offset * scale` lies in 0..1. Both limits are worked out
-// unconditionally and picked with selects, without branches, so that loops over many pixels
-// vectorise; the divisor is never zero.
+// Lowers `scale` until `target + offset * scale` lies in 0..1: a positive offset is limited by
+// 1, a negative one by 0. The limit is worked out unconditionally and picked with a select,
+// without branches, so that loops over many pixels vectorise; the divisor is never zero.
 inline float fittedScale(float scale, float target, float offset) {
     const float divisor = offset != 0.0f ? offset : 1.0f;
-    const float high = (1.0f - target) / divisor, low = -target / divisor;
-    const bool over = (offset > 0.0f) & (target + offset * scale > 1.0f);
-    scale = over ? std::min(scale, high) : scale;
-    const bool under = (offset < 0.0f) & (target + offset * scale < 0.0f);
-    return under ? std::min(scale, low) : scale;
+    const float limit = (offset > 0.0f ? 1.0f - target : -target) / divisor;
+    const float reached = target + offset * scale;
+    const bool outside = (offset > 0.0f && reached > 1.0f) || (offset < 0.0f && reached < 0.0f);
+    return outside ? std::min(scale, limit) : scale;
 }
 
 // Gives the pixel the luma `target` keeping its hue: the luma difference is added to every
