@@ -45,27 +45,4 @@ void PalvexColor::tabulateWarmth(const SourceToneCurve& tone) {
             Lut1D([&](float v) { return tone.toEncoded(tone.toLinear(v) * factors[k]); });
 }
 
-void PalvexColor::apply(PixelRun& run, const SourceToneCurve& tone) const {
-    // The slider values are copied out first: the compiler cannot tell the run's stores from
-    // writes to this object's members, and would otherwise reload them in every loop.
-    const int32_t n = run.length;
-    const float saturation = 1.0f + m_saturation, cos = m_cos, sin = m_sin;
-    if (m_saturation != 0.0f)
-        for (int32_t i = 0; i < n; ++i) scaleChroma(run.r[i], run.g[i], run.b[i], saturation);
-    if (m_warmth != 0.0f) {
-        for (int32_t i = 0; i < n; ++i) run.first[i] = luma(run.r[i], run.g[i], run.b[i]);
-        for (int32_t i = 0; i < n; ++i) warm(run.r[i], run.b[i], tone);
-        for (int32_t i = 0; i < n; ++i) setLuma(run.r[i], run.g[i], run.b[i], run.first[i]);
-    }
-    if (m_hue != 0.0f)
-        for (int32_t i = 0; i < n; ++i) turnHue(run.r[i], run.g[i], run.b[i], cos, sin);
-    float* channels[3] = {run.r, run.g, run.b};
-    for (std::size_t c = 0; c < 3; ++c) {
-        if (m_gamma[c] == 0.0f) continue;
-        const float power = m_power[c];
-        float* v = channels[c];
-        for (int32_t i = 0; i < n; ++i) v[i] = std::pow(clamp01(v[i]), power);
-    }
-}
-
 }  // namespace Qel::Engine::Internal

@@ -78,8 +78,9 @@ public:
         for (std::size_t c = 0; c < 3; ++c)
             if (m_gamma[c] != 0.0f) rgb[c] = std::pow(clamp01(rgb[c]), m_power[c]);
     }
-    // The same steps for every pixel of `run`, each step over the whole run.
-    void apply(PixelRun& run, const SourceToneCurve& tone) const;
+    // The same steps for every pixel of `run`, each step over the whole run; inlined into the
+    // caller's `runSteps`.
+    __attribute__((always_inline)) void apply(PixelRun& run, const SourceToneCurve& tone) const;
     // For a colour that many pixels share: folds the warmth and `tone` into one table for red
     // and one for blue, a lookup each in place of two.
     void tabulateWarmth(const SourceToneCurve& tone);
@@ -111,6 +112,29 @@ private:
     float m_gamma[3] = {0, 0, 0}, m_power[3] = {1, 1, 1};
     Lut1D m_warmTables[2];  // red and blue, when tabulated
 };
+
+inline void PalvexColor::apply(PixelRun& run, const SourceToneCurve& tone) const {
+    // The slider values are copied out first: the compiler cannot tell the run's stores from
+    // writes to this object's members, and would otherwise reload them in every loop.
+    const int32_t n = run.length;
+    const float saturation = 1.0f + m_saturation, cos = m_cos, sin = m_sin;
+    if (m_saturation != 0.0f)
+        for (int32_t i = 0; i < n; ++i) scaleChroma(run.r[i], run.g[i], run.b[i], saturation);
+    if (m_warmth != 0.0f) {
+        for (int32_t i = 0; i < n; ++i) run.first[i] = luma(run.r[i], run.g[i], run.b[i]);
+        for (int32_t i = 0; i < n; ++i) warm(run.r[i], run.b[i], tone);
+        for (int32_t i = 0; i < n; ++i) setLuma(run.r[i], run.g[i], run.b[i], run.first[i]);
+    }
+    if (m_hue != 0.0f)
+        for (int32_t i = 0; i < n; ++i) turnHue(run.r[i], run.g[i], run.b[i], cos, sin);
+    float* channels[3] = {run.r, run.g, run.b};
+    for (std::size_t c = 0; c < 3; ++c) {
+        if (m_gamma[c] == 0.0f) continue;
+        const float power = m_power[c];
+        float* v = channels[c];
+        for (int32_t i = 0; i < n; ++i) v[i] = std::pow(clamp01(v[i]), power);
+    }
+}
 
 inline void palvexColor(float* rgb, const PalvexValues& v, const SourceToneCurve& tone) {
     PalvexColor(v).apply(rgb, tone);

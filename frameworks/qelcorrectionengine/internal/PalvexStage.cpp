@@ -106,7 +106,7 @@ void PalvexStage::whiteBalance(float* rgb) const {
     for (std::size_t c = 0; c < 3; ++c) rgb[c] = m_balance[c](rgb[c]);
 }
 
-float PalvexStage::curved(int channel, float v) const {
+inline float PalvexStage::curved(int channel, float v) const {
     if (!m_curveRGB.empty()) v = m_curveRGB(v);
     const Lut1D& own = m_curves[channel];
     return own.empty() ? v : own(v);
@@ -129,7 +129,10 @@ void PalvexStage::prepare(WorkingBand& band, const BandPlanes& planes) const {
         if (local.empty()) {
             for (int32_t i = 0; i < w; i += PixelRun::kLength) {
                 run.load(row + 3 * i, std::min(PixelRun::kLength, w - i));
-                prepareRun(run, base ? base + i : nullptr);
+                float* runBase = base ? base + i : nullptr;
+                runSteps(
+                    [&](PixelRun & r) __attribute__((always_inline)) { prepareRun(r, runBase); },
+                    run);
                 run.store(row + 3 * i);
             }
             continue;
@@ -144,7 +147,7 @@ void PalvexStage::prepare(WorkingBand& band, const BandPlanes& planes) const {
     }
 }
 
-void PalvexStage::prepareRun(PixelRun& run, float* base) const {
+inline void PalvexStage::prepareRun(PixelRun& run, float* base) const {
     const int32_t n = run.length;
     if (m_whiteBalance)
         for (int32_t i = 0; i < n; ++i) {
@@ -183,7 +186,12 @@ void PalvexStage::finish(WorkingBand& band, const BandPlanes& planes, const Band
         if (local.empty()) {
             for (int32_t i = 0; i < w; i += PixelRun::kLength) {
                 run.load(row + 3 * i, std::min(PixelRun::kLength, w - i));
-                finishRun(run, base ? base + i : nullptr, around ? around + i : nullptr);
+                const float* runBase = base ? base + i : nullptr;
+                const float* runAround = around ? around + i : nullptr;
+                runSteps(
+                    [&](PixelRun & r)
+                        __attribute__((always_inline)) { finishRun(r, runBase, runAround); },
+                    run);
                 run.store(row + 3 * i);
             }
             continue;
@@ -199,7 +207,7 @@ void PalvexStage::finish(WorkingBand& band, const BandPlanes& planes, const Band
     }
 }
 
-void PalvexStage::finishRun(PixelRun& run, const float* base, const float* around) const {
+inline void PalvexStage::finishRun(PixelRun& run, const float* base, const float* around) const {
     const int32_t n = run.length;
     const float t = m_global[kPalvexStructure] / 100.0f;
     if (base && t != 0.0f)

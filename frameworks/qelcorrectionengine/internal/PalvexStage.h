@@ -28,10 +28,12 @@ private:
     float structureSigma(unsigned scale) const;
     void whiteBalance(float* rgb) const;
     // The RGB curve, then the curve of `channel` (0..2).
-    float curved(int channel, float v) const;
+    __attribute__((always_inline)) float curved(int channel, float v) const;
     // Both passes over a run of pixels without control points: the global values throughout.
-    void prepareRun(PixelRun& run, float* base) const;
-    void finishRun(PixelRun& run, const float* base, const float* around) const;
+    // Inlined into the passes' `runSteps`.
+    __attribute__((always_inline)) void prepareRun(PixelRun& run, float* base) const;
+    __attribute__((always_inline)) void finishRun(PixelRun& run, const float* base,
+                                                  const float* around) const;
     // The global values plus the control points' local values at pixel `index` of `local`.
     void valuesAt(const LocalField& local, std::size_t index, PalvexValues& values) const;
 

@@ -2,7 +2,7 @@
 
 // A run of pixels with their channels in separate arrays, so that a step applied to every pixel
 // of the run is a plain loop the compiler vectorises. Stages copy a piece of a row in, run their
-// steps one after the other over it, and copy it back.
+// steps one after the other over it (`runSteps`), and copy it back.
 
 #include <cstdint>
 
@@ -33,5 +33,32 @@ struct PixelRun {
     // Room for per-pixel values a step works out before it changes the channels.
     float first[kLength], second[kLength];
 };
+
+// Whether the processor runs AVX2, asked once. The choice is made at the first call rather than
+// by the loader (an ifunc resolver would run before a sanitizer's run time is ready).
+inline bool hasAvx2() {
+    static const bool avx2 = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    return avx2;
+}
+
+template <class Steps>
+__attribute__((target("avx2"))) void runStepsAvx2(const Steps& steps, PixelRun& run) {
+    steps(run);
+}
+template <class Steps>
+void runStepsBase(const Steps& steps, PixelRun& run) {
+    steps(run);
+}
+
+// Calls `steps(run)` compiled for AVX2 (eight floats a vector) when the processor has it and
+// for the base instruction set otherwise. Both give the same results: neither contracts a
+// multiply and an add. `steps` and what it calls must be inlined into both (always_inline).
+template <class Steps>
+void runSteps(const Steps& steps, PixelRun& run) {
+    hasAvx2() ? runStepsAvx2(steps, run) : runStepsBase(steps, run);
+}
 
 }  // namespace Qel::Engine::Internal

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "qelcorrectionengine/internal/Lut1D.h"
@@ -23,18 +24,28 @@ std::vector<float> cubeColours() {
     return rgb;
 }
 
+// The instruction sets the run steps are compiled for that this processor runs.
+std::vector<bool> instructionSets() {
+    std::vector<bool> avx2{false};
+    if (hasAvx2()) avx2.push_back(true);
+    return avx2;
+}
+
 // Each colour through the per-pixel steps of `color`, and all of them through the run steps
-// of `runColor`, a run at a time.
+// of `runColor`, a run at a time, compiled for AVX2 or for the base instruction set.
 void applyBoth(const PalvexColor& color, const PalvexColor& runColor, const SourceToneCurve& tone,
-               std::vector<float>& single, std::vector<float>& runs) {
+               bool avx2, std::vector<float>& single, std::vector<float>& runs) {
     single = runs = cubeColours();
     const auto pixels = static_cast<int32_t>(single.size() / 3);
     for (int32_t i = 0; i < pixels; ++i)
         color.apply(&single[3 * static_cast<std::size_t>(i)], tone);
+    const auto steps = [&](PixelRun & r) __attribute__((always_inline)) {
+        runColor.apply(r, tone);
+    };
     PixelRun run;
     for (int32_t i = 0; i < pixels; i += PixelRun::kLength) {
         run.load(&runs[3 * static_cast<std::size_t>(i)], std::min(PixelRun::kLength, pixels - i));
-        runColor.apply(run, tone);
+        avx2 ? runStepsAvx2(steps, run) : runStepsBase(steps, run);
         run.store(&runs[3 * static_cast<std::size_t>(i)]);
     }
 }
@@ -64,15 +75,16 @@ const ColorCase kColorCases[] = {
                      {kPalvexBlue, 15}})},
 };
 
-TEST(PalvexPixel, RunStepsGiveThePerPixelResultsExactly) {
+TEST(PalvexPixel, RunStepsGiveThePerPixelResultsExactlyOnEveryInstructionSet) {
     const SourceToneCurve tone = sourceToneCurve("");
-    for (const ColorCase& c : kColorCases) {
-        SCOPED_TRACE(c.name);
-        const PalvexColor color(c.values);
-        std::vector<float> single, runs;
-        applyBoth(color, color, tone, single, runs);
-        for (std::size_t k = 0; k < single.size(); ++k) ASSERT_EQ(single[k], runs[k]) << k;
-    }
+    for (const bool avx2 : instructionSets())
+        for (const ColorCase& c : kColorCases) {
+            SCOPED_TRACE(std::string(c.name) + (avx2 ? ", AVX2" : ", base instructions"));
+            const PalvexColor color(c.values);
+            std::vector<float> single, runs;
+            applyBoth(color, color, tone, avx2, single, runs);
+            for (std::size_t k = 0; k < single.size(); ++k) ASSERT_EQ(single[k], runs[k]) << k;
+        }
 }
 
 TEST(PalvexPixel, TabulatedWarmthStaysWellWithinOneLevel) {
@@ -83,7 +95,7 @@ TEST(PalvexPixel, TabulatedWarmthStaysWellWithinOneLevel) {
         PalvexColor tabulated(c.values);
         tabulated.tabulateWarmth(tone);
         std::vector<float> single, runs;
-        applyBoth(color, tabulated, tone, single, runs);
+        applyBoth(color, tabulated, tone, hasAvx2(), single, runs);
         for (std::size_t k = 0; k < single.size(); ++k)
             ASSERT_NEAR(single[k], runs[k], 0.1f / 255.0f) << k;
     }
