@@ -127,14 +127,10 @@ void PalvexStage::prepare(WorkingBand& band, const BandPlanes& planes) const {
         float* row = band.row(j);
         float* base = m_structureUsed ? planes.row(0, j) : nullptr;
         if (local.empty()) {
-            for (int32_t i = 0; i < w; i += PixelRun::kLength) {
-                run.load(row + 3 * i, std::min(PixelRun::kLength, w - i));
-                float* runBase = base ? base + i : nullptr;
-                runSteps(
-                    [&](PixelRun & r) __attribute__((always_inline)) { prepareRun(r, runBase); },
-                    run);
-                run.store(row + 3 * i);
-            }
+            forEachRun(
+                row, w, run, [&](PixelRun & r, int32_t i) __attribute__((always_inline)) {
+                    prepareRun(r, base ? base + i : nullptr);
+                });
             continue;
         }
         for (int32_t i = 0; i < w; ++i) {
@@ -184,16 +180,10 @@ void PalvexStage::finish(WorkingBand& band, const BandPlanes& planes, const Band
         const float* base = m_structureUsed ? planes.row(0, j) : nullptr;
         const float* around = m_structureUsed ? blurred.row(0, j) : nullptr;
         if (local.empty()) {
-            for (int32_t i = 0; i < w; i += PixelRun::kLength) {
-                run.load(row + 3 * i, std::min(PixelRun::kLength, w - i));
-                const float* runBase = base ? base + i : nullptr;
-                const float* runAround = around ? around + i : nullptr;
-                runSteps(
-                    [&](PixelRun & r)
-                        __attribute__((always_inline)) { finishRun(r, runBase, runAround); },
-                    run);
-                run.store(row + 3 * i);
-            }
+            forEachRun(
+                row, w, run, [&](PixelRun & r, int32_t i) __attribute__((always_inline)) {
+                    finishRun(r, base ? base + i : nullptr, around ? around + i : nullptr);
+                });
             continue;
         }
         for (int32_t i = 0; i < w; ++i) {

@@ -4,6 +4,7 @@
 // of the run is a plain loop the compiler vectorises. Stages copy a piece of a row in, run their
 // steps one after the other over it (`runSteps`), and copy it back.
 
+#include <algorithm>
 #include <cstdint>
 
 namespace Qel::Engine::Internal {
@@ -59,6 +60,18 @@ void runStepsBase(const Steps& steps, PixelRun& run) {
 template <class Steps>
 void runSteps(const Steps& steps, PixelRun& run) {
     hasAvx2() ? runStepsAvx2(steps, run) : runStepsBase(steps, run);
+}
+
+// Runs `steps(run, i)` over the `width` interleaved RGB pixels of `row`, a run at a time, `i`
+// being the run's first pixel in the row, through `runSteps` (`steps` must be always_inline).
+template <class Steps>
+void forEachRun(float* row, int32_t width, PixelRun& run, const Steps& steps) {
+    for (int32_t i = 0; i < width; i += PixelRun::kLength) {
+        run.load(row + 3 * i, std::min(PixelRun::kLength, width - i));
+        runSteps(
+            [&](PixelRun & r) __attribute__((always_inline)) { steps(r, i); }, run);
+        run.store(row + 3 * i);
+    }
 }
 
 }  // namespace Qel::Engine::Internal
