@@ -15,14 +15,14 @@ public:
     explicit Lut1D(const std::function<float(float)>& f);
 
     bool empty() const { return m_table.empty(); }
+    // Without branches, so that loops of lookups vectorise: the table ends with a copy of its
+    // last sample, which x = 1 interpolates towards with weight 0.
     float operator()(float x) const {
         const float p = (x > 0.0f ? (x < 1.0f ? x : 1.0f) : 0.0f) * kSteps;
-        const auto i = static_cast<int>(p);
-        if (i >= kSteps) return m_table[kSteps];
+        const int i = static_cast<int>(p);
         const float f = p - static_cast<float>(i);
-        return m_table[static_cast<std::size_t>(i)] +
-               (m_table[static_cast<std::size_t>(i) + 1] - m_table[static_cast<std::size_t>(i)]) *
-                   f;
+        const float* t = m_table.data() + i;
+        return t[0] + (t[1] - t[0]) * f;
     }
 
 private:

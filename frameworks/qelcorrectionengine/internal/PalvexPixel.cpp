@@ -34,7 +34,15 @@ void palvexTone(float* rgb, const PalvexValues& v, float pivot, bool selectiveTo
                       v[kPalvexShadows] / 100.0f);
         y = blackPointCurve(y, v[kPalvexBlackPoint] / 100.0f);
     }
-    if (y != y0) setLuma(rgb, y);
+    moveLuma(rgb[0], rgb[1], rgb[2], y0, y);
+}
+
+void PalvexColor::tabulateWarmth(const SourceToneCurve& tone) {
+    if (m_warmth == 0.0f) return;
+    const float factors[2] = {m_warmRed, m_warmBlue};
+    for (std::size_t k = 0; k < 2; ++k)
+        m_warmTables[k] =
+            Lut1D([&](float v) { return tone.toEncoded(tone.toLinear(v) * factors[k]); });
 }
 
 }  // namespace Qel::Engine::Internal

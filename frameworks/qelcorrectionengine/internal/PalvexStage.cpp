@@ -48,6 +48,7 @@ PalvexStage::PalvexStage(const Dictionary& tree, std::shared_ptr<const FilterCon
     m_whiteBalance = switchAt(tree, "WhiteBalanceRGBActive", false);
     if (m_whiteBalance) {
         const SourceToneCurve& tone = m_context->tone;
+        float gains[3] = {1.0f, 1.0f, 1.0f};  // linear-light gains
         bool ok = false;
         const ValueArray picked =
             tree.GetValueForKey("WhiteBalanceRGBColor", Value::InvalidValue()).AsValueArray(&ok);
@@ -57,7 +58,7 @@ PalvexStage::PalvexStage(const Dictionary& tree, std::shared_ptr<const FilterCon
                 lin[c] = std::max(1e-4f,
                                   tone.toLinear(clamp01(static_cast<float>(
                                       picked.GetValueAtIndex(static_cast<size_t>(c)).AsDouble()))));
-            for (int c = 0; c < 3; ++c) m_gains[c] = 1.0f / lin[c];
+            for (int c = 0; c < 3; ++c) gains[c] = 1.0f / lin[c];
         }
         const auto kelvin = static_cast<float>(
             std::clamp(numberAt(tree, "WhiteBalanceRGBTemperature", 5200.0), 2000.0, 10000.0));
@@ -65,12 +66,16 @@ PalvexStage::PalvexStage(const Dictionary& tree, std::shared_ptr<const FilterCon
         blackBody(5200.0f, reference);
         blackBody(kelvin, wanted);
         for (int c = 0; c < 3; ++c)
-            m_gains[c] *= srgbToLinear(reference[c]) / srgbToLinear(wanted[c]);
-        const float norm = kLumaR * m_gains[0] + kLumaG * m_gains[1] + kLumaB * m_gains[2];
-        for (float& g : m_gains) g /= norm;
+            gains[c] *= srgbToLinear(reference[c]) / srgbToLinear(wanted[c]);
+        const float norm = kLumaR * gains[0] + kLumaG * gains[1] + kLumaB * gains[2];
+        for (float& g : gains) g /= norm;
+        for (std::size_t c = 0; c < 3; ++c)
+            m_balance[c] =
+                Lut1D([&](float v) { return tone.toEncoded(tone.toLinear(v) * gains[c]); });
     }
 
     m_globalColor = PalvexColor(m_global);
+    m_globalColor.tabulateWarmth(m_context->tone);
     const PalvexValues global = m_global;
     const float pivot = m_context->stats.medianLuma;
     const bool selective = m_selectiveTones;
@@ -98,8 +103,13 @@ std::vector<PlaneBlur> PalvexStage::blurs(unsigned scale) const {
 }
 
 void PalvexStage::whiteBalance(float* rgb) const {
-    const SourceToneCurve& tone = m_context->tone;
-    for (int c = 0; c < 3; ++c) rgb[c] = tone.toEncoded(tone.toLinear(rgb[c]) * m_gains[c]);
+    for (std::size_t c = 0; c < 3; ++c) rgb[c] = m_balance[c](rgb[c]);
+}
+
+inline float PalvexStage::curved(int channel, float v) const {
+    if (!m_curveRGB.empty()) v = m_curveRGB(v);
+    const Lut1D& own = m_curves[channel];
+    return own.empty() ? v : own(v);
 }
 
 void PalvexStage::valuesAt(const LocalField& local, std::size_t index, PalvexValues& values) const {
@@ -112,23 +122,50 @@ void PalvexStage::prepare(WorkingBand& band, const BandPlanes& planes) const {
     const LocalField local(*m_context, band, palvexSliderNames());
     const float pivot = m_context->stats.medianLuma;
     PalvexValues values = m_global;
+    PixelRun run;
     for (int32_t j = 0; j < h; ++j) {
         float* row = band.row(j);
         float* base = m_structureUsed ? planes.row(0, j) : nullptr;
+        if (local.empty()) {
+            forEachRun(
+                row, w, run, [&](PixelRun & r, int32_t i) __attribute__((always_inline)) {
+                    prepareRun(r, base ? base + i : nullptr);
+                });
+            continue;
+        }
         for (int32_t i = 0; i < w; ++i) {
             float* c = row + 3 * i;
             if (m_whiteBalance) whiteBalance(c);
-            if (local.empty()) {
-                const float y = luma(c);
-                const float y2 = m_toneLut(y);
-                if (y2 != y) setLuma(c, y2);
-            } else {
-                valuesAt(local, static_cast<std::size_t>(j) * w + i, values);
-                palvexTone(c, values, pivot, m_selectiveTones);
-            }
+            valuesAt(local, static_cast<std::size_t>(j) * w + i, values);
+            palvexTone(c, values, pivot, m_selectiveTones);
             if (base) base[i] = luma(c);
         }
     }
+}
+
+inline void PalvexStage::prepareRun(PixelRun& run, float* base) const {
+    const int32_t n = run.length;
+    if (m_whiteBalance)
+        for (int32_t i = 0; i < n; ++i) {
+            float c[3] = {run.r[i], run.g[i], run.b[i]};
+            whiteBalance(c);
+            run.r[i] = c[0];
+            run.g[i] = c[1];
+            run.b[i] = c[2];
+        }
+    for (int32_t i = 0; i < n; ++i) run.first[i] = luma(run.r[i], run.g[i], run.b[i]);
+    for (int32_t i = 0; i < n; ++i) run.second[i] = m_toneLut(run.first[i]);
+    for (int32_t i = 0; i < n; ++i) {
+        // Through locals: on the arrays themselves the compiler makes the selects conditional
+        // stores, and leaves the loop unvectorised.
+        float r = run.r[i], g = run.g[i], b = run.b[i];
+        moveLuma(r, g, b, run.first[i], run.second[i]);
+        run.r[i] = r;
+        run.g[i] = g;
+        run.b[i] = b;
+    }
+    if (base)
+        for (int32_t i = 0; i < n; ++i) base[i] = luma(run.r[i], run.g[i], run.b[i]);
 }
 
 void PalvexStage::finish(WorkingBand& band, const BandPlanes& planes, const BandPlanes& blurred,
@@ -137,32 +174,41 @@ void PalvexStage::finish(WorkingBand& band, const BandPlanes& planes, const Band
     const LocalField local =
         input ? LocalField(*m_context, *input, palvexSliderNames()) : LocalField();
     PalvexValues values = m_global;
+    PixelRun run;
     for (int32_t j = 0; j < h; ++j) {
         float* row = band.row(j);
         const float* base = m_structureUsed ? planes.row(0, j) : nullptr;
         const float* around = m_structureUsed ? blurred.row(0, j) : nullptr;
+        if (local.empty()) {
+            forEachRun(
+                row, w, run, [&](PixelRun & r, int32_t i) __attribute__((always_inline)) {
+                    finishRun(r, base ? base + i : nullptr, around ? around + i : nullptr);
+                });
+            continue;
+        }
         for (int32_t i = 0; i < w; ++i) {
             float* c = row + 3 * i;
-            if (!local.empty()) valuesAt(local, static_cast<std::size_t>(j) * w + i, values);
-            if (base) {
-                const float t =
-                    (local.empty() ? m_global[kPalvexStructure] : values[kPalvexStructure]) /
-                    100.0f;
-                if (t != 0.0f) {
-                    const float y = base[i];
-                    setLuma(c, y + 1.5f * t * (y - around[i]) * 4.0f * y * (1.0f - y));
-                }
-            }
-            if (local.empty())
-                m_globalColor.apply(c, m_context->tone);
-            else
-                palvexColor(c, values, m_context->tone);
-            if (!m_curveRGB.empty())
-                for (int k = 0; k < 3; ++k) c[k] = m_curveRGB(c[k]);
-            for (int k = 0; k < 3; ++k)
-                if (!m_curves[k].empty()) c[k] = m_curves[k](c[k]);
+            valuesAt(local, static_cast<std::size_t>(j) * w + i, values);
+            const float t = values[kPalvexStructure] / 100.0f;
+            if (base && t != 0.0f) palvexStructure(c[0], c[1], c[2], base[i], around[i], t);
+            palvexColor(c, values, m_context->tone);
+            for (int k = 0; k < 3; ++k) c[k] = curved(k, c[k]);
         }
     }
+}
+
+inline void PalvexStage::finishRun(PixelRun& run, const float* base, const float* around) const {
+    const int32_t n = run.length;
+    const float t = m_global[kPalvexStructure] / 100.0f;
+    if (base && t != 0.0f)
+        for (int32_t i = 0; i < n; ++i)
+            palvexStructure(run.r[i], run.g[i], run.b[i], base[i], around[i], t);
+    m_globalColor.apply(run, m_context->tone);
+    if (m_curveRGB.empty() && m_curves[0].empty() && m_curves[1].empty() && m_curves[2].empty())
+        return;
+    float* channels[3] = {run.r, run.g, run.b};
+    for (int k = 0; k < 3; ++k)
+        for (int32_t i = 0; i < n; ++i) channels[k][i] = curved(k, channels[k][i]);
 }
 
 }  // namespace Qel::Engine::Internal

@@ -27,6 +27,13 @@ public:
 private:
     float structureSigma(unsigned scale) const;
     void whiteBalance(float* rgb) const;
+    // The RGB curve, then the curve of `channel` (0..2).
+    __attribute__((always_inline)) float curved(int channel, float v) const;
+    // Both passes over a run of pixels without control points: the global values throughout.
+    // Inlined into the passes' `runSteps`.
+    __attribute__((always_inline)) void prepareRun(PixelRun& run, float* base) const;
+    __attribute__((always_inline)) void finishRun(PixelRun& run, const float* base,
+                                                  const float* around) const;
     // The global values plus the control points' local values at pixel `index` of `local`.
     void valuesAt(const LocalField& local, std::size_t index, PalvexValues& values) const;
 
@@ -35,8 +42,8 @@ private:
     bool m_selectiveTones = true;
     bool m_structureUsed = false;
     bool m_whiteBalance = false;
-    float m_gains[3] = {1.0f, 1.0f, 1.0f};  // linear-light white-balance gains
-    Lut1D m_toneLut;                        // steps 2..5 on luma for pixels without control points
+    Lut1D m_balance[3];  // the gains applied in linear light, on encoded values, a channel each
+    Lut1D m_toneLut;     // steps 2..5 on luma for pixels without control points
     Lut1D m_curveRGB, m_curves[3];
     PalvexColor m_globalColor{PalvexValues{}};  // the colour steps of the global values
 };

@@ -10,7 +10,8 @@ namespace Qel::Engine::Internal {
 
 constexpr float kLumaR = 0.2126f, kLumaG = 0.7152f, kLumaB = 0.0722f;
 
-inline float luma(const float* c) { return kLumaR * c[0] + kLumaG * c[1] + kLumaB * c[2]; }
+inline float luma(float r, float g, float b) { return kLumaR * r + kLumaG * g + kLumaB * b; }
+inline float luma(const float* c) { return luma(c[0], c[1], c[2]); }
 inline float clamp01(float v) { return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f; }
 inline float mix(float a, float b, float t) { return a + (b - a) * t; }
 
@@ -19,29 +20,51 @@ inline float smoothstep(float e0, float e1, float x) {
     return t * t * (3.0f - 2.0f * t);
 }
 
+// Lowers `scale` until `target + offset * scale` lies in 0..1: a positive offset is limited by
+// 1, a negative one by 0. The limit is worked out unconditionally and picked with a select,
+// without branches, so that loops over many pixels vectorise; the divisor is never zero.
+inline float fittedScale(float scale, float target, float offset) {
+    const float divisor = offset != 0.0f ? offset : 1.0f;
+    const float limit = (offset > 0.0f ? 1.0f - target : -target) / divisor;
+    const float reached = target + offset * scale;
+    const bool outside = (offset > 0.0f && reached > 1.0f) || (offset < 0.0f && reached < 0.0f);
+    return outside ? std::min(scale, limit) : scale;
+}
+
 // Gives the pixel the luma `target` keeping its hue: the luma difference is added to every
 // channel, and the chroma is pulled in towards grey until the colour fits in 0..1.
-inline void setLuma(float* c, float target) {
+inline void setLuma(float& r, float& g, float& b, float target) {
     target = clamp01(target);
-    const float y = luma(c);
-    float r = c[0] - y, g = c[1] - y, b = c[2] - y;  // chroma offsets
-    float scale = 1.0f;
-    const float offsets[3] = {r, g, b};
-    for (float o : offsets) {
-        if (target + o * scale > 1.0f && o > 0.0f) scale = std::min(scale, (1.0f - target) / o);
-        if (target + o * scale < 0.0f && o < 0.0f) scale = std::min(scale, -target / o);
-    }
-    c[0] = clamp01(target + r * scale);
-    c[1] = clamp01(target + g * scale);
-    c[2] = clamp01(target + b * scale);
+    const float y = luma(r, g, b);
+    const float dr = r - y, dg = g - y, db = b - y;  // chroma offsets
+    const float scale =
+        fittedScale(fittedScale(fittedScale(1.0f, target, dr), target, dg), target, db);
+    r = clamp01(target + dr * scale);
+    g = clamp01(target + dg * scale);
+    b = clamp01(target + db * scale);
+}
+inline void setLuma(float* c, float target) { setLuma(c[0], c[1], c[2], target); }
+
+// Gives the pixel the luma `target` as setLuma does, unless `target` equals `current` (the
+// pixel's luma before a tone step), when the pixel stays exactly as it is.
+inline void moveLuma(float& r, float& g, float& b, float current, float target) {
+    float r2 = r, g2 = g, b2 = b;
+    setLuma(r2, g2, b2, target);
+    const bool moved = target != current;
+    r = moved ? r2 : r;
+    g = moved ? g2 : g;
+    b = moved ? b2 : b;
 }
 
 // Scales the chroma offsets from luma by `factor`, pulled in so that the colour stays in 0..1.
-inline void scaleChroma(float* c, float factor) {
-    const float y = luma(c);
-    for (int k = 0; k < 3; ++k) c[k] = y + (c[k] - y) * factor;
-    setLuma(c, y);
+inline void scaleChroma(float& r, float& g, float& b, float factor) {
+    const float y = luma(r, g, b);
+    r = y + (r - y) * factor;
+    g = y + (g - y) * factor;
+    b = y + (b - y) * factor;
+    setLuma(r, g, b, y);
 }
+inline void scaleChroma(float* c, float factor) { scaleChroma(c[0], c[1], c[2], factor); }
 
 // Normalised sigmoid of slope `slope` around `pivot`: maps 0 to 0 and 1 to 1, steepest at the
 // pivot; and its inverse, so that a negative contrast flattens. The ends are worked out once.
