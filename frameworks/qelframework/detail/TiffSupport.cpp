@@ -69,7 +69,9 @@ TIFF* openTiff(const std::string& path, const char* mode, TiffErrorSink& sink) {
 }
 
 TIFF* openTiffForDecode(const std::string& path, int heldDescriptor, TiffErrorSink& sink) {
-    if (heldDescriptor < 0) return openTiff(path, "r", sink);
+    // Read without mapping the file: the pixels pass through once, band by band, and a mapping
+    // would keep every page of a large file resident.
+    if (heldDescriptor < 0) return openTiff(path, "rm", sink);
     const int fd = openDecodeDescriptor(path, heldDescriptor);
     if (fd < 0) {
         sink.lastError = "the file cannot be opened again";
@@ -77,7 +79,7 @@ TIFF* openTiffForDecode(const std::string& path, int heldDescriptor, TiffErrorSi
     }
     TIFFOpenOptions* options = openOptions(sink);
     // Closing the TIFF closes the descriptor.
-    TIFF* tif = TIFFFdOpenExt(fd, path.c_str(), "r", options);
+    TIFF* tif = TIFFFdOpenExt(fd, path.c_str(), "rm", options);
     TIFFOpenOptionsFree(options);
     if (!tif) ::close(fd);
     return tif;

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -410,3 +411,40 @@ TEST(OnDemandPixels, SavesGiveTheFilesOfTheHeldImage) {
 }
 
 }  // namespace
+
+namespace {
+
+// Whether the process maps the file `path` names (its device and inode in /proc/self/maps).
+bool mapsFile(const std::string& path) {
+    const std::filesystem::path canonical = std::filesystem::canonical(path);
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line))
+        if (line.find(canonical.string()) != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace
+
+// A pass over a TIFF reads the file band by band without mapping it: a mapping would keep every
+// page of a large file resident while the pass goes down it.
+TEST(OnDemandPixels, APassOverATiffDoesNotMapTheFile) {
+    qeltest::TempDir dir;
+    const ImagePtr source(qeltest::makeGradientImage(120, 900, Qel::kSample8));
+    for (const char* name : {"strips.tif", "tiles.tif"}) {
+        SCOPED_TRACE(name);
+        const std::string path = dir.file(name);
+        Qel::Dictionary options;
+        if (std::string(name) == "tiles.tif")
+            options.SetValueForKey(Qel::kImageSaveOptionTIFFTiles, Qel::Value(true));
+        save(*source, path, options);
+        Qel::ImageStatus status;
+        const ImagePtr onDemand = loadFull(path, kOnDemand, status);
+        ASSERT_NE(onDemand, nullptr) << status.GetMessage();
+        std::unique_ptr<Qel::RowReader> reader = onDemand->GetPixelSource()->Read();
+        std::vector<uint8_t> rows;
+        ASSERT_TRUE(appendNext(*reader, lineBytesOf(*onDemand->GetPixelSource()), rows, status))
+            << status.GetMessage();
+        EXPECT_FALSE(mapsFile(path));
+    }
+}
