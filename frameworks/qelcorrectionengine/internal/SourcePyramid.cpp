@@ -89,14 +89,18 @@ void readPass(const PixelSource& source, Take take) {
     while (reader->Next(rows, count, rowBytes, status))
         for (int r = 0; r < count && y < source.Height(); ++r, ++y)
             take(y, rows + static_cast<std::size_t>(r) * rowBytes);
-    if (status.GetCode() == ImageStatusCode::OutOfMemory) throw std::bad_alloc();
-    if (status.IsError()) throw SourceUnreadable(status.GetMessage());
-    if (y < source.Height())
-        throw SourceUnreadable("The image ended after " + std::to_string(y) + " of its " +
-                               std::to_string(source.Height()) + " rows");
+    checkPassEnded(status, y, source.Height());
 }
 
 }  // namespace
+
+void checkPassEnded(const ImageStatus& status, int32_t rows, int32_t height) {
+    if (status.GetCode() == ImageStatusCode::OutOfMemory) throw std::bad_alloc();
+    if (status.IsError()) throw SourceUnreadable(status.GetMessage());
+    if (rows < height)
+        throw SourceUnreadable("The image ended after " + std::to_string(rows) + " of its " +
+                               std::to_string(height) + " rows");
+}
 
 void SourcePyramid::holdSource() {
     const std::size_t rowBytes = m_base.rowBytes;

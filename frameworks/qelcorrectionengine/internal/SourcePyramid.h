@@ -87,6 +87,11 @@ private:
 // Source samples of one row (`count` interleaved samples, 8 or 16 bits) as floats in 0..1.
 void samplesToFloats(const uint8_t* row, bool sixteenBit, std::size_t count, float* dst);
 
+// After a pass's reader gave no more rows, `rows` of the source's `height` having arrived: throws
+// std::bad_alloc when the pass ran out of memory, SourceUnreadable with the reason when it failed
+// or ended early; returns only for a pass that gave every row.
+void checkPassEnded(const ImageStatus& status, int32_t rows, int32_t height);
+
 // One row of a level from two rows (`r1` null: one row, the last of an odd height) of the level
 // below, `srcWidth` pixels wide.
 void halveRows(const float* r0, const float* r1, int32_t srcWidth, float* dst);

@@ -1,7 +1,6 @@
 #include "qelcorrectionengine/internal/SourceWindow.h"
 
 #include <algorithm>
-#include <new>
 #include <stdexcept>
 #include <string>
 
@@ -25,12 +24,9 @@ void SourceWindow::advanceTo(int32_t end) {
         int count = 0;
         std::size_t rowBytes = 0;
         ImageStatus status;
-        if (!m_reader->Next(rows, count, rowBytes, status)) {
-            if (status.GetCode() == ImageStatusCode::OutOfMemory) throw std::bad_alloc();
-            if (status.IsError()) throw SourceUnreadable(status.GetMessage());
-            throw SourceUnreadable("The image ended after " + std::to_string(m_end) + " of its " +
-                                   std::to_string(m_source.Height()) + " rows");
-        }
+        // Rows are still to come here: a pass that gives none throws.
+        if (!m_reader->Next(rows, count, rowBytes, status))
+            checkPassEnded(status, m_end, m_source.Height());
         for (int r = 0; r < count && m_end < m_source.Height(); ++r, ++m_end) {
             const uint8_t* row = rows + static_cast<std::size_t>(r) * rowBytes;
             std::copy(row, row + m_rowBytes,
