@@ -5,67 +5,24 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "FilterTestSupport.h"
 #include "qelframework/PixelSource.h"
+#include "support/BufferSource.h"
 
 namespace {
 
 using namespace filtertest;
 
-// The rows of held pixels handed out in bands of `bandRows`, as a decoder hands them; a pass
-// may fail after `failAfter` rows. Counts the passes started.
-class BandedSource : public Qel::PixelSource {
-public:
-    BandedSource(const Qel::PixelData& pixels, int bandRows, int failAfter = -1)
-        : m_pixels(pixels), m_bandRows(bandRows), m_failAfter(failAfter) {}
+using qeltest::BufferSource;
 
-    int Width() const override { return m_pixels.Width(); }
-    int Height() const override { return m_pixels.Height(); }
-    int GetSampleType() const override { return m_pixels.GetSampleType(); }
-    std::unique_ptr<Qel::RowReader> Read() const override {
-        ++m_passes;
-        return std::make_unique<Reader>(*this);
-    }
-    int passes() const { return m_passes; }
-
-private:
-    class Reader : public Qel::RowReader {
-    public:
-        explicit Reader(const BandedSource& source) : m_source(source) {}
-        bool Next(const uint8_t*& rows, int& count, std::size_t& rowBytes,
-                  Qel::ImageStatus& status) override {
-            const Qel::PixelData& p = m_source.m_pixels;
-            if (m_source.m_failAfter >= 0 && m_next >= m_source.m_failAfter) {
-                status.Set(Qel::ImageStatusCode::ReadError, "The test file is damaged");
-                return false;
-            }
-            if (m_next >= p.Height()) {
-                status.Clear();
-                return false;
-            }
-            count = std::min(m_source.m_bandRows, p.Height() - m_next);
-            rowBytes = p.RowBytes(0);
-            rows = static_cast<const uint8_t*>(p.Buffer(0)) + rowBytes * m_next;
-            m_next += count;
-            return true;
-        }
-
-    private:
-        const BandedSource& m_source;
-        int m_next = 0;
-    };
-
-    const Qel::PixelData& m_pixels;
-    const int m_bandRows;
-    const int m_failAfter;
-    mutable std::atomic<int> m_passes{0};
-};
+// The pixels of a held image, which must outlive the source made of them.
+std::shared_ptr<const Qel::PixelData> pixelsOf(const ImagePtr& held) {
+    return std::shared_ptr<const Qel::PixelData>(std::shared_ptr<void>(), held->GetPixelData());
+}
 
 ImagePtr imageOf(const std::shared_ptr<const Qel::PixelSource>& source) {
     return ImagePtr(Qel::CreateImageFromPixelSource(source));
@@ -106,7 +63,7 @@ TEST_F(PassedSourceRender, RendersExactlyAsTheHeldPixelsAtEveryScaleAndEdge) {
             const ImagePtr held =
                 sixteenBit ? rampImage16(size.w, size.h) : chartImage(size.w, size.h);
             // Bands of 7 rows: never the height of a chunk of the render.
-            const auto source = std::make_shared<BandedSource>(*held->GetPixelData(), 7);
+            const auto source = std::make_shared<BufferSource>(pixelsOf(held), 7);
             const ImagePtr passed = imageOf(source);
             for (std::size_t t = 0; t < std::size(trees); ++t) {
                 SCOPED_TRACE(::testing::Message() << size.w << " x " << size.h << ", tree " << t
@@ -134,7 +91,7 @@ TEST_F(PassedSourceRender, EachReadOfTheResultIsOnePassAndATurnedResultHoldsTheS
     const ImagePtr held = chartImage(kWide, 200);
     const Qel::Dictionary tree = treeFromFile(std::string(FIXTURES_DIR) + "/busy-quillon.json");
     {
-        const auto source = std::make_shared<BandedSource>(*held->GetPixelData(), 16);
+        const auto source = std::make_shared<BufferSource>(pixelsOf(held), 16);
         const ImagePtr passed = imageOf(source);
         const std::vector<Rendered> reads = resultReads(passed.get(), tree, 3);
         ASSERT_EQ(reads.size(), 3u);
@@ -145,7 +102,7 @@ TEST_F(PassedSourceRender, EachReadOfTheResultIsOnePassAndATurnedResultHoldsTheS
     {
         // A full-size preview turned a quarter reads the source out of order: the source is
         // held after one pass, and read no more.
-        const auto source = std::make_shared<BandedSource>(*held->GetPixelData(), 16);
+        const auto source = std::make_shared<BufferSource>(pixelsOf(held), 16);
         const ImagePtr passed = imageOf(source);
         Qel::Dictionary turned = tree;
         turned.SetValueForKey("OutputRotation", Qel::Value(1));
@@ -161,9 +118,10 @@ TEST_F(PassedSourceRender, EachReadOfTheResultIsOnePassAndATurnedResultHoldsTheS
 TEST_F(PassedSourceRender, APassThatFailsFailsTheRenderWithTheSourcesReason) {
     const ImagePtr held = chartImage(kWide, 200);
     const Qel::Dictionary tree = treeFromFile(std::string(FIXTURES_DIR) + "/busy-palvex.json");
-    for (int failAfter : {0, 100, 199}) {
+    // Failing at the first band, in the middle, and at the last band (rows 192 to 199).
+    for (int failAfter : {0, 100, 192}) {
         SCOPED_TRACE(failAfter);
-        const auto source = std::make_shared<BandedSource>(*held->GetPixelData(), 16, failAfter);
+        const auto source = std::make_shared<BufferSource>(pixelsOf(held), 16, failAfter);
         const ImagePtr passed = imageOf(source);
         Qel::Agent agent(passed.get());
         Qel::Target* target =
@@ -177,17 +135,18 @@ TEST_F(PassedSourceRender, APassThatFailsFailsTheRenderWithTheSourcesReason) {
     // A source whose first passes succeed and whose full-size pass fails: the result's read ends
     // with the source's reason.
     struct LaterFailure : public Qel::PixelSource {
-        explicit LaterFailure(const Qel::PixelData& p) : good(p, 16), bad(p, 16, 100) {}
+        explicit LaterFailure(const std::shared_ptr<const Qel::PixelData>& p)
+            : good(p, 16), bad(p, 16, 100) {}
         int Width() const override { return good.Width(); }
         int Height() const override { return good.Height(); }
         int GetSampleType() const override { return good.GetSampleType(); }
         std::unique_ptr<Qel::RowReader> Read() const override {
             return (reads++ == 0 ? good : bad).Read();
         }
-        BandedSource good, bad;
+        BufferSource good, bad;
         mutable int reads = 0;
     };
-    const ImagePtr passed = imageOf(std::make_shared<LaterFailure>(*held->GetPixelData()));
+    const ImagePtr passed = imageOf(std::make_shared<LaterFailure>(pixelsOf(held)));
     Qel::Agent agent(passed.get());
     Qel::Target* target =
         agent.AddTarget(Qel::kCorrectionModeFullSize, tree, Qel::Filter::IdentityFilter());
@@ -203,7 +162,7 @@ TEST_F(PassedSourceRender, APassThatFailsFailsTheRenderWithTheSourcesReason) {
     while (rows.Next(band, count, rowBytes, status)) delivered += count;
     EXPECT_LT(delivered, 100);
     EXPECT_EQ(status.GetCode(), Qel::ImageStatusCode::ReadError);
-    EXPECT_NE(status.GetMessage().find("The test file is damaged"), std::string::npos)
+    EXPECT_NE(status.GetMessage().find("the computation broke down"), std::string::npos)
         << status.GetMessage();
 }
 

@@ -3,17 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <memory>
-#include <new>
 #include <string>
 
 #include "qelframework/ColorSpace.h"
 #include "qelframework/Image.h"
 #include "qelframework/ImageOptions.h"
 #include "qelframework/ImageRows.h"
+#include "support/BufferSource.h"
 #include "support/FileBytes.h"
 #include "support/ImagePtr.h"
 #include "support/SyntheticPixels.h"
@@ -23,58 +22,7 @@ namespace {
 
 using qeltest::ImagePtr;
 
-// The rows of a buffer, handed out `band` at a time. After `failAfter` rows (when not negative)
-// the next band fails: with a status, or by running out of memory.
-class BufferSource : public Qel::PixelSource {
-public:
-    enum class Failure { None, Status, Memory };
-    BufferSource(std::shared_ptr<const Qel::PixelData> pixels, int band, int failAfter = -1,
-                 Failure failure = Failure::None)
-        : m_pixels(std::move(pixels)), m_band(band), m_failAfter(failAfter), m_failure(failure) {}
-
-    int Width() const override { return m_pixels->Width(); }
-    int Height() const override { return m_pixels->Height(); }
-    int GetSampleType() const override { return m_pixels->GetSampleType(); }
-    std::unique_ptr<Qel::RowReader> Read() const override {
-        return std::make_unique<Reader>(*this);
-    }
-
-private:
-    class Reader : public Qel::RowReader {
-    public:
-        explicit Reader(const BufferSource& source) : m_source(source) {}
-        bool Next(const uint8_t*& rows, int& count, std::size_t& rowBytes,
-                  Qel::ImageStatus& status) override {
-            const Qel::PixelData& pixels = *m_source.m_pixels;
-            if (m_next >= pixels.Height()) return false;
-            if (m_source.m_failAfter >= 0 && m_next >= m_source.m_failAfter) {
-                if (m_source.m_failure == Failure::Memory) throw std::bad_alloc();
-                status.Set(Qel::ImageStatusCode::ReadError, "the computation broke down");
-                return false;
-            }
-            // A band of its own, as a computation hands over: the reader keeps it until the next
-            // call.
-            count = std::min(m_source.m_band, pixels.Height() - m_next);
-            rowBytes = pixels.RowBytes();
-            m_band.assign(
-                static_cast<const uint8_t*>(pixels.Buffer(0)) + rowBytes * m_next,
-                static_cast<const uint8_t*>(pixels.Buffer(0)) + rowBytes * (m_next + count));
-            rows = m_band.data();
-            m_next += count;
-            return true;
-        }
-
-    private:
-        const BufferSource& m_source;
-        int m_next = 0;
-        std::vector<uint8_t> m_band;
-    };
-
-    std::shared_ptr<const Qel::PixelData> m_pixels;
-    int m_band;
-    int m_failAfter;
-    Failure m_failure;
-};
+using qeltest::BufferSource;
 
 // The same pixels held whole and computed, both with an EXIF orientation and a profile.
 struct Twins {
