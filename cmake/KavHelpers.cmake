@@ -12,20 +12,33 @@ function(kav_set_warnings target)
   endif()
 endfunction()
 
-# kav_add_gtest(NAME SOURCES files... LIBS targets... [TSAN] [PROPERTIES name value...])
+# A folder that sets KAV_TEST_COST gives its tests that ctest cost (filterapp/tests).
+
+# Whether the tree being configured builds a test: the ThreadSanitizer tree only the tests
+# marked TSAN; where KAV_OPTIMISED_MARKED_ONLY is set (the program's tests in the optimised
+# tree), only those marked OPTIMISED.
+macro(kav_return_unless_test_wanted)
+  if((KAV_TSAN AND NOT ARG_TSAN) OR (KAV_OPTIMISED_MARKED_ONLY AND NOT ARG_OPTIMISED))
+    return()
+  endif()
+endmacro()
+
+# kav_add_gtest(NAME SOURCES files... LIBS targets... [TSAN] [OPTIMISED]
+#               [PROPERTIES name value...])
 # Builds one GoogleTest executable and registers each of its tests with ctest as
 # "NAME.Suite.Test". A TSAN test is labelled "tsan" and also runs in the
 # ThreadSanitizer build, which creates no other test. PROPERTIES go to every test (for
 # example FIXTURES_REQUIRED for servers that a suite shares).
 function(kav_add_gtest name)
-  cmake_parse_arguments(ARG "TSAN" "" "SOURCES;LIBS;PROPERTIES" ${ARGN})
-  if(KAV_TSAN AND NOT ARG_TSAN)
-    return()
-  endif()
+  cmake_parse_arguments(ARG "TSAN;OPTIMISED" "" "SOURCES;LIBS;PROPERTIES" ${ARGN})
+  kav_return_unless_test_wanted()
   add_executable(${name} ${ARG_SOURCES})
   kav_set_warnings(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
   set(properties TIMEOUT 300 ${ARG_PROPERTIES})
+  if(KAV_TEST_COST)
+    list(APPEND properties COST ${KAV_TEST_COST})
+  endif()
   if(ARG_TSAN)
     # One label only: the discovery script cannot carry a list-valued property.
     list(APPEND properties LABELS tsan)
@@ -48,14 +61,13 @@ function(kav_add_benchmark name)
   set_property(GLOBAL APPEND PROPERTY KAV_BENCHMARKS ${name})
 endfunction()
 
-# kav_add_qttest(NAME SOURCES files... LIBS targets... [TSAN] [LABELS labels...])
+# kav_add_qttest(NAME SOURCES files... LIBS targets... [TSAN] [OPTIMISED] [LABELS labels...])
 # Builds one QtTest executable (moc run on its sources) and registers it with ctest as one
-# test, run without a display (QT_QPA_PLATFORM=offscreen). The TSAN rule is kav_add_gtest's.
+# test, run without a display (QT_QPA_PLATFORM=offscreen). The TSAN and OPTIMISED rules are
+# kav_add_gtest's.
 function(kav_add_qttest name)
-  cmake_parse_arguments(ARG "TSAN" "" "SOURCES;LIBS;LABELS" ${ARGN})
-  if(KAV_TSAN AND NOT ARG_TSAN)
-    return()
-  endif()
+  cmake_parse_arguments(ARG "TSAN;OPTIMISED" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  kav_return_unless_test_wanted()
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   kav_set_warnings(${name})
@@ -80,6 +92,9 @@ function(kav_add_qttest name)
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${runtime};XDG_CACHE_HOME=${cache}"
     ENVIRONMENT_MODIFICATION
       "ASAN_OPTIONS=string_append::fast_unwind_on_malloc=0;TSAN_OPTIONS=string_append::ignore_noninstrumented_modules=1")
+  if(KAV_TEST_COST)
+    set_tests_properties(${name} PROPERTIES COST ${KAV_TEST_COST})
+  endif()
 endfunction()
 
 # kav_add_present_subdirectories(folders...)
