@@ -1,9 +1,58 @@
 #include "app/CommandLine.h"
 
+#include <spdlog/spdlog.h>
+
 #include <QCoreApplication>
+#include <QFile>
 #include <QStringList>
+#include <optional>
+
+#include "platform/LocalFileUrl.h"
 
 namespace ui::commandline {
+
+namespace {
+
+// The long options that take a value, and the short names of such options.
+const QList<QByteArray> kValueOptions = {"host",  "open",   "showUI", "resourceRootDir",
+                                         "input", "params", "output"};
+const QList<QByteArray> kShortValueOptions = {"-h", "-o"};
+
+// The arguments the process was started with, bytes as given (Qt's arguments are decoded text).
+QList<QByteArray> rawArguments() {
+    QFile file(QStringLiteral("/proc/self/cmdline"));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QList<QByteArray> arguments = file.readAll().split('\0');
+    if (!arguments.isEmpty() && arguments.back().isEmpty()) arguments.removeLast();
+    return arguments;
+}
+
+// The last value of the long option `name` as QCommandLineParser reads the line: "--name value"
+// or "--name=value", options that take a value taking the next argument whatever it is, up to
+// "--".
+std::optional<QByteArray> lastRawValue(const QList<QByteArray>& arguments, const QByteArray& name) {
+    std::optional<QByteArray> value;
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QByteArray& argument = arguments[i];
+        if (argument == "--") break;
+        if (kShortValueOptions.contains(argument)) {
+            ++i;
+            continue;
+        }
+        if (!argument.startsWith("--")) continue;
+        const int equals = argument.indexOf('=');
+        const QByteArray option = argument.mid(2, equals < 0 ? -1 : equals - 2);
+        if (!kValueOptions.contains(option)) continue;
+        if (equals >= 0) {
+            if (option == name) value = argument.mid(equals + 1);
+        } else if (++i < arguments.size() && option == name) {
+            value = arguments[i];
+        }
+    }
+    return value;
+}
+
+}  // namespace
 
 std::unique_ptr<QCommandLineParser> createParser() {
     auto parser = std::make_unique<QCommandLineParser>();
@@ -37,6 +86,19 @@ void parse(QCommandLineParser& parser, const QStringList& arguments) {
         throw CommandLineError((QCoreApplication::applicationName() + QStringLiteral(": ") +
                                 parser.errorText() + QStringLiteral("\n\n") + parser.helpText())
                                    .toStdString());
+}
+
+QUrl fileOptionUrl(const QCommandLineParser& parser, const QString& name) {
+    const QString value = parser.value(name);
+    if (value.isEmpty()) return {};
+    const std::optional<QByteArray> raw = lastRawValue(rawArguments(), name.toUtf8());
+    if (raw && QString::fromLocal8Bit(*raw) == value) return ui::platform::localFileUrl(*raw);
+    if (value.contains(QChar::ReplacementCharacter)) {
+        spdlog::error("The file name given to --{} is not UTF-8 and its bytes could not be read",
+                      name.toStdString());
+        return {};
+    }
+    return QUrl::fromLocalFile(value);
 }
 
 bool isInterfaceShown(const QCommandLineParser& parser) {

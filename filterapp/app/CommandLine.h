@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QString>
+#include <QUrl>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -24,6 +25,13 @@ std::unique_ptr<QCommandLineParser> createParser();
 // Parses `arguments` with `parser`; throws CommandLineError for an unknown option or a missing
 // value.
 void parse(QCommandLineParser& parser, const QStringList& arguments);
+
+// The file URL of the file named by the option `name` ("input", "output"), empty when the option
+// has no value. The name is taken as the bytes of the command line, so that a name that is not
+// UTF-8 names its own file and not the one Qt's decoding would name; when those bytes cannot be
+// told (an unusual spelling of the command line), a name Qt decoded with losses gives an empty
+// URL instead of another file's.
+QUrl fileOptionUrl(const QCommandLineParser& parser, const QString& name);
 
 // The interface is hidden exactly when "showUI" is given and reads as the number 0 (a text that
 // is not a number reads as 0).

@@ -49,6 +49,7 @@
 #include "logic/KavPlugin.h"
 #include "logic/RelativeProgress.h"
 #include "logic/ValueJson.h"
+#include "platform/LocalFileUrl.h"
 #include "platform/Locations.h"
 #include "preset/MaskPresetManager.h"
 #include "preset/PresetQmlTypes.h"
@@ -492,9 +493,9 @@ void UiController::processCmdLineArgs(const QCommandLineParser& parser, bool sho
     const QStringList positional = parser.positionalArguments();
 
     if (parser.isSet(QStringLiteral("paste"))) {
-        const QString input = parser.value(QStringLiteral("input"));
+        const QUrl input = commandline::fileOptionUrl(parser, QStringLiteral("input"));
         const QString params = parser.value(QStringLiteral("params"));
-        const QString output = parser.value(QStringLiteral("output"));
+        const QUrl output = commandline::fileOptionUrl(parser, QStringLiteral("output"));
         if (!input.isEmpty() && !params.isEmpty() && !output.isEmpty()) {
             handlePasteCommand(input, params, output);
             return;
@@ -540,8 +541,8 @@ void UiController::runningSpix() {
     }
 }
 
-void UiController::handlePasteCommand(const QString& input, const QString& params,
-                                      const QString& output) {
+void UiController::handlePasteCommand(const QUrl& input, const QString& params,
+                                      const QUrl& outputUrl) {
     disconnect(imageContainerUI.get(), &image::ImageContainerUIController::imagePreprocessed, this,
                &UiController::handleImagePreprocessed);
     prepareForImageLoading();
@@ -562,8 +563,7 @@ void UiController::handlePasteCommand(const QString& input, const QString& param
 
     auto* loadWatcher = new QFutureWatcher<void>(this);
     auto* saveWatcher = new QFutureWatcher<bool>(this);
-    const QUrl outputUrl = QUrl::fromLocalFile(output);
-    const std::string outputPath = outputUrl.toLocalFile().toStdString();
+    const std::string outputPath = ui::platform::localFilePath(outputUrl);
     connect(saveWatcher, &QFutureWatcherBase::finished, this, [saveWatcher, outputPath] {
         if (saveWatcher->result()) {
             QCoreApplication::exit(0);
@@ -629,7 +629,7 @@ void UiController::handlePasteCommand(const QString& input, const QString& param
     // The run renders the photograph once at full size: its pixels stay in the file, decoded
     // again for that render, so that a large photograph is never held whole.
     facade->getImageContainer()->setPixelsOnDemand(true);
-    loadWatcher->setFuture(*imageContainerUI->load(QUrl::fromLocalFile(input), false));
+    loadWatcher->setFuture(*imageContainerUI->load(input, false));
 }
 
 void UiController::runPhotoshopClient(const std::string& target, bool showUI) {

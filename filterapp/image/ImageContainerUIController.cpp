@@ -21,6 +21,7 @@
 #include "image/IImageCorrectionController.h"
 #include "image/ImageOptions.h"
 #include "logic/RelativeProgress.h"
+#include "platform/LocalFileUrl.h"
 #include "qelframework/Image.h"
 #include "qelframework/PixelData.h"
 #include "statistics/MixpanelEventSender.h"
@@ -166,7 +167,7 @@ void ImageContainerUIController::runLoads() {
         try {
             loadImpl(request.url);
         } catch (const std::exception& error) {
-            spdlog::error("Loading {} failed: {}", request.url.toLocalFile().toStdString(),
+            spdlog::error("Loading {} failed: {}", ui::platform::localFilePath(request.url),
                           error.what());
             progressPopup->hideProgressBarWindow();
         }
@@ -179,7 +180,7 @@ void ImageContainerUIController::runLoads() {
 }
 
 void ImageContainerUIController::loadImpl(const QUrl& url) {
-    const std::string path = url.toLocalFile().toStdString();
+    const std::string path = ui::platform::localFilePath(url);
     qDebug().noquote() << QStringLiteral("trying to load ") + QString::fromStdString(path);
     const kav::plugin::logic::ImageRefusal refusal = imageContainer->refusalOf(path);
     if (refusal.refused()) {
@@ -240,7 +241,7 @@ void ImageContainerUIController::loadImpl(const QUrl& url) {
 void ImageContainerUIController::endFailedLoad(const QUrl& url, const QString& message) {
     progressPopup->hideProgressBarWindow();
     if (shuttingDown()) return;
-    spdlog::error("Unable to open image {}: {}", url.toLocalFile().toStdString(),
+    spdlog::error("Unable to open image {}: {}", ui::platform::localFilePath(url),
                   message.toStdString());
     showMessage(tr("Unable to open image"), ui::window::popupText(QStringLiteral("%1"), {message}));
     const std::shared_ptr<Qel::Exif> exif = imageContainer->exif();

@@ -14,6 +14,7 @@
 #include "image/ILastEditKeeper.h"
 #include "image/ImageContainerUIController.h"
 #include "image/ImageOptions.h"
+#include "platform/LocalFileUrl.h"
 #include "qelframework/Image.h"
 #include "statistics/MixpanelEventSender.h"
 #include "window/ProgressBarPopupController.h"
@@ -23,7 +24,7 @@ namespace ui::image {
 
 namespace {
 
-std::string localPath(const QUrl& url) { return url.toLocalFile().toStdString(); }
+using ui::platform::localFilePath;
 
 bool isTiff(const std::string& path) {
     return Qel::GetFileFormatFromPath(path) == Qel::kFileFormatTIFF;
@@ -67,7 +68,7 @@ void ImageContainerUIController::saveBody(const QUrl& url, const SaveSettings& s
     const auto saveProgress = std::make_shared<ui::UIProgress>(tr("Saving image"), progressPopup);
     const bool saved = renderAndSave(url, settings, resultProgress, saveProgress, smartCopyPaste);
     progressPopup->hideProgressBarWindow();
-    if (!saved) showWarningPopup(tr("Unable to save images"), {localPath(url)});
+    if (!saved) showWarningPopup(tr("Unable to save images"), {localFilePath(url)});
     if (smartCopyPaste) return;
     // Writing over the file shown starts it afresh from disk, with a fresh history.
     const bool reload = saved && settings.standalone && url == settings.currentFile;
@@ -89,10 +90,10 @@ bool ImageContainerUIController::renderAndSave(
     const QUrl& url, const SaveSettings& settings,
     const std::shared_ptr<ui::WaitingProgress>& resultProgress,
     const std::shared_ptr<ui::WaitingProgress>& saveProgress, bool smartCopyPaste) {
-    const std::string outputPath = localPath(url);
+    const std::string outputPath = localFilePath(url);
     bool nonDestructive = false;
     if (!smartCopyPaste && settings.nonDestructive) {
-        nonDestructive = isTiff(outputPath) && isTiff(localPath(settings.currentFile));
+        nonDestructive = isTiff(outputPath) && isTiff(localFilePath(settings.currentFile));
         if (!nonDestructive) {
             qDebug("non destructive will not be applied as input or output filePath are no TIFF");
         }
@@ -125,7 +126,7 @@ bool ImageContainerUIController::renderAndSave(
 void ImageContainerUIController::saveAll() {
     std::vector<Qel::Dictionary> trees = history->getCorrectionsOfEachStack();
     std::vector<std::string> paths;
-    for (const QUrl& file : navigator.getFiles()) paths.push_back(localPath(file));
+    for (const QUrl& file : navigator.getFiles()) paths.push_back(localFilePath(file));
     if (trees.size() != paths.size()) {
         showWarningPopup(tr("Unable to save images"), paths);
         spdlog::error(
@@ -170,7 +171,7 @@ void ImageContainerUIController::saveAllBody(const std::vector<std::string>& pat
     const double count = static_cast<double>(paths.size());
     std::vector<std::string> batchPaths = paths;
     std::vector<std::string> failed;
-    const std::string current = localPath(settings.currentFile);
+    const std::string current = localFilePath(settings.currentFile);
     const auto shown = std::find(batchPaths.begin(), batchPaths.end(), current);
     const bool currentAmongFiles = shown != batchPaths.end();
     if (currentAmongFiles) {

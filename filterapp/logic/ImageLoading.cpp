@@ -42,7 +42,9 @@ Qel::ExifStatus loadExif(Qel::Exif& exif, const std::string& path, Qel::Dictiona
     options.SetValueForKey(Qel::kImageLoadOptionEXIFData, Qel::Value(true));
     options.SetValueForKey(Qel::kImageLoadOptionEXIFMakerNote, Qel::Value(true));
     Qel::ExifStatus status;
-    return exif.Load(path, Qel::GetFileFormatFromPath(path), options, status, nullptr);
+    exif.Load(path, Qel::GetFileFormatFromPath(path), options, status, nullptr);
+    if (status.IsOK() && !status.GetMessage().empty()) spdlog::warn("{}", status.GetMessage());
+    return status;
 }
 
 std::string loadImage(const std::string& path, const Qel::Dictionary& options,

@@ -25,7 +25,8 @@ ImagePtr createQelImagePtr(Qel::Image* image);
 bool isNonDestructiveTiffImage(const std::string& path, std::string& text,
                                ParameterTagReader readTag = kav::readKavParameters);
 
-// Loads the file's EXIF; also asks for EXIF data and maker notes in `options`.
+// Loads the file's EXIF; also asks for EXIF data and maker notes in `options`. What the load
+// left out of the metadata a result carries (an unreadable colour profile) is logged as a warning.
 Qel::ExifStatus loadExif(Qel::Exif& exif, const std::string& path, Qel::Dictionary& options);
 
 // Loads the image and keeps the handler's record up to date. For a TIFF whose

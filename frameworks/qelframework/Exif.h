@@ -36,7 +36,9 @@ public:
     // takes it from the path). Replaces what the object held. Also records the
     // source's TIFF compression and estimated JPEG quality under the save keys
     // kImageSaveOptionTIFFCompression and kImageSaveOptionJPEGQuality.
-    // Completes `progress` when given. Returns the status it also writes.
+    // Completes `progress` when given. Returns the status it also writes. An
+    // OK status may carry a message: what of the file's metadata was left out
+    // and why (an embedded colour profile that cannot be read).
     ExifStatus Load(const std::string& path, int fileFormat, const Dictionary& options,
                     ExifStatus& status, Progress* progress);
 

@@ -12,6 +12,7 @@
 #include "qelframework/ImageOptions.h"
 #include "qelframework/Progress.h"
 #include "qelframework/detail/ByteSource.h"
+#include "qelframework/detail/ColorManagement.h"
 #include "qelframework/detail/ExifBlock.h"
 #include "qelframework/detail/ImageCodecs.h"
 #include "qelframework/detail/JpegMarkers.h"
@@ -40,13 +41,21 @@ void setText(Exif& exif, const char* key, const std::optional<std::string>& valu
 }
 
 // Embedded profile first; else what the EXIF colour-space tags declare.
-void setProfile(Exif& exif, const std::vector<uint8_t>& icc, const detail::TiffFields& fields) {
+// Returns, for a profile that cannot be read and is left out, what was left out and why.
+std::string setProfile(Exif& exif, const std::vector<uint8_t>& icc,
+                       const detail::TiffFields& fields, const std::string& path) {
+    std::string leftOut;
     if (!icc.empty()) {
+        detail::takeColorError();
         ColorSpace* space = new ColorSpace(icc.data(), icc.size(), 0);
         const bool valid = space->IsValid();
         if (valid) exif.SetICCProfile(space);
         space->Release();
-        if (valid) return;
+        if (valid) return leftOut;
+        const std::string reason = detail::takeColorError();
+        leftOut = "The colour profile embedded in " + path +
+                  " is not carried into the result: its " + std::to_string(icc.size()) +
+                  " bytes are not a readable ICC profile" + (reason.empty() ? "" : ": " + reason);
     }
     if (fields.exifColorSpace == 1u) {
         exif.SetICCProfile(ColorSpace::sRGBColorSpace());
@@ -55,6 +64,7 @@ void setProfile(Exif& exif, const std::vector<uint8_t>& icc, const detail::TiffF
         exif.SetICCProfile(wide);
         wide->Release();
     }
+    return leftOut;
 }
 
 }  // namespace
@@ -163,7 +173,8 @@ ExifStatus Exif::Load(const std::string& path, int fileFormat, const Dictionary&
     setText(*this, kMetaDataModelKey, fields.model);
     if (keepMakerNote && !fields.makerNote.empty())
         SetValue("MakerNote", Value(ByteArray(fields.makerNote)));
-    setProfile(*this, icc, fields);
+    const std::string leftOut = setProfile(*this, icc, fields, path);
+    if (!leftOut.empty()) status.Set(ExifStatusCode::OK, leftOut);
     return status;
 }
 

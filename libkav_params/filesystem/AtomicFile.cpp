@@ -4,12 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <cstring>
-#include <random>
 
 #include "filesystem/FSException.h"
+#include "filesystem/TemporaryFile.h"
 #include "filesystem/TextCopy.h"
 
 namespace kav::filesystem {
@@ -41,61 +40,6 @@ private:
     int _fd;
 };
 
-// A new, empty file beside the target, removed again unless keep() is called.
-class NewFile {
-public:
-    explicit NewFile(const std::string& target) {
-        const std::size_t slash = target.rfind('/');
-        const std::string folder = slash == std::string::npos ? "."
-                                   : slash == 0               ? "/"
-                                                              : target.substr(0, slash);
-        const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-        const std::size_t dot = name.rfind('.');
-        const bool hasExtension = dot != std::string::npos && dot != 0;
-        const std::string stem = hasExtension ? name.substr(0, dot) : name;
-        const std::string extension = hasExtension ? name.substr(dot) : std::string();
-
-        static std::atomic<unsigned> counter{0};
-        thread_local std::mt19937 random{std::random_device{}()};
-        for (int attempt = 0;; ++attempt) {
-            _path = folder + "/." + stem + ".tmp-" + std::to_string(::getpid()) + "-" +
-                    std::to_string(counter++) + "-" + std::to_string(random()) + extension;
-            // Mode 0666 lets the umask decide, as for any new file of this process.
-            const int fd = ::open(_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (fd >= 0) {
-                Descriptor created(fd);
-                struct stat status {};
-                if (::fstat(fd, &status) != 0) {
-                    const int error = errno;
-                    ::unlink(_path.c_str());
-                    errno = error;
-                    fail("Cannot read the state of", _path);
-                }
-                _mode = status.st_mode & 07777;
-                return;
-            }
-            if (errno != EEXIST || attempt == 100) {
-                const std::string tried = _path;
-                _path.clear();
-                fail("Cannot create a file beside " + target + " as", tried);
-            }
-        }
-    }
-    ~NewFile() {
-        if (!_path.empty()) ::unlink(_path.c_str());
-    }
-    NewFile(const NewFile&) = delete;
-    NewFile& operator=(const NewFile&) = delete;
-
-    const std::string& path() const { return _path; }
-    mode_t mode() const { return _mode; }
-    void keep() { _path.clear(); }
-
-private:
-    std::string _path;
-    mode_t _mode = 0;
-};
-
 }  // namespace
 
 bool replaceFile(const std::string& target,
@@ -116,7 +60,14 @@ bool replaceFile(const std::string& target,
         fail("Cannot read the state of", target);
     }
 
-    NewFile file(target);
+    TemporaryFile file(target);
+    struct stat created {};
+    {
+        Descriptor descriptor(file.takeDescriptor());
+        if (::fstat(descriptor.get(), &created) != 0) {
+            fail("Cannot read the state of", file.path());
+        }
+    }
     if (!write(file.path())) {
         return false;
     }
@@ -125,7 +76,7 @@ bool replaceFile(const std::string& target,
     if (written.get() < 0) {
         fail("Cannot open the written file", file.path());
     }
-    if (::fchmod(written.get(), replacing ? existing.st_mode & 07777 : file.mode()) != 0) {
+    if (::fchmod(written.get(), (replacing ? existing.st_mode : created.st_mode) & 07777) != 0) {
         fail("Cannot set the permissions of", file.path());
     }
     if (::fsync(written.get()) != 0) {

@@ -10,8 +10,9 @@
 // never a half-written file, whatever happens to the process or the machine in between.
 namespace kav::filesystem {
 
-// `write` fills a new file whose path it is handed: a file in the target's folder whose name ends
-// in the target's extension, so that writers which choose a format by extension behave the same.
+// `write` fills a new file whose path it is handed: a temporary file in the target's folder
+// (TemporaryFile.h) whose name ends in the target's extension, so that writers which choose a
+// format by extension behave the same.
 // It returns whether it wrote the file. The new file is then flushed to disk, given the
 // permission bits of the file it replaces (or those of any new file of this process) and renamed
 // over `target`.

@@ -2,13 +2,23 @@
 // TIFF it writes holds the correction engine's own render of the same tree, within one level
 // (ImageMagick's peak absolute error).
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <random>
 #include <regex>
+#include <set>
+#include <thread>
 
 #include "ProgramTestSupport.h"
 #include "logic/KavPlugin.h"
@@ -173,3 +183,218 @@ TEST(PasteJob, APhotographTooLargeForTheMemoryEndsTheRunWith253) {
         EXPECT_EQ(entry.path().filename().string().find("huge-edited"), std::string::npos)
             << entry.path();
 }
+
+namespace {
+
+// The locale of the programs a test starts, as LANG and LC_ALL give it; restored when it goes.
+class ProgramLocale {
+public:
+    ProgramLocale(const char* lang, const char* all) {
+        for (const auto& [name, value] : {std::pair{"LANG", lang}, std::pair{"LC_ALL", all}}) {
+            const char* old = std::getenv(name);
+            previous.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+            if (value)
+                ::setenv(name, value, 1);
+            else
+                ::unsetenv(name);
+        }
+    }
+    ~ProgramLocale() {
+        for (const auto& [name, value] : previous) {
+            if (value)
+                ::setenv(name.c_str(), value->c_str(), 1);
+            else
+                ::unsetenv(name.c_str());
+        }
+    }
+    ProgramLocale(const ProgramLocale&) = delete;
+    ProgramLocale& operator=(const ProgramLocale&) = delete;
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> previous;
+};
+
+// The names in `folder`, as the bytes the file system holds.
+std::set<std::string> namesIn(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename().native());
+    return names;
+}
+
+// The temporary files of saves in `folder`.
+std::set<std::string> temporariesIn(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const std::string& name : namesIn(folder))
+        if (name.rfind(".kav-", 0) == 0) names.insert(name);
+    return names;
+}
+
+// A process id that no longer runs: a child that has ended and been reaped.
+pid_t endedProcess() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+// Names are bytes: one that is not UTF-8 (0xE9, "é" in Latin-1) names its own file, not the one
+// Qt's decoding makes of it (U+FFFD), in a UTF-8 locale and in the C locale alike; names of up to
+// 255 bytes, the longest a name may be, are written too. The file that U+FFFD would name is
+// another photograph, left as it was.
+TEST(PasteJob, NamesAreTheBytesGivenWhateverTheirEncodingAndLength) {
+    const apptest::Program& program = apptest::quillonProgram();
+    struct Case {
+        const char* what;
+        std::string input;  // a copy of the sample, or the sample itself when empty
+        std::string output;
+        std::string format;  // as ImageMagick names it
+    };
+    const std::string replaced = "\xEF\xBF\xBD";  // U+FFFD in UTF-8
+    const std::vector<Case> cases = {
+        {"output not UTF-8", "", "photo-\xE9.jpg", "JPEG"},
+        {"input not UTF-8", "coffee-\xE9.jpg", "from-latin1.jpg", "JPEG"},
+        {"250-byte TIFF name", "", std::string(246, 'r') + ".tif", "TIFF"},
+        {"255-byte JPEG name", "", std::string(251, 'r') + ".jpg", "JPEG"},
+    };
+    for (const auto& [lang, all] : {std::pair<const char*, const char*>{"C.UTF-8", nullptr},
+                                    std::pair<const char*, const char*>{nullptr, "C"}}) {
+        const ProgramLocale locale(lang, all);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (all ? " under LC_ALL=C" : " under LANG=C.UTF-8"));
+            apptest::ProgramHome home;
+            std::string input = samplePath("coffee.jpg");
+            if (!c.input.empty()) {
+                input = home.path(c.input).string();
+                std::filesystem::copy_file(samplePath("coffee.jpg"), input);
+            }
+            // What U+FFFD in place of the odd byte would name: another photograph.
+            const std::string decoy = home.path("photo-" + replaced + ".jpg").string();
+            std::ofstream(decoy) << "another photograph";
+            const std::string output = home.path(c.output).string();
+
+            const kavtest::ProgramResult result =
+                home.paste(program, input, samplePath(program.editSample), output);
+            ASSERT_EQ(result.status, 0) << result.output;
+            EXPECT_NE(result.output.find("pasted to " + output), std::string::npos)
+                << result.output;
+            EXPECT_EQ(kavtest::runTool("identify -quiet -format '%m %w %h' '" + output + "'"),
+                      c.format + " 600 400");
+            EXPECT_EQ(readFile(decoy), "another photograph");
+            EXPECT_EQ(namesIn(home.root()).count(c.output), 1U);
+            EXPECT_EQ(temporariesIn(home.root()), std::set<std::string>{});
+        }
+    }
+}
+
+// The temporary files a run killed outright left beside its result are removed by the next run
+// that saves into that folder; those of a process that still runs stay.
+TEST(PasteJob, TheNextRunRemovesTheTemporaryFilesOfEndedRuns) {
+    apptest::ProgramHome home;
+    const std::string ended = ".kav-" + std::to_string(endedProcess()) + "-0.tmp.jpg";
+    const std::string running = ".kav-" + std::to_string(::getppid()) + "-0.tmp.jpg";
+    std::ofstream(home.path(ended)) << "72 MB of a result never finished";
+    std::ofstream(home.path(running)) << "a result being written";
+
+    const apptest::Program& program = apptest::quillonProgram();
+    const kavtest::ProgramResult result =
+        home.paste(program, samplePath("coffee.jpg"), samplePath(program.editSample),
+                   home.path("result.jpg").string());
+    ASSERT_EQ(result.status, 0) << result.output;
+    EXPECT_EQ(temporariesIn(home.root()), std::set<std::string>{running});
+}
+
+// SIGTERM while a large result is written: the run ends as the signal ends a process (a shell
+// reports 143), the result it was to replace keeps its old content and no temporary file stays.
+TEST(PasteJob, ATerminatingSignalDuringTheWriteLeavesNoTemporaryFile) {
+    apptest::ProgramHome home;
+    const std::string input = home.path("large.jpg").string();
+    // 10000 x 10000 pixels: a TIFF result of 300 MB, written for long enough to be caught.
+    int status = -1;
+    kavtest::runTool(
+        "{ printf 'P6\\n10000 10000\\n255\\n'; head -c 300000000 /dev/zero; } | "
+        "cjpeg -quality 50 > '" +
+            input + "'",
+        &status);
+    ASSERT_EQ(status, 0);
+    const std::string output = home.path("large-edited.tif").string();
+    std::ofstream(output) << "the previous result";
+
+    const apptest::Program& program = apptest::quillonProgram();
+    const std::string params = samplePath(program.editSample);
+    std::vector<const char*> argv = {program.path, "--showUI",     "0",        "--paste",
+                                     "--input",    input.c_str(),  "--params", params.c_str(),
+                                     "--output",   output.c_str(), nullptr};
+    const std::string log = home.path("run.log").string();
+    const pid_t run = ::fork();
+    if (run == 0) {
+        const int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ::dup2(out, STDOUT_FILENO);
+        ::dup2(out, STDERR_FILENO);
+        ::execv(program.path, const_cast<char* const*>(argv.data()));
+        ::_exit(127);
+    }
+    ASSERT_GT(run, 0);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
+    bool writing = false;
+    while (!writing && std::chrono::steady_clock::now() < deadline) {
+        writing = !temporariesIn(home.root()).empty();
+        if (!writing) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ::kill(run, SIGTERM);
+    int waitStatus = 0;
+    ASSERT_EQ(::waitpid(run, &waitStatus, 0), run);
+    ASSERT_TRUE(writing) << "no temporary file appeared: " << readFile(log);
+    EXPECT_TRUE(WIFSIGNALED(waitStatus) && WTERMSIG(waitStatus) == SIGTERM) << waitStatus << "\n"
+                                                                            << readFile(log);
+    EXPECT_EQ(readFile(output), "the previous result");
+    EXPECT_EQ(temporariesIn(home.root()), std::set<std::string>{});
+}
+
+// A JPEG with `profile` as its embedded ICC profile (one APP2 segment) and coffee.jpg's pixels.
+void writeWithProfile(const std::string& path, const std::string& profile) {
+    const std::string jpeg = readFile(samplePath("coffee.jpg"));
+    const std::string payload = std::string("ICC_PROFILE\0\x01\x01", 14) + profile;
+    const std::size_t length = payload.size() + 2;
+    const std::string segment = std::string("\xFF\xE2") + static_cast<char>(length >> 8) +
+                                static_cast<char>(length & 0xFF) + payload;
+    std::ofstream(path, std::ios::binary) << jpeg.substr(0, 2) << segment << jpeg.substr(2);
+}
+
+// An embedded profile that cannot be read (a header claiming billions of tags, random bytes) is
+// left out of the result, and the run says so once, with the reason.
+TEST(PasteJob, AProfileThatCannotBeReadIsLeftOutWithOneWarning) {
+    std::string absurd(132, '\0');
+    absurd[2] = 0x00;
+    absurd[3] = static_cast<char>(132);  // the profile's size
+    absurd.replace(12, 4, "mntr");
+    absurd.replace(16, 4, "RGB ");
+    absurd.replace(20, 4, "XYZ ");
+    absurd.replace(36, 4, "acsp");
+    absurd.replace(128, 4, "\xFF\xFF\xFF\xF0");  // the tag count
+    std::string random(600, '\0');
+    std::mt19937 generator(7);
+    for (char& byte : random) byte = static_cast<char>(generator());
+
+    const apptest::Program& program = apptest::quillonProgram();
+    for (const auto& [what, profile] :
+         {std::pair{"absurd tag count", absurd}, std::pair{"random bytes", random}}) {
+        SCOPED_TRACE(what);
+        apptest::ProgramHome home;
+        const std::string input = home.path("profiled.jpg").string();
+        writeWithProfile(input, profile);
+        const std::string output = home.path("result.jpg").string();
+        const kavtest::ProgramResult result =
+            home.paste(program, input, samplePath(program.editSample), output);
+        ASSERT_EQ(result.status, 0) << result.output;
+        const std::regex warning("warn.*The colour profile embedded in " + input +
+                                 " is not carried into the result: its [0-9]+ bytes are not a "
+                                 "readable ICC profile");
+        const auto found =
+            std::sregex_iterator(result.output.begin(), result.output.end(), warning);
+        EXPECT_EQ(std::distance(found, std::sregex_iterator()), 1) << result.output;
+        EXPECT_EQ(kavtest::runTool("exiftool -s -s -s -ICC_Profile:all '" + output + "'"), "");
+    }
+}
+
+}  // namespace

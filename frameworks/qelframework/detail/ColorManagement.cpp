@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 #include "qelframework/ColorSpace.h"
 #include "qelframework/Logging.h"
@@ -11,7 +12,10 @@ namespace Qel::detail {
 
 namespace {
 
+thread_local std::string lastColorError;
+
 void logColorError(cmsContext, cmsUInt32Number code, const char* text) {
+    lastColorError = text ? text : "";
     Log("QelFramework", kLogDebug, "colour engine error %u: %s", code, text ? text : "");
 }
 
@@ -25,6 +29,8 @@ cmsContext colorContext() {
     }();
     return context;
 }
+
+std::string takeColorError() { return std::exchange(lastColorError, std::string()); }
 
 cmsHPROFILE openProfile(const ColorSpace* space) {
     if (space && !space->IsUnspecified()) {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace Qel {
@@ -15,6 +16,10 @@ namespace Qel::detail {
 
 // The lcms context of the framework (created once, thread-safe to use).
 cmsContext colorContext();
+
+// What lcms last reported as wrong on this thread since the previous call;
+// empty when it reported nothing.
+std::string takeColorError();
 
 // Opens the profile of a space (null or unspecified: sRGB). Caller closes.
 cmsHPROFILE openProfile(const ColorSpace* space);

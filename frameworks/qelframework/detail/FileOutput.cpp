@@ -7,7 +7,9 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <vector>
+
+#include "filesystem/FSException.h"
+#include "filesystem/TemporaryFile.h"
 
 namespace Qel::detail {
 
@@ -36,33 +38,31 @@ FileOutput::~FileOutput() {
         std::fclose(m_stream);
     else if (m_fd >= 0)
         ::close(m_fd);
-    if (!m_committed && !m_temporary.empty()) ::unlink(m_temporary.c_str());
+    // The temporary file, unless committed, goes with m_temporary.
 }
 
 bool FileOutput::open(ImageStatus& status) {
     const auto slash = m_path.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? "." : m_path.substr(0, slash);
     const std::string name = slash == std::string::npos ? m_path : m_path.substr(slash + 1);
     if (name.empty()) {
         status.Set(ImageStatusCode::InvalidArgument, "The path " + m_path + " names no file");
         return false;
     }
-    std::string pattern = folder + "/." + name + ".qel-XXXXXX";
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    m_fd = ::mkstemp(buffer.data());
-    if (m_fd < 0) {
-        status.Set(ImageStatusCode::WriteError,
-                   "Cannot create a file in " + folder + ": " + errnoText());
+    try {
+        m_temporary = std::make_unique<kav::filesystem::TemporaryFile>(m_path);
+    } catch (const kav::filesystem::FSException& error) {
+        status.Set(ImageStatusCode::WriteError, error.what());
         return false;
     }
-    m_temporary = buffer.data();
+    m_fd = m_temporary->takeDescriptor();
     struct stat existing {};
     const mode_t mode =
         ::stat(m_path.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : newFileMode();
     ::fchmod(m_fd, mode);
     return true;
 }
+
+const std::string& FileOutput::temporaryPath() const { return m_temporary->path(); }
 
 std::FILE* FileOutput::stream() {
     if (!m_stream && m_fd >= 0) {
@@ -91,11 +91,11 @@ bool FileOutput::commit(ImageStatus& status) {
         status.Set(ImageStatusCode::WriteError, "Cannot write " + m_path + ": " + errnoText());
         return false;
     }
-    if (::rename(m_temporary.c_str(), m_path.c_str()) != 0) {
+    if (::rename(m_temporary->path().c_str(), m_path.c_str()) != 0) {
         status.Set(ImageStatusCode::WriteError, "Cannot replace " + m_path + ": " + errnoText());
         return false;
     }
-    m_committed = true;
+    m_temporary->keep();
     return true;
 }
 

@@ -1,12 +1,20 @@
 #pragma once
 // Writes a file through a temporary file next to it, renamed over the
 // destination only when everything was written: a failed or cancelled save
-// leaves an existing file untouched and no partial file behind.
+// leaves an existing file untouched and no partial file behind. The temporary
+// file is the imaging library's, shared by every writer of the process: short
+// named, removed by a terminating signal and, when a process was killed
+// outright, by the next save into its folder.
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "qelframework/Status.h"
+
+namespace kav::filesystem {
+class TemporaryFile;
+}
 
 namespace Qel::detail {
 
@@ -22,17 +30,16 @@ public:
     // A stdio stream on the temporary file (opened on first use).
     std::FILE* stream();
     // For writers that open the temporary file by path themselves.
-    const std::string& temporaryPath() const { return m_temporary; }
+    const std::string& temporaryPath() const;
     void closeDescriptor();
     // Flushes, closes and renames the temporary file over the destination.
     bool commit(ImageStatus& status);
 
 private:
     std::string m_path;
-    std::string m_temporary;
+    std::unique_ptr<kav::filesystem::TemporaryFile> m_temporary;
     int m_fd = -1;
     std::FILE* m_stream = nullptr;
-    bool m_committed = false;
 };
 
 }  // namespace Qel::detail

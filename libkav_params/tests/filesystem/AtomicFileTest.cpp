@@ -133,7 +133,7 @@ TEST_F(AtomicFileTest, WhatCannotBeReplacedIsReportedWithItsPath) {
     for (const Case& c :
          {Case{at("folder"), "Cannot replace \"" + at("folder") + "\": not a regular file"},
           Case{at("missing/file"), "Cannot create a file beside " + at("missing/file") + " as \"" +
-                                       at("missing/.file.tmp-")}}) {
+                                       at("missing/.kav-")}}) {
         SCOPED_TRACE(c.target);
         bool called = false;
         const std::string message = failure(
@@ -179,7 +179,7 @@ TEST_F(AtomicFileTest, AWriteCutShortIsReportedAndTheTargetKept) {
         if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return "setrlimit failed";
         const std::string message =
             failure([&] { replaceFileContent(at("big.bin"), std::string(100000, 'x')); });
-        const std::string expected = "Cannot write \"" + at(".big.tmp-");
+        const std::string expected = "Cannot write \"" + at(".kav-");
         if (message.rfind(expected, 0) != 0 ||
             message.find("\": File too large") == std::string::npos) {
             return "message: " + message;

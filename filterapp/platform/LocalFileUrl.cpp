@@ -1,0 +1,25 @@
+#include "platform/LocalFileUrl.h"
+
+#include <QString>
+
+namespace ui::platform {
+
+QUrl localFileUrl(const QByteArray& path) {
+    const QString text = QString::fromUtf8(path);
+    if (text.toUtf8() == path) return QUrl::fromLocalFile(text);
+    // Percent-encoded, every byte but the separators; QUrl keeps sequences that are not UTF-8
+    // encoded in every form.
+    QUrl url;
+    url.setScheme(QStringLiteral("file"));
+    url.setPath(QString::fromLatin1(path.toPercentEncoding("/")), QUrl::StrictMode);
+    return url;
+}
+
+std::string localFilePath(const QUrl& url) {
+    if (!url.isLocalFile()) return {};
+    // A file on another host ("//server/share") keeps Qt's own form.
+    if (!url.host().isEmpty()) return url.toLocalFile().toStdString();
+    return QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()).toStdString();
+}
+
+}  // namespace ui::platform

@@ -1,0 +1,127 @@
+#include "filesystem/TemporaryFile.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+
+#include "filesystem/FSException.h"
+#include "filesystem/TemporaryRegistry.h"
+#include "filesystem/TextCopy.h"
+
+namespace kav::filesystem {
+
+namespace {
+
+constexpr char kPrefix[] = ".kav-";
+constexpr char kMarker[] = ".tmp";
+// Longer extensions are left out of the name; image writers choose by ".jpg", ".tiff" and such.
+constexpr std::size_t kLongestExtension = 16;
+
+// Reads the decimal digits at `text`, advancing it; false when there are none or too many.
+bool readNumber(const char*& text, unsigned long long limit, unsigned long long& value) {
+    const char* start = text;
+    value = 0;
+    while (*text >= '0' && *text <= '9') {
+        value = value * 10 + static_cast<unsigned long long>(*text - '0');
+        if (value > limit) return false;
+        ++text;
+    }
+    return text != start;
+}
+
+// The process id in a name of the temporaries' form, or 0 for any other name.
+pid_t ownerOf(const char* name) {
+    if (std::strncmp(name, kPrefix, sizeof kPrefix - 1) != 0) return 0;
+    const char* rest = name + sizeof kPrefix - 1;
+    unsigned long long owner = 0;
+    unsigned long long number = 0;
+    if (!readNumber(rest, INT_MAX, owner) || *rest++ != '-' ||
+        !readNumber(rest, ULLONG_MAX / 10, number) ||
+        std::strncmp(rest, kMarker, sizeof kMarker - 1) != 0)
+        return 0;
+    rest += sizeof kMarker - 1;
+    // Nothing more, or one extension.
+    if (*rest != '\0' && (*rest != '.' || std::strchr(rest + 1, '.') != nullptr ||
+                          std::strlen(rest) > kLongestExtension))
+        return 0;
+    return static_cast<pid_t>(owner);
+}
+
+// Removes from `folder` the temporaries that a process left when it was killed without a chance
+// to remove them: those whose process no longer runs. A process id that runs again (reused) keeps
+// its files; those of live processes are never touched.
+void removeStaleTemporaries(const std::string& folder) {
+    DIR* listing = ::opendir(folder.c_str());
+    if (listing == nullptr) return;
+    const pid_t self = ::getpid();
+    while (const dirent* entry = ::readdir(listing)) {
+        const pid_t owner = ownerOf(entry->d_name);
+        if (owner <= 0 || owner == self) continue;
+        if (::kill(owner, 0) == 0 || errno != ESRCH) continue;
+        ::unlinkat(::dirfd(listing), entry->d_name, 0);
+    }
+    ::closedir(listing);
+}
+
+}  // namespace
+
+TemporaryFile::TemporaryFile(const std::string& target) {
+    const std::size_t slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? "."
+                               : slash == 0               ? "/"
+                                                          : target.substr(0, slash);
+    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+    const std::size_t dot = name.rfind('.');
+    const std::string extension =
+        dot != std::string::npos && dot != 0 && name.size() - dot <= kLongestExtension
+            ? name.substr(dot)
+            : std::string();
+    removeStaleTemporaries(folder);
+
+    static std::atomic<unsigned long long> counter{0};
+    const std::string start =
+        (folder == "/" ? folder : folder + "/") + kPrefix + std::to_string(::getpid()) + "-";
+    for (int attempt = 0;; ++attempt) {
+        _path = start + std::to_string(counter++) + kMarker + extension;
+        // Remembered first: a signal right after the file appears still finds it.
+        _slot = temporaries::remember(_path.c_str());
+        // Mode 0666 lets the umask decide, as for any new file of this process.
+        _descriptor = ::open(_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (_descriptor >= 0) return;
+        const int error = errno;
+        temporaries::forget(_slot);
+        _slot = -1;
+        if (error != EEXIST || attempt == 100) {
+            const std::string tried = _path;
+            _path.clear();
+            throw FSException(copyText("Cannot create a file beside " + target + " as \"" + tried +
+                                       "\": " + std::strerror(error)));
+        }
+    }
+}
+
+TemporaryFile::~TemporaryFile() {
+    if (_descriptor >= 0) ::close(_descriptor);
+    if (!_path.empty()) ::unlink(_path.c_str());
+    temporaries::forget(_slot);
+}
+
+int TemporaryFile::takeDescriptor() {
+    const int descriptor = _descriptor;
+    _descriptor = -1;
+    return descriptor;
+}
+
+void TemporaryFile::keep() {
+    temporaries::forget(_slot);
+    _slot = -1;
+    _path.clear();
+}
+
+}  // namespace kav::filesystem

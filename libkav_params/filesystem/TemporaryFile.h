@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "KavExport.h"
+
+// The temporary files every writer of this process makes beside a file it is about to replace.
+// Their names are short and of one form, ".kav-<process id>-<number>.tmp" followed by the
+// target's extension when that is short, so that a target name of any legal length still leaves
+// room for them and so that one left behind by a killed process is recognised.
+namespace kav::filesystem {
+
+class KAV_EXPORT TemporaryFile {
+public:
+    // Creates a new, empty file in `target`'s folder, open for writing. Before that it removes
+    // the temporary files of processes that no longer run from that folder. Until the file is
+    // kept or removed, SIGINT, SIGTERM and SIGHUP remove it before they end the process with their
+    // usual status. Throws FSException naming the path and the reason.
+    explicit TemporaryFile(const std::string& target);
+    // Closes the descriptor if it is still held and removes the file unless it was kept.
+    ~TemporaryFile();
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    const std::string& path() const { return _path; }
+    // The descriptor of the open file; the caller owns it from then on (-1 once taken).
+    int takeDescriptor();
+    // The file was renamed into place: it is no longer removed, and its path is forgotten.
+    void keep();
+
+private:
+    std::string _path;
+    int _descriptor = -1;
+    int _slot = -1;
+};
+
+}  // namespace kav::filesystem

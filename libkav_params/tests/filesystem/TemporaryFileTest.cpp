@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <regex>
+#include <set>
+#include <string>
+
+#include "filesystem/AtomicFile.h"
+#include "filesystem/TempDir.h"
+#include "filesystem/TemporaryFile.h"
+
+namespace kav::filesystem {
+namespace {
+
+using kav::test::readFile;
+using kav::test::writeFile;
+
+class TemporaryFileTest : public ::testing::Test {
+protected:
+    std::string at(const std::string& name) const { return dir.file(name); }
+
+    std::set<std::string> entries() const {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+            names.insert(entry.path().filename().string());
+        }
+        return names;
+    }
+
+    kav::test::TempDir dir;
+};
+
+// A process id that no longer runs: a child that has ended and been reaped.
+pid_t endedProcess() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+// Names of up to 255 bytes, the longest a name may be, are written; the temporary file's name
+// keeps its short form whatever the target's length.
+TEST_F(TemporaryFileTest, TargetsWithTheLongestLegalNamesAreWritten) {
+    struct Case {
+        std::string name;
+        std::string temporaryName;  // a regular expression
+    };
+    for (const Case& c :
+         {Case{std::string(216, 'p') + ".jpg", R"(\.kav-[0-9]+-[0-9]+\.tmp\.jpg)"},
+          Case{std::string(250, 'p') + ".tiff", R"(\.kav-[0-9]+-[0-9]+\.tmp\.tiff)"},
+          Case{std::string(255, 'p'), R"(\.kav-[0-9]+-[0-9]+\.tmp)"},
+          Case{"p." + std::string(253, 'e'), R"(\.kav-[0-9]+-[0-9]+\.tmp)"}}) {
+        SCOPED_TRACE(c.name.size());
+        writeFile(at(c.name), "old");
+        std::string handed;
+        EXPECT_TRUE(replaceFile(at(c.name), [&](const std::string& newFile) {
+            handed = std::filesystem::path(newFile).filename().string();
+            writeFile(newFile, "new");
+            return true;
+        }));
+        EXPECT_TRUE(std::regex_match(handed, std::regex(c.temporaryName))) << handed;
+        EXPECT_EQ(readFile(at(c.name)), "new");
+        EXPECT_EQ(entries(), std::set<std::string>{c.name});
+        std::filesystem::remove(at(c.name));
+    }
+}
+
+// SIGINT, SIGTERM and SIGHUP during a write remove the temporary files, the writer's own nested
+// one too, and end the process as the signal does; the target keeps its old content.
+TEST_F(TemporaryFileTest, ATerminatingSignalRemovesTheTemporaryFiles) {
+    writeFile(at("result.jpg"), "old");
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            replaceFile(at("result.jpg"), [&](const std::string& newFile) {
+                TemporaryFile nested(newFile);
+                writeFile(nested.path(), "half of the pixels");
+                ::raise(signal);
+                return true;
+            });
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+        EXPECT_EQ(readFile(at("result.jpg")), "old");
+        EXPECT_EQ(entries(), std::set<std::string>{"result.jpg"});
+    }
+}
+
+// What a process killed outright (SIGKILL) left is removed by the next save into the folder;
+// the files of processes that still run, this one included, and names of other forms stay.
+TEST_F(TemporaryFileTest, TheNextSaveRemovesWhatEndedProcessesLeft) {
+    const std::string ended = std::to_string(endedProcess());
+    const std::string running = std::to_string(::getppid());
+    const std::string self = std::to_string(::getpid());
+    const std::set<std::string> stale = {".kav-" + ended + "-0.tmp.jpg",
+                                         ".kav-" + ended + "-12.tmp"};
+    const std::set<std::string> kept = {".kav-" + running + "-0.tmp.jpg",
+                                        ".kav-" + self + "-99999.tmp",
+                                        ".kav-" + ended + "-0.tmp.jpg.bak",
+                                        ".kav-" + ended + ".tmp",
+                                        ".kav-99999999999-0.tmp",
+                                        ".photo.jpg.qel-Ab12Cd",
+                                        "photo.jpg"};
+    for (const std::string& name : stale) writeFile(at(name), "72 MB once");
+    for (const std::string& name : kept) writeFile(at(name), "someone's");
+
+    replaceFileContent(at("result.jpg"), "new");
+
+    std::set<std::string> expected = kept;
+    expected.insert("result.jpg");
+    EXPECT_EQ(entries(), expected);
+    EXPECT_EQ(readFile(at("result.jpg")), "new");
+}
+
+}  // namespace
+}  // namespace kav::filesystem
