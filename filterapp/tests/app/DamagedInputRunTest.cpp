@@ -68,7 +68,7 @@ TEST(DamagedInputRun, IsRefusedWith254AndTheReason) {
         {"huge-progressive.jpg",
          [](const auto& f) { return qeltest::claimedSize(f("progressive.jpg"), 22000); },
          " is damaged: its header gives 22000 x 22000 pixels, whose image data takes at least "},
-        {"strip.tif", [](const auto& f) { return qeltest::damagedSecondStrip(f("jpeg.tif")); },
+        {"strip.tif", [](const auto& f) { return qeltest::damagedSecondBlock(f("jpeg.tif")); },
          " is damaged: Corrupt JPEG data"},
     };
     const apptest::Program& program = quillonProgram();

@@ -1,8 +1,8 @@
 // JPEG image data that libjpeg cannot decode whole (cut short but closed by an end marker, a hole
 // of zeros, a damaged restart marker, a progressive file missing scans, a header claiming far
-// more pixels than the file holds, a JPEG-compressed TIFF with a damaged strip) is refused, by
-// the held load and by every pass of an on-demand one, with the reason; warnings that leave every
-// pixel whole (bytes skipped before the end marker) do not stop a load, whose pixels are then
+// more pixels than the file holds, a JPEG-compressed TIFF with a damaged strip or tile) is refused,
+// by the held load and by every pass of an on-demand one, with the reason; warnings that leave
+// every pixel whole (bytes skipped before the end marker) do not stop a load, whose pixels are then
 // djpeg's. A file of several scans whose coefficients need more memory than a decode may take
 // is refused as such before libjpeg allocates them.
 
@@ -54,6 +54,8 @@ public:
                 quote(path("plain.tif")));
         runTool("tiffcp -c jpeg:90 -r 48 " + quote(path("plain.tif")) + " " +
                 quote(path("jpeg.tif")));
+        runTool("tiffcp -c jpeg:90 -t -w 64 -l 64 " + quote(path("plain.tif")) + " " +
+                quote(path("jpeg-tiles.tif")));
     }
     std::string path(const std::string& name) const { return m_dir.file(name); }
     Bytes bytes(const std::string& name) const { return qeltest::readBytes(path(name)); }
@@ -154,7 +156,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "least ",
                    true},
         DamageCase{"JpegTiffWithDamagedStrip", "tif",
-                   [] { return qeltest::damagedSecondStrip(pictures().bytes("jpeg.tif")); },
+                   [] { return qeltest::damagedSecondBlock(pictures().bytes("jpeg.tif")); },
+                   " is damaged: Corrupt JPEG data", false},
+        DamageCase{"JpegTiffWithDamagedTile", "tif",
+                   [] { return qeltest::damagedSecondBlock(pictures().bytes("jpeg-tiles.tif")); },
                    " is damaged: Corrupt JPEG data", false}),
     [](const auto& info) { return std::string(info.param.name); });
 

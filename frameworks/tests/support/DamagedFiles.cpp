@@ -90,16 +90,18 @@ FileBytes paddedBeforeEnd(FileBytes jpeg, size_t count) {
     return jpeg;
 }
 
-FileBytes damagedSecondStrip(FileBytes tiff) {
+FileBytes damagedSecondBlock(FileBytes tiff) {
     const auto u16 = [&](size_t at) { return static_cast<uint32_t>(tiff[at] | tiff[at + 1] << 8); };
     const auto u32 = [&](size_t at) { return u16(at) | u16(at + 2) << 16; };
     const size_t ifd = u32(4);
     uint32_t offset = 0, count = 0;
     for (uint32_t i = 0; i < u16(ifd); ++i) {
         const size_t entry = ifd + 2 + i * 12;
-        // Several strips: the entry points at an array of LONG values.
-        if (u16(entry) == 273 && u16(entry + 2) == 4) offset = u32(u32(entry + 8) + 4);
-        if (u16(entry) == 279 && u16(entry + 2) == 4) count = u32(u32(entry + 8) + 4);
+        // Several strips (offsets 273, byte counts 279) or tiles (324, 325): the entry points
+        // at an array of LONG values.
+        const uint32_t tag = u16(entry);
+        if ((tag == 273 || tag == 324) && u16(entry + 2) == 4) offset = u32(u32(entry + 8) + 4);
+        if ((tag == 279 || tag == 325) && u16(entry + 2) == 4) count = u32(u32(entry + 8) + 4);
     }
     if (offset == 0 || count == 0) throw std::runtime_error("no second strip");
     zero(tiff, offset + count / 3, offset + 2 * count / 3);

@@ -24,7 +24,7 @@ FileBytes withoutLastScan(const FileBytes& jpeg);
 FileBytes claimedSize(FileBytes jpeg, uint16_t side);
 // Bytes of zero inserted before the end marker, as some cameras pad their files.
 FileBytes paddedBeforeEnd(FileBytes jpeg, size_t count);
-// The middle third of the second strip of a little-endian TIFF set to zero.
-FileBytes damagedSecondStrip(FileBytes tiff);
+// The middle third of the second strip or tile of a little-endian TIFF set to zero.
+FileBytes damagedSecondBlock(FileBytes tiff);
 
 }  // namespace qeltest
