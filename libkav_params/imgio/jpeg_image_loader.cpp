@@ -1,11 +1,13 @@
 #include "imgio/jpeg_image_loader.h"
 
 // jpeglib.h needs the declarations of stdio.h first.
+#include <jerror.h>
 #include <jpeglib.h>
 
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "Assert.h"
@@ -29,6 +31,10 @@ struct ErrorManager {
     jpeg_error_mgr manager;
     // Right after the manager: JpegErrorExit finds it from the manager's address.
     std::jmp_buf errorReturn;
+    // libjpeg's standard handler of warnings and traces, which JpegMessage passes them on to.
+    void (*standardMessage)(j_common_ptr, int) = nullptr;
+    // The first warning that pixels were lost; empty when none.
+    char damage[JMSG_LENGTH_MAX] = {};
 };
 
 struct SourceManager {
@@ -41,7 +47,16 @@ struct SourceManager {
 
 // The outcomes of the two stretches of libjpeg calls; the callers log them, so
 // that no log line is being built in a frame a libjpeg error jumps across.
-enum class Step { Done, LibraryError, SeekFailed, HeaderNotRead, Unsupported, NoScanline };
+enum class Step {
+    Done,
+    LibraryError,
+    SeekFailed,
+    HeaderNotRead,
+    Unsupported,
+    NoScanline,
+    PixelsLost,
+    ScansMissing
+};
 
 void logMessage(int line, LogLevel level, const char* text) {
     kav::debug::logf(__FILE__, line, level, text);
@@ -58,6 +73,42 @@ void logLibraryError(const char* message) {
     (*info->err->format_message)(info, message);
     logLibraryError(message);
     std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->errorReturn, 1);
+}
+
+// Whether libjpeg's warning `code` means pixels were lost: libjpeg goes on past damaged or
+// missing image data, filling grey what it could not decode. Harmless are bytes skipped after a
+// scan's data (not before a restart marker, where they were image data), as some cameras write
+// them, an unknown JFIF revision or Adobe transform and a damaged ICC marker.
+bool losesPixels(int code, int marker) {
+    switch (code) {
+        case JWRN_EXTRANEOUS_DATA:
+            return marker >= JPEG_RST0 && marker <= JPEG_RST0 + 7;
+        case JWRN_ADOBE_XFORM:
+        case JWRN_BOGUS_ICC:
+        case JWRN_JFIF_MAJOR:
+            return false;
+        default:
+            return true;
+    }
+}
+
+void JpegMessage(j_common_ptr info, int level) {
+    auto* errors = reinterpret_cast<ErrorManager*>(info->err);
+    if (level < 0 && !errors->damage[0] &&
+        losesPixels(info->err->msg_code, info->err->msg_parm.i[1])) {
+        (*info->err->format_message)(info, errors->damage);
+    }
+    errors->standardMessage(info, level);
+}
+
+// Whether a progressive file's scans leave a coefficient short of its full precision: scans are
+// missing (cut off at a scan's end, where libjpeg sees no damage).
+bool scansIncomplete(const jpeg_decompress_struct& info) {
+    if (!info.progressive_mode || !info.coef_bits) return false;
+    for (int c = 0; c < info.num_components; ++c)
+        for (int k = 0; k < DCTSIZE2; ++k)
+            if (info.coef_bits[c][k] != 0) return true;
+    return false;
 }
 
 SourceManager* sourceOf(j_decompress_ptr info) {
@@ -125,6 +176,9 @@ struct JpegLoader::Store {
 Step JpegLoader::Store::readHeader() {
     decompressor.err = jpeg_std_error(&errors.manager);
     errors.manager.error_exit = &JpegErrorExit;
+    errors.standardMessage = errors.manager.emit_message;
+    errors.manager.emit_message = &JpegMessage;
+    errors.damage[0] = '\0';
     if (setjmp(errors.errorReturn) != 0) {
         return Step::LibraryError;
     }
@@ -175,8 +229,15 @@ Step JpegLoader::Store::decodeRows(detail::TilingScanlineInterface& converter,
     if (setjmp(errors.errorReturn) != 0) {
         return Step::LibraryError;
     }
+    // A file of several scans is read whole here, before the first row.
     jpeg_start_decompress(&decompressor);
+    if (!errors.damage[0] && scansIncomplete(decompressor)) {
+        return Step::ScansMissing;
+    }
     for (std::uint32_t row = 0; row < height; ++row) {
+        if (errors.damage[0]) {
+            return Step::PixelsLost;
+        }
         if (progress) {
             progress(static_cast<double>(row) / static_cast<double>(height));
         }
@@ -189,7 +250,7 @@ Step JpegLoader::Store::decodeRows(detail::TilingScanlineInterface& converter,
         converter.FinishScanline();
     }
     jpeg_finish_decompress(&decompressor);
-    return Step::Done;
+    return errors.damage[0] ? Step::PixelsLost : Step::Done;
 }
 
 JpegLoader::JpegLoader(kav::filesystem::RandomAccessFile* file,
@@ -270,9 +331,18 @@ kav::util::SharedPtr<kav::imaging::ImageSource> JpegLoader::GetImageSource(
     const std::unique_ptr<detail::TilingScanlineInterface> converter(s.converterFactory(
         s.orientation, {static_cast<int>(s.width), static_cast<int>(s.height)}, s.pixelFormat));
     const Step step = s.decodeRows(*converter, progress);
-    s.decodeIncomplete = s.source.endInserted || s.errors.manager.num_warnings > 0;
+    s.decodeIncomplete =
+        s.source.endInserted || step == Step::PixelsLost || step == Step::ScansMissing;
     if (step == Step::NoScanline) {
         logMessage(__LINE__, LogLevel::Error, "read scanline did not return a scanline");
+    } else if (step == Step::PixelsLost) {
+        kav::debug::logf(__FILE__, __LINE__, LogLevel::Error,
+                         "the JPEG image data is damaged, the image is not decoded: %*") %
+            static_cast<const char*>(s.errors.damage);
+    } else if (step == Step::ScansMissing) {
+        logMessage(__LINE__, LogLevel::Error,
+                   "the JPEG image's progressive scans end before the image is complete, the "
+                   "image is not decoded");
     }
     if (step != Step::Done) {
         return {};

@@ -13,8 +13,11 @@ namespace kav::imgio {
 // converter that turns it by the file's EXIF orientation. Greyscale files give
 // L8u images, all others with three components RGB8u; CMYK and YCCK files are
 // refused. The metadata states the size of the image delivered and orientation
-// "1". A file that ends early still decodes to a full-size image (libjpeg fills
-// the missing rows); DecodeIncomplete then says so.
+// "1". Image data that libjpeg could not decode whole (cut short, damaged, a
+// progressive file missing scans) gives no image, with an error in the log;
+// warnings that leave every pixel whole (bytes skipped after the image data)
+// do not. A file that lacks only its end marker decodes, and DecodeIncomplete
+// says so, as it does after a refusal.
 //
 // libjpeg reports errors through a jump buffer armed by the loader: no object
 // with a destructor lives in a frame such a jump crosses. An image is decoded

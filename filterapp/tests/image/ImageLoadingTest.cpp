@@ -132,16 +132,28 @@ private Q_SLOTS:
         QCOMPARE(stack->history->getCorrectionsOfEachStack().size(), std::size_t(2));
     }
 
-    // A file whose header reads well but whose image cannot be decoded: the load ends with a
-    // warning that gives the decoder's reason, and the next file loads as usual.
+    // A file whose header reads well but whose image cannot be decoded, also when an end marker
+    // closes it: the load ends with a warning that gives the decoder's reason, and the next file
+    // loads as usual.
+    void unreadableImageEndsItsLoad_data() {
+        QTest::addColumn<QByteArray>("end");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("cut short") << QByteArray() << QStringLiteral("truncated");
+        QTest::newRow("cut short, closed by an end marker")
+            << QByteArray("\xff\xd9")
+            << QStringLiteral("damaged: Corrupt JPEG data: premature end of data segment");
+    }
+
     void unreadableImageEndsItsLoad() {
+        QFETCH(QByteArray, end);
+        QFETCH(QString, reason);
         const QByteArray photograph = [] {
             QFile file(QStringLiteral(KAV_SAMPLES_DIR "/coffee.jpg"));
             return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
         }();
         QFile cut(path(QStringLiteral("cut <1>.jpg")));
         QVERIFY(cut.open(QIODevice::WriteOnly));
-        cut.write(photograph.left(photograph.size() / 3));
+        cut.write(photograph.left(photograph.size() / 3) + end);
         cut.close();
         sample(QStringLiteral("good.jpg"));
 
@@ -157,9 +169,8 @@ private Q_SLOTS:
         QCOMPARE(popups.size(), std::size_t(1));
         QCOMPARE(popups[0].title, QStringLiteral("Unable to open image"));
         QCOMPARE(popups[0].text,
-                 QStringLiteral("cut &lt;1&gt;.jpg could not be decoded: The JPEG file %1 is "
-                                "truncated")
-                     .arg(path(QStringLiteral("cut <1>.jpg")).toHtmlEscaped()));
+                 QStringLiteral("cut &lt;1&gt;.jpg could not be decoded: The JPEG file %1 is %2")
+                     .arg(path(QStringLiteral("cut <1>.jpg")).toHtmlEscaped(), reason));
 
         stack->files->getFilesNavigator()->nextFile();
         QVERIFY(stack->waitForLoadsEnded(2));

@@ -1,3 +1,7 @@
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <new>
 #include <string>
 
@@ -21,6 +25,18 @@ bool checkDimensions(uint64_t width, uint64_t height, ImageStatus& status) {
 
 std::string megabytesText(uint64_t bytes) {
     return std::to_string((bytes + (uint64_t{1} << 20) - 1) >> 20) + " MB";
+}
+
+uint64_t decodeMemoryBudget() {
+    const long pages = ::sysconf(_SC_PHYS_PAGES);
+    const long pageSize = ::sysconf(_SC_PAGESIZE);
+    uint64_t budget = pages > 0 && pageSize > 0
+                          ? static_cast<uint64_t>(pages) * static_cast<uint64_t>(pageSize) / 4
+                          : UINT64_MAX;
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
+        budget = std::min<uint64_t>(budget, limit.rlim_cur / 2);
+    return budget;
 }
 
 std::string outOfMemoryText(int sampleType, int width, int height, const std::string& path) {

@@ -32,6 +32,10 @@ std::unique_ptr<PixelData> allocatePixels(int sampleType, int width, int height,
 std::string outOfMemoryText(int sampleType, int width, int height, const std::string& path);
 // A byte count in whole megabytes (rounded up), as messages name it.
 std::string megabytesText(uint64_t bytes);
+// The memory one decode may hold for data it needs whole before the first row comes out (a
+// progressive JPEG's coefficients): a quarter of the machine's physical memory, or half the
+// process's address-space limit when that is less.
+uint64_t decodeMemoryBudget();
 
 class DecodeOutput;
 

@@ -3,6 +3,8 @@
 // objects outside the jumped-over frame: they are made before setjmp and the
 // code after setjmp only uses plain pointers.
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <csetjmp>
 #include <cstddef>
@@ -22,6 +24,7 @@
 #include "qelframework/detail/ExifBlock.h"
 #include "qelframework/detail/FileOutput.h"
 #include "qelframework/detail/ImageCodecs.h"
+#include "qelframework/detail/JpegDamage.h"
 #include "qelframework/detail/JpegMarkers.h"
 #include "qelframework/detail/PhotoshopResources.h"
 
@@ -33,7 +36,8 @@ struct ErrorManager {
     jpeg_error_mgr base;
     std::jmp_buf jump;
     char message[JMSG_LENGTH_MAX];
-    bool truncated;
+    bool truncated;                // the file ended before the image data did
+    char damage[JMSG_LENGTH_MAX];  // the first other warning of lost pixels; empty: none
 };
 
 void onFatal(j_common_ptr cinfo) {
@@ -45,13 +49,20 @@ void onFatal(j_common_ptr cinfo) {
 void onMessage(j_common_ptr cinfo, int level) {
     auto* err = reinterpret_cast<ErrorManager*>(cinfo->err);
     if (level < 0) {
-        // Premature end of data: libjpeg pads the rest grey; we report it.
-        if (cinfo->err->msg_code == JWRN_JPEG_EOF) err->truncated = true;
+        // libjpeg fills pixels it could not decode grey and goes on; the decode is refused.
         char text[JMSG_LENGTH_MAX];
         (*cinfo->err->format_message)(cinfo, text);
         Log("QelFramework", kLogDebug, "libjpeg warning: %s", text);
+        const int code = cinfo->err->msg_code;
+        if (code == JWRN_JPEG_EOF) {
+            err->truncated = true;
+        } else if (!err->damage[0] && jpegWarningLosesPixels(code, cinfo->err->msg_parm.i[1])) {
+            std::memcpy(err->damage, text, sizeof text);
+        }
     }
 }
+
+bool lostPixels(const ErrorManager& err) { return err.truncated || err.damage[0]; }
 
 void installErrors(jpeg_error_mgr& base) {
     jpeg_std_error(&base);
@@ -71,12 +82,14 @@ struct DecodeState {
     }
 };
 
-// Reads the header and ICC profile. Returns false with the error text.
-bool readHeader(DecodeState& s, JOCTET** icc, unsigned* iccLength) {
+// Reads the header and ICC profile, and whether the image comes in several scans. Returns false
+// with the error text.
+bool readHeader(DecodeState& s, JOCTET** icc, unsigned* iccLength, bool* multipleScans) {
     if (setjmp(s.err.jump)) return false;
     jpeg_stdio_src(&s.cinfo, s.file);
     jpeg_save_markers(&s.cinfo, JPEG_APP0 + 2, 0xFFFF);
     jpeg_read_header(&s.cinfo, TRUE);
+    *multipleScans = jpeg_has_multiple_scans(&s.cinfo);
     if (!jpeg_read_icc_profile(&s.cinfo, icc, iccLength)) {
         *icc = nullptr;
         *iccLength = 0;
@@ -84,12 +97,31 @@ bool readHeader(DecodeState& s, JOCTET** icc, unsigned* iccLength) {
     return true;
 }
 
+// Whether a progressive file's scans leave a coefficient short of its full precision: scans are
+// missing (cut off at a scan's end, where libjpeg sees no damage).
+bool scansIncomplete(const jpeg_decompress_struct& cinfo) {
+    if (!cinfo.progressive_mode || !cinfo.coef_bits) return false;
+    for (int c = 0; c < cinfo.num_components; ++c)
+        for (int k = 0; k < DCTSIZE2; ++k)
+            if (cinfo.coef_bits[c][k] != 0) return true;
+    return false;
+}
+
 // Decodes every row into `out`, band by band. Returns 1 on success, 0 on a libjpeg error, -1
-// when cancelled, -2 when the data ends early.
+// when cancelled, -2 when pixels were lost (the data ends early or is damaged).
 int readRows(DecodeState& s, DecodeOutput& out, Progress* progress, double share) {
     if (setjmp(s.err.jump)) return 0;
     s.cinfo.out_color_space = JCS_RGB;
+    // A file of several scans is read whole here, before the first row.
     jpeg_start_decompress(&s.cinfo);
+    if (!lostPixels(s.err) && scansIncomplete(s.cinfo)) {
+        std::snprintf(s.err.damage, sizeof s.err.damage,
+                      "its progressive scans end before the image is complete");
+    }
+    if (lostPixels(s.err)) {
+        jpeg_abort_decompress(&s.cinfo);
+        return -2;
+    }
     const JDIMENSION height = s.cinfo.output_height;
     const JDIMENSION reportEvery = height / 32 + 1;
     const size_t rowBytes = out.rowBytes();
@@ -104,8 +136,8 @@ int readRows(DecodeState& s, DecodeOutput& out, Progress* progress, double share
             const JDIMENSION done = s.cinfo.output_scanline - first;
             jpeg_read_scanlines(&s.cinfo, rows + done, count - done);
         }
-        if (s.err.truncated) {
-            // libjpeg pads the missing rows grey; they are not handed on.
+        if (lostPixels(s.err)) {
+            // The band holds pixels libjpeg could not decode; it is not handed on.
             jpeg_abort_decompress(&s.cinfo);
             return -2;
         }
@@ -125,7 +157,74 @@ int readRows(DecodeState& s, DecodeOutput& out, Progress* progress, double share
         }
     }
     jpeg_finish_decompress(&s.cinfo);
-    return 1;
+    return lostPixels(s.err) ? -2 : 1;
+}
+
+// The fewest bytes of image data a Huffman-coded frame can have: every block of every component
+// takes at least one bit (its DC code). 0 for arithmetic coding, which has no such floor.
+uint64_t leastImageDataBytes(const jpeg_decompress_struct& cinfo) {
+    if (cinfo.arith_code) return 0;
+    uint64_t blocks = 0;
+    for (int c = 0; c < cinfo.num_components; ++c)
+        blocks +=
+            uint64_t{cinfo.comp_info[c].width_in_blocks} * cinfo.comp_info[c].height_in_blocks;
+    return blocks / 8;
+}
+
+uint64_t roundUp(uint64_t value, uint64_t step) { return (value + step - 1) / step * step; }
+
+// The bytes libjpeg holds for the coefficients of the whole image while it reads a file of
+// several scans (progressive, or components in separate scans): every component's blocks in
+// whole MCUs, 64 coefficients each. 0 for a single scan, decoded row by row.
+uint64_t coefficientBytes(const jpeg_decompress_struct& cinfo, bool multipleScans) {
+    if (!multipleScans) return 0;
+    uint64_t bytes = 0;
+    for (int c = 0; c < cinfo.num_components; ++c) {
+        const jpeg_component_info& component = cinfo.comp_info[c];
+        bytes +=
+            roundUp(component.width_in_blocks, static_cast<uint64_t>(component.h_samp_factor)) *
+            roundUp(component.height_in_blocks, static_cast<uint64_t>(component.v_samp_factor)) *
+            sizeof(JBLOCK);
+    }
+    return bytes;
+}
+
+// Refuses, before anything is allocated for the pixels, a frame whose image data the file is too
+// small to hold, and a file of several scans whose coefficients need more memory than a decode
+// may take.
+bool checkFrame(const DecodeState& s, bool multipleScans, const std::string& path,
+                ImageStatus& status) {
+    struct stat info {};
+    const uint64_t least = leastImageDataBytes(s.cinfo);
+    const std::string size =
+        std::to_string(s.cinfo.image_width) + " x " + std::to_string(s.cinfo.image_height);
+    if (::fstat(fileno(s.file), &info) == 0 && static_cast<uint64_t>(info.st_size) < least) {
+        status.Set(ImageStatusCode::ReadError,
+                   "The JPEG file " + path + " is damaged: its header gives " + size +
+                       " pixels, whose image data takes at least " + std::to_string(least) +
+                       " bytes, but the whole file has " + std::to_string(info.st_size) + " bytes");
+        return false;
+    }
+    const uint64_t needed = coefficientBytes(s.cinfo, multipleScans);
+    // libjpeg's own limit, set by the JPEGMEM variable, is kept too.
+    uint64_t budget = decodeMemoryBudget();
+    if (s.cinfo.mem->max_memory_to_use > 0)
+        budget = std::min(budget, static_cast<uint64_t>(s.cinfo.mem->max_memory_to_use));
+    if (needed > budget) {
+        status.Set(ImageStatusCode::OutOfMemory,
+                   "Not enough memory to load " + path + ": its " + size +
+                       " pixels are stored in several scans, whose decoding needs " +
+                       megabytesText(needed) + ", more than the " + megabytesText(budget) +
+                       " a decode may take on this machine");
+        return false;
+    }
+    return true;
+}
+
+// What a decode that lost pixels says.
+std::string damageText(const ErrorManager& err, const std::string& path) {
+    if (err.truncated) return "The JPEG file " + path + " is truncated";
+    return "The JPEG file " + path + " is damaged: " + err.damage;
 }
 
 }  // namespace
@@ -145,7 +244,8 @@ bool decodeJpeg(const std::string& path, const DecodeRequest& request, DecodedIm
 
     JOCTET* icc = nullptr;
     unsigned iccLength = 0;
-    bool ok = readHeader(s, &icc, &iccLength);
+    bool multipleScans = false;
+    bool ok = readHeader(s, &icc, &iccLength, &multipleScans);
     if (!ok) {
         status.Set(ImageStatusCode::ReadError,
                    std::string("The JPEG file ") + path + " cannot be read: " + s.err.message);
@@ -155,7 +255,8 @@ bool decodeJpeg(const std::string& path, const DecodeRequest& request, DecodedIm
                    "The JPEG file " + path + " is not RGB or greyscale (CMYK is not supported)");
         ok = false;
     } else {
-        ok = checkDimensions(s.cinfo.image_width, s.cinfo.image_height, status);
+        ok = checkDimensions(s.cinfo.image_width, s.cinfo.image_height, status) &&
+             checkFrame(s, multipleScans, path, status);
     }
     if (ok) {
         image.width = static_cast<int>(s.cinfo.image_width);
@@ -170,13 +271,16 @@ bool decodeJpeg(const std::string& path, const DecodeRequest& request, DecodedIm
         if (ok) {
             const int result =
                 readRows(s, *request.output, request.progress, request.progressShare);
-            if (result == 0) {
+            if (result == 0 && s.err.base.msg_code == JERR_OUT_OF_MEMORY) {
+                status.Set(ImageStatusCode::OutOfMemory,
+                           "Not enough memory to load " + path + ": " + s.err.message);
+            } else if (result == 0) {
                 status.Set(ImageStatusCode::ReadError,
                            std::string("The JPEG file ") + path + " is damaged: " + s.err.message);
             } else if (result == -1) {
                 status.Set(ImageStatusCode::Cancelled, "Loading " + path + " was cancelled");
-            } else if (result == -2 || s.err.truncated) {
-                status.Set(ImageStatusCode::ReadError, "The JPEG file " + path + " is truncated");
+            } else if (result == -2) {
+                status.Set(ImageStatusCode::ReadError, damageText(s.err, path));
             }
             ok = status.IsOK();
         }

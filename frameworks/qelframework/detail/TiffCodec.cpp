@@ -210,9 +210,9 @@ private:
 };
 
 // Rows of a plane (all of them for contiguous samples) in bands from the top. 1 read, 0 read
-// error, -1 cancelled.
+// error or pixels lost (`sink` says which), -1 cancelled. A band with lost pixels is not handed on.
 int readStrips(TIFF* tif, const Layout& l, int plane, DecodeOutput& out, bool out16,
-               Reporter& reporter) {
+               Reporter& reporter, const TiffErrorSink& sink) {
     const tmsize_t scanline = TIFFScanlineSize(tif);
     if (scanline <= 0) return 0;
     const SourceFormat f{l.bps, l.sampleFormat == SAMPLEFORMAT_IEEEFP,
@@ -230,6 +230,7 @@ int readStrips(TIFF* tif, const Layout& l, int plane, DecodeOutput& out, bool ou
             storeRow(row.data(), l.width, l, separate, plane, f, band + rowBytes * (y - first),
                      out16);
         }
+        if (!sink.lostPixels.empty()) return 0;
         out.bandDone();
         const uint32_t done = first + count;
         if (done - reported >= reportEvery || done == l.height) {
@@ -242,7 +243,7 @@ int readStrips(TIFF* tif, const Layout& l, int plane, DecodeOutput& out, bool ou
 
 // Tile rows of a plane (all of them for contiguous samples), one band each.
 int readTiles(TIFF* tif, const Layout& l, int plane, DecodeOutput& out, bool out16,
-              Reporter& reporter) {
+              Reporter& reporter, const TiffErrorSink& sink) {
     uint32_t tileWidth = 0, tileHeight = 0;
     TIFFGetField(tif, TIFFTAG_TILEWIDTH, &tileWidth);
     TIFFGetField(tif, TIFFTAG_TILELENGTH, &tileHeight);
@@ -267,6 +268,7 @@ int readTiles(TIFF* tif, const Layout& l, int plane, DecodeOutput& out, bool out
                          f, band + rowBytes * r + tx * pixelBytes, out16);
             }
         }
+        if (!sink.lostPixels.empty()) return 0;
         out.bandDone();
         if (!reporter.advance(h)) return -1;
     }
@@ -275,10 +277,10 @@ int readTiles(TIFF* tif, const Layout& l, int plane, DecodeOutput& out, bool out
 
 // Every plane's rows or tiles into `out`.
 int readPlanes(TIFF* tif, const Layout& l, int planes, DecodeOutput& out, bool out16,
-               Reporter& reporter) {
+               Reporter& reporter, const TiffErrorSink& sink) {
     const auto read = TIFFIsTiled(tif) ? readTiles : readStrips;
     for (int plane = 0; plane < planes; ++plane) {
-        const int result = read(tif, l, plane, out, out16, reporter);
+        const int result = read(tif, l, plane, out, out16, reporter, sink);
         if (result != 1) return result;
     }
     return 1;
@@ -326,7 +328,7 @@ bool decodeTiff(const std::string& path, const DecodeRequest& request, DecodedIm
     const bool out16 = image.sampleType == kSample16;
     // Separate planes fill every row once per plane, so they are gathered whole.
     const auto read = [&](DecodeOutput& out) {
-        return readPlanes(file.tif, l, planes, out, out16, reporter);
+        return readPlanes(file.tif, l, planes, out, out16, reporter, sink);
     };
     const int result = planes == 1 ? read(*request.output)
                                    : decodeWhole(*request.output, image.width, image.height,
@@ -336,7 +338,8 @@ bool decodeTiff(const std::string& path, const DecodeRequest& request, DecodedIm
         status.Set(ImageStatusCode::Cancelled, "Loading " + path + " was cancelled");
     } else if (result == 0) {
         status.Set(ImageStatusCode::ReadError,
-                   "The TIFF file " + path + " is damaged: " + sink.lastError);
+                   "The TIFF file " + path + " is damaged: " +
+                       (sink.lostPixels.empty() ? sink.lastError : sink.lostPixels));
     }
     return false;
 }

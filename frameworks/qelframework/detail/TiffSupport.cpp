@@ -3,10 +3,12 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 
 #include "qelframework/Logging.h"
 #include "qelframework/detail/DecodeFile.h"
+#include "qelframework/detail/JpegDamage.h"
 
 namespace Qel::detail {
 
@@ -32,10 +34,16 @@ int onError(TIFF*, void* user, const char* module, const char* format, va_list a
     return 1;
 }
 
-int onWarning(TIFF*, void*, const char* module, const char* format, va_list args) {
+int onWarning(TIFF*, void* user, const char* module, const char* format, va_list args) {
     char text[512];
     std::vsnprintf(text, sizeof text, format, args);
     Log("QelFramework", kLogDebug, "libtiff warning in %s: %s", module ? module : "", text);
+    // libtiff's JPEG codec hands on libjpeg's warnings under this module name. (libjpeg's standard
+    // message handler, which the codec keeps, passes on only the first warning of a file.)
+    auto* sink = static_cast<TiffErrorSink*>(user);
+    if (module && std::strcmp(module, "JPEGLib") == 0 && sink->lostPixels.empty() &&
+        jpegWarningTextLosesPixels(text))
+        sink->lostPixels = text;
     return 1;
 }
 

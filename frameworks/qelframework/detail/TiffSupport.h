@@ -16,10 +16,13 @@ constexpr ttag_t kKavParameterTag = 65006;
 // Installs the tag extender once per process.
 void registerKavTiffTag();
 
-// Opens a TIFF (mode "r" or "w") with the tag known, messages logged, and
-// `lastError` receiving the last error text. Null on failure.
+// Opens a TIFF (mode "r" or "w") with the tag known, messages logged, `lastError` receiving the
+// last error text and `lostPixels` the first warning of libjpeg, in a JPEG-compressed file, that
+// pixels were lost (libtiff's JPEG codec decodes damaged data as far as it goes and only warns).
+// Null on failure.
 struct TiffErrorSink {
     std::string lastError;
+    std::string lostPixels;
 };
 TIFF* openTiff(const std::string& path, const char* mode, TiffErrorSink& sink);
 // Opens a TIFF for reading as the decoders do: `path`, or the descriptor held open since the load

@@ -148,17 +148,90 @@ TEST_F(LoaderTest, JpegRefusesCmyk) {
     EXPECT_FALSE(jpeg.decode());
 }
 
-TEST_F(LoaderTest, JpegCutShortDecodesToFullSizeAndIsRecorded) {
+// The first `fraction` of a file's image data (from its first scan marker on), closed by an
+// end marker when `closed`.
+std::string cutImageData(const std::string& jpeg, double fraction, bool closed) {
+    const std::size_t scan = jpeg.find("\xff\xda");
+    std::string cut = jpeg.substr(
+        0, scan + static_cast<std::size_t>(static_cast<double>(jpeg.size() - scan) * fraction));
+    return closed ? cut + "\xff\xd9" : cut;
+}
+
+// A file of several scans cut halfway through its first scan, closed by an end marker.
+std::string cutInFirstScan(const std::string& jpeg) {
+    const std::size_t first = jpeg.find("\xff\xda");
+    return jpeg.substr(0, (first + jpeg.find("\xff\xda", first + 2)) / 2) + "\xff\xd9";
+}
+
+// A progressive file without its last scan, closed by an end marker.
+std::string withoutLastScan(const std::string& jpeg) {
+    return jpeg.substr(0, jpeg.rfind("\xff\xda")) + "\xff\xd9";
+}
+
+// The first restart marker turned into image data (FF 00, a stuffed byte).
+std::string damagedRestart(std::string jpeg) {
+    jpeg.at(jpeg.find("\xff\xd0", jpeg.find("\xff\xda")) + 1) = '\0';
+    return jpeg;
+}
+
+struct DamagedJpeg {
+    const char* name;
+    std::string (*make)();
+    const char* logged;  // the error line's start
+
+    friend void PrintTo(const DamagedJpeg& c, std::ostream* out) { *out << c.name; }
+};
+
+class JpegDamage : public LoaderTest, public ::testing::WithParamInterface<DamagedJpeg> {};
+
+TEST_P(JpegDamage, GivesNoImageAndSaysWhy) {
+    const DamagedJpeg& c = GetParam();
     RecordingWriter log;
-    LoadedJpeg jpeg("truncated");
+    kav::test::LoadedImage<JpegLoader> jpeg(c.make());
     ASSERT_TRUE(jpeg.loader.Init());
-    EXPECT_FALSE(jpeg.loader.DecodeIncomplete());
-    ASSERT_TRUE(jpeg.decode());
-    EXPECT_GE(loggedAt(log, "Jpeg error when reading", kav::test::kWarning), 0);
+    EXPECT_FALSE(jpeg.decode());
     EXPECT_TRUE(jpeg.loader.DecodeIncomplete());
-    EXPECT_EQ(jpeg.image.size, Vec(45, 29));
-    EXPECT_TRUE(jpeg.image.bytes == readBytes(loaderFixture("jpeg/truncated.djpeg")))
-        << "not completed as djpeg completes it";
+    EXPECT_GE(loggedAt(log, c.logged, kav::test::kError), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JpegDamage,
+    ::testing::Values(
+        DamagedJpeg{"CutAtTenPercentWithEndMarker",
+                    [] { return cutImageData(jpegFixture("baseline"), 0.1, true); },
+                    "the JPEG image data is damaged, the image is not decoded: Corrupt JPEG data: "
+                    "premature end of data segment"},
+        DamagedJpeg{"CutAtHalfWithEndMarker",
+                    [] { return cutImageData(jpegFixture("baseline"), 0.5, true); },
+                    "the JPEG image data is damaged, the image is not decoded: Corrupt JPEG data: "
+                    "premature end of data segment"},
+        DamagedJpeg{"CutAtNinetyPercentWithEndMarker",
+                    [] { return cutImageData(jpegFixture("baseline"), 0.9, true); },
+                    "the JPEG image data is damaged, the image is not decoded: Corrupt JPEG data: "
+                    "premature end of data segment"},
+        DamagedJpeg{"CutWithoutEndMarker", [] { return jpegFixture("truncated"); },
+                    "the JPEG image data is damaged, the image is not decoded: "},
+        DamagedJpeg{"ProgressiveCutInAScanWithEndMarker",
+                    [] { return cutInFirstScan(jpegFixture("progressive")); },
+                    "the JPEG image data is damaged, the image is not decoded: Corrupt JPEG data: "
+                    "premature end of data segment"},
+        DamagedJpeg{"ProgressiveWithoutItsLastScan",
+                    [] { return withoutLastScan(jpegFixture("progressive")); },
+                    "the JPEG image's progressive scans end before the image is complete"},
+        DamagedJpeg{
+            "DamagedRestartMarker", [] { return damagedRestart(jpegFixture("restart")); },
+            "the JPEG image data is damaged, the image is not decoded: Corrupt JPEG data: "}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LoaderTest, JpegWithBytesSkippedBeforeItsEndMarkerDecodesAsDjpegDoes) {
+    std::string bytes = jpegFixture("baseline");
+    bytes.insert(bytes.size() - 2, std::string(5, '\0'));
+    RecordingWriter log;
+    kav::test::LoadedImage<JpegLoader> jpeg(bytes);
+    ASSERT_TRUE(jpeg.loader.Init());
+    ASSERT_TRUE(jpeg.decode());
+    EXPECT_FALSE(jpeg.loader.DecodeIncomplete());
+    EXPECT_TRUE(jpeg.image.bytes == readBytes(loaderFixture("jpeg/baseline.djpeg")));
 }
 
 TEST_F(LoaderTest, JpegOfThreeBytesFailsInitWithBothLogLines) {

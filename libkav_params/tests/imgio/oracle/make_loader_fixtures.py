@@ -9,8 +9,7 @@ pairing of colour type and bit depth, plain and Adam7, with transparency chunks.
 Every file is checked to be what its name says before it is used.
 
 The expected pixels, raw and packed row by row, lie beside each file:
-  NAME.djpeg   djpeg -dct float -nosmooth (the loader's decoding settings; for
-               a truncated file, with djpeg's own completion of the image)
+  NAME.djpeg   djpeg -dct float -nosmooth (the loader's decoding settings)
   NAME.magick  ImageMagick's decoding (RGB, RGBA or grey; 16-bit samples low
                byte first)
   NAME.pil     PIL's decoding as RGB or RGBA (8-bit PNG files)
@@ -128,12 +127,6 @@ def make_jpeg(folder, source, icc):
     scan = baseline.index(b"\xff\xda")
     truncated = os.path.join(folder, "truncated.jpg")
     write(truncated, baseline[:(scan + len(baseline)) // 2])
-    # djpeg completes the image as the loader does; it warns "Premature end" and
-    # exits with 2, its status for warnings.
-    completed = subprocess.run(["djpeg", "-dct", "float", "-nosmooth", truncated],
-                               stdout=subprocess.PIPE, stderr=subprocess.PIPE)
-    assert completed.returncode == 2 and b"Premature end" in completed.stderr, completed.stderr
-    write(truncated[:-4] + ".djpeg", pnm_pixels(completed.stdout)[3])
     write(os.path.join(folder, "three-bytes.jpg"), b"\xff\xd8\xff")
 
     def oriented(orientation):

@@ -1,0 +1,262 @@
+// JPEG image data that libjpeg cannot decode whole (cut short but closed by an end marker, a hole
+// of zeros, a damaged restart marker, a progressive file missing scans, a header claiming far
+// more pixels than the file holds, a JPEG-compressed TIFF with a damaged strip or tile) is refused,
+// by the held load and by every pass of an on-demand one, with the reason; warnings that leave
+// every pixel whole (bytes skipped before the end marker) do not stop a load, whose pixels are then
+// djpeg's. A file of several scans whose coefficients need more memory than a decode may take
+// is refused as such before libjpeg allocates them.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "qelframework/Image.h"
+#include "qelframework/ImageOptions.h"
+#include "support/Commands.h"
+#include "support/DamagedFiles.h"
+#include "support/FileBytes.h"
+#include "support/ImagePtr.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+using qeltest::claimedSize;
+using qeltest::cutInLargestScan;
+using qeltest::cutWithEndMarker;
+using qeltest::ImagePtr;
+using qeltest::quote;
+
+const Qel::Dictionary kOnDemand{{Qel::kImageLoadOptionPixelsOnDemand, Qel::Value(true)}};
+
+void runTool(const std::string& command) {
+    const auto result = qeltest::run(command);
+    ASSERT_EQ(result.exitCode, 0) << command << "\n" << result.output;
+}
+
+// One photograph-like picture, 320 x 240, as a PPM, and its JPEG and TIFF encodings.
+class Pictures {
+public:
+    Pictures() {
+        runTool("convert -size 320x240 -seed 7 plasma:fractal -blur 0x1 " +
+                quote(path("picture.ppm")));
+        runTool("cjpeg -quality 90 " + quote(path("picture.ppm")) + " > " +
+                quote(path("baseline.jpg")));
+        runTool("cjpeg -quality 90 -restart 1 " + quote(path("picture.ppm")) + " > " +
+                quote(path("restarts.jpg")));
+        runTool("cjpeg -quality 90 -progressive " + quote(path("picture.ppm")) + " > " +
+                quote(path("progressive.jpg")));
+        runTool("convert " + quote(path("picture.ppm")) + " -depth 8 -compress none " +
+                quote(path("plain.tif")));
+        runTool("tiffcp -c jpeg:90 -r 48 " + quote(path("plain.tif")) + " " +
+                quote(path("jpeg.tif")));
+        runTool("tiffcp -c jpeg:90 -t -w 64 -l 64 " + quote(path("plain.tif")) + " " +
+                quote(path("jpeg-tiles.tif")));
+    }
+    std::string path(const std::string& name) const { return m_dir.file(name); }
+    Bytes bytes(const std::string& name) const { return qeltest::readBytes(path(name)); }
+
+private:
+    qeltest::TempDir m_dir;
+};
+
+const Pictures& pictures() {
+    static const Pictures made;
+    return made;
+}
+
+struct DamageCase {
+    const char* name;
+    const char* extension;
+    std::function<Bytes()> make;
+    const char* reason;    // in the status message, after the path
+    bool refusedAtHeader;  // also the on-demand load, which reads the header only
+};
+
+void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
+
+class DamagedFile : public ::testing::TestWithParam<DamageCase> {};
+
+TEST_P(DamagedFile, IsRefusedWithTheReasonHeldAndOnDemand) {
+    const DamageCase& c = GetParam();
+    qeltest::TempDir dir;
+    const std::string path = dir.file(std::string("damaged.") + c.extension);
+    qeltest::writeBytes(path, c.make());
+    const std::string reason = path + c.reason;
+
+    Qel::ImageStatus status;
+    Qel::Progress progress;
+    const ImagePtr held(Qel::LoadFullImage(path, -1, {}, status, progress));
+    EXPECT_EQ(held, nullptr);
+    EXPECT_EQ(status.GetCode(), Qel::ImageStatusCode::ReadError) << status.GetMessage();
+    EXPECT_NE(status.GetMessage().find(reason), std::string::npos) << status.GetMessage();
+
+    Qel::Progress onDemandProgress;
+    const ImagePtr onDemand(Qel::LoadFullImage(path, -1, kOnDemand, status, onDemandProgress));
+    if (c.refusedAtHeader) {
+        EXPECT_EQ(onDemand, nullptr);
+    } else {
+        ASSERT_NE(onDemand, nullptr) << status.GetMessage();
+        const Qel::PixelSource& source = *onDemand->GetPixelSource();
+        std::unique_ptr<Qel::RowReader> reader = source.Read();
+        const uint8_t* rows = nullptr;
+        int count = 0;
+        size_t rowBytes = 0;
+        int delivered = 0;
+        while (reader->Next(rows, count, rowBytes, status)) delivered += count;
+        EXPECT_LT(delivered, source.Height());
+    }
+    EXPECT_EQ(status.GetCode(), Qel::ImageStatusCode::ReadError) << status.GetMessage();
+    EXPECT_NE(status.GetMessage().find(reason), std::string::npos) << status.GetMessage();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedFile,
+    ::testing::Values(
+        DamageCase{"CutAtTenPercentWithEndMarker", "jpg",
+                   [] { return cutWithEndMarker(pictures().bytes("baseline.jpg"), 0.1); },
+                   " is damaged: Corrupt JPEG data: premature end of data segment", false},
+        DamageCase{"CutAtHalfWithEndMarker", "jpg",
+                   [] { return cutWithEndMarker(pictures().bytes("baseline.jpg"), 0.5); },
+                   " is damaged: Corrupt JPEG data: premature end of data segment", false},
+        DamageCase{"CutAtNinetyPercentWithEndMarker", "jpg",
+                   [] { return cutWithEndMarker(pictures().bytes("baseline.jpg"), 0.9); },
+                   " is damaged: Corrupt JPEG data: premature end of data segment", false},
+        DamageCase{"CutWithoutEndMarker", "jpg",
+                   [] {
+                       Bytes b = pictures().bytes("baseline.jpg");
+                       b.resize(b.size() / 2);
+                       return b;
+                   },
+                   " is truncated", false},
+        DamageCase{"HoleOfZeros", "jpg",
+                   [] { return qeltest::zeroHole(pictures().bytes("baseline.jpg")); },
+                   " is damaged: Corrupt JPEG data", false},
+        DamageCase{"DamagedRestartMarker", "jpg",
+                   [] { return qeltest::damagedRestart(pictures().bytes("restarts.jpg")); },
+                   " is damaged: Corrupt JPEG data: ", false},
+        DamageCase{"ProgressiveCutInAScanWithEndMarker", "jpg",
+                   [] { return cutInLargestScan(pictures().bytes("progressive.jpg")); },
+                   " is damaged: Corrupt JPEG data: premature end of data segment", false},
+        DamageCase{"ProgressiveWithoutItsLastScan", "jpg",
+                   [] { return qeltest::withoutLastScan(pictures().bytes("progressive.jpg")); },
+                   " is damaged: its progressive scans end before the image is complete", false},
+        DamageCase{"BaselineClaiming22000Square", "jpg",
+                   [] { return claimedSize(pictures().bytes("baseline.jpg"), 22000); },
+                   " is damaged: its header gives 22000 x 22000 pixels, whose image data takes at "
+                   "least ",
+                   true},
+        DamageCase{"ProgressiveClaiming22000Square", "jpg",
+                   [] { return claimedSize(pictures().bytes("progressive.jpg"), 22000); },
+                   " is damaged: its header gives 22000 x 22000 pixels, whose image data takes at "
+                   "least ",
+                   true},
+        DamageCase{"JpegTiffWithDamagedStrip", "tif",
+                   [] { return qeltest::damagedSecondBlock(pictures().bytes("jpeg.tif")); },
+                   " is damaged: Corrupt JPEG data", false},
+        DamageCase{"JpegTiffWithDamagedTile", "tif",
+                   [] { return qeltest::damagedSecondBlock(pictures().bytes("jpeg-tiles.tif")); },
+                   " is damaged: Corrupt JPEG data", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The pixels of an image, row after row without padding.
+Bytes packedRows(const Qel::PixelData& pixels) {
+    const size_t lineBytes = static_cast<size_t>(pixels.Width()) * 3;
+    Bytes packed;
+    for (int y = 0; y < pixels.Height(); ++y) {
+        const auto* row = static_cast<const uint8_t*>(pixels.Buffer(0)) + pixels.RowBytes() * y;
+        packed.insert(packed.end(), row, row + lineBytes);
+    }
+    return packed;
+}
+
+// The samples of a binary PPM as djpeg writes it.
+Bytes ppmSamples(const std::string& path, size_t count) {
+    const Bytes ppm = qeltest::readBytes(path);
+    if (ppm.size() < count) return {};
+    return Bytes(ppm.end() - static_cast<std::ptrdiff_t>(count), ppm.end());
+}
+
+TEST(DamagedJpeg, BytesSkippedBeforeTheEndMarkerKeepTheImageAsDjpegDecodesIt) {
+    qeltest::TempDir dir;
+    const std::string path = dir.file("padded.jpg");
+    qeltest::writeBytes(path, qeltest::paddedBeforeEnd(pictures().bytes("baseline.jpg"), 5));
+    const auto djpeg =
+        qeltest::run("djpeg -ppm -outfile " + quote(dir.file("djpeg.ppm")) + " " + quote(path));
+    ASSERT_EQ(djpeg.exitCode, 2) << "djpeg's status for warnings: " << djpeg.output;
+    ASSERT_NE(djpeg.output.find("extraneous bytes before marker 0xd9"), std::string::npos)
+        << "the fixture is meant to warn: " << djpeg.output;
+    const Bytes expected = ppmSamples(dir.file("djpeg.ppm"), 320 * 240 * 3);
+
+    Qel::ImageStatus status;
+    Qel::Progress progress;
+    const ImagePtr held(Qel::LoadFullImage(path, -1, {}, status, progress));
+    ASSERT_NE(held, nullptr) << status.GetMessage();
+    EXPECT_TRUE(packedRows(*held->GetPixelData()) == expected);
+
+    Qel::Progress onDemandProgress;
+    const ImagePtr onDemand(Qel::LoadFullImage(path, -1, kOnDemand, status, onDemandProgress));
+    ASSERT_NE(onDemand, nullptr) << status.GetMessage();
+    std::unique_ptr<Qel::RowReader> reader = onDemand->GetPixelSource()->Read();
+    const uint8_t* rows = nullptr;
+    int count = 0;
+    size_t rowBytes = 0;
+    Bytes passed;
+    while (reader->Next(rows, count, rowBytes, status))
+        for (int i = 0; i < count; ++i)
+            passed.insert(passed.end(), rows + rowBytes * i, rows + rowBytes * i + 320 * 3);
+    EXPECT_TRUE(status.IsOK()) << status.GetMessage();
+    EXPECT_TRUE(passed == expected);
+}
+
+TEST(DamagedJpeg, IntactJpegCompressedTiffLoads) {
+    Qel::ImageStatus status;
+    Qel::Progress progress;
+    const ImagePtr image(Qel::LoadFullImage(pictures().path("jpeg.tif"), -1, {}, status, progress));
+    ASSERT_NE(image, nullptr) << status.GetMessage();
+    EXPECT_EQ(image->Width(), 320);
+}
+
+// libjpeg's memory limit, which the JPEGMEM variable sets, for the decodes of one test.
+class MemoryLimit {
+public:
+    explicit MemoryLimit(const char* limit) { ::setenv("JPEGMEM", limit, 1); }
+    ~MemoryLimit() { ::unsetenv("JPEGMEM"); }
+    MemoryLimit(const MemoryLimit&) = delete;
+    MemoryLimit& operator=(const MemoryLimit&) = delete;
+};
+
+TEST(DamagedJpeg, AFileOfSeveralScansBeyondTheMemoryBudgetIsRefusedBeforeItsDecode) {
+    qeltest::TempDir dir;
+    // 2000 x 1500 pixels in 4:2:0: 70,500 blocks of coefficients, 9 MB.
+    runTool("convert -size 2000x1500 gradient:navy-orange " + quote(dir.file("wide.ppm")));
+    runTool("cjpeg -progressive " + quote(dir.file("wide.ppm")) + " > " +
+            quote(dir.file("progressive.jpg")));
+    runTool("cjpeg " + quote(dir.file("wide.ppm")) + " > " + quote(dir.file("baseline.jpg")));
+    const MemoryLimit limit("2M");  // 2,000,000 bytes
+
+    for (const Qel::Dictionary& options : {Qel::Dictionary{}, kOnDemand}) {
+        Qel::ImageStatus status;
+        Qel::Progress progress;
+        const std::string path = dir.file("progressive.jpg");
+        const ImagePtr refused(Qel::LoadFullImage(path, -1, options, status, progress));
+        EXPECT_EQ(refused, nullptr);
+        EXPECT_EQ(status.GetCode(), Qel::ImageStatusCode::OutOfMemory);
+        EXPECT_EQ(status.GetMessage(),
+                  "Not enough memory to load " + path +
+                      ": its 2000 x 1500 pixels are stored in several scans, whose decoding needs "
+                      "9 MB, more than the 2 MB a decode may take on this machine");
+
+        // One scan is decoded row by row, within the same limit.
+        Qel::Progress baselineProgress;
+        const ImagePtr loaded(
+            Qel::LoadFullImage(dir.file("baseline.jpg"), -1, options, status, baselineProgress));
+        EXPECT_NE(loaded, nullptr) << status.GetMessage();
+    }
+}
+
+}  // namespace
