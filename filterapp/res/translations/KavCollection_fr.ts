@@ -2054,7 +2054,7 @@
     <message>
         <source>Deep Sky</source>
         <extracomment>Name of a built-in preset of Palvex 3</extracomment>
-        <translation>Ciel profond</translation>
+        <translation>Ciel bleu profond</translation>
     </message>
     <message>
         <source>Classic</source>

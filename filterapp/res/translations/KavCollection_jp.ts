@@ -2054,7 +2054,7 @@
     <message>
         <source>Deep Sky</source>
         <extracomment>Name of a built-in preset of Palvex 3</extracomment>
-        <translation>深い空</translation>
+        <translation>深い青空</translation>
     </message>
     <message>
         <source>Classic</source>

@@ -2054,7 +2054,7 @@
     <message>
         <source>Deep Sky</source>
         <extracomment>Name of a built-in preset of Palvex 3</extracomment>
-        <translation>깊은 하늘</translation>
+        <translation>짙푸른 하늘</translation>
     </message>
     <message>
         <source>Classic</source>

@@ -381,7 +381,7 @@
     <message>
         <source>Brightness Adjustments</source>
         <extracomment>Title of a group of sliders of Quillon Pro 3</extracomment>
-        <translation>Настройка яркости</translation>
+        <translation>Коррекция яркости</translation>
     </message>
     <message>
         <source>Dynamic Brightness</source>
@@ -391,7 +391,7 @@
     <message>
         <source>Contrast Adjustments</source>
         <extracomment>Title of a group of sliders of Quillon Pro 3</extracomment>
-        <translation>Настройка контраста</translation>
+        <translation>Коррекция контраста</translation>
     </message>
     <message>
         <source>Amplify Whites</source>
@@ -411,7 +411,7 @@
     <message>
         <source>Structure Adjustments</source>
         <extracomment>Title of a group of sliders of Quillon Pro 3</extracomment>
-        <translation>Настройка структуры</translation>
+        <translation>Коррекция структуры</translation>
     </message>
     <message>
         <source>Tonality Protection</source>
@@ -2054,7 +2054,7 @@
     <message>
         <source>Deep Sky</source>
         <extracomment>Name of a built-in preset of Palvex 3</extracomment>
-        <translation>Глубокое небо</translation>
+        <translation>Насыщенно-синее небо</translation>
     </message>
     <message>
         <source>Classic</source>
@@ -2144,7 +2144,7 @@
     <message>
         <source>Gallery Matte</source>
         <extracomment>Name of a built-in preset of Quillon Pro 3</extracomment>
-        <translation>Галерея, матовый</translation>
+        <translation>Матовая галерея</translation>
     </message>
     <message>
         <source>Grainy Street</source>

@@ -2054,7 +2054,7 @@
     <message>
         <source>Deep Sky</source>
         <extracomment>Name of a built-in preset of Palvex 3</extracomment>
-        <translation>ท้องฟ้าลึก</translation>
+        <translation>ท้องฟ้าสีคราม</translation>
     </message>
     <message>
         <source>Classic</source>
