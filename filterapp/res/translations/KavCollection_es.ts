@@ -346,12 +346,12 @@
     <message>
         <source>Shadows Strength</source>
         <extracomment>Slider label of Quillon Pro 3 (right panel, control points)</extracomment>
-        <translation>Intensidad de sombras</translation>
+        <translation>Fuerza de sombras</translation>
     </message>
     <message>
         <source>Highlights Strength</source>
         <extracomment>Slider label of Quillon Pro 3 (right panel, control points)</extracomment>
-        <translation>Intensidad de iluminaciones</translation>
+        <translation>Fuerza de iluminaciones</translation>
     </message>
     <message>
         <source>Shadows Hue</source>

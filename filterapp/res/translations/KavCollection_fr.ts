@@ -346,12 +346,12 @@
     <message>
         <source>Shadows Strength</source>
         <extracomment>Slider label of Quillon Pro 3 (right panel, control points)</extracomment>
-        <translation>Intensité ombres</translation>
+        <translation>Force ombres</translation>
     </message>
     <message>
         <source>Highlights Strength</source>
         <extracomment>Slider label of Quillon Pro 3 (right panel, control points)</extracomment>
-        <translation>Intensité hautes lumières</translation>
+        <translation>Force hautes lumières</translation>
     </message>
     <message>
         <source>Shadows Hue</source>

@@ -351,7 +351,7 @@
     <message>
         <source>Highlights Strength</source>
         <extracomment>Slider label of Quillon Pro 3 (right panel, control points)</extracomment>
-        <translation>Сила светлых участков</translation>
+        <translation>Сила светл. участков</translation>
     </message>
     <message>
         <source>Shadows Hue</source>
@@ -1113,7 +1113,7 @@
     </message>
     <message>
         <source>Finishing Adjustments</source>
-        <translation>Завершающая коррекция</translation>
+        <translation>Доводка</translation>
     </message>
     <message>
         <source>Toning</source>
@@ -1637,7 +1637,7 @@
     <message>
         <source>FINISHING ADJUSTMENTS</source>
         <extracomment>Heading of a group of history entries</extracomment>
-        <translation>ЗАВЕРШАЮЩАЯ КОРРЕКЦИЯ</translation>
+        <translation>ДОВОДКА</translation>
     </message>
     <message>
         <source>Vignette Preset</source>
