@@ -5,7 +5,7 @@ settings store) before the program starts. Texts read back from the window (the 
 loading, the right panel's first section, a menu and its entries, the preferences) must be the
 language's translations as its translation file gives them; no text of the right panel, of the
 open menus or of the preferences may be elided ("…"), wider than its row (cut) or lie over another
-text. The figures of each place are printed ("fr: right panel: 131 labels, 0 elided, 0 cut, 0
+text. The figures of each place are printed ("fr: right panel: 142 labels, 0 elided, 0 cut, 0
 overlapping"); pictures of the window, the right panel, the menus and the preferences are kept in
 <screenshots>/languages/.
 
