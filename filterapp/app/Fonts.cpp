@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include "settings/Languages.h"
+
 namespace ui::fonts {
 
 const std::map<QString, QString> APPLICATION_FONTS = {
@@ -16,20 +18,12 @@ namespace {
 const std::map<QString, QString> FAMILY_ALIASES = {
     {QStringLiteral("HelveticaNeue"), QStringLiteral("HelveticaNeueLt")},
 };
-
-// fontconfig's names of the interface languages that write Han characters.
-const std::map<QString, QByteArray> HAN_LANGUAGES = {
-    {QStringLiteral("jp"), QByteArrayLiteral("ja")},
-    {QStringLiteral("cn"), QByteArrayLiteral("zh-cn")},
-    {QStringLiteral("tw"), QByteArrayLiteral("zh-tw")},
-    {QStringLiteral("kr"), QByteArrayLiteral("ko")},
-};
 }  // namespace
 
 void preferFontsForLanguage(const QString& code) {
-    const auto language = HAN_LANGUAGES.find(code);
-    if (language == HAN_LANGUAGES.end() || qEnvironmentVariableIsSet("FC_LANG")) return;
-    qputenv("FC_LANG", language->second);
+    const QByteArray language = language::hanFormsLanguage(code);
+    if (language.isEmpty() || qEnvironmentVariableIsSet("FC_LANG")) return;
+    qputenv("FC_LANG", language);
 }
 
 void registerApplicationFonts() {

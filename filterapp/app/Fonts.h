@@ -14,9 +14,9 @@ void registerApplicationFonts();
 
 // Han characters are shared by Chinese, Japanese and Korean but drawn in each one's own forms, by
 // the fallback font that fontconfig picks for its default language. For an interface language
-// that writes them (language code "jp", "cn", "tw" or "kr") that language becomes fontconfig's
-// default, unless the environment names one (FC_LANG). Takes effect only before fontconfig first
-// matches a font: before the application object exists.
+// that writes them (its row of the language table names fontconfig's language) that language
+// becomes fontconfig's default, unless the environment names one (FC_LANG). Takes effect only
+// before fontconfig first matches a font: before the application object exists.
 void preferFontsForLanguage(const QString& code);
 
 }  // namespace ui::fonts

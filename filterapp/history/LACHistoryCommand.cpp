@@ -8,12 +8,12 @@ namespace {
 
 // Texts by operation value, translated in the context "LACHistoryCommand".
 const char* const kOperationTexts[] = {
-    QT_TRANSLATE_NOOP("LACHistoryCommand", "Adjust curve add point"),
-    QT_TRANSLATE_NOOP("LACHistoryCommand", "Adjust curve move point"),
-    QT_TRANSLATE_NOOP("LACHistoryCommand", "Adjust curve delete point"),
-    QT_TRANSLATE_NOOP("LACHistoryCommand", "Adjust curve highlights and shadows"),
-    QT_TRANSLATE_NOOP("LACHistoryCommand", "Reset curve(s) all"),
-    QT_TRANSLATE_NOOP("LACHistoryCommand", "Reset curve"),
+    QT_TRANSLATE_NOOP("LACHistoryCommand", "Add curve point:"),
+    QT_TRANSLATE_NOOP("LACHistoryCommand", "Move curve point:"),
+    QT_TRANSLATE_NOOP("LACHistoryCommand", "Delete curve point:"),
+    QT_TRANSLATE_NOOP("LACHistoryCommand", "Adjust curve highlights and shadows:"),
+    QT_TRANSLATE_NOOP("LACHistoryCommand", "Reset all curves"),
+    QT_TRANSLATE_NOOP("LACHistoryCommand", "Reset curve:"),
 };
 
 // Channel names by ColorChannel value (R to L), translated in the context "ui::common::UICommon".

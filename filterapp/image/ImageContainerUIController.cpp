@@ -229,9 +229,8 @@ void ImageContainerUIController::loadImpl(const QUrl& url) {
     if (root->wait() != ui::WaitingProgress::Outcome::Completed) {
         if (shuttingDown()) return;
         spdlog::error("The image {} was loaded but its previews could not be prepared", path);
-        endFailedLoad(url, tr("The image %1 could not be prepared for "
-                              "editing. Please, try to open other "
-                              "image")
+        endFailedLoad(url, tr("The image %1 could not be prepared for editing. Please try "
+                              "opening another image.")
                                .arg(url.fileName()));
         return;
     }
@@ -324,7 +323,8 @@ void ImageContainerUIController::setFilesPath(const QList<QUrl>& paths) {
         accepted.push_back(url);
     }
     if (!rejected.empty()) {
-        showWarningPopup(tr("Images format or size not supported by Kav Collection"), rejected);
+        showWarningPopup(tr("Kav Collection does not support the format or size of these images"),
+                         rejected);
     }
     history->createStacks(accepted.size());
     if (!accepted.empty()) navigator.setFiles(std::move(accepted));

@@ -180,7 +180,7 @@ void PresetsController::applyPreset(const QString& name) {
     const QPointer<PresetsController> self(this);
     PopupController::instance().displayPopup(PopupContent(
         PopupContent::SHOW_AGAIN_POPUP, tr("Warning"), QString(),
-        tr("Adding a Preset will replace all parameters currently applied to your image. Would "
+        tr("Adding a preset will replace all parameters currently applied to your image. Would "
            "you like to continue?"),
         QStringLiteral("showApplyPresetPopup"), {tr("Yes"), tr("No")},
         [self, name](const PopupInfo&) {

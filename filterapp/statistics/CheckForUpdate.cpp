@@ -86,7 +86,7 @@ void checkForNewUpdateIfNeededSync(QSettings& store, bool manual) {
 void showCheckForUpdatePopUp(bool requestOk, bool manual, const QString& downloadURL,
                              const QString& newVersion, const QString& currentVersion) {
     if (requestOk && !downloadURL.isEmpty() && !newVersion.isEmpty()) {
-        showPopup(QtCheckForUpdate::tr("A New version of Kav Collection is available!"),
+        showPopup(QtCheckForUpdate::tr("A new version of Kav Collection is available!"),
                   ui::window::popupText(
                       QtCheckForUpdate::tr("Kav Collection %1 is now available - you "
                                            "have %2. Would you like to download it now?"),
@@ -105,11 +105,10 @@ void showCheckForUpdatePopUp(bool requestOk, bool manual, const QString& downloa
                       {currentVersion}),
                   {QtCheckForUpdate::tr("OK")});
     } else {
-        showPopup(
-            QtCheckForUpdate::tr("Request failed"),
-            QtCheckForUpdate::tr("Failed to connect to update server. Please, try again later or "
-                                 "check the internet connection."),
-            {QtCheckForUpdate::tr("OK")});
+        showPopup(QtCheckForUpdate::tr("Request failed"),
+                  QtCheckForUpdate::tr("Could not connect to the update server. Please try again "
+                                       "later or check your internet connection."),
+                  {QtCheckForUpdate::tr("OK")});
     }
 }
 

@@ -267,7 +267,7 @@ void ControlPointsController::removeSelectedControlPoints() {
     storePendingCommand();
     ui::window::PopupController::instance().displayPopup(ui::window::PopupContent(
         ui::window::PopupContent::SHOW_AGAIN_POPUP, tr("Warning"), QString(),
-        tr("Do you really want to delete all selected Control Points?"),
+        tr("Do you really want to delete all selected control points?"),
         QStringLiteral("showDeleteCpPopup"), {tr("Delete now"), tr("Cancel")},
         [self = QPointer<ControlPointsController>(this)](const ui::window::PopupInfo&) {
             // The user may answer after the controller is gone.

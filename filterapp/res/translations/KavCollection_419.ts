@@ -346,12 +346,12 @@
     <message>
         <source>Shadows Strength</source>
         <extracomment>Slider label of Quillon Pro 3 (right panel, control points)</extracomment>
-        <translation>Intensidad en sombras</translation>
+        <translation>Fuerza de sombras</translation>
     </message>
     <message>
         <source>Highlights Strength</source>
         <extracomment>Slider label of Quillon Pro 3 (right panel, control points)</extracomment>
-        <translation>Intensidad en luces</translation>
+        <translation>Fuerza de altas luces</translation>
     </message>
     <message>
         <source>Shadows Hue</source>
@@ -361,7 +361,7 @@
     <message>
         <source>Highlights Hue</source>
         <extracomment>Slider label of Quillon Pro 3 (right panel, control points)</extracomment>
-        <translation>Tono de luces</translation>
+        <translation>Tono de altas luces</translation>
     </message>
     <message>
         <source>Balance</source>
@@ -479,12 +479,12 @@
     <message>
         <source>ClassicPress</source>
         <extracomment>Entry of the drop-down list filmTypesPresets; an identifier: the English name is &quot;Classic Press&quot;</extracomment>
-        <translation>Prensa clásica</translation>
+        <translation>Reportaje clásico</translation>
     </message>
     <message>
         <source>Classic Press</source>
         <extracomment>Heading in the drop-down list filmTypesPresets</extracomment>
-        <translation>Prensa clásica</translation>
+        <translation>Reportaje clásico</translation>
     </message>
     <message>
         <source>Infrared</source>
@@ -574,12 +574,12 @@
     <message>
         <source>SplitWarmCool</source>
         <extracomment>Entry of the drop-down list toningPresets; an identifier: the English name is &quot;Split warm/cool&quot;</extracomment>
-        <translation>Dividido cálido/frío</translation>
+        <translation>Virado dividido cálido/frío</translation>
     </message>
     <message>
         <source>Split warm/cool</source>
         <extracomment>Heading in the drop-down list toningPresets</extracomment>
-        <translation>Dividido cálido/frío</translation>
+        <translation>Virado dividido cálido/frío</translation>
     </message>
     <message>
         <source>Gold</source>
@@ -779,7 +779,7 @@
     </message>
     <message>
         <source>Fill Image</source>
-        <translation>Rellenar con imagen</translation>
+        <translation>Rellenar ventana</translation>
     </message>
     <message>
         <source>Next Background</source>
@@ -858,27 +858,27 @@
 <context>
     <name>LACHistoryCommand</name>
     <message>
-        <source>Adjust curve add point</source>
+        <source>Add curve point:</source>
         <translation>Curva, agregar punto:</translation>
     </message>
     <message>
-        <source>Adjust curve move point</source>
+        <source>Move curve point:</source>
         <translation>Curva, mover punto:</translation>
     </message>
     <message>
-        <source>Adjust curve delete point</source>
+        <source>Delete curve point:</source>
         <translation>Curva, eliminar punto:</translation>
     </message>
     <message>
-        <source>Adjust curve highlights and shadows</source>
+        <source>Adjust curve highlights and shadows:</source>
         <translation>Curva, altas luces y sombras:</translation>
     </message>
     <message>
-        <source>Reset curve(s) all</source>
+        <source>Reset all curves</source>
         <translation>Restablecer todas las curvas</translation>
     </message>
     <message>
-        <source>Reset curve</source>
+        <source>Reset curve:</source>
         <translation>Restablecer curva:</translation>
     </message>
     <message>
@@ -984,7 +984,7 @@
     </message>
     <message>
         <source>Show recently used only</source>
-        <translation>Mostrar solo usados recientemente</translation>
+        <translation>Mostrar solo recientes</translation>
     </message>
     <message>
         <source>Save preset</source>
@@ -1045,7 +1045,7 @@
         <translation>Actualización de Kav Collection</translation>
     </message>
     <message>
-        <source>A New version of Kav Collection is available!</source>
+        <source>A new version of Kav Collection is available!</source>
         <translation>¡Hay una nueva versión de Kav Collection disponible!</translation>
     </message>
     <message>
@@ -1077,7 +1077,7 @@
         <translation>La solicitud falló</translation>
     </message>
     <message>
-        <source>Failed to connect to update server. Please, try again later or check the internet connection.</source>
+        <source>Could not connect to the update server. Please try again later or check your internet connection.</source>
         <translation>No se pudo conectar con el servidor de actualizaciones. Inténtelo de nuevo más tarde o verifique la conexión a Internet.</translation>
     </message>
 </context>
@@ -1201,7 +1201,7 @@
     </message>
     <message>
         <source>Reset to Defaults</source>
-        <translation>Restablecer valores predeterminados</translation>
+        <translation>Valores predeterminados</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1475,7 +1475,7 @@
         <translation>Advertencia</translation>
     </message>
     <message>
-        <source>Do you really want to delete all selected Control Points?</source>
+        <source>Do you really want to delete all selected control points?</source>
         <translation>¿Está seguro de que desea eliminar todos los puntos de control seleccionados?</translation>
     </message>
     <message>
@@ -1505,7 +1505,7 @@
         <translation>Parámetros del punto de control</translation>
     </message>
     <message>
-        <source>Move Control point</source>
+        <source>Move control point</source>
         <extracomment>History entry (SELECTIVE ADJUSTMENTS)</extracomment>
         <translation>Mover punto de control</translation>
     </message>
@@ -1590,7 +1590,7 @@
         <translation>Nombre del preajuste</translation>
     </message>
     <message>
-        <source>Param preset</source>
+        <source>Parameter preset</source>
         <extracomment>History entry (PRESET)</extracomment>
         <translation>Preajuste de parámetros</translation>
     </message>
@@ -1729,7 +1729,7 @@
         <translation>Cargando…</translation>
     </message>
     <message>
-        <source>The image %1 could not be prepared for editing. Please, try to open other image</source>
+        <source>The image %1 could not be prepared for editing. Please try opening another image.</source>
         <translation>No se pudo preparar la imagen %1 para editarla. Intente abrir otra imagen.</translation>
     </message>
     <message>
@@ -1761,7 +1761,7 @@
         <translation>JPEG o TIFF</translation>
     </message>
     <message>
-        <source>Images format or size not supported by Kav Collection</source>
+        <source>Kav Collection does not support the format or size of these images</source>
         <translation>Kav Collection no admite el formato o el tamaño de las imágenes</translation>
     </message>
     <message>
@@ -1851,7 +1851,7 @@
     </message>
     <message>
         <source>Fill image</source>
-        <translation>Rellenar con imagen</translation>
+        <translation>Rellenar ventana</translation>
     </message>
     <message>
         <source>1:8</source>
@@ -1889,7 +1889,7 @@
         <translation>Advertencia</translation>
     </message>
     <message>
-        <source>Adding a Preset will replace all parameters currently applied to your image. Would you like to continue?</source>
+        <source>Adding a preset will replace all parameters currently applied to your image. Would you like to continue?</source>
         <translation>Al agregar un preajuste se reemplazarán todos los parámetros aplicados actualmente a la imagen. ¿Desea continuar?</translation>
     </message>
     <message>
@@ -2054,7 +2054,7 @@
     <message>
         <source>Deep Sky</source>
         <extracomment>Name of a built-in preset of Palvex 3</extracomment>
-        <translation>Cielo profundo</translation>
+        <translation>Cielo azul intenso</translation>
     </message>
     <message>
         <source>Classic</source>
@@ -2169,7 +2169,7 @@
     <message>
         <source>Silver Jubilee</source>
         <extracomment>Name of a built-in preset of Quillon Pro 3</extracomment>
-        <translation>Bodas de plata</translation>
+        <translation>Jubileo de plata</translation>
     </message>
 </context>
 <context>

@@ -479,12 +479,12 @@
     <message>
         <source>ClassicPress</source>
         <extracomment>Entry of the drop-down list filmTypesPresets; an identifier: the English name is &quot;Classic Press&quot;</extracomment>
-        <translation>Imprensa clássica</translation>
+        <translation>Reportagem clássica</translation>
     </message>
     <message>
         <source>Classic Press</source>
         <extracomment>Heading in the drop-down list filmTypesPresets</extracomment>
-        <translation>Imprensa clássica</translation>
+        <translation>Reportagem clássica</translation>
     </message>
     <message>
         <source>Infrared</source>
@@ -574,12 +574,12 @@
     <message>
         <source>SplitWarmCool</source>
         <extracomment>Entry of the drop-down list toningPresets; an identifier: the English name is &quot;Split warm/cool&quot;</extracomment>
-        <translation>Dividido quente/frio</translation>
+        <translation>Divisão de tons quente/frio</translation>
     </message>
     <message>
         <source>Split warm/cool</source>
         <extracomment>Heading in the drop-down list toningPresets</extracomment>
-        <translation>Dividido quente/frio</translation>
+        <translation>Divisão de tons quente/frio</translation>
     </message>
     <message>
         <source>Gold</source>
@@ -779,7 +779,7 @@
     </message>
     <message>
         <source>Fill Image</source>
-        <translation>Preencher com imagem</translation>
+        <translation>Preencher janela</translation>
     </message>
     <message>
         <source>Next Background</source>
@@ -858,27 +858,27 @@
 <context>
     <name>LACHistoryCommand</name>
     <message>
-        <source>Adjust curve add point</source>
+        <source>Add curve point:</source>
         <translation>Curva, adicionar ponto:</translation>
     </message>
     <message>
-        <source>Adjust curve move point</source>
+        <source>Move curve point:</source>
         <translation>Curva, mover ponto:</translation>
     </message>
     <message>
-        <source>Adjust curve delete point</source>
+        <source>Delete curve point:</source>
         <translation>Curva, excluir ponto:</translation>
     </message>
     <message>
-        <source>Adjust curve highlights and shadows</source>
+        <source>Adjust curve highlights and shadows:</source>
         <translation>Curva, realces e sombras:</translation>
     </message>
     <message>
-        <source>Reset curve(s) all</source>
+        <source>Reset all curves</source>
         <translation>Redefinir todas as curvas</translation>
     </message>
     <message>
-        <source>Reset curve</source>
+        <source>Reset curve:</source>
         <translation>Redefinir curva:</translation>
     </message>
     <message>
@@ -984,7 +984,7 @@
     </message>
     <message>
         <source>Show recently used only</source>
-        <translation>Mostrar apenas usadas recentemente</translation>
+        <translation>Mostrar apenas recentes</translation>
     </message>
     <message>
         <source>Save preset</source>
@@ -1045,7 +1045,7 @@
         <translation>Atualização do Kav Collection</translation>
     </message>
     <message>
-        <source>A New version of Kav Collection is available!</source>
+        <source>A new version of Kav Collection is available!</source>
         <translation>Uma nova versão do Kav Collection está disponível!</translation>
     </message>
     <message>
@@ -1077,7 +1077,7 @@
         <translation>Falha na solicitação</translation>
     </message>
     <message>
-        <source>Failed to connect to update server. Please, try again later or check the internet connection.</source>
+        <source>Could not connect to the update server. Please try again later or check your internet connection.</source>
         <translation>Não foi possível conectar ao servidor de atualizações. Tente novamente mais tarde ou verifique a conexão com a Internet.</translation>
     </message>
 </context>
@@ -1475,7 +1475,7 @@
         <translation>Aviso</translation>
     </message>
     <message>
-        <source>Do you really want to delete all selected Control Points?</source>
+        <source>Do you really want to delete all selected control points?</source>
         <translation>Deseja mesmo excluir todos os pontos de controle selecionados?</translation>
     </message>
     <message>
@@ -1505,7 +1505,7 @@
         <translation>Parâmetros do ponto de controle</translation>
     </message>
     <message>
-        <source>Move Control point</source>
+        <source>Move control point</source>
         <extracomment>History entry (SELECTIVE ADJUSTMENTS)</extracomment>
         <translation>Mover ponto de controle</translation>
     </message>
@@ -1590,7 +1590,7 @@
         <translation>Nome da predefinição</translation>
     </message>
     <message>
-        <source>Param preset</source>
+        <source>Parameter preset</source>
         <extracomment>History entry (PRESET)</extracomment>
         <translation>Predefinição de parâmetros</translation>
     </message>
@@ -1729,7 +1729,7 @@
         <translation>Carregando…</translation>
     </message>
     <message>
-        <source>The image %1 could not be prepared for editing. Please, try to open other image</source>
+        <source>The image %1 could not be prepared for editing. Please try opening another image.</source>
         <translation>Não foi possível preparar a imagem %1 para edição. Tente abrir outra imagem.</translation>
     </message>
     <message>
@@ -1761,7 +1761,7 @@
         <translation>JPEG ou TIFF</translation>
     </message>
     <message>
-        <source>Images format or size not supported by Kav Collection</source>
+        <source>Kav Collection does not support the format or size of these images</source>
         <translation>O formato ou o tamanho das imagens não é compatível com o Kav Collection</translation>
     </message>
     <message>
@@ -1851,7 +1851,7 @@
     </message>
     <message>
         <source>Fill image</source>
-        <translation>Preencher com imagem</translation>
+        <translation>Preencher janela</translation>
     </message>
     <message>
         <source>1:8</source>
@@ -1889,7 +1889,7 @@
         <translation>Aviso</translation>
     </message>
     <message>
-        <source>Adding a Preset will replace all parameters currently applied to your image. Would you like to continue?</source>
+        <source>Adding a preset will replace all parameters currently applied to your image. Would you like to continue?</source>
         <translation>Adicionar uma predefinição substituirá todos os parâmetros aplicados à imagem. Deseja continuar?</translation>
     </message>
     <message>
@@ -2054,7 +2054,7 @@
     <message>
         <source>Deep Sky</source>
         <extracomment>Name of a built-in preset of Palvex 3</extracomment>
-        <translation>Céu profundo</translation>
+        <translation>Céu azul intenso</translation>
     </message>
     <message>
         <source>Classic</source>

@@ -779,7 +779,7 @@
     </message>
     <message>
         <source>Fill Image</source>
-        <translation>Bild ausfüllen</translation>
+        <translation>Fenster ausfüllen</translation>
     </message>
     <message>
         <source>Next Background</source>
@@ -858,27 +858,27 @@
 <context>
     <name>LACHistoryCommand</name>
     <message>
-        <source>Adjust curve add point</source>
+        <source>Add curve point:</source>
         <translation>Kurvenpunkt hinzufügen:</translation>
     </message>
     <message>
-        <source>Adjust curve move point</source>
+        <source>Move curve point:</source>
         <translation>Kurvenpunkt verschieben:</translation>
     </message>
     <message>
-        <source>Adjust curve delete point</source>
+        <source>Delete curve point:</source>
         <translation>Kurvenpunkt löschen:</translation>
     </message>
     <message>
-        <source>Adjust curve highlights and shadows</source>
+        <source>Adjust curve highlights and shadows:</source>
         <translation>Lichter und Tiefen der Kurve anpassen:</translation>
     </message>
     <message>
-        <source>Reset curve(s) all</source>
+        <source>Reset all curves</source>
         <translation>Alle Kurven zurücksetzen</translation>
     </message>
     <message>
-        <source>Reset curve</source>
+        <source>Reset curve:</source>
         <translation>Kurve zurücksetzen:</translation>
     </message>
     <message>
@@ -1045,7 +1045,7 @@
         <translation>Kav Collection aktualisieren</translation>
     </message>
     <message>
-        <source>A New version of Kav Collection is available!</source>
+        <source>A new version of Kav Collection is available!</source>
         <translation>Eine neue Version von Kav Collection ist verfügbar!</translation>
     </message>
     <message>
@@ -1077,7 +1077,7 @@
         <translation>Anfrage fehlgeschlagen</translation>
     </message>
     <message>
-        <source>Failed to connect to update server. Please, try again later or check the internet connection.</source>
+        <source>Could not connect to the update server. Please try again later or check your internet connection.</source>
         <translation>Keine Verbindung zum Update-Server. Bitte versuchen Sie es später erneut oder prüfen Sie die Internetverbindung.</translation>
     </message>
 </context>
@@ -1475,7 +1475,7 @@
         <translation>Warnung</translation>
     </message>
     <message>
-        <source>Do you really want to delete all selected Control Points?</source>
+        <source>Do you really want to delete all selected control points?</source>
         <translation>Möchten Sie wirklich alle ausgewählten Kontrollpunkte löschen?</translation>
     </message>
     <message>
@@ -1505,7 +1505,7 @@
         <translation>Parameter des Kontrollpunkts</translation>
     </message>
     <message>
-        <source>Move Control point</source>
+        <source>Move control point</source>
         <extracomment>History entry (SELECTIVE ADJUSTMENTS)</extracomment>
         <translation>Kontrollpunkt verschieben</translation>
     </message>
@@ -1590,7 +1590,7 @@
         <translation>Vorgabename</translation>
     </message>
     <message>
-        <source>Param preset</source>
+        <source>Parameter preset</source>
         <extracomment>History entry (PRESET)</extracomment>
         <translation>Parametervorgabe</translation>
     </message>
@@ -1729,7 +1729,7 @@
         <translation>Wird geladen…</translation>
     </message>
     <message>
-        <source>The image %1 could not be prepared for editing. Please, try to open other image</source>
+        <source>The image %1 could not be prepared for editing. Please try opening another image.</source>
         <translation>Das Bild %1 konnte nicht für die Bearbeitung vorbereitet werden. Bitte öffnen Sie ein anderes Bild.</translation>
     </message>
     <message>
@@ -1761,7 +1761,7 @@
         <translation>JPEG oder TIFF</translation>
     </message>
     <message>
-        <source>Images format or size not supported by Kav Collection</source>
+        <source>Kav Collection does not support the format or size of these images</source>
         <translation>Format oder Größe der Bilder wird von Kav Collection nicht unterstützt</translation>
     </message>
     <message>
@@ -1851,7 +1851,7 @@
     </message>
     <message>
         <source>Fill image</source>
-        <translation>Bild ausfüllen</translation>
+        <translation>Fenster ausfüllen</translation>
     </message>
     <message>
         <source>1:8</source>
@@ -1889,7 +1889,7 @@
         <translation>Warnung</translation>
     </message>
     <message>
-        <source>Adding a Preset will replace all parameters currently applied to your image. Would you like to continue?</source>
+        <source>Adding a preset will replace all parameters currently applied to your image. Would you like to continue?</source>
         <translation>Beim Anwenden einer Vorgabe werden alle derzeit auf Ihr Bild angewendeten Parameter ersetzt. Möchten Sie fortfahren?</translation>
     </message>
     <message>
@@ -2054,7 +2054,7 @@
     <message>
         <source>Deep Sky</source>
         <extracomment>Name of a built-in preset of Palvex 3</extracomment>
-        <translation>Tiefer Himmel</translation>
+        <translation>Tiefblauer Himmel</translation>
     </message>
     <message>
         <source>Classic</source>

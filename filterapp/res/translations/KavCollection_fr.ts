@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>Split</source>
-        <translation>Partagé</translation>
+        <translation>Scindé</translation>
     </message>
     <message>
         <source>Side by side</source>
@@ -346,22 +346,22 @@
     <message>
         <source>Shadows Strength</source>
         <extracomment>Slider label of Quillon Pro 3 (right panel, control points)</extracomment>
-        <translation>Intensité tons foncés</translation>
+        <translation>Force ombres</translation>
     </message>
     <message>
         <source>Highlights Strength</source>
         <extracomment>Slider label of Quillon Pro 3 (right panel, control points)</extracomment>
-        <translation>Intensité tons clairs</translation>
+        <translation>Force hautes lumières</translation>
     </message>
     <message>
         <source>Shadows Hue</source>
         <extracomment>Slider label of Quillon Pro 3 (right panel, control points)</extracomment>
-        <translation>Teinte tons foncés</translation>
+        <translation>Teinte ombres</translation>
     </message>
     <message>
         <source>Highlights Hue</source>
         <extracomment>Slider label of Quillon Pro 3 (right panel, control points)</extracomment>
-        <translation>Teinte tons clairs</translation>
+        <translation>Teinte hautes lumières</translation>
     </message>
     <message>
         <source>Balance</source>
@@ -479,12 +479,12 @@
     <message>
         <source>ClassicPress</source>
         <extracomment>Entry of the drop-down list filmTypesPresets; an identifier: the English name is &quot;Classic Press&quot;</extracomment>
-        <translation>Presse classique</translation>
+        <translation>Reportage classique</translation>
     </message>
     <message>
         <source>Classic Press</source>
         <extracomment>Heading in the drop-down list filmTypesPresets</extracomment>
-        <translation>Presse classique</translation>
+        <translation>Reportage classique</translation>
     </message>
     <message>
         <source>Infrared</source>
@@ -574,12 +574,12 @@
     <message>
         <source>SplitWarmCool</source>
         <extracomment>Entry of the drop-down list toningPresets; an identifier: the English name is &quot;Split warm/cool&quot;</extracomment>
-        <translation>Virage partagé chaud/froid</translation>
+        <translation>Virage partiel chaud/froid</translation>
     </message>
     <message>
         <source>Split warm/cool</source>
         <extracomment>Heading in the drop-down list toningPresets</extracomment>
-        <translation>Virage partagé chaud/froid</translation>
+        <translation>Virage partiel chaud/froid</translation>
     </message>
     <message>
         <source>Gold</source>
@@ -755,11 +755,11 @@
     </message>
     <message>
         <source>Split, Vertical Divider</source>
-        <translation>Partagé, séparation verticale</translation>
+        <translation>Scindé, séparation verticale</translation>
     </message>
     <message>
         <source>Split, Horizontal Divider</source>
-        <translation>Partagé, séparation horizontale</translation>
+        <translation>Scindé, séparation horizontale</translation>
     </message>
     <message>
         <source>Side by Side, Vertical Divider</source>
@@ -779,7 +779,7 @@
     </message>
     <message>
         <source>Fill Image</source>
-        <translation>Remplir avec l’image</translation>
+        <translation>Remplir la fenêtre</translation>
     </message>
     <message>
         <source>Next Background</source>
@@ -858,27 +858,27 @@
 <context>
     <name>LACHistoryCommand</name>
     <message>
-        <source>Adjust curve add point</source>
+        <source>Add curve point:</source>
         <translation>Courbe, ajout d’un point&#xa0;:</translation>
     </message>
     <message>
-        <source>Adjust curve move point</source>
+        <source>Move curve point:</source>
         <translation>Courbe, déplacement d’un point&#xa0;:</translation>
     </message>
     <message>
-        <source>Adjust curve delete point</source>
+        <source>Delete curve point:</source>
         <translation>Courbe, suppression d’un point&#xa0;:</translation>
     </message>
     <message>
-        <source>Adjust curve highlights and shadows</source>
+        <source>Adjust curve highlights and shadows:</source>
         <translation>Courbe, hautes lumières et ombres&#xa0;:</translation>
     </message>
     <message>
-        <source>Reset curve(s) all</source>
+        <source>Reset all curves</source>
         <translation>Réinitialisation de toutes les courbes</translation>
     </message>
     <message>
-        <source>Reset curve</source>
+        <source>Reset curve:</source>
         <translation>Réinitialisation de la courbe&#xa0;:</translation>
     </message>
     <message>
@@ -1045,7 +1045,7 @@
         <translation>Mise à jour de Kav Collection</translation>
     </message>
     <message>
-        <source>A New version of Kav Collection is available!</source>
+        <source>A new version of Kav Collection is available!</source>
         <translation>Une nouvelle version de Kav Collection est disponible&#xa0;!</translation>
     </message>
     <message>
@@ -1077,7 +1077,7 @@
         <translation>Échec de la requête</translation>
     </message>
     <message>
-        <source>Failed to connect to update server. Please, try again later or check the internet connection.</source>
+        <source>Could not connect to the update server. Please try again later or check your internet connection.</source>
         <translation>Impossible de se connecter au serveur de mises à jour. Veuillez réessayer plus tard ou vérifier votre connexion Internet.</translation>
     </message>
 </context>
@@ -1201,7 +1201,7 @@
     </message>
     <message>
         <source>Reset to Defaults</source>
-        <translation>Rétablir les valeurs par défaut</translation>
+        <translation>Valeurs par défaut</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1430,7 +1430,7 @@
     </message>
     <message>
         <source>all</source>
-        <translation>à tout</translation>
+        <translation>à toutes</translation>
     </message>
 </context>
 <context>
@@ -1460,7 +1460,7 @@
     <name>ui::controlPoint::ControlPointsController</name>
     <message>
         <source>Multiple</source>
-        <translation>Multiple</translation>
+        <translation>Plusieurs</translation>
     </message>
     <message>
         <source>Group</source>
@@ -1475,7 +1475,7 @@
         <translation>Avertissement</translation>
     </message>
     <message>
-        <source>Do you really want to delete all selected Control Points?</source>
+        <source>Do you really want to delete all selected control points?</source>
         <translation>Voulez-vous vraiment supprimer tous les points de contrôle sélectionnés&#xa0;?</translation>
     </message>
     <message>
@@ -1505,7 +1505,7 @@
         <translation>Paramètres du point de contrôle</translation>
     </message>
     <message>
-        <source>Move Control point</source>
+        <source>Move control point</source>
         <extracomment>History entry (SELECTIVE ADJUSTMENTS)</extracomment>
         <translation>Déplacement du point de contrôle</translation>
     </message>
@@ -1590,7 +1590,7 @@
         <translation>Nom du préréglage</translation>
     </message>
     <message>
-        <source>Param preset</source>
+        <source>Parameter preset</source>
         <extracomment>History entry (PRESET)</extracomment>
         <translation>Préréglage de paramètres</translation>
     </message>
@@ -1729,7 +1729,7 @@
         <translation>Chargement…</translation>
     </message>
     <message>
-        <source>The image %1 could not be prepared for editing. Please, try to open other image</source>
+        <source>The image %1 could not be prepared for editing. Please try opening another image.</source>
         <translation>L’image %1 n’a pas pu être préparée pour la retouche. Veuillez ouvrir une autre image.</translation>
     </message>
     <message>
@@ -1761,7 +1761,7 @@
         <translation>JPEG ou TIFF</translation>
     </message>
     <message>
-        <source>Images format or size not supported by Kav Collection</source>
+        <source>Kav Collection does not support the format or size of these images</source>
         <translation>Format ou taille des images non pris en charge par Kav Collection</translation>
     </message>
     <message>
@@ -1825,7 +1825,7 @@
     </message>
     <message>
         <source>Tiles</source>
-        <translation>Mosaïques</translation>
+        <translation>Tuiles</translation>
     </message>
 </context>
 <context>
@@ -1836,7 +1836,7 @@
     </message>
     <message>
         <source>Split preview</source>
-        <translation>Aperçu partagé</translation>
+        <translation>Aperçu scindé</translation>
     </message>
     <message>
         <source>Side-by-side preview</source>
@@ -1851,7 +1851,7 @@
     </message>
     <message>
         <source>Fill image</source>
-        <translation>Remplir avec l’image</translation>
+        <translation>Remplir la fenêtre</translation>
     </message>
     <message>
         <source>1:8</source>
@@ -1889,7 +1889,7 @@
         <translation>Avertissement</translation>
     </message>
     <message>
-        <source>Adding a Preset will replace all parameters currently applied to your image. Would you like to continue?</source>
+        <source>Adding a preset will replace all parameters currently applied to your image. Would you like to continue?</source>
         <translation>L’ajout d’un préréglage remplacera tous les paramètres actuellement appliqués à votre image. Voulez-vous continuer&#xa0;?</translation>
     </message>
     <message>
@@ -2054,7 +2054,7 @@
     <message>
         <source>Deep Sky</source>
         <extracomment>Name of a built-in preset of Palvex 3</extracomment>
-        <translation>Ciel profond</translation>
+        <translation>Ciel bleu profond</translation>
     </message>
     <message>
         <source>Classic</source>

@@ -479,12 +479,12 @@
     <message>
         <source>ClassicPress</source>
         <extracomment>Entry of the drop-down list filmTypesPresets; an identifier: the English name is &quot;Classic Press&quot;</extracomment>
-        <translation>Stampa classica</translation>
+        <translation>Reportage classico</translation>
     </message>
     <message>
         <source>Classic Press</source>
         <extracomment>Heading in the drop-down list filmTypesPresets</extracomment>
-        <translation>Stampa classica</translation>
+        <translation>Reportage classico</translation>
     </message>
     <message>
         <source>Infrared</source>
@@ -574,12 +574,12 @@
     <message>
         <source>SplitWarmCool</source>
         <extracomment>Entry of the drop-down list toningPresets; an identifier: the English name is &quot;Split warm/cool&quot;</extracomment>
-        <translation>Viraggio diviso caldo/freddo</translation>
+        <translation>Divisione toni caldo/freddo</translation>
     </message>
     <message>
         <source>Split warm/cool</source>
         <extracomment>Heading in the drop-down list toningPresets</extracomment>
-        <translation>Viraggio diviso caldo/freddo</translation>
+        <translation>Divisione toni caldo/freddo</translation>
     </message>
     <message>
         <source>Gold</source>
@@ -779,7 +779,7 @@
     </message>
     <message>
         <source>Fill Image</source>
-        <translation>Riempi con immagine</translation>
+        <translation>Riempi finestra</translation>
     </message>
     <message>
         <source>Next Background</source>
@@ -858,27 +858,27 @@
 <context>
     <name>LACHistoryCommand</name>
     <message>
-        <source>Adjust curve add point</source>
+        <source>Add curve point:</source>
         <translation>Curva, aggiunta punto:</translation>
     </message>
     <message>
-        <source>Adjust curve move point</source>
+        <source>Move curve point:</source>
         <translation>Curva, spostamento punto:</translation>
     </message>
     <message>
-        <source>Adjust curve delete point</source>
+        <source>Delete curve point:</source>
         <translation>Curva, eliminazione punto:</translation>
     </message>
     <message>
-        <source>Adjust curve highlights and shadows</source>
+        <source>Adjust curve highlights and shadows:</source>
         <translation>Curva, luci e ombre:</translation>
     </message>
     <message>
-        <source>Reset curve(s) all</source>
+        <source>Reset all curves</source>
         <translation>Ripristino di tutte le curve</translation>
     </message>
     <message>
-        <source>Reset curve</source>
+        <source>Reset curve:</source>
         <translation>Ripristino curva:</translation>
     </message>
     <message>
@@ -984,7 +984,7 @@
     </message>
     <message>
         <source>Show recently used only</source>
-        <translation>Mostra solo gli usati di recente</translation>
+        <translation>Mostra solo i recenti</translation>
     </message>
     <message>
         <source>Save preset</source>
@@ -1045,7 +1045,7 @@
         <translation>Aggiornamento di Kav Collection</translation>
     </message>
     <message>
-        <source>A New version of Kav Collection is available!</source>
+        <source>A new version of Kav Collection is available!</source>
         <translation>È disponibile una nuova versione di Kav Collection!</translation>
     </message>
     <message>
@@ -1077,7 +1077,7 @@
         <translation>Richiesta non riuscita</translation>
     </message>
     <message>
-        <source>Failed to connect to update server. Please, try again later or check the internet connection.</source>
+        <source>Could not connect to the update server. Please try again later or check your internet connection.</source>
         <translation>Impossibile connettersi al server degli aggiornamenti. Riprova più tardi o controlla la connessione a Internet.</translation>
     </message>
 </context>
@@ -1201,7 +1201,7 @@
     </message>
     <message>
         <source>Reset to Defaults</source>
-        <translation>Ripristina predefiniti</translation>
+        <translation>Ripristina impostazioni</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1475,7 +1475,7 @@
         <translation>Avviso</translation>
     </message>
     <message>
-        <source>Do you really want to delete all selected Control Points?</source>
+        <source>Do you really want to delete all selected control points?</source>
         <translation>Vuoi davvero eliminare tutti i punti di controllo selezionati?</translation>
     </message>
     <message>
@@ -1505,7 +1505,7 @@
         <translation>Parametri del punto di controllo</translation>
     </message>
     <message>
-        <source>Move Control point</source>
+        <source>Move control point</source>
         <extracomment>History entry (SELECTIVE ADJUSTMENTS)</extracomment>
         <translation>Sposta punto di controllo</translation>
     </message>
@@ -1590,7 +1590,7 @@
         <translation>Nome del predefinito</translation>
     </message>
     <message>
-        <source>Param preset</source>
+        <source>Parameter preset</source>
         <extracomment>History entry (PRESET)</extracomment>
         <translation>Predefinito di parametri</translation>
     </message>
@@ -1729,7 +1729,7 @@
         <translation>Caricamento…</translation>
     </message>
     <message>
-        <source>The image %1 could not be prepared for editing. Please, try to open other image</source>
+        <source>The image %1 could not be prepared for editing. Please try opening another image.</source>
         <translation>Impossibile preparare l’immagine %1 per la modifica. Prova ad aprire un’altra immagine.</translation>
     </message>
     <message>
@@ -1761,7 +1761,7 @@
         <translation>JPEG o TIFF</translation>
     </message>
     <message>
-        <source>Images format or size not supported by Kav Collection</source>
+        <source>Kav Collection does not support the format or size of these images</source>
         <translation>Formato o dimensione delle immagini non supportati da Kav Collection</translation>
     </message>
     <message>
@@ -1851,7 +1851,7 @@
     </message>
     <message>
         <source>Fill image</source>
-        <translation>Riempi con immagine</translation>
+        <translation>Riempi finestra</translation>
     </message>
     <message>
         <source>1:8</source>
@@ -1889,7 +1889,7 @@
         <translation>Avviso</translation>
     </message>
     <message>
-        <source>Adding a Preset will replace all parameters currently applied to your image. Would you like to continue?</source>
+        <source>Adding a preset will replace all parameters currently applied to your image. Would you like to continue?</source>
         <translation>L’aggiunta di un predefinito sostituirà tutti i parametri applicati all’immagine. Vuoi continuare?</translation>
     </message>
     <message>
@@ -2054,7 +2054,7 @@
     <message>
         <source>Deep Sky</source>
         <extracomment>Name of a built-in preset of Palvex 3</extracomment>
-        <translation>Cielo profondo</translation>
+        <translation>Cielo blu intenso</translation>
     </message>
     <message>
         <source>Classic</source>
@@ -2109,7 +2109,7 @@
     <message>
         <source>Vivid Punch</source>
         <extracomment>Name of a built-in preset of Palvex 3</extracomment>
-        <translation>Colpo vivace</translation>
+        <translation>Vivacità intensa</translation>
     </message>
     <message>
         <source>Warm Portrait</source>
@@ -2169,7 +2169,7 @@
     <message>
         <source>Silver Jubilee</source>
         <extracomment>Name of a built-in preset of Quillon Pro 3</extracomment>
-        <translation>Nozze d’argento</translation>
+        <translation>Giubileo d’argento</translation>
     </message>
 </context>
 <context>

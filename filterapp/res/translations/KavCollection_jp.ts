@@ -386,7 +386,7 @@
     <message>
         <source>Dynamic Brightness</source>
         <extracomment>Slider label of Quillon Pro 3 (right panel, control points)</extracomment>
-        <translation>ダイナミック明るさ</translation>
+        <translation>動的な明るさ</translation>
     </message>
     <message>
         <source>Contrast Adjustments</source>
@@ -574,12 +574,12 @@
     <message>
         <source>SplitWarmCool</source>
         <extracomment>Entry of the drop-down list toningPresets; an identifier: the English name is &quot;Split warm/cool&quot;</extracomment>
-        <translation>スプリット（暖色/寒色）</translation>
+        <translation>スプリットトーン（暖色/寒色）</translation>
     </message>
     <message>
         <source>Split warm/cool</source>
         <extracomment>Heading in the drop-down list toningPresets</extracomment>
-        <translation>スプリット（暖色/寒色）</translation>
+        <translation>スプリットトーン（暖色/寒色）</translation>
     </message>
     <message>
         <source>Gold</source>
@@ -779,7 +779,7 @@
     </message>
     <message>
         <source>Fill Image</source>
-        <translation>画像で埋める</translation>
+        <translation>画像をフィル表示</translation>
     </message>
     <message>
         <source>Next Background</source>
@@ -858,27 +858,27 @@
 <context>
     <name>LACHistoryCommand</name>
     <message>
-        <source>Adjust curve add point</source>
+        <source>Add curve point:</source>
         <translation>カーブにポイントを追加:</translation>
     </message>
     <message>
-        <source>Adjust curve move point</source>
+        <source>Move curve point:</source>
         <translation>カーブのポイントを移動:</translation>
     </message>
     <message>
-        <source>Adjust curve delete point</source>
+        <source>Delete curve point:</source>
         <translation>カーブのポイントを削除:</translation>
     </message>
     <message>
-        <source>Adjust curve highlights and shadows</source>
+        <source>Adjust curve highlights and shadows:</source>
         <translation>カーブのハイライトとシャドウを調整:</translation>
     </message>
     <message>
-        <source>Reset curve(s) all</source>
+        <source>Reset all curves</source>
         <translation>すべてのカーブをリセット</translation>
     </message>
     <message>
-        <source>Reset curve</source>
+        <source>Reset curve:</source>
         <translation>カーブをリセット:</translation>
     </message>
     <message>
@@ -1045,7 +1045,7 @@
         <translation>Kav Collection のアップデート</translation>
     </message>
     <message>
-        <source>A New version of Kav Collection is available!</source>
+        <source>A new version of Kav Collection is available!</source>
         <translation>Kav Collection の新しいバージョンがあります</translation>
     </message>
     <message>
@@ -1077,7 +1077,7 @@
         <translation>要求に失敗しました</translation>
     </message>
     <message>
-        <source>Failed to connect to update server. Please, try again later or check the internet connection.</source>
+        <source>Could not connect to the update server. Please try again later or check your internet connection.</source>
         <translation>アップデートサーバーに接続できませんでした。しばらくしてからもう一度試すか、インターネット接続を確認してください。</translation>
     </message>
 </context>
@@ -1475,7 +1475,7 @@
         <translation>警告</translation>
     </message>
     <message>
-        <source>Do you really want to delete all selected Control Points?</source>
+        <source>Do you really want to delete all selected control points?</source>
         <translation>選択したコントロールポイントをすべて削除しますか？</translation>
     </message>
     <message>
@@ -1505,7 +1505,7 @@
         <translation>コントロールポイントのパラメーター</translation>
     </message>
     <message>
-        <source>Move Control point</source>
+        <source>Move control point</source>
         <extracomment>History entry (SELECTIVE ADJUSTMENTS)</extracomment>
         <translation>コントロールポイントの移動</translation>
     </message>
@@ -1590,7 +1590,7 @@
         <translation>プリセット名</translation>
     </message>
     <message>
-        <source>Param preset</source>
+        <source>Parameter preset</source>
         <extracomment>History entry (PRESET)</extracomment>
         <translation>パラメータープリセット</translation>
     </message>
@@ -1729,7 +1729,7 @@
         <translation>読み込み中…</translation>
     </message>
     <message>
-        <source>The image %1 could not be prepared for editing. Please, try to open other image</source>
+        <source>The image %1 could not be prepared for editing. Please try opening another image.</source>
         <translation>画像 %1 の編集準備ができませんでした。別の画像を開いてください。</translation>
     </message>
     <message>
@@ -1761,7 +1761,7 @@
         <translation>JPEG または TIFF</translation>
     </message>
     <message>
-        <source>Images format or size not supported by Kav Collection</source>
+        <source>Kav Collection does not support the format or size of these images</source>
         <translation>これらの画像の形式またはサイズには Kav Collection が対応していません</translation>
     </message>
     <message>
@@ -1851,7 +1851,7 @@
     </message>
     <message>
         <source>Fill image</source>
-        <translation>画像で埋める</translation>
+        <translation>画像をフィル表示</translation>
     </message>
     <message>
         <source>1:8</source>
@@ -1889,7 +1889,7 @@
         <translation>警告</translation>
     </message>
     <message>
-        <source>Adding a Preset will replace all parameters currently applied to your image. Would you like to continue?</source>
+        <source>Adding a preset will replace all parameters currently applied to your image. Would you like to continue?</source>
         <translation>プリセットを適用すると、現在画像に適用されているパラメーターがすべて置き換えられます。続行しますか？</translation>
     </message>
     <message>
@@ -2054,7 +2054,7 @@
     <message>
         <source>Deep Sky</source>
         <extracomment>Name of a built-in preset of Palvex 3</extracomment>
-        <translation>深い空</translation>
+        <translation>深い青空</translation>
     </message>
     <message>
         <source>Classic</source>
@@ -2169,7 +2169,7 @@
     <message>
         <source>Silver Jubilee</source>
         <extracomment>Name of a built-in preset of Quillon Pro 3</extracomment>
-        <translation>銀婚式</translation>
+        <translation>シルバージュビリー</translation>
     </message>
 </context>
 <context>

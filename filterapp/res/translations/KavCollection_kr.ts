@@ -574,12 +574,12 @@
     <message>
         <source>SplitWarmCool</source>
         <extracomment>Entry of the drop-down list toningPresets; an identifier: the English name is &quot;Split warm/cool&quot;</extracomment>
-        <translation>분할 따뜻함/차가움</translation>
+        <translation>스플릿 토닝(웜/쿨)</translation>
     </message>
     <message>
         <source>Split warm/cool</source>
         <extracomment>Heading in the drop-down list toningPresets</extracomment>
-        <translation>분할 따뜻함/차가움</translation>
+        <translation>스플릿 토닝(웜/쿨)</translation>
     </message>
     <message>
         <source>Gold</source>
@@ -858,27 +858,27 @@
 <context>
     <name>LACHistoryCommand</name>
     <message>
-        <source>Adjust curve add point</source>
+        <source>Add curve point:</source>
         <translation>곡선 점 추가:</translation>
     </message>
     <message>
-        <source>Adjust curve move point</source>
+        <source>Move curve point:</source>
         <translation>곡선 점 이동:</translation>
     </message>
     <message>
-        <source>Adjust curve delete point</source>
+        <source>Delete curve point:</source>
         <translation>곡선 점 삭제:</translation>
     </message>
     <message>
-        <source>Adjust curve highlights and shadows</source>
+        <source>Adjust curve highlights and shadows:</source>
         <translation>곡선 밝은 영역 및 어두운 영역 조정:</translation>
     </message>
     <message>
-        <source>Reset curve(s) all</source>
+        <source>Reset all curves</source>
         <translation>모든 곡선 재설정</translation>
     </message>
     <message>
-        <source>Reset curve</source>
+        <source>Reset curve:</source>
         <translation>곡선 재설정:</translation>
     </message>
     <message>
@@ -1045,7 +1045,7 @@
         <translation>Kav Collection 업데이트</translation>
     </message>
     <message>
-        <source>A New version of Kav Collection is available!</source>
+        <source>A new version of Kav Collection is available!</source>
         <translation>Kav Collection의 새 버전을 사용할 수 있습니다!</translation>
     </message>
     <message>
@@ -1077,7 +1077,7 @@
         <translation>요청 실패</translation>
     </message>
     <message>
-        <source>Failed to connect to update server. Please, try again later or check the internet connection.</source>
+        <source>Could not connect to the update server. Please try again later or check your internet connection.</source>
         <translation>업데이트 서버에 연결하지 못했습니다. 나중에 다시 시도하거나 인터넷 연결을 확인하십시오.</translation>
     </message>
 </context>
@@ -1475,7 +1475,7 @@
         <translation>경고</translation>
     </message>
     <message>
-        <source>Do you really want to delete all selected Control Points?</source>
+        <source>Do you really want to delete all selected control points?</source>
         <translation>선택한 컨트롤 포인트를 모두 삭제하시겠습니까?</translation>
     </message>
     <message>
@@ -1505,7 +1505,7 @@
         <translation>컨트롤 포인트 매개 변수</translation>
     </message>
     <message>
-        <source>Move Control point</source>
+        <source>Move control point</source>
         <extracomment>History entry (SELECTIVE ADJUSTMENTS)</extracomment>
         <translation>컨트롤 포인트 이동</translation>
     </message>
@@ -1590,7 +1590,7 @@
         <translation>사전 설정 이름</translation>
     </message>
     <message>
-        <source>Param preset</source>
+        <source>Parameter preset</source>
         <extracomment>History entry (PRESET)</extracomment>
         <translation>매개 변수 사전 설정</translation>
     </message>
@@ -1729,7 +1729,7 @@
         <translation>불러오는 중…</translation>
     </message>
     <message>
-        <source>The image %1 could not be prepared for editing. Please, try to open other image</source>
+        <source>The image %1 could not be prepared for editing. Please try opening another image.</source>
         <translation>이미지 %1을(를) 편집할 준비를 하지 못했습니다. 다른 이미지를 열어 보십시오.</translation>
     </message>
     <message>
@@ -1761,7 +1761,7 @@
         <translation>JPEG 또는 TIFF</translation>
     </message>
     <message>
-        <source>Images format or size not supported by Kav Collection</source>
+        <source>Kav Collection does not support the format or size of these images</source>
         <translation>Kav Collection에서 지원하지 않는 이미지 형식 또는 크기</translation>
     </message>
     <message>
@@ -1889,7 +1889,7 @@
         <translation>경고</translation>
     </message>
     <message>
-        <source>Adding a Preset will replace all parameters currently applied to your image. Would you like to continue?</source>
+        <source>Adding a preset will replace all parameters currently applied to your image. Would you like to continue?</source>
         <translation>사전 설정을 추가하면 현재 이미지에 적용된 모든 매개 변수가 대체됩니다. 계속하시겠습니까?</translation>
     </message>
     <message>
@@ -2054,7 +2054,7 @@
     <message>
         <source>Deep Sky</source>
         <extracomment>Name of a built-in preset of Palvex 3</extracomment>
-        <translation>깊은 하늘</translation>
+        <translation>짙푸른 하늘</translation>
     </message>
     <message>
         <source>Classic</source>
@@ -2169,7 +2169,7 @@
     <message>
         <source>Silver Jubilee</source>
         <extracomment>Name of a built-in preset of Quillon Pro 3</extracomment>
-        <translation>은혼식</translation>
+        <translation>실버 주빌리</translation>
     </message>
 </context>
 <context>

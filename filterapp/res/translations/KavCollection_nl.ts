@@ -574,12 +574,12 @@
     <message>
         <source>SplitWarmCool</source>
         <extracomment>Entry of the drop-down list toningPresets; an identifier: the English name is &quot;Split warm/cool&quot;</extracomment>
-        <translation>Gesplitst warm/koel</translation>
+        <translation>Gesplitste toning warm/koel</translation>
     </message>
     <message>
         <source>Split warm/cool</source>
         <extracomment>Heading in the drop-down list toningPresets</extracomment>
-        <translation>Gesplitst warm/koel</translation>
+        <translation>Gesplitste toning warm/koel</translation>
     </message>
     <message>
         <source>Gold</source>
@@ -779,7 +779,7 @@
     </message>
     <message>
         <source>Fill Image</source>
-        <translation>Afbeelding vullend</translation>
+        <translation>Venstervullend</translation>
     </message>
     <message>
         <source>Next Background</source>
@@ -858,27 +858,27 @@
 <context>
     <name>LACHistoryCommand</name>
     <message>
-        <source>Adjust curve add point</source>
+        <source>Add curve point:</source>
         <translation>Curve, punt toevoegen:</translation>
     </message>
     <message>
-        <source>Adjust curve move point</source>
+        <source>Move curve point:</source>
         <translation>Curve, punt verplaatsen:</translation>
     </message>
     <message>
-        <source>Adjust curve delete point</source>
+        <source>Delete curve point:</source>
         <translation>Curve, punt verwijderen:</translation>
     </message>
     <message>
-        <source>Adjust curve highlights and shadows</source>
+        <source>Adjust curve highlights and shadows:</source>
         <translation>Curve, hooglichten en schaduwen:</translation>
     </message>
     <message>
-        <source>Reset curve(s) all</source>
+        <source>Reset all curves</source>
         <translation>Alle curven herstellen</translation>
     </message>
     <message>
-        <source>Reset curve</source>
+        <source>Reset curve:</source>
         <translation>Curve herstellen:</translation>
     </message>
     <message>
@@ -1045,7 +1045,7 @@
         <translation>Kav Collection bijwerken</translation>
     </message>
     <message>
-        <source>A New version of Kav Collection is available!</source>
+        <source>A new version of Kav Collection is available!</source>
         <translation>Er is een nieuwe versie van Kav Collection beschikbaar!</translation>
     </message>
     <message>
@@ -1062,7 +1062,7 @@
     </message>
     <message>
         <source>You&apos;re up-to-date!</source>
-        <translation>U bent helemaal bij!</translation>
+        <translation>U hebt de nieuwste versie!</translation>
     </message>
     <message>
         <source>Kav Collection %1 is currently the newest version available.</source>
@@ -1077,7 +1077,7 @@
         <translation>Aanvraag mislukt</translation>
     </message>
     <message>
-        <source>Failed to connect to update server. Please, try again later or check the internet connection.</source>
+        <source>Could not connect to the update server. Please try again later or check your internet connection.</source>
         <translation>Kan geen verbinding maken met de updateserver. Probeer het later opnieuw of controleer de internetverbinding.</translation>
     </message>
 </context>
@@ -1475,7 +1475,7 @@
         <translation>Waarschuwing</translation>
     </message>
     <message>
-        <source>Do you really want to delete all selected Control Points?</source>
+        <source>Do you really want to delete all selected control points?</source>
         <translation>Wilt u echt alle geselecteerde controlepunten verwijderen?</translation>
     </message>
     <message>
@@ -1505,7 +1505,7 @@
         <translation>Parameters van controlepunt</translation>
     </message>
     <message>
-        <source>Move Control point</source>
+        <source>Move control point</source>
         <extracomment>History entry (SELECTIVE ADJUSTMENTS)</extracomment>
         <translation>Controlepunt verplaatsen</translation>
     </message>
@@ -1590,7 +1590,7 @@
         <translation>Naam van voorinstelling</translation>
     </message>
     <message>
-        <source>Param preset</source>
+        <source>Parameter preset</source>
         <extracomment>History entry (PRESET)</extracomment>
         <translation>Parametervoorinstelling</translation>
     </message>
@@ -1657,7 +1657,7 @@
     <message>
         <source>Toning preset</source>
         <extracomment>History entry (FINISHING ADJUSTMENTS)</extracomment>
-        <translation>Tintingvoorinstelling</translation>
+        <translation>Voorinstelling kleurtinting</translation>
     </message>
     <message>
         <source>Border Type</source>
@@ -1729,7 +1729,7 @@
         <translation>Laden…</translation>
     </message>
     <message>
-        <source>The image %1 could not be prepared for editing. Please, try to open other image</source>
+        <source>The image %1 could not be prepared for editing. Please try opening another image.</source>
         <translation>De afbeelding %1 kan niet worden voorbereid voor bewerking. Open een andere afbeelding.</translation>
     </message>
     <message>
@@ -1761,7 +1761,7 @@
         <translation>JPEG of TIFF</translation>
     </message>
     <message>
-        <source>Images format or size not supported by Kav Collection</source>
+        <source>Kav Collection does not support the format or size of these images</source>
         <translation>Indeling of grootte van de afbeeldingen wordt niet ondersteund door Kav Collection</translation>
     </message>
     <message>
@@ -1851,7 +1851,7 @@
     </message>
     <message>
         <source>Fill image</source>
-        <translation>Afbeelding vullend</translation>
+        <translation>Venstervullend</translation>
     </message>
     <message>
         <source>1:8</source>
@@ -1889,7 +1889,7 @@
         <translation>Waarschuwing</translation>
     </message>
     <message>
-        <source>Adding a Preset will replace all parameters currently applied to your image. Would you like to continue?</source>
+        <source>Adding a preset will replace all parameters currently applied to your image. Would you like to continue?</source>
         <translation>Als u een voorinstelling toevoegt, worden alle parameters vervangen die nu op uw afbeelding zijn toegepast. Wilt u doorgaan?</translation>
     </message>
     <message>
@@ -2054,7 +2054,7 @@
     <message>
         <source>Deep Sky</source>
         <extracomment>Name of a built-in preset of Palvex 3</extracomment>
-        <translation>Diepe lucht</translation>
+        <translation>Diepblauwe lucht</translation>
     </message>
     <message>
         <source>Classic</source>

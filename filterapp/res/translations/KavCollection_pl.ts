@@ -479,12 +479,12 @@
     <message>
         <source>ClassicPress</source>
         <extracomment>Entry of the drop-down list filmTypesPresets; an identifier: the English name is &quot;Classic Press&quot;</extracomment>
-        <translation>Klasyczna prasa</translation>
+        <translation>Klasyczny reportaż</translation>
     </message>
     <message>
         <source>Classic Press</source>
         <extracomment>Heading in the drop-down list filmTypesPresets</extracomment>
-        <translation>Klasyczna prasa</translation>
+        <translation>Klasyczny reportaż</translation>
     </message>
     <message>
         <source>Infrared</source>
@@ -574,12 +574,12 @@
     <message>
         <source>SplitWarmCool</source>
         <extracomment>Entry of the drop-down list toningPresets; an identifier: the English name is &quot;Split warm/cool&quot;</extracomment>
-        <translation>Dzielone ciepło/zimno</translation>
+        <translation>Tonowanie dzielone ciepło/zimno</translation>
     </message>
     <message>
         <source>Split warm/cool</source>
         <extracomment>Heading in the drop-down list toningPresets</extracomment>
-        <translation>Dzielone ciepło/zimno</translation>
+        <translation>Tonowanie dzielone ciepło/zimno</translation>
     </message>
     <message>
         <source>Gold</source>
@@ -779,7 +779,7 @@
     </message>
     <message>
         <source>Fill Image</source>
-        <translation>Wypełnij obrazem</translation>
+        <translation>Wypełnij okno</translation>
     </message>
     <message>
         <source>Next Background</source>
@@ -858,27 +858,27 @@
 <context>
     <name>LACHistoryCommand</name>
     <message>
-        <source>Adjust curve add point</source>
+        <source>Add curve point:</source>
         <translation>Krzywa, dodanie punktu:</translation>
     </message>
     <message>
-        <source>Adjust curve move point</source>
+        <source>Move curve point:</source>
         <translation>Krzywa, przesunięcie punktu:</translation>
     </message>
     <message>
-        <source>Adjust curve delete point</source>
+        <source>Delete curve point:</source>
         <translation>Krzywa, usunięcie punktu:</translation>
     </message>
     <message>
-        <source>Adjust curve highlights and shadows</source>
+        <source>Adjust curve highlights and shadows:</source>
         <translation>Krzywa, światła i cienie:</translation>
     </message>
     <message>
-        <source>Reset curve(s) all</source>
+        <source>Reset all curves</source>
         <translation>Reset wszystkich krzywych</translation>
     </message>
     <message>
-        <source>Reset curve</source>
+        <source>Reset curve:</source>
         <translation>Reset krzywej:</translation>
     </message>
     <message>
@@ -1045,7 +1045,7 @@
         <translation>Aktualizacja Kav Collection</translation>
     </message>
     <message>
-        <source>A New version of Kav Collection is available!</source>
+        <source>A new version of Kav Collection is available!</source>
         <translation>Dostępna jest nowa wersja Kav Collection!</translation>
     </message>
     <message>
@@ -1077,7 +1077,7 @@
         <translation>Żądanie nie powiodło się</translation>
     </message>
     <message>
-        <source>Failed to connect to update server. Please, try again later or check the internet connection.</source>
+        <source>Could not connect to the update server. Please try again later or check your internet connection.</source>
         <translation>Nie można połączyć się z serwerem aktualizacji. Spróbuj ponownie później lub sprawdź połączenie z internetem.</translation>
     </message>
 </context>
@@ -1475,7 +1475,7 @@
         <translation>Ostrzeżenie</translation>
     </message>
     <message>
-        <source>Do you really want to delete all selected Control Points?</source>
+        <source>Do you really want to delete all selected control points?</source>
         <translation>Czy na pewno chcesz usunąć wszystkie zaznaczone punkty kontrolne?</translation>
     </message>
     <message>
@@ -1505,7 +1505,7 @@
         <translation>Parametry punktu kontrolnego</translation>
     </message>
     <message>
-        <source>Move Control point</source>
+        <source>Move control point</source>
         <extracomment>History entry (SELECTIVE ADJUSTMENTS)</extracomment>
         <translation>Przesunięcie punktu kontrolnego</translation>
     </message>
@@ -1590,7 +1590,7 @@
         <translation>Nazwa presetu</translation>
     </message>
     <message>
-        <source>Param preset</source>
+        <source>Parameter preset</source>
         <extracomment>History entry (PRESET)</extracomment>
         <translation>Preset parametrów</translation>
     </message>
@@ -1729,7 +1729,7 @@
         <translation>Wczytywanie…</translation>
     </message>
     <message>
-        <source>The image %1 could not be prepared for editing. Please, try to open other image</source>
+        <source>The image %1 could not be prepared for editing. Please try opening another image.</source>
         <translation>Nie można przygotować obrazu %1 do edycji. Spróbuj otworzyć inny obraz.</translation>
     </message>
     <message>
@@ -1761,7 +1761,7 @@
         <translation>JPEG czy TIFF</translation>
     </message>
     <message>
-        <source>Images format or size not supported by Kav Collection</source>
+        <source>Kav Collection does not support the format or size of these images</source>
         <translation>Kav Collection nie obsługuje formatu lub rozmiaru tych obrazów</translation>
     </message>
     <message>
@@ -1851,7 +1851,7 @@
     </message>
     <message>
         <source>Fill image</source>
-        <translation>Wypełnij obrazem</translation>
+        <translation>Wypełnij okno</translation>
     </message>
     <message>
         <source>1:8</source>
@@ -1889,7 +1889,7 @@
         <translation>Ostrzeżenie</translation>
     </message>
     <message>
-        <source>Adding a Preset will replace all parameters currently applied to your image. Would you like to continue?</source>
+        <source>Adding a preset will replace all parameters currently applied to your image. Would you like to continue?</source>
         <translation>Dodanie presetu zastąpi wszystkie parametry zastosowane obecnie do obrazu. Czy chcesz kontynuować?</translation>
     </message>
     <message>
@@ -2054,7 +2054,7 @@
     <message>
         <source>Deep Sky</source>
         <extracomment>Name of a built-in preset of Palvex 3</extracomment>
-        <translation>Głębokie niebo</translation>
+        <translation>Głęboki błękit nieba</translation>
     </message>
     <message>
         <source>Classic</source>

@@ -191,7 +191,7 @@
     <message>
         <source>Basic Adjustments</source>
         <extracomment>Title of a group of sliders of Palvex 3</extracomment>
-        <translation>Основные настройки</translation>
+        <translation>Основная коррекция</translation>
     </message>
     <message>
         <source>Contrast</source>
@@ -351,7 +351,7 @@
     <message>
         <source>Highlights Strength</source>
         <extracomment>Slider label of Quillon Pro 3 (right panel, control points)</extracomment>
-        <translation>Сила в светах</translation>
+        <translation>Сила светл. участков</translation>
     </message>
     <message>
         <source>Shadows Hue</source>
@@ -361,7 +361,7 @@
     <message>
         <source>Highlights Hue</source>
         <extracomment>Slider label of Quillon Pro 3 (right panel, control points)</extracomment>
-        <translation>Тон светов</translation>
+        <translation>Тон светлых участков</translation>
     </message>
     <message>
         <source>Balance</source>
@@ -381,7 +381,7 @@
     <message>
         <source>Brightness Adjustments</source>
         <extracomment>Title of a group of sliders of Quillon Pro 3</extracomment>
-        <translation>Настройка яркости</translation>
+        <translation>Коррекция яркости</translation>
     </message>
     <message>
         <source>Dynamic Brightness</source>
@@ -391,7 +391,7 @@
     <message>
         <source>Contrast Adjustments</source>
         <extracomment>Title of a group of sliders of Quillon Pro 3</extracomment>
-        <translation>Настройка контраста</translation>
+        <translation>Коррекция контраста</translation>
     </message>
     <message>
         <source>Amplify Whites</source>
@@ -411,7 +411,7 @@
     <message>
         <source>Structure Adjustments</source>
         <extracomment>Title of a group of sliders of Quillon Pro 3</extracomment>
-        <translation>Настройка структуры</translation>
+        <translation>Коррекция структуры</translation>
     </message>
     <message>
         <source>Tonality Protection</source>
@@ -479,12 +479,12 @@
     <message>
         <source>ClassicPress</source>
         <extracomment>Entry of the drop-down list filmTypesPresets; an identifier: the English name is &quot;Classic Press&quot;</extracomment>
-        <translation>Классическая пресса</translation>
+        <translation>Классический репортаж</translation>
     </message>
     <message>
         <source>Classic Press</source>
         <extracomment>Heading in the drop-down list filmTypesPresets</extracomment>
-        <translation>Классическая пресса</translation>
+        <translation>Классический репортаж</translation>
     </message>
     <message>
         <source>Infrared</source>
@@ -574,12 +574,12 @@
     <message>
         <source>SplitWarmCool</source>
         <extracomment>Entry of the drop-down list toningPresets; an identifier: the English name is &quot;Split warm/cool&quot;</extracomment>
-        <translation>Раздельное тепло/холод</translation>
+        <translation>Раздельное тонирование тепло/холод</translation>
     </message>
     <message>
         <source>Split warm/cool</source>
         <extracomment>Heading in the drop-down list toningPresets</extracomment>
-        <translation>Раздельное тепло/холод</translation>
+        <translation>Раздельное тонирование тепло/холод</translation>
     </message>
     <message>
         <source>Gold</source>
@@ -779,7 +779,7 @@
     </message>
     <message>
         <source>Fill Image</source>
-        <translation>Заполнить изображением</translation>
+        <translation>Заполнить окно</translation>
     </message>
     <message>
         <source>Next Background</source>
@@ -858,27 +858,27 @@
 <context>
     <name>LACHistoryCommand</name>
     <message>
-        <source>Adjust curve add point</source>
+        <source>Add curve point:</source>
         <translation>Кривая, добавление точки:</translation>
     </message>
     <message>
-        <source>Adjust curve move point</source>
+        <source>Move curve point:</source>
         <translation>Кривая, перемещение точки:</translation>
     </message>
     <message>
-        <source>Adjust curve delete point</source>
+        <source>Delete curve point:</source>
         <translation>Кривая, удаление точки:</translation>
     </message>
     <message>
-        <source>Adjust curve highlights and shadows</source>
+        <source>Adjust curve highlights and shadows:</source>
         <translation>Кривая, светлые участки и тени:</translation>
     </message>
     <message>
-        <source>Reset curve(s) all</source>
+        <source>Reset all curves</source>
         <translation>Сброс всех кривых</translation>
     </message>
     <message>
-        <source>Reset curve</source>
+        <source>Reset curve:</source>
         <translation>Сброс кривой:</translation>
     </message>
     <message>
@@ -1045,7 +1045,7 @@
         <translation>Обновление Kav Collection</translation>
     </message>
     <message>
-        <source>A New version of Kav Collection is available!</source>
+        <source>A new version of Kav Collection is available!</source>
         <translation>Доступна новая версия Kav Collection!</translation>
     </message>
     <message>
@@ -1077,7 +1077,7 @@
         <translation>Ошибка запроса</translation>
     </message>
     <message>
-        <source>Failed to connect to update server. Please, try again later or check the internet connection.</source>
+        <source>Could not connect to the update server. Please try again later or check your internet connection.</source>
         <translation>Не удалось подключиться к серверу обновлений. Повторите попытку позже или проверьте подключение к Интернету.</translation>
     </message>
 </context>
@@ -1085,7 +1085,7 @@
     <name>RightPanel</name>
     <message>
         <source>Global Adjustments</source>
-        <translation>Общие настройки</translation>
+        <translation>Глобальная коррекция</translation>
     </message>
     <message>
         <source>Levels and Curves</source>
@@ -1113,7 +1113,7 @@
     </message>
     <message>
         <source>Finishing Adjustments</source>
-        <translation>Завершение</translation>
+        <translation>Доводка</translation>
     </message>
     <message>
         <source>Toning</source>
@@ -1201,7 +1201,7 @@
     </message>
     <message>
         <source>Reset to Defaults</source>
-        <translation>Восстановить значения по умолчанию</translation>
+        <translation>Сбросить настройки</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1475,7 +1475,7 @@
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <source>Do you really want to delete all selected Control Points?</source>
+        <source>Do you really want to delete all selected control points?</source>
         <translation>Удалить все выделенные контрольные точки?</translation>
     </message>
     <message>
@@ -1492,7 +1492,7 @@
     <message>
         <source>SELECTIVE ADJUSTMENTS</source>
         <extracomment>Heading of a group of history entries</extracomment>
-        <translation>ВЫБОРОЧНЫЕ НАСТРОЙКИ</translation>
+        <translation>ВЫБОРОЧНАЯ КОРРЕКЦИЯ</translation>
     </message>
     <message>
         <source>Control point diameter</source>
@@ -1505,7 +1505,7 @@
         <translation>Параметры контрольной точки</translation>
     </message>
     <message>
-        <source>Move Control point</source>
+        <source>Move control point</source>
         <extracomment>History entry (SELECTIVE ADJUSTMENTS)</extracomment>
         <translation>Перемещение контрольной точки</translation>
     </message>
@@ -1562,7 +1562,7 @@
     <message>
         <source>GLOBAL ADJUSTMENTS</source>
         <extracomment>Heading of a group of history entries</extracomment>
-        <translation>ОБЩИЕ НАСТРОЙКИ</translation>
+        <translation>ГЛОБАЛЬНАЯ КОРРЕКЦИЯ</translation>
     </message>
     <message>
         <source>INITIAL STATE</source>
@@ -1590,7 +1590,7 @@
         <translation>Имя пресета</translation>
     </message>
     <message>
-        <source>Param preset</source>
+        <source>Parameter preset</source>
         <extracomment>History entry (PRESET)</extracomment>
         <translation>Пресет параметров</translation>
     </message>
@@ -1637,7 +1637,7 @@
     <message>
         <source>FINISHING ADJUSTMENTS</source>
         <extracomment>Heading of a group of history entries</extracomment>
-        <translation>ЗАВЕРШЕНИЕ</translation>
+        <translation>ДОВОДКА</translation>
     </message>
     <message>
         <source>Vignette Preset</source>
@@ -1729,7 +1729,7 @@
         <translation>Загрузка…</translation>
     </message>
     <message>
-        <source>The image %1 could not be prepared for editing. Please, try to open other image</source>
+        <source>The image %1 could not be prepared for editing. Please try opening another image.</source>
         <translation>Не удалось подготовить изображение %1 к редактированию. Откройте другое изображение.</translation>
     </message>
     <message>
@@ -1761,7 +1761,7 @@
         <translation>JPEG или TIFF</translation>
     </message>
     <message>
-        <source>Images format or size not supported by Kav Collection</source>
+        <source>Kav Collection does not support the format or size of these images</source>
         <translation>Формат или размер изображений не поддерживается Kav Collection</translation>
     </message>
     <message>
@@ -1851,7 +1851,7 @@
     </message>
     <message>
         <source>Fill image</source>
-        <translation>Заполнить изображением</translation>
+        <translation>Заполнить окно</translation>
     </message>
     <message>
         <source>1:8</source>
@@ -1889,7 +1889,7 @@
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <source>Adding a Preset will replace all parameters currently applied to your image. Would you like to continue?</source>
+        <source>Adding a preset will replace all parameters currently applied to your image. Would you like to continue?</source>
         <translation>Пресет заменит все параметры, примененные сейчас к изображению. Продолжить?</translation>
     </message>
     <message>
@@ -2054,7 +2054,7 @@
     <message>
         <source>Deep Sky</source>
         <extracomment>Name of a built-in preset of Palvex 3</extracomment>
-        <translation>Глубокое небо</translation>
+        <translation>Насыщенно-синее небо</translation>
     </message>
     <message>
         <source>Classic</source>
@@ -2134,7 +2134,7 @@
     <message>
         <source>Darkroom Print</source>
         <extracomment>Name of a built-in preset of Quillon Pro 3</extracomment>
-        <translation>Отпечаток из фотолаборатории</translation>
+        <translation>Лабораторный отпечаток</translation>
     </message>
     <message>
         <source>Faded Album</source>
@@ -2144,7 +2144,7 @@
     <message>
         <source>Gallery Matte</source>
         <extracomment>Name of a built-in preset of Quillon Pro 3</extracomment>
-        <translation>Галерея, матовый</translation>
+        <translation>Матовая галерея</translation>
     </message>
     <message>
         <source>Grainy Street</source>

@@ -858,27 +858,27 @@
 <context>
     <name>LACHistoryCommand</name>
     <message>
-        <source>Adjust curve add point</source>
+        <source>Add curve point:</source>
         <translation>เคิร์ฟ เพิ่มจุด:</translation>
     </message>
     <message>
-        <source>Adjust curve move point</source>
+        <source>Move curve point:</source>
         <translation>เคิร์ฟ ย้ายจุด:</translation>
     </message>
     <message>
-        <source>Adjust curve delete point</source>
+        <source>Delete curve point:</source>
         <translation>เคิร์ฟ ลบจุด:</translation>
     </message>
     <message>
-        <source>Adjust curve highlights and shadows</source>
+        <source>Adjust curve highlights and shadows:</source>
         <translation>เคิร์ฟ ไฮไลต์และเงา:</translation>
     </message>
     <message>
-        <source>Reset curve(s) all</source>
+        <source>Reset all curves</source>
         <translation>รีเซ็ตเคิร์ฟทั้งหมด</translation>
     </message>
     <message>
-        <source>Reset curve</source>
+        <source>Reset curve:</source>
         <translation>รีเซ็ตเคิร์ฟ:</translation>
     </message>
     <message>
@@ -1045,7 +1045,7 @@
         <translation>การอัปเดต Kav Collection</translation>
     </message>
     <message>
-        <source>A New version of Kav Collection is available!</source>
+        <source>A new version of Kav Collection is available!</source>
         <translation>Kav Collection มีเวอร์ชันใหม่แล้ว!</translation>
     </message>
     <message>
@@ -1077,7 +1077,7 @@
         <translation>คำขอล้มเหลว</translation>
     </message>
     <message>
-        <source>Failed to connect to update server. Please, try again later or check the internet connection.</source>
+        <source>Could not connect to the update server. Please try again later or check your internet connection.</source>
         <translation>ไม่สามารถเชื่อมต่อกับเซิร์ฟเวอร์อัปเดต โปรดลองอีกครั้งในภายหลังหรือตรวจสอบการเชื่อมต่ออินเทอร์เน็ต</translation>
     </message>
 </context>
@@ -1475,7 +1475,7 @@
         <translation>คำเตือน</translation>
     </message>
     <message>
-        <source>Do you really want to delete all selected Control Points?</source>
+        <source>Do you really want to delete all selected control points?</source>
         <translation>ต้องการลบจุดควบคุมที่เลือกทั้งหมดใช่หรือไม่</translation>
     </message>
     <message>
@@ -1505,7 +1505,7 @@
         <translation>พารามิเตอร์ของจุดควบคุม</translation>
     </message>
     <message>
-        <source>Move Control point</source>
+        <source>Move control point</source>
         <extracomment>History entry (SELECTIVE ADJUSTMENTS)</extracomment>
         <translation>ย้ายจุดควบคุม</translation>
     </message>
@@ -1590,7 +1590,7 @@
         <translation>ชื่อพรีเซ็ต</translation>
     </message>
     <message>
-        <source>Param preset</source>
+        <source>Parameter preset</source>
         <extracomment>History entry (PRESET)</extracomment>
         <translation>พรีเซ็ตพารามิเตอร์</translation>
     </message>
@@ -1729,7 +1729,7 @@
         <translation>กำลังโหลด…</translation>
     </message>
     <message>
-        <source>The image %1 could not be prepared for editing. Please, try to open other image</source>
+        <source>The image %1 could not be prepared for editing. Please try opening another image.</source>
         <translation>ไม่สามารถเตรียมภาพ %1 สำหรับการแก้ไขได้ โปรดลองเปิดภาพอื่น</translation>
     </message>
     <message>
@@ -1761,7 +1761,7 @@
         <translation>JPEG หรือ TIFF</translation>
     </message>
     <message>
-        <source>Images format or size not supported by Kav Collection</source>
+        <source>Kav Collection does not support the format or size of these images</source>
         <translation>Kav Collection ไม่รองรับรูปแบบหรือขนาดของภาพเหล่านี้</translation>
     </message>
     <message>
@@ -1889,7 +1889,7 @@
         <translation>คำเตือน</translation>
     </message>
     <message>
-        <source>Adding a Preset will replace all parameters currently applied to your image. Would you like to continue?</source>
+        <source>Adding a preset will replace all parameters currently applied to your image. Would you like to continue?</source>
         <translation>การเพิ่มพรีเซ็ตจะแทนที่พารามิเตอร์ทั้งหมดที่ใช้กับภาพอยู่ในขณะนี้ ต้องการดำเนินการต่อหรือไม่</translation>
     </message>
     <message>
@@ -2054,7 +2054,7 @@
     <message>
         <source>Deep Sky</source>
         <extracomment>Name of a built-in preset of Palvex 3</extracomment>
-        <translation>ท้องฟ้าลึก</translation>
+        <translation>ท้องฟ้าสีคราม</translation>
     </message>
     <message>
         <source>Classic</source>

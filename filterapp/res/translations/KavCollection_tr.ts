@@ -291,7 +291,7 @@
     <message>
         <source>Strength</source>
         <extracomment>Slider label of Quillon Pro 3 (right panel, control points)</extracomment>
-        <translation>Güç</translation>
+        <translation>Şiddet</translation>
     </message>
     <message>
         <source>Grain per Pixel</source>
@@ -346,12 +346,12 @@
     <message>
         <source>Shadows Strength</source>
         <extracomment>Slider label of Quillon Pro 3 (right panel, control points)</extracomment>
-        <translation>Gölgelerde güç</translation>
+        <translation>Gölge şiddeti</translation>
     </message>
     <message>
         <source>Highlights Strength</source>
         <extracomment>Slider label of Quillon Pro 3 (right panel, control points)</extracomment>
-        <translation>Vurgularda güç</translation>
+        <translation>Vurgu şiddeti</translation>
     </message>
     <message>
         <source>Shadows Hue</source>
@@ -479,12 +479,12 @@
     <message>
         <source>ClassicPress</source>
         <extracomment>Entry of the drop-down list filmTypesPresets; an identifier: the English name is &quot;Classic Press&quot;</extracomment>
-        <translation>Klasik basın</translation>
+        <translation>Klasik haber fotoğrafı</translation>
     </message>
     <message>
         <source>Classic Press</source>
         <extracomment>Heading in the drop-down list filmTypesPresets</extracomment>
-        <translation>Klasik basın</translation>
+        <translation>Klasik haber fotoğrafı</translation>
     </message>
     <message>
         <source>Infrared</source>
@@ -574,12 +574,12 @@
     <message>
         <source>SplitWarmCool</source>
         <extracomment>Entry of the drop-down list toningPresets; an identifier: the English name is &quot;Split warm/cool&quot;</extracomment>
-        <translation>Bölünmüş sıcak/soğuk</translation>
+        <translation>Bölünmüş tonlama sıcak/soğuk</translation>
     </message>
     <message>
         <source>Split warm/cool</source>
         <extracomment>Heading in the drop-down list toningPresets</extracomment>
-        <translation>Bölünmüş sıcak/soğuk</translation>
+        <translation>Bölünmüş tonlama sıcak/soğuk</translation>
     </message>
     <message>
         <source>Gold</source>
@@ -612,7 +612,7 @@
     <message>
         <source>Original</source>
         <extracomment>Film grain type (drop-down list)</extracomment>
-        <translation>Özgün</translation>
+        <translation>Orijinal</translation>
     </message>
     <message>
         <source>Classic 400</source>
@@ -779,7 +779,7 @@
     </message>
     <message>
         <source>Fill Image</source>
-        <translation>Görüntüyle doldur</translation>
+        <translation>Pencereyi doldur</translation>
     </message>
     <message>
         <source>Next Background</source>
@@ -845,7 +845,7 @@
     <name>KavNonDestructiveSwitch</name>
     <message>
         <source>Non-destructive</source>
-        <translation>Tahribatsız</translation>
+        <translation>Yıkıcı olmayan</translation>
     </message>
 </context>
 <context>
@@ -858,27 +858,27 @@
 <context>
     <name>LACHistoryCommand</name>
     <message>
-        <source>Adjust curve add point</source>
+        <source>Add curve point:</source>
         <translation>Eğri, nokta ekleme:</translation>
     </message>
     <message>
-        <source>Adjust curve move point</source>
+        <source>Move curve point:</source>
         <translation>Eğri, nokta taşıma:</translation>
     </message>
     <message>
-        <source>Adjust curve delete point</source>
+        <source>Delete curve point:</source>
         <translation>Eğri, nokta silme:</translation>
     </message>
     <message>
-        <source>Adjust curve highlights and shadows</source>
+        <source>Adjust curve highlights and shadows:</source>
         <translation>Eğri, vurgular ve gölgeler:</translation>
     </message>
     <message>
-        <source>Reset curve(s) all</source>
+        <source>Reset all curves</source>
         <translation>Tüm eğrileri sıfırla</translation>
     </message>
     <message>
-        <source>Reset curve</source>
+        <source>Reset curve:</source>
         <translation>Eğriyi sıfırla:</translation>
     </message>
     <message>
@@ -949,7 +949,7 @@
     <name>PresetTile</name>
     <message>
         <source>Favorite</source>
-        <translation>Sık kullanılan</translation>
+        <translation>Favori</translation>
     </message>
     <message>
         <source>Export</source>
@@ -980,11 +980,11 @@
     </message>
     <message>
         <source>Show favorites only</source>
-        <translation>Yalnızca sık kullanılanları göster</translation>
+        <translation>Yalnızca favoriler</translation>
     </message>
     <message>
         <source>Show recently used only</source>
-        <translation>Yalnızca son kullanılanları göster</translation>
+        <translation>Yalnızca son kullanılanlar</translation>
     </message>
     <message>
         <source>Save preset</source>
@@ -1045,7 +1045,7 @@
         <translation>Kav Collection güncellemesi</translation>
     </message>
     <message>
-        <source>A New version of Kav Collection is available!</source>
+        <source>A new version of Kav Collection is available!</source>
         <translation>Kav Collection&apos;ın yeni bir sürümü var!</translation>
     </message>
     <message>
@@ -1077,7 +1077,7 @@
         <translation>İstek başarısız oldu</translation>
     </message>
     <message>
-        <source>Failed to connect to update server. Please, try again later or check the internet connection.</source>
+        <source>Could not connect to the update server. Please try again later or check your internet connection.</source>
         <translation>Güncelleme sunucusuna bağlanılamadı. Lütfen daha sonra yeniden deneyin veya internet bağlantınızı denetleyin.</translation>
     </message>
 </context>
@@ -1475,7 +1475,7 @@
         <translation>Uyarı</translation>
     </message>
     <message>
-        <source>Do you really want to delete all selected Control Points?</source>
+        <source>Do you really want to delete all selected control points?</source>
         <translation>Seçili tüm kontrol noktalarını silmek istediğinizden emin misiniz?</translation>
     </message>
     <message>
@@ -1505,7 +1505,7 @@
         <translation>Kontrol noktası parametreleri</translation>
     </message>
     <message>
-        <source>Move Control point</source>
+        <source>Move control point</source>
         <extracomment>History entry (SELECTIVE ADJUSTMENTS)</extracomment>
         <translation>Kontrol noktasını taşı</translation>
     </message>
@@ -1590,7 +1590,7 @@
         <translation>Hazır ayar adı</translation>
     </message>
     <message>
-        <source>Param preset</source>
+        <source>Parameter preset</source>
         <extracomment>History entry (PRESET)</extracomment>
         <translation>Parametre hazır ayarı</translation>
     </message>
@@ -1602,7 +1602,7 @@
     <message>
         <source>Original Image</source>
         <extracomment>History entry (original_image_category)</extracomment>
-        <translation>Özgün görüntü</translation>
+        <translation>Orijinal görüntü</translation>
     </message>
     <message>
         <source>COLOR FILTER</source>
@@ -1729,7 +1729,7 @@
         <translation>Yükleniyor…</translation>
     </message>
     <message>
-        <source>The image %1 could not be prepared for editing. Please, try to open other image</source>
+        <source>The image %1 could not be prepared for editing. Please try opening another image.</source>
         <translation>%1 görüntüsü düzenlemeye hazırlanamadı. Lütfen başka bir görüntü açmayı deneyin.</translation>
     </message>
     <message>
@@ -1761,7 +1761,7 @@
         <translation>JPEG mi, TIFF mi?</translation>
     </message>
     <message>
-        <source>Images format or size not supported by Kav Collection</source>
+        <source>Kav Collection does not support the format or size of these images</source>
         <translation>Görüntülerin biçimi veya boyutu Kav Collection tarafından desteklenmiyor</translation>
     </message>
     <message>
@@ -1851,7 +1851,7 @@
     </message>
     <message>
         <source>Fill image</source>
-        <translation>Görüntüyle doldur</translation>
+        <translation>Pencereyi doldur</translation>
     </message>
     <message>
         <source>1:8</source>
@@ -1889,7 +1889,7 @@
         <translation>Uyarı</translation>
     </message>
     <message>
-        <source>Adding a Preset will replace all parameters currently applied to your image. Would you like to continue?</source>
+        <source>Adding a preset will replace all parameters currently applied to your image. Would you like to continue?</source>
         <translation>Hazır ayar eklemek, görüntünüze şu anda uygulanan tüm parametrelerin yerini alır. Devam etmek istiyor musunuz?</translation>
     </message>
     <message>
@@ -2054,7 +2054,7 @@
     <message>
         <source>Deep Sky</source>
         <extracomment>Name of a built-in preset of Palvex 3</extracomment>
-        <translation>Derin gökyüzü</translation>
+        <translation>Koyu mavi gökyüzü</translation>
     </message>
     <message>
         <source>Classic</source>
@@ -2109,7 +2109,7 @@
     <message>
         <source>Vivid Punch</source>
         <extracomment>Name of a built-in preset of Palvex 3</extracomment>
-        <translation>Canlı vuruş</translation>
+        <translation>Canlı etki</translation>
     </message>
     <message>
         <source>Warm Portrait</source>

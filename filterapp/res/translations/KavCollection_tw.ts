@@ -479,12 +479,12 @@
     <message>
         <source>ClassicPress</source>
         <extracomment>Entry of the drop-down list filmTypesPresets; an identifier: the English name is &quot;Classic Press&quot;</extracomment>
-        <translation>經典新聞</translation>
+        <translation>經典新聞攝影</translation>
     </message>
     <message>
         <source>Classic Press</source>
         <extracomment>Heading in the drop-down list filmTypesPresets</extracomment>
-        <translation>經典新聞</translation>
+        <translation>經典新聞攝影</translation>
     </message>
     <message>
         <source>Infrared</source>
@@ -504,12 +504,12 @@
     <message>
         <source>FineArt</source>
         <extracomment>Entry of the drop-down list filmTypesPresets; an identifier: the English name is &quot;Fine Art&quot;</extracomment>
-        <translation>藝術</translation>
+        <translation>藝術攝影</translation>
     </message>
     <message>
         <source>Fine Art</source>
         <extracomment>Heading in the drop-down list filmTypesPresets</extracomment>
-        <translation>藝術</translation>
+        <translation>藝術攝影</translation>
     </message>
     <message>
         <source>GrainyStreet</source>
@@ -574,12 +574,12 @@
     <message>
         <source>SplitWarmCool</source>
         <extracomment>Entry of the drop-down list toningPresets; an identifier: the English name is &quot;Split warm/cool&quot;</extracomment>
-        <translation>分割暖/冷</translation>
+        <translation>分割色調（暖/冷）</translation>
     </message>
     <message>
         <source>Split warm/cool</source>
         <extracomment>Heading in the drop-down list toningPresets</extracomment>
-        <translation>分割暖/冷</translation>
+        <translation>分割色調（暖/冷）</translation>
     </message>
     <message>
         <source>Gold</source>
@@ -858,27 +858,27 @@
 <context>
     <name>LACHistoryCommand</name>
     <message>
-        <source>Adjust curve add point</source>
+        <source>Add curve point:</source>
         <translation>曲線新增控制點：</translation>
     </message>
     <message>
-        <source>Adjust curve move point</source>
+        <source>Move curve point:</source>
         <translation>曲線移動控制點：</translation>
     </message>
     <message>
-        <source>Adjust curve delete point</source>
+        <source>Delete curve point:</source>
         <translation>曲線刪除控制點：</translation>
     </message>
     <message>
-        <source>Adjust curve highlights and shadows</source>
+        <source>Adjust curve highlights and shadows:</source>
         <translation>曲線調整亮部和陰影：</translation>
     </message>
     <message>
-        <source>Reset curve(s) all</source>
+        <source>Reset all curves</source>
         <translation>重設所有曲線</translation>
     </message>
     <message>
-        <source>Reset curve</source>
+        <source>Reset curve:</source>
         <translation>重設曲線：</translation>
     </message>
     <message>
@@ -1045,7 +1045,7 @@
         <translation>更新 Kav Collection</translation>
     </message>
     <message>
-        <source>A New version of Kav Collection is available!</source>
+        <source>A new version of Kav Collection is available!</source>
         <translation>Kav Collection 有新版本可供使用！</translation>
     </message>
     <message>
@@ -1077,7 +1077,7 @@
         <translation>要求失敗</translation>
     </message>
     <message>
-        <source>Failed to connect to update server. Please, try again later or check the internet connection.</source>
+        <source>Could not connect to the update server. Please try again later or check your internet connection.</source>
         <translation>無法連線到更新伺服器。請稍後再試，或檢查網際網路連線。</translation>
     </message>
 </context>
@@ -1475,7 +1475,7 @@
         <translation>警告</translation>
     </message>
     <message>
-        <source>Do you really want to delete all selected Control Points?</source>
+        <source>Do you really want to delete all selected control points?</source>
         <translation>確定要刪除所有選取的控制點嗎？</translation>
     </message>
     <message>
@@ -1505,7 +1505,7 @@
         <translation>控制點參數</translation>
     </message>
     <message>
-        <source>Move Control point</source>
+        <source>Move control point</source>
         <extracomment>History entry (SELECTIVE ADJUSTMENTS)</extracomment>
         <translation>移動控制點</translation>
     </message>
@@ -1590,7 +1590,7 @@
         <translation>預設集名稱</translation>
     </message>
     <message>
-        <source>Param preset</source>
+        <source>Parameter preset</source>
         <extracomment>History entry (PRESET)</extracomment>
         <translation>參數預設集</translation>
     </message>
@@ -1729,7 +1729,7 @@
         <translation>正在載入…</translation>
     </message>
     <message>
-        <source>The image %1 could not be prepared for editing. Please, try to open other image</source>
+        <source>The image %1 could not be prepared for editing. Please try opening another image.</source>
         <translation>無法準備編輯影像 %1。請嘗試開啟其他影像。</translation>
     </message>
     <message>
@@ -1761,7 +1761,7 @@
         <translation>JPEG 還是 TIFF</translation>
     </message>
     <message>
-        <source>Images format or size not supported by Kav Collection</source>
+        <source>Kav Collection does not support the format or size of these images</source>
         <translation>Kav Collection 不支援這些影像的格式或大小</translation>
     </message>
     <message>
@@ -1889,7 +1889,7 @@
         <translation>警告</translation>
     </message>
     <message>
-        <source>Adding a Preset will replace all parameters currently applied to your image. Would you like to continue?</source>
+        <source>Adding a preset will replace all parameters currently applied to your image. Would you like to continue?</source>
         <translation>套用預設集會取代目前套用於影像的所有參數。要繼續嗎？</translation>
     </message>
     <message>
@@ -2054,7 +2054,7 @@
     <message>
         <source>Deep Sky</source>
         <extracomment>Name of a built-in preset of Palvex 3</extracomment>
-        <translation>深邃天空</translation>
+        <translation>深藍天空</translation>
     </message>
     <message>
         <source>Classic</source>

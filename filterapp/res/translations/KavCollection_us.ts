@@ -858,28 +858,28 @@
 <context>
     <name>LACHistoryCommand</name>
     <message>
-        <source>Adjust curve add point</source>
-        <translation>Adjust curve add point</translation>
+        <source>Add curve point:</source>
+        <translation>Add curve point:</translation>
     </message>
     <message>
-        <source>Adjust curve move point</source>
-        <translation>Adjust curve move point</translation>
+        <source>Move curve point:</source>
+        <translation>Move curve point:</translation>
     </message>
     <message>
-        <source>Adjust curve delete point</source>
-        <translation>Adjust curve delete point</translation>
+        <source>Delete curve point:</source>
+        <translation>Delete curve point:</translation>
     </message>
     <message>
-        <source>Adjust curve highlights and shadows</source>
-        <translation>Adjust curve highlights and shadows</translation>
+        <source>Adjust curve highlights and shadows:</source>
+        <translation>Adjust curve highlights and shadows:</translation>
     </message>
     <message>
-        <source>Reset curve(s) all</source>
-        <translation>Reset curve(s) all</translation>
+        <source>Reset all curves</source>
+        <translation>Reset all curves</translation>
     </message>
     <message>
-        <source>Reset curve</source>
-        <translation>Reset curve</translation>
+        <source>Reset curve:</source>
+        <translation>Reset curve:</translation>
     </message>
     <message>
         <source> channel</source>
@@ -1045,8 +1045,8 @@
         <translation>Updating Kav Collection</translation>
     </message>
     <message>
-        <source>A New version of Kav Collection is available!</source>
-        <translation>A New version of Kav Collection is available!</translation>
+        <source>A new version of Kav Collection is available!</source>
+        <translation>A new version of Kav Collection is available!</translation>
     </message>
     <message>
         <source>Kav Collection %1 is now available - you have %2. Would you like to download it now?</source>
@@ -1077,8 +1077,8 @@
         <translation>Request failed</translation>
     </message>
     <message>
-        <source>Failed to connect to update server. Please, try again later or check the internet connection.</source>
-        <translation>Failed to connect to update server. Please, try again later or check the internet connection.</translation>
+        <source>Could not connect to the update server. Please try again later or check your internet connection.</source>
+        <translation>Could not connect to the update server. Please try again later or check your internet connection.</translation>
     </message>
 </context>
 <context>
@@ -1475,8 +1475,8 @@
         <translation>Warning</translation>
     </message>
     <message>
-        <source>Do you really want to delete all selected Control Points?</source>
-        <translation>Do you really want to delete all selected Control Points?</translation>
+        <source>Do you really want to delete all selected control points?</source>
+        <translation>Do you really want to delete all selected control points?</translation>
     </message>
     <message>
         <source>Delete now</source>
@@ -1505,9 +1505,9 @@
         <translation>Control point parameters</translation>
     </message>
     <message>
-        <source>Move Control point</source>
+        <source>Move control point</source>
         <extracomment>History entry (SELECTIVE ADJUSTMENTS)</extracomment>
-        <translation>Move Control point</translation>
+        <translation>Move control point</translation>
     </message>
     <message>
         <source>Control point color</source>
@@ -1590,9 +1590,9 @@
         <translation>Preset name</translation>
     </message>
     <message>
-        <source>Param preset</source>
+        <source>Parameter preset</source>
         <extracomment>History entry (PRESET)</extracomment>
-        <translation>Param preset</translation>
+        <translation>Parameter preset</translation>
     </message>
     <message>
         <source>Restored state</source>
@@ -1729,8 +1729,8 @@
         <translation>Loading...</translation>
     </message>
     <message>
-        <source>The image %1 could not be prepared for editing. Please, try to open other image</source>
-        <translation>The image %1 could not be prepared for editing. Please, try to open other image</translation>
+        <source>The image %1 could not be prepared for editing. Please try opening another image.</source>
+        <translation>The image %1 could not be prepared for editing. Please try opening another image.</translation>
     </message>
     <message>
         <source>Good to know before working with the TIFF file</source>
@@ -1761,8 +1761,8 @@
         <translation>JPEG or TIFF</translation>
     </message>
     <message>
-        <source>Images format or size not supported by Kav Collection</source>
-        <translation>Images format or size not supported by Kav Collection</translation>
+        <source>Kav Collection does not support the format or size of these images</source>
+        <translation>Kav Collection does not support the format or size of these images</translation>
     </message>
     <message>
         <source>Saving...</source>
@@ -1889,8 +1889,8 @@
         <translation>Warning</translation>
     </message>
     <message>
-        <source>Adding a Preset will replace all parameters currently applied to your image. Would you like to continue?</source>
-        <translation>Adding a Preset will replace all parameters currently applied to your image. Would you like to continue?</translation>
+        <source>Adding a preset will replace all parameters currently applied to your image. Would you like to continue?</source>
+        <translation>Adding a preset will replace all parameters currently applied to your image. Would you like to continue?</translation>
     </message>
     <message>
         <source>Yes</source>

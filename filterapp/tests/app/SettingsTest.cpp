@@ -23,6 +23,7 @@
 #include "LogCapture.h"
 #include "SettingsFixture.h"
 #include "platform/Locations.h"
+#include "settings/Languages.h"
 #include "settings/LegacyConfigFormat.h"
 
 using ui::common::ApplicationConfiguration;
@@ -375,7 +376,7 @@ private Q_SLOTS:
         fixture.store->setValue("currentLanguage", 3);
         Settings& settings = fixture.start();
         auto* language = settings.languageController();
-        QCOMPARE(language->getModel()->rowCount(), 17);
+        QCOMPARE(language->getModel()->rowCount(), int(ui::language::LANGUAGE_CODES.size()));
         QCOMPARE(language->currentIndex(), 3);
         QCOMPARE(language->currentValue().toString(), QStringLiteral("es"));
         QSignalSpy changes(language,

@@ -21,13 +21,17 @@ private:
     QTemporaryDir folder;
 
 private Q_SLOTS:
+    // The settings store keeps an index into the table: the first seventeen rows keep their
+    // places whatever languages are added after them.
     void tableOrder() {
-        QCOMPARE(int(ui::language::LANGUAGE_CODES.size()), 17);
-        QCOMPARE(ui::language::LANGUAGE_CODES[1].first, QStringLiteral("gb"));
+        const QStringList first = {"de", "gb", "us", "es", "419", "fr", "it", "nl", "pl",
+                                   "br", "ru", "tr", "jp", "cn",  "tw", "kr", "th"};
+        QVERIFY(ui::language::LANGUAGE_CODES.size() >= std::size_t(first.size()));
+        for (int index = 0; index < first.size(); ++index)
+            QCOMPARE(ui::language::LANGUAGE_CODES[std::size_t(index)].first, first[index]);
         QCOMPARE(ui::language::LANGUAGE_CODES[1].second,
                  QStringLiteral("English (United Kingdom)"));
         QCOMPARE(ui::language::LANGUAGE_CODES[12].second, QString::fromUtf8("日本語"));
-        QCOMPARE(ui::language::LANGUAGE_CODES[16].first, QStringLiteral("th"));
     }
 
     void languageFromTheSettings_data() {
@@ -37,7 +41,8 @@ private Q_SLOTS:
         QTest::newRow("16") << QVariant(16) << QStringLiteral("th");
         QTest::newRow("0") << QVariant(0) << QStringLiteral("de");
         QTest::newRow("not a number") << QVariant(QStringLiteral("abc")) << QStringLiteral("de");
-        QTest::newRow("17 falls back") << QVariant(17) << QStringLiteral("gb");
+        QTest::newRow("past the table falls back")
+            << QVariant(int(ui::language::LANGUAGE_CODES.size())) << QStringLiteral("gb");
         QTest::newRow("negative falls back") << QVariant(-1) << QStringLiteral("gb");
     }
 

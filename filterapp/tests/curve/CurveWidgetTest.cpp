@@ -130,7 +130,7 @@ private Q_SLOTS:
         QCOMPARE(curve->handleItems().size(), std::size_t(3));
         QVERIFY(scene.item(QStringLiteral("cpHandle2")));
         QCOMPARE(scene.entries(), entries + 1);
-        QCOMPARE(scene.lastEntry(), QStringLiteral("Adjust curve add point RGB channel"));
+        QCOMPARE(scene.lastEntry(), QStringLiteral("Add curve point: RGB channel"));
 
         const QPoint target(150, 40);
         for (int step = 1; step <= 4; ++step)
@@ -145,7 +145,7 @@ private Q_SLOTS:
         QCOMPARE(scene.entries(), entries + 1);
         scene.curves->applyPendingHistoryCommand();
         QCOMPARE(scene.entries(), entries + 2);
-        QCOMPARE(scene.lastEntry(), QStringLiteral("Adjust curve move point RGB channel"));
+        QCOMPARE(scene.lastEntry(), QStringLiteral("Move curve point: RGB channel"));
 
         // A press within 0.02 of a point adds nothing, and its drag moves nothing.
         const Point moved = pointAt(*scene.model, Channel::RGB, 1);
@@ -228,7 +228,7 @@ private Q_SLOTS:
         const QPoint from = scene.centreOf(handle);
         scene.drag(from, from + QPoint(27, -21), 6);
         QCOMPARE(scene.entries(), entries + 1);
-        QCOMPARE(scene.lastEntry(), QStringLiteral("Adjust curve move point RGB channel"));
+        QCOMPARE(scene.lastEntry(), QStringLiteral("Move curve point: RGB channel"));
         QVERIFY(near(
             pointAt(*scene.model, Channel::RGB, 1),
             Point{static_cast<float>(135 / kAreaWidth), static_cast<float>(1.0 - 88 / kAreaHeight)},
@@ -237,7 +237,7 @@ private Q_SLOTS:
         QTRY_VERIFY(std::abs(handle->x() - 135) < 1);
         QTest::mouseDClick(scene.window, Qt::LeftButton, Qt::NoModifier, scene.centreOf(handle));
         QCOMPARE(pointCount(*scene.model, Channel::RGB), 2);
-        QCOMPARE(scene.lastEntry(), QStringLiteral("Adjust curve delete point RGB channel"));
+        QCOMPARE(scene.lastEntry(), QStringLiteral("Delete curve point: RGB channel"));
         QCOMPARE(curve->handleItems().size(), std::size_t(2));
         QVERIFY2(scene.warnings.isEmpty(), qPrintable(scene.warnings.join('\n')));
     }
@@ -255,7 +255,7 @@ private Q_SLOTS:
         QVERIFY(std::abs(scene.model->getXLowPoint(Channel::RGB) - 0.25F) < 0.01F);
         QCOMPARE(scene.entries(), entries + 1);
         QCOMPARE(scene.lastEntry(),
-                 QStringLiteral("Adjust curve highlights and shadows RGB channel"));
+                 QStringLiteral("Adjust curve highlights and shadows: RGB channel"));
         scene.drag(scene.centreOf(highlights), scene.centreOf(highlights) - QPoint(30, 0));
         QVERIFY(scene.model->getXHighPoint(Channel::RGB) < 0.9F);
         QCOMPARE(scene.entries(), entries + 2);
@@ -277,7 +277,7 @@ private Q_SLOTS:
         QCOMPARE(scene.model->getXLowPoint(Channel::RGB), 0.0F);
         QVERIFY(scene.entries() > entries + 4);
         QCOMPARE(scene.lastEntry(),
-                 QStringLiteral("Adjust curve highlights and shadows RGB channel"));
+                 QStringLiteral("Adjust curve highlights and shadows: RGB channel"));
         scene.rig.history->undo();
         QVERIFY(scene.model->getXLowPoint(Channel::RGB) > 0.2F);
         QVERIFY2(scene.warnings.isEmpty(), qPrintable(scene.warnings.join('\n')));

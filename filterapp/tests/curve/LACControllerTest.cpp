@@ -266,7 +266,7 @@ private Q_SLOTS:
         const std::size_t entries = curves.entries();
         curves.curves->applyPendingHistoryCommand();
         QCOMPARE(curves.entries(), entries + 1);
-        QCOMPARE(curves.lastEntry(), QStringLiteral("Adjust curve move point red channel"));
+        QCOMPARE(curves.lastEntry(), QStringLiteral("Move curve point: red channel"));
     }
 
     void refusedAdditions_data() {
@@ -300,7 +300,7 @@ private Q_SLOTS:
         curves.model->updateGamma(Channel::RGB, 0.5F);
         const std::size_t renders = curves.rig.renders();
         QCOMPARE(curves.curves->addCP(Channel::RGB, QPointF(0.3, 0.6)), boost::optional<int>(1));
-        QCOMPARE(curves.lastEntry(), QStringLiteral("Adjust curve add point RGB channel"));
+        QCOMPARE(curves.lastEntry(), QStringLiteral("Add curve point: RGB channel"));
         // The change itself, then the recorded entry applying its tree.
         QCOMPARE(curves.rig.renders(), renders + 2);
         const Points points = pointsOf(*curves.model, Channel::RGB);
@@ -321,7 +321,7 @@ private Q_SLOTS:
         QCOMPARE(curves.entries(), entries);
         curves.curves->applyPendingHistoryCommand();
         QCOMPARE(curves.entries(), entries + 1);
-        QCOMPARE(curves.lastEntry(), QStringLiteral("Adjust curve move point green channel"));
+        QCOMPARE(curves.lastEntry(), QStringLiteral("Move curve point: green channel"));
         const Qel::Dictionary afterDrag = curves.rig.controller->getCorrections(true);
         QVERIFY(near(pointsOf(*curves.model, Channel::G).at(1), Point{0.35F, 0.65F}));
         QCOMPARE(curves.model->getGamma(Channel::B), 0.3F);
@@ -345,7 +345,7 @@ private Q_SLOTS:
         curves.curves->applyPendingHistoryCommand();
         QCOMPARE(curves.entries(), entries + 1);
         QCOMPARE(curves.lastEntry(),
-                 QStringLiteral("Adjust curve highlights and shadows RGB channel"));
+                 QStringLiteral("Adjust curve highlights and shadows: RGB channel"));
         QCOMPARE(curves.model->getGamma(Channel::RGB), 0.6F);
         QVERIFY(near(curves.model->getXLowPoint(Channel::RGB), 0.2F));
         QVERIFY(near(curves.model->getXHighPoint(Channel::RGB), 0.7F));
@@ -367,10 +367,10 @@ private Q_SLOTS:
         const std::size_t entries = curves.entries();
         curves.curves->doubleClickCP(Channel::B, 1);
         QCOMPARE(pointsOf(*curves.model, Channel::B).size(), std::size_t(2));
-        QCOMPARE(curves.lastEntry(), QStringLiteral("Adjust curve delete point blue channel"));
+        QCOMPARE(curves.lastEntry(), QStringLiteral("Delete curve point: blue channel"));
         curves.curves->doubleClickCP(Channel::B, 1);
         QCOMPARE(pointsOf(*curves.model, Channel::B).back(), (Point{1.0F, 1.0F}));
-        QCOMPARE(curves.lastEntry(), QStringLiteral("Adjust curve move point blue channel"));
+        QCOMPARE(curves.lastEntry(), QStringLiteral("Move curve point: blue channel"));
         QCOMPARE(curves.entries(), entries + 2);
         curves.rig.history->undo();
         QCOMPARE(pointsOf(*curves.model, Channel::B).back(), (Point{0.8F, 0.6F}));
@@ -384,7 +384,7 @@ private Q_SLOTS:
         const std::size_t entries = curves.entries();
 
         curves.curves->reset(Channel::G);
-        QCOMPARE(curves.lastEntry(), QStringLiteral("Reset curve green channel"));
+        QCOMPARE(curves.lastEntry(), QStringLiteral("Reset curve: green channel"));
         QCOMPARE(pointsOf(*curves.model, Channel::G).size(), std::size_t(2));
         QCOMPARE(pointsOf(*curves.model, Channel::R).size(), std::size_t(3));
         QCOMPARE(updates.count(), 1);
@@ -393,7 +393,7 @@ private Q_SLOTS:
         const std::size_t renders = curves.rig.renders();
         QVERIFY(QMetaObject::invokeMethod(curves.curves.get(), "reset"));
         QCOMPARE(updates.count(), 1);
-        QCOMPARE(curves.lastEntry(), QStringLiteral("Reset curve(s) all"));
+        QCOMPARE(curves.lastEntry(), QStringLiteral("Reset all curves"));
         QCOMPARE(curves.entries(), entries + 2);
         QCOMPARE(curves.rig.renders(), renders + 2);
         for (int channel = 0; channel < LACModel::kChannelCount; ++channel)

@@ -27,7 +27,7 @@ private Q_SLOTS:
         const CommandInfoTable expected{
             {0, {selective, "Control point diameter"}},
             {1, {selective, "Control point parameters"}},
-            {2, {selective, "Move Control point"}},
+            {2, {selective, "Move control point"}},
             {3, {selective, "Control point color"}},
             {4, {selective, "Reset"}},
             {5, {selective, "Add Control Point"}},
@@ -42,7 +42,7 @@ private Q_SLOTS:
             {14, {"GLOBAL ADJUSTMENTS", "Reset"}},
             {15, {"INITIAL STATE", "000 Neutral"}},
             {16, {"PRESET", "Preset name"}},
-            {17, {"PRESET", "Param preset"}},
+            {17, {"PRESET", "Parameter preset"}},
             {18, {"original_image_category", "Original Image"}},
             {19, {"COLOR FILTER", "Color Filter"}},
             {20, {"COLOR FILTER", "Filter"}},

@@ -234,19 +234,19 @@ private Q_SLOTS:
             << none << ""
             << "GLOBAL ADJUSTMENTS" << QVariant(QStringLiteral("0"));
         QTest::newRow("curve point moved on blue")
-            << curves(1, Channel::B) << none << "Adjust curve move point blue channel"
+            << curves(1, Channel::B) << none << "Move curve point: blue channel"
             << "FILM TYPES" << QVariant();
         QTest::newRow("point added on luminance")
-            << curves(0, Channel::L) << none << "Adjust curve add point luminance channel"
+            << curves(0, Channel::L) << none << "Add curve point: luminance channel"
             << "FILM TYPES" << QVariant();
         QTest::newRow("highlights and shadows on RGB")
-            << curves(3, Channel::RGB) << none << "Adjust curve highlights and shadows RGB channel"
+            << curves(3, Channel::RGB) << none << "Adjust curve highlights and shadows: RGB channel"
             << "FILM TYPES" << QVariant();
         QTest::newRow("all curves reset, whatever the channel")
-            << curves(4, Channel::G) << none << "Reset curve(s) all"
+            << curves(4, Channel::G) << none << "Reset all curves"
             << "FILM TYPES" << QVariant();
         QTest::newRow("one curve reset on red")
-            << curves(5, Channel::R) << none << "Reset curve red channel"
+            << curves(5, Channel::R) << none << "Reset curve: red channel"
             << "FILM TYPES" << QVariant();
         QTest::newRow("operation and channel out of range") << curves(6, 7) << none << "  channel"
                                                             << "FILM TYPES" << QVariant();
@@ -302,7 +302,7 @@ private Q_SLOTS:
 
     void operationTexts() {
         QCOMPARE(LACHistoryCommand::operationToText(LACHistoryCommand::HIGHLIGHTS_AND_SHADOWS),
-                 QStringLiteral("Adjust curve highlights and shadows"));
+                 QStringLiteral("Adjust curve highlights and shadows:"));
         QCOMPARE(LACHistoryCommand::operationToText(LACHistoryCommand::LACHistoryOperationType(-1)),
                  QString());
     }

@@ -87,8 +87,9 @@ private Q_SLOTS:
 
         const auto popups = stack->takePopups();
         QCOMPARE(popups.size(), std::size_t(2));
-        QCOMPARE(popups[0].title,
-                 QStringLiteral("Images format or size not supported by Kav Collection"));
+        QCOMPARE(
+            popups[0].title,
+            QStringLiteral("Kav Collection does not support the format or size of these images"));
         // Each file named with its reason, as outside texts: escaped.
         QString reasons = QStringLiteral(
             "a&lt;b&gt;&amp;.png is not a JPEG or TIFF file\n"
@@ -102,7 +103,8 @@ private Q_SLOTS:
                            .arg(name, path(name).toHtmlEscaped());
         }
         QCOMPARE(popups[0].text,
-                 QStringLiteral("Images format or size not supported by Kav Collection:\n") +
+                 QStringLiteral(
+                     "Kav Collection does not support the format or size of these images:\n") +
                      reasons + QStringLiteral("..."));
         QCOMPARE(popups[1].title, QStringLiteral("JPEG or TIFF"));
         QCOMPARE(popups[1].subject,

@@ -36,9 +36,9 @@ const QString kNewerText = QStringLiteral(
 const QString kUpToDateText =
     QStringLiteral("Kav Collection 5.0.4 is currently the newest version available.");
 const QString kFailedText = QStringLiteral(
-    "Failed to connect to update server. Please, try again later or check the internet "
+    "Could not connect to the update server. Please try again later or check your internet "
     "connection.");
-const QString kNewer = QStringLiteral("A New version of Kav Collection is available!");
+const QString kNewer = QStringLiteral("A new version of Kav Collection is available!");
 const QString kUpToDate = QStringLiteral("You're up-to-date!");
 const QString kFailed = QStringLiteral("Request failed");
 const QString kIcon =

@@ -8,9 +8,13 @@ For each language code:
   - each translation keeps the placeholders of its text (%1 … %99, %n, %*, {} and {name}), its
     markup tags, its file-dialog patterns ("(*.jpg *.jpeg)") and its keyboard accelerator ("&F",
     one per text, different from the others of its menu bar where the texts' were);
-  - the terms of the glossary are translated as the glossary gives them;
+  - the terms of the glossary are translated as the glossary gives them: a text that is a term
+    (regardless of case) exactly so, a longer text that holds a term (or names one, the glossary's
+    "named") with the term's translation or one of its accepted forms in that language (the
+    glossary's "forms", for inflected languages) somewhere in it; the glossary gives every term
+    in every language of the table;
   - the built .qm file holds the same translations as the committed .ts file.
-Prints one line per code ("de: 449/449 translated") and every problem; exits with 1 on any.
+Prints one line per code ("de: 463/463 translated") and every problem; exits with 1 on any.
 
 Usage: check_translations.py --cmake CMAKE --lconvert LCONVERT --ts-folder DIR --qm-folder DIR
            --glossary FILE --codes CODE... -- UPDATE-ARGUMENTS...
@@ -88,6 +92,74 @@ def accelerator_clashes(found):
     return problems
 
 
+def fold(text, code):
+    """`text` in the form two spellings compare equal in regardless of case; Turkish pairs the
+    dotted and dotless i its own way."""
+    if code == "tr":
+        text = text.replace("İ", "i").replace("I", "ı")
+    return text.casefold()
+
+
+def glossary_problems(glossary, codes):
+    """What the glossary itself lacks: a term without a language of the table, a language outside
+    the table, a list naming a term the glossary has not."""
+    terms = glossary["terms"]
+    problems = []
+    for term, translations in terms.items():
+        missing = [code for code in codes if not translations.get(code)]
+        unknown = sorted(set(translations) - set(codes))
+        if missing:
+            problems.append(f"glossary: {term!r} has no translation for {missing}")
+        if unknown:
+            problems.append(f"glossary: {term!r} names languages outside the table {unknown}")
+    named = [term for names in glossary.get("named", {}).values() for term in names]
+    for term in [*glossary.get("whole_only", []), *named, *glossary.get("forms", {})]:
+        if term not in terms:
+            problems.append(f"glossary: {term!r} is listed but is no term")
+    for term, by_code in glossary.get("forms", {}).items():
+        unknown = sorted(set(by_code) - set(codes))
+        if unknown:
+            problems.append(f"glossary: forms of {term!r} for languages outside the table "
+                            f"{unknown}")
+    return problems
+
+
+def terms_within(glossary, source):
+    """The glossary's terms a longer text holds (whole words, regardless of case, a longer term
+    before the shorter ones inside it) or names, in the order found."""
+    spans = []
+    found = []
+    for term in sorted(glossary["terms"], key=len, reverse=True):
+        if term in glossary.get("whole_only", []):
+            continue
+        for match in re.finditer(r"\b" + re.escape(term) + r"\b", source, re.IGNORECASE):
+            if not any(start <= match.start() and match.end() <= end for start, end in spans):
+                spans.append(match.span())
+                found.append(term)
+    return list(dict.fromkeys(found + glossary.get("named", {}).get(source, [])))
+
+
+def term_problems(glossary, code, context, source, translation):
+    """Where the translation of `source` into `code` leaves the glossary's terms."""
+    terms = glossary["terms"]
+    where = f"{context} / {source!r}"
+    whole = {fold(term, "en"): term for term in terms}
+    term = whole.get(fold(source, "en"))
+    if term is not None:
+        wanted = terms[term].get(code)
+        if wanted is not None and fold(translation, code) != fold(wanted, code):
+            return [f"{where}: {translation!r}, the glossary says {wanted!r}"]
+        return []
+    problems = []
+    for term in terms_within(glossary, source):
+        accepted = [terms[term].get(code)] + glossary.get("forms", {}).get(term, {}).get(code, [])
+        accepted = [form for form in accepted if form]
+        if accepted and not any(fold(form, code) in fold(translation, code) for form in accepted):
+            problems.append(f"{where}: {translation!r} holds none of the glossary's forms of "
+                            f"{term!r}: {accepted}")
+    return problems
+
+
 def update_copy(arguments, ts_folder, work):
     """Copies the .ts files into `work` and brings the program's texts into the copies."""
     for name in os.listdir(ts_folder):
@@ -117,13 +189,20 @@ def main():
     parser.add_argument("update", nargs=argparse.REMAINDER)
     arguments = parser.parse_args()
     arguments.update = [a for a in arguments.update if a != "--"]
-    glossary = json.load(open(arguments.glossary, encoding="utf-8"))["terms"]
+    glossary = json.load(open(arguments.glossary, encoding="utf-8"))
 
     failed = False
+    for problem in glossary_problems(glossary, arguments.codes):
+        print(problem)
+        failed = True
     with tempfile.TemporaryDirectory() as work:
         update_copy(arguments, arguments.ts_folder, work)
         for code in arguments.codes:
             name = f"KavCollection_{code}.ts"
+            if not os.path.exists(os.path.join(arguments.ts_folder, name)):
+                print(f"{code}: no {name} (run the update_translations target and translate it)")
+                failed = True
+                continue
             committed = messages(os.path.join(arguments.ts_folder, name))
             current = messages(os.path.join(work, name))
             problems = []
@@ -140,10 +219,7 @@ def main():
                     continue
                 done += 1
                 problems += message_problems(context, source, translation)
-                term = glossary.get(source, {}).get(code)
-                if term is not None and translation != term:
-                    problems.append(f"{context} / {source!r}: {translation!r}, the glossary "
-                                    f"says {term!r}")
+                problems += term_problems(glossary, code, context, source, translation)
             problems += accelerator_clashes(current)
             built = built_messages(arguments, code, work)
             wanted = {key: text for key, (text, _) in committed.items()}

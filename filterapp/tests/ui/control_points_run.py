@@ -96,7 +96,7 @@ class ControlPointsRun(unittest.TestCase):
         self.assertLessEqual(max(abs(copy[0] - end[0]), abs(copy[1] - end[1])), 1, copy)
         self.assertEqual(self.selected(), [4])
         self.assertEqual(self.last_history_texts(2),
-                         ["Duplicate Control Point(s) 1", "Move Control point 4"])
+                         ["Duplicate Control Point(s) 1", "Move control point 4"])
         self.assertEqual(self.history_length(), before + 2)
         s.shot("points-2-alt-drag-copy")
 

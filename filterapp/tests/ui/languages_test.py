@@ -4,8 +4,10 @@ The language is chosen the way the preferences store it (its index under "curren
 settings store) before the program starts. Texts read back from the window (the notice after
 loading, the right panel's first section, a menu and its entries, the preferences) must be the
 language's translations as its translation file gives them; no text of the right panel, of the
-open menus or of the preferences may be wider than its row or lie over another text; pictures of
-the window, the right panel, the menus and the preferences are kept in <screenshots>/languages/.
+open menus or of the preferences may be elided ("…"), wider than its row (cut) or lie over another
+text. The figures of each place are printed ("fr: right panel: 142 labels, 0 elided, 0 cut, 0
+overlapping"); pictures of the window, the right panel, the menus and the preferences are kept in
+<screenshots>/languages/.
 
 Usage: languages_test.py <program> <code> <index> <translation file> <sample> <screenshots> <logs>
 """
@@ -46,6 +48,7 @@ def overlap(a, b):
 class LanguagesTest(unittest.TestCase):
     def setUp(self):
         self.tr = translations(ARGUMENTS.ts)
+        self.layout_problems = []
         self.shots = os.path.join(ARGUMENTS.screenshots, "languages")
         self.folder = tempfile.mkdtemp(prefix="kavui-language-")
         self.addCleanup(shutil.rmtree, self.folder, True)
@@ -93,7 +96,7 @@ class LanguagesTest(unittest.TestCase):
         for entry, source in entries.items():
             self.assertEqual(self.text(WINDOW + "/" + entry), self.tr[("KavMenuBar", source)])
         self.shot(name)
-        self.assertGreater(self.assert_laid_out("%s/%s/#ListView" % (WINDOW, name)), 5)
+        self.assertGreater(self.assert_laid_out("%s/%s/#ListView" % (WINDOW, name), name), 5)
         s.mouseClick(menu, 10, 5, "left")
         s.wait_shown(first, shown=False)
 
@@ -113,27 +116,35 @@ class LanguagesTest(unittest.TestCase):
                 except xmlrpc.client.Fault:
                     pass
 
-    def assert_laid_out(self, path):
-        """No shown text below `path` is wider than its box, leaves the box of `path` or lies
-        over another; the number of texts looked at."""
+    def assert_laid_out(self, path, place):
+        """Notes every shown text below `path` (`place` names it in the figures printed) that is
+        elided, wider than its box, leaves the box of `path` or lies over another, for the end of
+        the test; the number of texts looked at."""
         s = self.session
         outer = s.sceneRect(path)
         texts = self.texts_below(path)
-        problems = []
+        found = {"elided": [], "cut": [], "overlapping": []}
         for i, (item, text, box) in enumerate(texts):
             drawn = (s.getProperty(item, "contentWidth") + s.getProperty(item, "leftPadding")
                      + s.getProperty(item, "rightPadding"))
+            if s.getProperty(item, "truncated"):
+                found["elided"].append("%r is elided: it needs %.1f pixels, its row gives it %.1f"
+                                       % (text, s.getProperty(item, "implicitWidth"),
+                                          box["width"]))
             if drawn > box["width"] + TOUCH:
-                problems.append("%r needs %.1f pixels, its row gives it %.1f"
-                                % (text, drawn, box["width"]))
+                found["cut"].append("%r needs %.1f pixels, its row gives it %.1f"
+                                    % (text, drawn, box["width"]))
             if box["x"] < outer["x"] - TOUCH or \
                     box["x"] + box["width"] > outer["x"] + outer["width"] + TOUCH:
-                problems.append("%r leaves %s" % (text, path))
+                found["cut"].append("%r leaves %s" % (text, path))
             for _, other, other_box in texts[:i]:
                 width, height = overlap(box, other_box)
                 if width > TOUCH and height > 2:
-                    problems.append("%r lies over %r" % (text, other))
-        self.assertEqual(problems, [], "in " + ARGUMENTS.code)
+                    found["overlapping"].append("%r lies over %r" % (text, other))
+        print("%s: %s: %d labels, %s" % (ARGUMENTS.code, place, len(texts), ", ".join(
+            "%d %s" % (len(problems), kind) for kind, problems in found.items())), flush=True)
+        self.layout_problems += ["%s: %s" % (place, problem)
+                                 for problems in found.values() for problem in problems]
         return len(texts)
 
     def test_window_in_the_language(self):
@@ -160,7 +171,7 @@ class LanguagesTest(unittest.TestCase):
         self.assertEqual(self.text(PANEL + "/brightness/label"),
                          self.tr[("KavCorrectionController", "Brightness")])
         self.shot("right-panel", PANEL)
-        self.assertGreater(self.assert_laid_out(PANEL), 100)
+        self.assertGreater(self.assert_laid_out(PANEL, "right panel"), 100)
 
         # A label too long for its row ends in "…" and shows its whole text in a tooltip while
         # the pointer rests on it.
@@ -192,7 +203,7 @@ class LanguagesTest(unittest.TestCase):
                          self.tr[("SettingsWindow", "A new language takes effect when the "
                                                     "program is started next.")])
         self.shot("preferences", "SettingsWindow")
-        self.assertGreater(self.assert_laid_out("SettingsWindow/#ColumnLayout"), 5)
+        self.assertGreater(self.assert_laid_out("SettingsWindow/#ColumnLayout", "preferences"), 5)
         s.mouseClick("SettingsWindow/cancelButton", 5, 5, "left")
         s.wait_shown("SettingsWindow", shown=False)
 
@@ -201,6 +212,7 @@ class LanguagesTest(unittest.TestCase):
         self.shot("window")
         self.assertEqual(s.qmlWarnings(), [])
         self.assertEqual(s.quit(), 0)
+        self.assertEqual(self.layout_problems, [], "in " + ARGUMENTS.code)
 
 
 if __name__ == "__main__":

@@ -98,7 +98,7 @@ private Q_SLOTS:
         rig.points().storeHistoryCommand();
         QCOMPARE(rig.row(6).centerUi, QPointF(300, 200));
         QCOMPARE(rig.row(2).center, from);
-        QCOMPARE(rig.historyTexts().last(), QStringLiteral("Move Control point 6"));
+        QCOMPARE(rig.historyTexts().last(), QStringLiteral("Move control point 6"));
         rig.filter.history->undo();
         rig.filter.history->undo();
         QCOMPARE(cptest::ids(rig.rows()), (Ids{1, 2, 3, 4, 5}));

@@ -106,7 +106,7 @@ private Q_SLOTS:
         QCOMPARE(rig.renders(), before);
         QCOMPARE(rig.settledRenders(), before + 1);
         rig.points().storeHistoryCommand();
-        QCOMPARE(rig.historyTexts().last(), QStringLiteral("Move Control point 1"));
+        QCOMPARE(rig.historyTexts().last(), QStringLiteral("Move control point 1"));
         QCOMPARE(rig.historyTexts().size(), 2);
         QCOMPARE(rig.row(id).center, QPointF(0.55, 0.55));
         rig.filter.history->undo();
@@ -324,7 +324,7 @@ private Q_SLOTS:
         QVERIFY(!rig.points().getIsAddingControlPointsEnabled());
         QVERIFY(!PopupController::instance().isQueueEmpty());
         QCOMPARE(PopupController::instance().getContent().text,
-                 QStringLiteral("Do you really want to delete all selected Control Points?"));
+                 QStringLiteral("Do you really want to delete all selected control points?"));
         QCOMPARE(PopupController::instance().getContent().buttons,
                  (QStringList{"Delete now", "Cancel"}));
         PopupController::instance().close(false, PopupController::CANCEL_BUTTON);

@@ -64,7 +64,7 @@ private Q_SLOTS:
         QCOMPARE(report.value("finalSliders").toStringList(), QStringList());
         QCOMPARE(
             rig.historyTexts(),
-            (QStringList{"Add Control Point 1", "Add Control Point 2", "Move Control point 1",
+            (QStringList{"Add Control Point 1", "Add Control Point 2", "Move control point 1",
                          "Control point diameter 2", "Control point parameters 2",
                          "Duplicate Control Point(s) 1", "Group 3,1,2", "Ungroup 3,1,2",
                          "Rename control point 1", "Activate control point 1",

@@ -1,0 +1,31 @@
+# kav_read_language_table(<file>): reads the table of interface languages
+# (filterapp/res/translations/languages.tsv) into lists in the table's order, in the caller's
+# scope: KAV_LANGUAGE_CODES, KAV_LANGUAGE_NAMES, KAV_LANGUAGE_LOCALES and KAV_LANGUAGE_HAN_FORMS
+# ("-" where the language writes no Han characters). Stops with the line at fault when a line is
+# not four tab-separated fields or a code comes twice.
+function(kav_read_language_table file)
+  file(STRINGS ${file} lines ENCODING UTF-8)
+  set(codes)
+  set(names)
+  set(locales)
+  set(han_forms)
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^#" OR line STREQUAL "")
+      continue()
+    endif()
+    if(NOT line MATCHES "^([a-z0-9]+)\t([^\t\"\\;]+)\t([A-Za-z0-9_]+)\t([a-z-]+)$")
+      message(FATAL_ERROR "${file}: not \"code<tab>name<tab>Qt locale<tab>Han forms\": ${line}")
+    endif()
+    if(CMAKE_MATCH_1 IN_LIST codes)
+      message(FATAL_ERROR "${file}: the code ${CMAKE_MATCH_1} comes twice")
+    endif()
+    list(APPEND codes ${CMAKE_MATCH_1})
+    list(APPEND names "${CMAKE_MATCH_2}")
+    list(APPEND locales ${CMAKE_MATCH_3})
+    list(APPEND han_forms ${CMAKE_MATCH_4})
+  endforeach()
+  set(KAV_LANGUAGE_CODES ${codes} PARENT_SCOPE)
+  set(KAV_LANGUAGE_NAMES "${names}" PARENT_SCOPE)
+  set(KAV_LANGUAGE_LOCALES ${locales} PARENT_SCOPE)
+  set(KAV_LANGUAGE_HAN_FORMS ${han_forms} PARENT_SCOPE)
+endfunction()
