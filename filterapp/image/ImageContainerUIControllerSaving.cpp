@@ -63,12 +63,23 @@ void ImageContainerUIController::save(const QUrl& url, bool smartCopyPaste) {
 
 void ImageContainerUIController::saveBody(const QUrl& url, const SaveSettings& settings,
                                           bool smartCopyPaste) {
-    const auto resultProgress =
-        std::make_shared<ui::UIProgress>(tr("Processing image"), progressPopup);
-    const auto saveProgress = std::make_shared<ui::UIProgress>(tr("Saving image"), progressPopup);
-    const bool saved = renderAndSave(url, settings, resultProgress, saveProgress, smartCopyPaste);
+    const std::string path = localFilePath(url);
+    // A file that holds what the result cannot keep (further pages, an alpha channel) is not
+    // replaced: the user is told why before anything is rendered or written.
+    const std::string loss = imageContainer->replacementLoss(path);
+    bool saved = false;
+    if (loss.empty()) {
+        const auto resultProgress =
+            std::make_shared<ui::UIProgress>(tr("Processing image"), progressPopup);
+        const auto saveProgress =
+            std::make_shared<ui::UIProgress>(tr("Saving image"), progressPopup);
+        saved = renderAndSave(url, settings, resultProgress, saveProgress, smartCopyPaste);
+    } else {
+        spdlog::error("{} is not replaced: {}", path, loss);
+    }
     progressPopup->hideProgressBarWindow();
-    if (!saved) showWarningPopup(tr("Unable to save images"), {localFilePath(url)});
+    if (!saved)
+        showWarningPopup(tr("Unable to save images"), {loss.empty() ? path : path + ": " + loss});
     if (smartCopyPaste) return;
     // Writing over the file shown starts it afresh from disk, with a fresh history.
     const bool reload = saved && settings.standalone && url == settings.currentFile;

@@ -10,7 +10,7 @@
 #include "logic/ImageContainer.h"
 #include "logic/ImageLoading.h"
 #include "logic/ProcessingTasks.h"
-#include "logic/SiblingFile.h"
+#include "logic/ResultSaving.h"
 #include "logic/StepText.h"
 #include "logic/ValueJson.h"
 #include "qelcorrectionengine/Agent.h"
@@ -127,28 +127,9 @@ bool BatchResultProcessingTask::saveImageQuietly(const std::string& inputPath,
     common::attachExifAndProfile(*output, exif);
 
     handler.updateCurrentPluginParams(kav::ValueToJson(parameters));
-    const std::string recordText = handler.getGlobalNonDestructiveData().dump();
-    const Qel::Dictionary saveOptions = m_imageContainer.toDictionary(options, exif);
-    const bool isTiff = Qel::GetFileFormatFromPath(outputPath) == Qel::kFileFormatTIFF;
-
-    return writeThroughSiblingFile(outputPath, [&](const std::string& temporary) {
-        Qel::ImageStatus status;
-        if (!sourceName.empty()) {
-            output->SaveAsNondestructiveTiffImage(image.get(), sourceName, 0, recordText, temporary,
-                                                  saveOptions, status, fileProgress);
-        } else {
-            output->Save(temporary, Qel::kFileFormatFromPath, saveOptions, status, fileProgress);
-        }
-        if (status.IsError()) {
-            spdlog::error("Unable to save image {}: {}", outputPath, status.GetMessage());
-            return false;
-        }
-        // The record follows only a save that succeeded.
-        if (sourceName.empty() && isTiff) {
-            writeRecordTag(m_imageContainer.recordAccess(), temporary, recordText);
-        }
-        return true;
-    });
+    const ResultToSave save{*output, handler, m_imageContainer.toDictionary(options, exif),
+                            sourceName, image.get()};
+    return saveResult(outputPath, save, tagReaderOf(m_imageContainer.recordAccess()), fileProgress);
 }
 
 void BatchResultProcessingTask::toString(std::ostream& out) const {

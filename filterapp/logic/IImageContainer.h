@@ -54,12 +54,20 @@ public:
     virtual bool loadRawByteImage(const std::string& rawPath, int width, int height, int depth,
                                   const std::string& iccPath) = 0;
     virtual void loadColorProfile(const std::string& iccPath) = 0;
-    // Saves the rendered result; false when there is none or the save failed.
+    // Both write the rendered result in one pass, the edit record in a TIFF's parameter tag,
+    // through a new file that replaces `path` only once whole: a plain JPEG or TIFF, or a
+    // non-destructive TIFF that also holds the unedited image. False, the file at `path` as it
+    // was, when there is no result, when the file there would lose what the result cannot keep
+    // (replacementLoss), or when the save failed.
     virtual bool saveImage(const std::string& path, const SaveOptions& options,
                            Qel::Progress& progress, const Qel::Dictionary& corrections) = 0;
     virtual bool saveNondestrImage(const std::string& path, const std::string& sourceName,
                                    const Qel::Dictionary& corrections, const SaveOptions& options,
                                    Qel::Progress& progress) = 0;
+    // What a result saved over the file at `path` would lose that the result cannot keep (its
+    // further pages, its alpha channel), as a reason a user reads; empty when nothing. The saves
+    // refuse to replace such a file.
+    virtual std::string replacementLoss(const std::string& path) const = 0;
     // Writes the rendered result back into the host's raw file; false (the
     // file untouched) when there is no result or it cannot be written.
     virtual bool saveToRawByteImage(const std::string& rawPath) = 0;

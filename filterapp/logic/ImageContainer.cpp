@@ -8,6 +8,8 @@
 #include "logic/ExifRotation.h"
 #include "logic/LowResScale.h"
 #include "logic/RawDataFile.h"
+#include "logic/ReplacedFile.h"
+#include "logic/ResultSaving.h"
 #include "logic/SiblingFile.h"
 #include "logic/ValueJson.h"
 #include "qelcorrectionengine/Engine.h"
@@ -292,29 +294,13 @@ bool ImageContainer::saveImage(const std::string& path, const SaveOptions& optio
         return false;
     }
     const std::shared_ptr<Qel::Exif> exifData = exif();
-    const Qel::Dictionary saveOptions = toDictionary(options, exifData ? *exifData : Qel::Exif());
-    const bool isTiff = Qel::GetFileFormatFromPath(path) == Qel::kFileFormatTIFF;
     SmartCopyPasteDataHandler handler = cloneSmartCopyPasteHandler(corrections);
-    const std::string recordText = handler.getGlobalNonDestructiveData().dump();
-
-    const bool saved = writeThroughSiblingFile(path, [&](const std::string& temporary) {
-        Qel::ImageStatus status;
-        const int code =
-            image->Save(temporary, Qel::kFileFormatFromPath, saveOptions, status, progress);
-        if (code != 0 || status.IsError()) {
-            spdlog::error("Unable to save image {}: {}", path, status.GetMessage());
-            return false;
-        }
-        // The record goes into the file only once the pixels are safely written.
-        if (isTiff) {
-            writeRecordTag(m_recordAccess, temporary, recordText);
-        }
-        return true;
-    });
-    if (!saved) {
+    const ResultToSave save{*image, handler,
+                            toDictionary(options, exifData ? *exifData : Qel::Exif())};
+    if (!saveResult(path, save, tagReaderOf(m_recordAccess), progress)) {
         return false;
     }
-    if (isTiff) {
+    if (Qel::GetFileFormatFromPath(path) == Qel::kFileFormatTIFF) {
         std::lock_guard lock(m_mutex);
         m_recordHandler = std::move(handler);
     }
@@ -339,23 +325,12 @@ bool ImageContainer::saveNondestrImage(const std::string& path, const std::strin
         return false;
     }
     const std::shared_ptr<Qel::Exif> exifData = exif();
-    Qel::Dictionary saveOptions = toDictionary(options, exifData ? *exifData : Qel::Exif());
-    saveOptions.SetValueForKey(Qel::kImageSaveOptionOutputColorProfile, Qel::Value(true));
-    saveOptions.SetValueForKey(Qel::kImageSaveOptionEXIFData, Qel::Value(true));
     SmartCopyPasteDataHandler handler = cloneSmartCopyPasteHandler(corrections);
-    const std::string recordText = handler.getGlobalNonDestructiveData().dump();
-
-    const bool saved = writeThroughSiblingFile(path, [&](const std::string& temporary) {
-        Qel::ImageStatus status;
-        const bool ok = image->SaveAsNondestructiveTiffImage(
-            unedited.get(), sourceName, 0, recordText, temporary, saveOptions, status, progress);
-        if (!ok || status.IsError()) {
-            spdlog::error("Unable to save image {}: {}", path, status.GetMessage());
-            return false;
-        }
-        return true;
-    });
-    if (!saved) {
+    ResultToSave save{*image, handler, toDictionary(options, exifData ? *exifData : Qel::Exif()),
+                      sourceName, unedited.get()};
+    save.options.SetValueForKey(Qel::kImageSaveOptionOutputColorProfile, Qel::Value(true));
+    save.options.SetValueForKey(Qel::kImageSaveOptionEXIFData, Qel::Value(true));
+    if (!saveResult(path, save, tagReaderOf(m_recordAccess), progress)) {
         return false;
     }
     {
@@ -364,6 +339,10 @@ bool ImageContainer::saveNondestrImage(const std::string& path, const std::strin
     }
     dropResult(image.get());
     return true;
+}
+
+std::string ImageContainer::replacementLoss(const std::string& path) const {
+    return lossOfReplacing(path, tagReaderOf(m_recordAccess));
 }
 
 bool ImageContainer::saveToRawByteImage(const std::string& rawPath) {

@@ -36,6 +36,7 @@ public:
     bool saveNondestrImage(const std::string& path, const std::string& sourceName,
                            const Qel::Dictionary& corrections, const SaveOptions& options,
                            Qel::Progress& progress) override;
+    std::string replacementLoss(const std::string& path) const override;
     bool saveToRawByteImage(const std::string& rawPath) override;
     Qel::Color getInputColorAtPoint(float x, float y, float radius,
                                     unsigned int& pixelCount) const override;

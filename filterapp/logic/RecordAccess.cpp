@@ -1,7 +1,5 @@
 #include "logic/RecordAccess.h"
 
-#include <spdlog/spdlog.h>
-
 namespace kav::plugin::logic {
 
 namespace {
@@ -18,21 +16,6 @@ kav::plugin::common::ParameterTagReader tagReaderOf(const RecordAccess& access) 
 
 SerializedParamsConverter olderRecordConverterOf(const RecordAccess& access) {
     return access.convertOlder != nullptr ? access.convertOlder : noConversion;
-}
-
-bool writeRecordTag(const RecordAccess& access, const std::string& path,
-                    const std::string& recordText) {
-    if (access.writeTag == nullptr) {
-        spdlog::error("No parameter-tag writer is available; the edit record was not written to {}",
-                      path);
-        return false;
-    }
-    access.writeTag(path, recordText, 0);
-    if (tagReaderOf(access)(path, 0) != recordText) {
-        spdlog::error("The edit record could not be written to {}", path);
-        return false;
-    }
-    return true;
 }
 
 }  // namespace kav::plugin::logic

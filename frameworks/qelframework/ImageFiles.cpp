@@ -280,6 +280,9 @@ int Image::Save(const std::string& path, int fileFormat, const Dictionary& optio
         detail::TiffPage page;
         page.rows = &rows;
         page.iccProfile = &icc;
+        bool hasText = false;
+        page.settings = options.GetValueForKey(kImageSaveOptionParameterText).AsString(&hasText);
+        if (hasText) page.settingsTag = detail::kKavParameterTag;
         const detail::CarriedMetadata carried = carriedMetadata(m_exif);
         if (writeExif) {
             page.metadata = tiffMetadata(m_exif, m_colorSpace);

@@ -10,5 +10,6 @@ const char* const kImageSaveOptionTIFFTiles = "ImageSaveOptionTIFFTiles";
 const char* const kImageSaveOptionJPEGQuality = "ImageSaveOptionJPEGQuality";
 const char* const kImageSaveOptionOutputColorProfile = "ImageSaveOptionOutputColorProfile";
 const char* const kImageSaveOptionEXIFData = "ImageSaveOptionEXIFData";
+const char* const kImageSaveOptionParameterText = "ImageSaveOptionParameterText";
 
 }  // namespace Qel

@@ -21,5 +21,9 @@ extern const char* const kImageSaveOptionJPEGQuality;
 extern const char* const kImageSaveOptionOutputColorProfile;
 // Save: bool (default true), write the EXIF attached to the image.
 extern const char* const kImageSaveOptionEXIFData;
+// Save: text, TIFF only: written into the parameter tag 65006 of the saved directory in the same
+// pass as its pixels, so that the file holds both or, on any failure, is not written at all.
+// Absent: no parameter tag.
+extern const char* const kImageSaveOptionParameterText;
 
 }  // namespace Qel

@@ -1,9 +1,8 @@
 // The paste run of each program on camera-like photographs (scripts/camera-fixtures), to JPEG and
 // to TIFF: exiftool's reading of the result, key by key against the photograph's
 // (scripts/compare-metadata), differs only in the keys listed with their reasons, and the ICC
-// profile comes back byte for byte. A TIFF result is the framework's save followed by the rewrite
-// that stores the edit record, which turns the pixels of these photographs (orientation 6)
-// upright. The BigTIFF input is compared with
+// profile comes back byte for byte. A TIFF result, the edit record written with its pixels, keeps
+// the photograph's orientation as a JPEG result does. The BigTIFF input is compared with
 // the classic TIFF whose directories it holds (exiftool reads a BigTIFF's GPS and
 // interoperability directories under other names).
 
@@ -27,7 +26,6 @@ using qeltest::jpegOnlyRules;
 using qeltest::kindOfFileRules;
 using qeltest::MetadataRules;
 using qeltest::tiffStorageRules;
-using qeltest::uprightRules;
 
 struct PasteCase {
     const char* name;
@@ -44,19 +42,18 @@ std::vector<PasteCase> cases() {
         {"JpegToJpeg", "camera.jpg", "camera.jpg", "jpg", jpegFrameRules()},
         {"JpegToTiff", "camera.jpg", "camera.jpg", "tif",
          allOf({kindOfFileRules(), jpegFrameRules(), jfifRules(), tiffStorageRules(),
-                jpegOnlyRules(), uprightRules()})},
+                jpegOnlyRules()})},
         {"StripTiffToJpeg", "camera-strip.tif", "camera-strip.tif", "jpg",
          allOf({kindOfFileRules(), jpegFrameRules(), jfifRules(), tiffStorageRules()})},
         {"StripTiffToTiff", "camera-strip.tif", "camera-strip.tif", "tif",
-         allOf({tiffStorageRules(), uprightRules()})},
+         allOf({tiffStorageRules()})},
         {"TiledTiffToTiff", "camera-tiled.tif", "camera-tiled.tif", "tif",
-         allOf({tiffStorageRules(), uprightRules()})},
+         allOf({tiffStorageRules()})},
         {"LateTiffToTiff", "camera-late.tif", "camera-late.tif", "tif",
-         allOf({tiffStorageRules(), uprightRules()})},
+         allOf({tiffStorageRules()})},
         {"BigTiffToJpeg", "camera-big.tif", "camera-strip.tif", "jpg",
          allOf({kindOfFileRules(), jpegFrameRules(), jfifRules(), tiffStorageRules()})},
-        {"BigTiffToTiff", "camera-big.tif", "camera-strip.tif", "tif",
-         allOf({tiffStorageRules(), uprightRules()})},
+        {"BigTiffToTiff", "camera-big.tif", "camera-strip.tif", "tif", allOf({tiffStorageRules()})},
     };
 }
 

@@ -45,10 +45,10 @@ private Q_SLOTS:
         expectOnlyMustChangeKeysDiffer("camera.jpg", QStringLiteral("out.jpg"),
                                        qeltest::jpegFrameRules());
         saveTo(QStringLiteral("out.tif"));
-        expectOnlyMustChangeKeysDiffer("camera.jpg", QStringLiteral("out.tif"),
-                                       allOf({qeltest::kindOfFileRules(), qeltest::jpegFrameRules(),
-                                              qeltest::jfifRules(), qeltest::tiffStorageRules(),
-                                              qeltest::jpegOnlyRules(), qeltest::uprightRules()}));
+        expectOnlyMustChangeKeysDiffer(
+            "camera.jpg", QStringLiteral("out.tif"),
+            allOf({qeltest::kindOfFileRules(), qeltest::jpegFrameRules(), qeltest::jfifRules(),
+                   qeltest::tiffStorageRules(), qeltest::jpegOnlyRules()}));
     }
 
     void saveOverTheFile_data() {
@@ -67,7 +67,7 @@ private Q_SLOTS:
         expectOnlyMustChangeKeysDiffer(
             "camera-tiled.tif", QStringLiteral("photo.tif"),
             nondestructive ? allOf({qeltest::tiffStorageRules(), qeltest::nondestructiveRules()})
-                           : allOf({qeltest::tiffStorageRules(), qeltest::uprightRules()}));
+                           : allOf({qeltest::tiffStorageRules()}));
     }
 
     void saveAll() {

@@ -269,6 +269,55 @@ private Q_SLOTS:
                  (QStringList{"a.jpg", "b.jpg", "out.tif"}));
     }
 
+    void savingOverWhatTheResultCannotKeepIsRefused_data() {
+        QTest::addColumn<QString>("layers");
+        QTest::addColumn<bool>("nonDestructive");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a second page") << "-size 200x150 xc:navy" << false << "it holds 2 pages";
+        QTest::newRow("a second page, non-destructive")
+            << "-size 200x150 xc:navy" << true << "it holds 2 pages";
+        QTest::newRow("an alpha channel")
+            << "-alpha set -channel A -evaluate set 40%" << false << "it holds an alpha channel";
+    }
+
+    // Saving over a file that holds what the result cannot keep warns with the reason before
+    // anything is rendered or written, and leaves the file and the edit as they were.
+    void savingOverWhatTheResultCannotKeepIsRefused() {
+        QFETCH(QString, layers);
+        QFETCH(bool, nonDestructive);
+        QFETCH(QString, reason);
+        convert(QStringLiteral("'" KAV_SAMPLES_DIR "/coffee.jpg' ") + layers,
+                QStringLiteral("photo.tif"));
+        const QString photo = path(QStringLiteral("photo.tif"));
+        const std::vector<char> before = filestest::fileBytes(photo);
+        stack->files->setNonDestrWorkflow(nonDestructive);
+        openAndEdit({url(QStringLiteral("photo.tif"))});
+        QStringList progressTexts;
+        QObject::connect(stack->progressPopup.get(),
+                         &ui::window::ProgressBarPopupController::textChanged, &stack->receiver,
+                         [&](const QString& text) { progressTexts.append(text); });
+
+        QVERIFY(saveTo(url(QStringLiteral("photo.tif"))));
+        QVERIFY(!lastSaveSucceeded());
+        QCOMPARE(filestest::fileBytes(photo), before);
+        QCOMPARE(filestest::folderEntries(folder->path()), QStringList{"photo.tif"});
+        const auto popups = stack->takePopups();
+        QCOMPARE(popups.size(), std::size_t(1));
+        QCOMPARE(popups[0].title, QStringLiteral("Unable to save images"));
+        const QString expected = QStringLiteral("Unable to save images:\n") +
+                                 (photo + QStringLiteral(": ") + reason).toHtmlEscaped();
+        QVERIFY2(popups[0].text.startsWith(expected), qPrintable(popups[0].text));
+        QVERIFY(!progressTexts.contains(QStringLiteral("Processing image")));
+        QVERIFY(stack->exportEvents().empty());
+        QCOMPARE(stack->history->getActiveCommand(), filestest::sampleEdit());
+        QTest::qWait(50);
+        QCOMPARE(stack->aboutToLoad.count(), 1);
+
+        // Under another name the result is written.
+        QVERIFY(saveTo(url(QStringLiteral("edited.tif"))));
+        QVERIFY(lastSaveSucceeded());
+    }
+
     void failedSave_data() {
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("kept");

@@ -127,6 +127,26 @@ TEST_F(BatchSave, NonDestructiveWorkflowWritesTiffFilesWithTheUneditedImage) {
     EXPECT_EQ(runTool("identify -format '%m' '" + m_folder.path("a.jpg") + "'"), "JPEG");
 }
 
+// A file of two pages would keep only its first: it is reported and left as it was, in either
+// workflow, while the other files are saved.
+TEST_F(BatchSave, AFileOfTwoPagesIsReportedAndLeftAsItWas) {
+    const std::string twoPages = m_folder.path("b.tif");
+    logictest::makeImage(twoPages,
+                         "'" + logictest::samplePath("coffee.jpg") + "' -size 300x200 xc:navy");
+    std::vector<char> before;
+    ASSERT_TRUE(readRawDataFile(twoPages, before));
+    for (const std::string sourceName : {"", "Palvex"}) {
+        SCOPED_TRACE(sourceName);
+        auto progress = std::make_shared<RecordingProgress>();
+        const auto failed = save(progress, sourceName);
+        EXPECT_EQ(*failed, (std::vector<std::string>{twoPages, m_folder.path("c.jpg")}));
+        std::vector<char> after;
+        ASSERT_TRUE(readRawDataFile(twoPages, after));
+        EXPECT_EQ(after, before);
+    }
+    EXPECT_EQ(m_folder.entries(), (std::vector<std::string>{"a.jpg", "b.tif", "c.jpg"}));
+}
+
 // Each result carries its input's EXIF and embedded profile; a file without a profile is saved
 // without one. Read back with exiftool.
 TEST_F(BatchSave, ResultsKeepTheInputsExifAndProfile) {

@@ -93,15 +93,6 @@ protected:
             resultOf(*m_container->getInputImage()->GetPixelData(), invert));
     }
 
-    // A container whose record writer is `writer`, holding the sample as its result.
-    void resultWithWriter(kav::plugin::logic::ParameterTagWriter writer) {
-        kav::plugin::logic::RecordAccess access = logictest::testRecordAccess();
-        access.writeTag = writer;
-        m_container = std::make_unique<ImageContainer>("Palvex 3", "3", m_context, access);
-        load(logictest::samplePath("coffee.jpg"));
-        resultFromInput(false);
-    }
-
     logictest::ThreadContext m_context;
     std::unique_ptr<ImageContainer> m_container;
     std::mutex m_mutex;
@@ -184,40 +175,51 @@ TEST_F(Container, TiffResultReloadsWithItsCorrections) {
     EXPECT_EQ(record["LastProcessedIndex"], 1);
 }
 
-// The record goes into the sibling file the save writes, before that file
-// replaces the target; its name keeps ".tif", without which the library's
-// writer would not touch it.
-std::string writtenPath;
-void recordingWriter(const std::string& path, const std::string& text, unsigned int ifd) {
-    writtenPath = path;
-    kav::writeKavParameters(path, text, ifd);
-}
-
-// A writer that leaves the file as it is.
-void failingWriter(const std::string&, const std::string&, unsigned int) {}
-
-TEST_F(Container, ThePlainTiffRecordIsWrittenIntoTheSiblingFile) {
-    resultWithWriter(recordingWriter);
-    Qel::Progress progress;
-    const std::string target = m_folder.path("result.tif");
-    ASSERT_TRUE(m_container->saveImage(target, {}, progress, {{"Brightness", Qel::Value(3)}}));
-    const std::filesystem::path sibling(writtenPath);
-    EXPECT_EQ(sibling.extension(), ".tif");
-    EXPECT_EQ(sibling.parent_path(), std::filesystem::path(target).parent_path());
-    EXPECT_NE(sibling, std::filesystem::path(target));
-    EXPECT_NE(kav::readKavParameters(target, 0).find(R"("Brightness":3)"), std::string::npos);
-    EXPECT_EQ(m_folder.entries(), std::vector<std::string>{"result.tif"});
-}
-
-TEST_F(Container, ARecordThatCannotBeWrittenIsLoggedAndTheImageStays) {
-    resultWithWriter(failingWriter);
-    Qel::Progress progress;
-    const std::string target = m_folder.path("result.tif");
-    LogCapture log;
-    EXPECT_TRUE(m_container->saveImage(target, {}, progress, {}));
-    EXPECT_EQ(log.count("The edit record could not be written to"), 1);
-    EXPECT_EQ(logictest::runTool("identify -format '%m %wx%h' '" + target + "'"), "TIFF 600x400");
-    EXPECT_EQ(kav::readKavParameters(target, 0), "");
+// A file that holds what a result cannot keep is not replaced, by either save, and the
+// container says why; the program's own non-destructive TIFF and a plain TIFF are replaced.
+TEST_F(Container, FilesThatWouldLosePagesOrAlphaAreNotReplaced) {
+    load(logictest::samplePath("coffee.jpg"));
+    const std::string ownNonDestructive = m_folder.path("own.tif");
+    resultFromInput(false);
+    Qel::Progress first;
+    ASSERT_TRUE(m_container->saveNondestrImage(ownNonDestructive, "Palvex", {}, {}, first));
+    struct Case {
+        const char* name;
+        const char* magick;  // empty: the file made above
+        const char* loss;    // empty: replaced
+    };
+    const Case cases[] = {
+        {"pages.tif", "-size 200x150 xc:orange xc:navy", "it holds 2 pages"},
+        {"alpha.tif", "-size 200x150 xc:orange -alpha set -channel A -evaluate set 40%",
+         "it holds an alpha channel"},
+        {"plain.tif", "-size 200x150 xc:orange", ""},
+        {"own.tif", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string target = m_folder.path(c.name);
+        if (*c.magick != 0) logictest::makeImage(target, c.magick);
+        const auto before = fileBytes(target);
+        const std::string loss = m_container->replacementLoss(target);
+        EXPECT_EQ(loss.rfind(c.loss, 0), 0U) << loss;
+        EXPECT_EQ(loss.empty(), *c.loss == 0) << loss;
+        resultFromInput(false);
+        Qel::Progress plain;
+        LogCapture log;
+        EXPECT_EQ(m_container->saveImage(target, {}, plain, {}), loss.empty());
+        resultFromInput(false);
+        Qel::Progress nonDestructive;
+        EXPECT_EQ(m_container->saveNondestrImage(target, "Palvex", {}, {}, nonDestructive),
+                  loss.empty());
+        if (!loss.empty()) {
+            EXPECT_EQ(fileBytes(target), before);
+            EXPECT_EQ(log.count(target + " is not replaced: " + loss), 2);
+        }
+    }
+    EXPECT_TRUE(m_container->replacementLoss(m_folder.path("missing.tif")).empty());
+    EXPECT_TRUE(m_container->replacementLoss(logictest::samplePath("coffee.jpg")).empty());
+    EXPECT_EQ(m_folder.entries(),
+              (std::vector<std::string>{"alpha.tif", "own.tif", "pages.tif", "plain.tif"}));
 }
 
 TEST_F(Container, NonDestructiveTiffReloadsTheUneditedPixels) {

@@ -66,17 +66,6 @@ const MetadataRules& jpegOnlyRules() {
     return rules;
 }
 
-const MetadataRules& uprightRules() {
-    static const MetadataRules rules = {
-        "IFD0:Orientation=the record rewrite turns the pixels upright: orientation 1",
-        "XMP-tiff:Orientation=the XMP packet says so too",
-        "XMP-x:XMPToolkit=the XMP toolkit wrote the packet anew for that one change",
-        "ExifIFD:ExifImageWidth=the pixel dimensions of the upright image",
-        "ExifIFD:ExifImageHeight=the pixel dimensions of the upright image",
-    };
-    return rules;
-}
-
 const MetadataRules& nondestructiveRules() {
     static const MetadataRules rules = {
         "IFD1:*=the unedited image, from which the record restores the edit",

@@ -27,9 +27,6 @@ const MetadataRules& jfifRules();
 const MetadataRules& tiffStorageRules();
 // A JPEG's chroma siting and thumbnail, which a TIFF result has no place for.
 const MetadataRules& jpegOnlyRules();
-// A result whose pixels were turned upright (the record rewrite of a program's TIFF result) from
-// a photograph of orientation 6.
-const MetadataRules& uprightRules();
 // The unedited page of a non-destructive TIFF, and its Software naming the filter.
 const MetadataRules& nondestructiveRules();
 
