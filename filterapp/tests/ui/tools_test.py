@@ -160,11 +160,13 @@ class ToolsTest(unittest.TestCase):
         button = WINDOW + "/VignetteCenterButton"
         self.click_in_panel(s, button)
         s.wait_for_property(button, "checked", True)
-        # Escape leaves the placing mode; the button brings it back. (While the mouse rests on
-        # the button its tooltip is open, and the first Escape closes that.)
-        self.click_in_panel(s, PANEL + "vigAmount/label")
+        # One Escape leaves the placing mode, with the pointer resting on the button and its
+        # tooltip open; the button brings the mode back.
+        s.wait_shown(WINDOW + "/#PopupItem")
+        s.shot("vignette-1-placing-with-tooltip")
         s.keyClick(WINDOW, "Escape", "")
         s.wait_for_property(button, "checked", False)
+        s.shot("vignette-1-placing-ended")
         self.click_in_panel(s, button)
         s.wait_for_property(button, "checked", True)
         width, height = s.getProperty(PREVIEW, "width"), s.getProperty(PREVIEW, "height")
