@@ -196,6 +196,25 @@ class MenusTest(unittest.TestCase):
         s.keyClick(WINDOW, "Q", "ctrl")
         self.assertEqual(s.program.wait(120), 0)
 
+    def test_a_menu_closed_with_escape_opens_again_with_one_click(self):
+        s = self.start("escape")
+        for index, entry in [(0, "openActionItem"), (3, "aboutActionItem")]:
+            title = WINDOW + "/#MenuBarItem[%d]" % index
+            s.wait_shown(title)
+            s.mouseClick(title, 10, 5, "left")
+            s.wait_shown(WINDOW + "/" + entry)
+            # Escape closes the menu while the pointer rests on its title; one click on the
+            # title opens it again.
+            s.keyClick(WINDOW, "Escape", "")
+            s.wait_shown(WINDOW + "/" + entry, shown=False)
+            s.mouseClick(title, 10, 5, "left")
+            s.wait_shown(WINDOW + "/" + entry)
+            s.save_screenshot(WINDOW, os.path.join(ARGUMENTS.logs, "menus-escape-%d.png" % index))
+            s.keyClick(WINDOW, "Escape", "")
+            s.wait_shown(WINDOW + "/" + entry, shown=False)
+        self.assertEqual(s.qmlWarnings(), [])
+        self.assertEqual(s.quit(0), 0)
+
     def open_dialog_folder(self, name):
         """The folder File > Open starts in, at the first start in the test's home."""
         s = self.start(name)
