@@ -319,7 +319,7 @@ MenuBar {
                 text: modelData.text
                 keys: index === 0 ? Shortcuts.help : null
                 enabled: url !== ""
-                onTriggered: Qt.openUrlExternally(url)
+                onTriggered: PopupController.openLink(url)
             }
             onObjectAdded: helpMenu.insertAction(index, object)
             onObjectRemoved: helpMenu.removeAction(object)
