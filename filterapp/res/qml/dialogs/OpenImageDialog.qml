@@ -18,6 +18,6 @@ FileDialog {
 
     onAccepted: {
         Settings.lastLoadDialogPath = Folders.folderOf(fileUrls[0])
-        ImageContainer.setFilesPath(fileUrls)
+        UnsavedEditsGuard.openFiles(fileUrls)
     }
 }
