@@ -2,8 +2,11 @@
 
 #include <spdlog/spdlog.h>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QStandardPaths>
 #include <QThread>
 #include <QUuid>
 #include <exception>
@@ -162,6 +165,15 @@ QString Settings::lastLoadDialogPath() const {
 
 QString Settings::lastExportDialogPath() const {
     return settings.value(kLastExportDialogPath).toString();
+}
+
+QUrl Settings::openDialogFolder() const {
+    const QString last = QUrl(lastLoadDialogPath()).toLocalFile();
+    for (const QString& folder :
+         {last, QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)}) {
+        if (!folder.isEmpty() && QFileInfo(folder).isDir()) return QUrl::fromLocalFile(folder);
+    }
+    return QUrl::fromLocalFile(QDir::homePath());
 }
 
 bool Settings::setDialogPath(const QString& key, const QString& path) {

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QSettings>
 #include <QString>
+#include <QUrl>
 #include <QVariant>
 #include <memory>
 #include <vector>
@@ -42,6 +43,7 @@ class Settings : public QObject {
                    lastLoadDialogPathChanged)
     Q_PROPERTY(QString lastExportDialogPath READ lastExportDialogPath WRITE setLastExportDialogPath
                    NOTIFY lastExportDialogPathChanged)
+    Q_PROPERTY(QUrl openDialogFolder READ openDialogFolder NOTIFY lastLoadDialogPathChanged)
 public:
     // Applies the last used values, then restores every preference from `settings`. Under the
     // Quillon filter, first copies the previous major version's favourites and recent lists.
@@ -67,6 +69,9 @@ public:
     QString lastSaveDialogPath() const;
     QString lastLoadDialogPath() const;
     QString lastExportDialogPath() const;
+    // Where the open dialog starts: the folder of the files opened last, else the user's
+    // pictures folder, else the home folder; always one that exists now.
+    QUrl openDialogFolder() const;
 
     // Every preference back to its default, the language excepted; nothing is saved.
     Q_INVOKABLE void resetAllSettingsToDefault();

@@ -45,6 +45,7 @@
 #include "image/PixmapImageProvider.h"
 #include "image/RingMouseArea.h"
 #include "image/SubImageUIController.h"
+#include "image/UnsavedEditsGuard.h"
 #include "image/ZoomUIController.h"
 #include "logic/KavPlugin.h"
 #include "logic/RelativeProgress.h"
@@ -160,6 +161,7 @@ UiController::UiController(int& argc, char** argv, QSettings& store)
         facade->getExifDecoder(), *imageOptions, filterController, lastEditUI, usageSender,
         history);
     filterController->InitWeakPointers();
+    unsavedEditsGuard = std::make_unique<image::UnsavedEditsGuard>(*imageContainerUI);
     hostControl = std::make_unique<common::HostApplicationControl>(
         facade, progressPopup, filterController, usageSender, imageContainerUI);
     presets = std::make_shared<preset::PresetsController>(facade, filterController, history,
@@ -335,6 +337,7 @@ void UiController::registerQMLProperties() {
     luminance->registerProperties(*qmlEngine, QStringLiteral("LuminanceController"));
     backgroundColors.registerProperties(*qmlEngine, QStringLiteral("BackgroundColorManager"));
     imageContainerUI->registerProperties(*qmlEngine, QStringLiteral("ImageContainer"));
+    unsavedEditsGuard->registerProperties(*qmlEngine, QStringLiteral("UnsavedEditsGuard"));
     clippingColorsUI->registerProperties(*qmlEngine, QStringLiteral("ClippingColorsController"));
     zoomUI->registerProperties(*qmlEngine, QStringLiteral("ZoomController"));
     previewZone->registerProperties(*qmlEngine, QStringLiteral("PreviewZoneController"));
@@ -730,7 +733,7 @@ void UiController::handOverOpenedFiles() {
     if (!pendingOpenedFiles.isEmpty())
         ApplicationConfiguration::get().setHostInfo(
             QString(), pendingOpenedFiles.front().toLocalFile(), false);
-    imageContainerUI->setFilesPath(pendingOpenedFiles);
+    unsavedEditsGuard->openFiles(pendingOpenedFiles);
     pendingOpenedFiles.clear();
     // Forgotten at once, so that an event arriving before the deletion starts a new burst.
     std::exchange(fileOpenTimer, nullptr)->deleteLater();

@@ -51,6 +51,7 @@ class ImageOptions;
 class ImagePreviewZoneController;
 class NavigatorUIController;
 class SubImageUIController;
+class UnsavedEditsGuard;
 class ZoomUIController;
 }  // namespace ui::image
 namespace ui::luminance {
@@ -162,6 +163,8 @@ private:
     std::unique_ptr<image::ImageOptions> imageOptions;
     std::unique_ptr<luminance::LuminanceController> luminance;
     std::shared_ptr<image::ImageContainerUIController> imageContainerUI;
+    // Asks before unsaved edits are dropped by opening other files or ending the program.
+    std::unique_ptr<image::UnsavedEditsGuard> unsavedEditsGuard;
     std::unique_ptr<kav::preset::mask::MaskPresetManager> maskPresetManager;
     common::BackgroundColorManager backgroundColors;
     QSettings& settingsStore;

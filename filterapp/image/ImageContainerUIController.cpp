@@ -327,7 +327,9 @@ void ImageContainerUIController::setFilesPath(const QList<QUrl>& paths) {
                          rejected);
     }
     history->createStacks(accepted.size());
-    if (!accepted.empty()) navigator.setFiles(std::move(accepted));
+    if (accepted.empty()) return;
+    savedStates.reset(accepted.size());
+    navigator.setFiles(std::move(accepted));
 }
 
 void ImageContainerUIController::showWarningPopup(const QString& title,
@@ -356,14 +358,25 @@ void ImageContainerUIController::evaluateImageTypeTIFF() {
     Q_EMIT imageTypeTIFFChanged();
 }
 
-void ImageContainerUIController::activateImageRelatedHistory(const std::string& record) const {
+void ImageContainerUIController::activateImageRelatedHistory(const std::string& record) {
     history->setActiveStack(navigator.getCurrentIndex());
     if (history->isActiveStackEmpty()) {
         filterController->prepareInitialState(record);
+        savedStates.record(navigator.getCurrentIndex(), history->getActiveCommand());
         return;
     }
     filterController->applyCorrections(history->getActiveCommand(),
                                        std::make_shared<Qel::Progress>(), false);
+}
+
+std::vector<QUrl> ImageContainerUIController::filesWithUnsavedEdits() const {
+    std::vector<QUrl> files;
+    const std::vector<QUrl>& open = navigator.getFiles();
+    for (std::size_t file :
+         savedStates.changed(history->getCorrectionsOfEachStack(), history->getEmptyStacks())) {
+        if (file < open.size()) files.push_back(open[file]);
+    }
+    return files;
 }
 
 bool ImageContainerUIController::isImageLoaded() const {

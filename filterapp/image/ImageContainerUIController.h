@@ -17,6 +17,7 @@
 #include "common/UIContext.h"
 #include "image/ExifController.h"
 #include "image/FilesNavigator.h"
+#include "image/SavedStates.h"
 #include "image/WorkerThreads.h"
 #include "logic/IExifDecoder.h"
 #include "logic/IImageContainer.h"
@@ -90,8 +91,11 @@ public:
     void evaluateImageTypeTIFF();
     // Called when a load has delivered its image (or found none), with the load's record text:
     // activates the current file's history, which starts from the record when the file has none
-    // yet, and otherwise shows its last edit.
-    void activateImageRelatedHistory(const std::string& record) const;
+    // yet (which is then the state the file is saved in), and otherwise shows its last edit.
+    void activateImageRelatedHistory(const std::string& record);
+    // The open files whose edits are not saved yet: their history shows another state than the
+    // one they were opened or last saved in.
+    std::vector<QUrl> filesWithUnsavedEdits() const;
 
     bool isImageLoaded() const;
     bool imageTypeTIFF() const;
@@ -155,6 +159,9 @@ private:
         bool standalone = false;
         kav::plugin::logic::IImageContainer::SaveOptions options;
         Qel::Dictionary corrections;
+        // The file shown and the state its history shows, which a save makes its saved state.
+        unsigned fileShown = 0;
+        Qel::Dictionary historyState;
     };
 
     void runLoads();
@@ -195,6 +202,7 @@ private:
     std::shared_ptr<ui::common::MixpanelEventSender> statistics;
     FilesNavigator navigator;
     std::shared_ptr<ui::history::HistoryCommandController> history;
+    SavedStates savedStates;
     ui::UIContext gui{this};
 
     mutable std::mutex loadMutex;

@@ -44,6 +44,8 @@ ImageContainerUIController::SaveSettings ImageContainerUIController::readSaveSet
                           hostDetector::HostInfo::Standalone;
     settings.options = imageOptions.prepareSaveOptions();
     settings.corrections = filterController->getCorrections(true);
+    settings.fileShown = navigator.getCurrentIndex();
+    settings.historyState = history->getActiveCommand();
     return settings;
 }
 
@@ -83,7 +85,10 @@ void ImageContainerUIController::saveBody(const QUrl& url, const SaveSettings& s
     if (smartCopyPaste) return;
     // Writing over the file shown starts it afresh from disk, with a fresh history.
     const bool reload = saved && settings.standalone && url == settings.currentFile;
-    gui.post([this, saved, reload] {
+    gui.post([this, saved, reload, file = settings.fileShown, state = settings.historyState] {
+        // Saved elsewhere, the edit shown is saved as it stands; written over, the file starts
+        // afresh when it is opened again.
+        if (saved && !reload) savedStates.record(file, state);
         Q_EMIT imagesSaved(saved);
         if (reload) Q_EMIT reloadSavedImage(false);
     });

@@ -38,7 +38,7 @@ ImageOptions::ImageOptions(QSettings& settingsStore)
                        QT_TRANSLATE_NOOP("ui::image::ImageOptions", "No Compression"),
                        QT_TRANSLATE_NOOP("ui::image::ImageOptions", "LZW"), this)),
       layoutController(twoRowChoice(settings, QStringLiteral("TiffSaveType"),
-                                    QT_TRANSLATE_NOOP("ui::image::ImageOptions", "Stripes"),
+                                    QT_TRANSLATE_NOOP("ui::image::ImageOptions", "Strips"),
                                     QT_TRANSLATE_NOOP("ui::image::ImageOptions", "Tiles"), this)),
       jpegQuality(kDefaultJpegQuality),
       confirmedJpegQuality(kDefaultJpegQuality) {

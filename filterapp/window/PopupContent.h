@@ -60,6 +60,10 @@ public:
     QString showAgainKey;
     QString dialogIcon;
     Callback callback;
+    // For a popup whose second button is another answer rather than a cancel (such as "Don't
+    // Save" beside "Save"): called when the user picks that button. "Do not show again" then
+    // remembers which of the two answers the user gave, and a silenced popup gives it again.
+    Callback alternativeCallback;
     bool showAgain = true;
     bool inputText = false;
     PopupInfo info;

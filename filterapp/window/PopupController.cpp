@@ -2,12 +2,39 @@
 
 #include <spdlog/spdlog.h>
 
+#include <QDesktopServices>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QSettings>
+#include <QUrl>
 #include <mutex>
 
 namespace ui::window {
+namespace {
+
+// The value a popup's key holds when the user silenced it with its alternative answer; false
+// silences it with its first answer.
+const QString kAlternativeAnswer = QStringLiteral("alternative");
+
+// Sets the flags QML reads from a popup's type.
+void applyTypeFlags(PopupContent& content) {
+    switch (content.type) {
+        case PopupContent::SHOW_AGAIN_POPUP:
+            content.showAgain = true;
+            content.inputText = false;
+            break;
+        case PopupContent::INPUT_TEXT_POPUP:
+            content.showAgain = false;
+            content.inputText = true;
+            break;
+        case PopupContent::MESSAGE_POPUP:
+            content.showAgain = false;
+            content.inputText = false;
+            break;
+    }
+}
+
+}  // namespace
 
 PopupController& PopupController::instance() {
     static PopupController controller;
@@ -30,10 +57,14 @@ void PopupController::registerProperties(QQmlApplicationEngine& engine, const QS
     engine.rootContext()->setContextProperty(name, this);
 }
 
-bool PopupController::showAgainAllowed(const QString& key) const {
+PopupController::Remembered PopupController::rememberedAnswer(const QString& key) const {
+    if (key.isEmpty()) return Remembered::Show;
     // One store object must not be used by two threads at once: exclusive even for reading.
     std::unique_lock lock(mutex);
-    return key.isEmpty() || !storage || storage->value(key, true).toBool();
+    if (!storage) return Remembered::Show;
+    const QVariant value = storage->value(key, true);
+    if (value.toString() == kAlternativeAnswer) return Remembered::AlternativeAnswer;
+    return value.toBool() ? Remembered::Show : Remembered::FirstAnswer;
 }
 
 void PopupController::displayPopup(const PopupContent& content) {
@@ -42,7 +73,13 @@ void PopupController::displayPopup(const PopupContent& content) {
         std::shared_lock lock(mutex);
         enabled = popupsEnabled;
     }
-    if (!enabled || !showAgainAllowed(content.showAgainKey)) {
+    const Remembered remembered =
+        enabled ? rememberedAnswer(content.showAgainKey) : Remembered::FirstAnswer;
+    if (remembered == Remembered::AlternativeAnswer && content.alternativeCallback) {
+        content.alternativeCallback(content.info);
+        return;
+    }
+    if (remembered != Remembered::Show) {
         if (content.callback) content.callback(content.info);
         return;
     }
@@ -69,21 +106,7 @@ void PopupController::processPopups() {
     {
         std::unique_lock lock(mutex);
         if (popupQueue.empty() || visible) return;
-        PopupContent& front = popupQueue.front();
-        switch (front.type) {
-            case PopupContent::SHOW_AGAIN_POPUP:
-                front.showAgain = true;
-                front.inputText = false;
-                break;
-            case PopupContent::INPUT_TEXT_POPUP:
-                front.showAgain = false;
-                front.inputText = true;
-                break;
-            case PopupContent::MESSAGE_POPUP:
-                front.showAgain = false;
-                front.inputText = false;
-                break;
-        }
+        applyTypeFlags(popupQueue.front());
         visible = true;
     }
     Q_EMIT visibleChanged(true);
@@ -103,14 +126,49 @@ void PopupController::close(bool checkboxState, PopupButtonRoles button) {
     }
     if (wasVisible) Q_EMIT visibleChanged(false);
     const bool confirmed = button == DEFAULT_OK_BUTTON;
-    if (confirmed || (button != CLOSE_BUTTON && front.saveShowAgainOnCancel)) {
+    const bool alternative = button == CANCEL_BUTTON && front.alternativeCallback;
+    if (confirmed || alternative || (button != CLOSE_BUTTON && front.saveShowAgainOnCancel)) {
         if (!front.showAgainKey.isEmpty()) {
             std::unique_lock lock(mutex);
-            if (storage) storage->setValue(front.showAgainKey, !checkboxState);
+            if (storage) {
+                // Unticked, the popup shows again; ticked, it remembers the answer given.
+                const QVariant stored = !checkboxState ? QVariant(true)
+                                        : alternative  ? QVariant(kAlternativeAnswer)
+                                                       : QVariant(false);
+                storage->setValue(front.showAgainKey, stored);
+            }
         }
         if (confirmed && front.callback) front.callback(front.info);
+        if (alternative) front.alternativeCallback(front.info);
     }
     processPopups();
+}
+
+void PopupController::openLink(const QString& address) {
+    const QUrl url(address);
+    if (QDesktopServices::openUrl(url)) return;
+    spdlog::warn("No program opened the link {}", address.toStdString());
+    showInFront(PopupContent(
+        tr("Unable to open the link"),
+        popupText(tr("No program on this computer could open the link. Copy its address and open "
+                     "it in a web browser:<br><br>%1"),
+                  {url.toString()}),
+        {tr("OK")}));
+}
+
+void PopupController::showInFront(const PopupContent& content) {
+    bool shown;
+    {
+        std::unique_lock lock(mutex);
+        popupQueue.push_front(content);
+        applyTypeFlags(popupQueue.front());
+        shown = visible;
+    }
+    if (shown) {
+        Q_EMIT contentChanged();
+    } else {
+        processPopups();
+    }
 }
 
 void PopupController::setInfoText(const QString& text) {

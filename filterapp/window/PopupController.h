@@ -21,7 +21,9 @@ class PopupController : public QObject {
     Q_PROPERTY(
         ui::window::PopupContent content READ getContent WRITE setContent NOTIFY contentChanged)
 public:
-    enum PopupButtonRoles { CLOSE_BUTTON = -1, DEFAULT_OK_BUTTON = 0, CANCEL_BUTTON = 1 };
+    // QML passes the index of the button pressed: a third button arrives as 2, which the fixed
+    // underlying type keeps a valid value.
+    enum PopupButtonRoles : int { CLOSE_BUTTON = -1, DEFAULT_OK_BUTTON = 0, CANCEL_BUTTON = 1 };
     Q_ENUM(PopupButtonRoles)
 
     static PopupController& instance();
@@ -48,6 +50,10 @@ public:
     // button or Escape) and the "Do not show again" box in `checkboxState`.
     Q_INVOKABLE void close(bool checkboxState,
                            ui::window::PopupController::PopupButtonRoles button);
+    // Opens a link of a popup, a menu or a window in the program the desktop chooses for it;
+    // when none can open it, shows a notice with the address at once (in front of the popup
+    // shown, which comes back after it), so that the user can copy it.
+    Q_INVOKABLE void openLink(const QString& address);
 
 Q_SIGNALS:
     void visibleChanged(bool visible);
@@ -55,7 +61,12 @@ Q_SIGNALS:
 
 private:
     void processPopups();
-    bool showAgainAllowed(const QString& key) const;
+    // Puts the popup in front of the queue and shows it now, in place of the one shown.
+    void showInFront(const PopupContent& content);
+    // What the store says of a popup's key: shown, or silenced with the first or the alternative
+    // answer.
+    enum class Remembered { Show, FirstAnswer, AlternativeAnswer };
+    Remembered rememberedAnswer(const QString& key) const;
 
     mutable std::shared_mutex mutex;
     std::deque<PopupContent> popupQueue;

@@ -2,6 +2,7 @@
 
 #include <tiffio.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -46,7 +47,10 @@ TiffImageSaver::TiffImageSaver(TiffHandler* handler, kav::imaging::RawPixelForma
 void TiffImageSaver::Save(const kav::util::SharedPtr<kav::imaging::Image>& image,
                           const kav::text::FastString<char>& url,
                           const TiffSaver::Progress& progress) {
-    TIFFSetField(_handler->get(), TIFFTAG_ROWSPERSTRIP, 1);
+    // Strips of libtiff's usual size (about 8 KB each) rather than one per row: readers handle
+    // fewer, larger strips faster and the strip tables stay small.
+    TIFF* tif = _handler->get();
+    TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, TIFFDefaultStripSize(tif, 0));
     ImageSaver saver(image);
     if (progress) saver.progressSignal().connect(progress);
     saver.Save(url, _format, *this);
@@ -70,26 +74,42 @@ void TiffImageSaver::writeRows(ExportDataInterface* rows) const {
         throw ImageIOException("The directory's tags do not describe the saved rows");
     }
     const bool premultiply = kChannels == 4 && _alphaType == TiffSaver::Premultiplied;
-    std::vector<Sample> converted(premultiply ? width * kChannels : 0);
-    for (std::uint32_t i = 0; i < height; ++i) {
-        const Sample* row = nullptr;
-        rows->GetFinalImage(&row);
-        if (row == nullptr) return;
-        if (premultiply) {
-            for (std::size_t p = 0; p < width * kChannels; p += kChannels) {
-                const Sample alpha = row[p + 3];
-                for (std::size_t c = 0; c < 3; ++c) {
-                    converted[p + c] = premultiplied(row[p + c], alpha);
-                }
-                converted[p + 3] = alpha;
-            }
-            row = converted.data();
-        }
-        if (TIFFWriteEncodedStrip(tif, i, const_cast<Sample*>(row), scanlineSize) <= 0) {
+    std::uint32_t rowsPerStrip = 1;
+    TIFFGetFieldDefaulted(tif, TIFFTAG_ROWSPERSTRIP, &rowsPerStrip);
+    rowsPerStrip = std::max<std::uint32_t>(1, std::min(rowsPerStrip, height));
+    const std::size_t rowSamples = width * kChannels;
+    std::vector<Sample> strip(rowSamples * rowsPerStrip);
+    std::uint32_t rowsInStrip = 0;
+    std::uint32_t stripIndex = 0;
+    // Writes the rows gathered so far as the next strip.
+    const auto writeStrip = [&] {
+        if (rowsInStrip == 0) return;
+        if (TIFFWriteEncodedStrip(tif, stripIndex++, strip.data(),
+                                  static_cast<tmsize_t>(rowsInStrip) * scanlineSize) <= 0) {
             kav::debug::logf(kSource, __LINE__, kav::debug::LogLevel::Error, "Tiff write failed");
             throw ImageIOException("Tiff write failed");
         }
+        rowsInStrip = 0;
+    };
+    for (std::uint32_t i = 0; i < height; ++i) {
+        const Sample* row = nullptr;
+        rows->GetFinalImage(&row);
+        if (row == nullptr) break;
+        Sample* target = strip.data() + rowSamples * rowsInStrip;
+        if (premultiply) {
+            for (std::size_t p = 0; p < rowSamples; p += kChannels) {
+                const Sample alpha = row[p + 3];
+                for (std::size_t c = 0; c < 3; ++c) {
+                    target[p + c] = premultiplied(row[p + c], alpha);
+                }
+                target[p + 3] = alpha;
+            }
+        } else {
+            std::copy(row, row + rowSamples, target);
+        }
+        if (++rowsInStrip == rowsPerStrip) writeStrip();
     }
+    writeStrip();
 }
 
 }  // namespace kav::imgio::detail

@@ -33,10 +33,13 @@ ApplicationWindow {
 
     // Closing the window under a host cancels the host's run. The window stays until the
     // cancel ends the program: closing the last window would end it at once with status 0, and
-    // the host would take the run as finished.
+    // the host would take the run as finished. Stand-alone, edits not saved yet are asked about
+    // first: the window stays while the user answers, and the program ends after the answer.
     onClosing: {
-        if (standalone)
+        if (standalone) {
+            close.accepted = UnsavedEditsGuard.mayQuit()
             return
+        }
         close.accepted = false
         HostAppControl.cancel()
     }

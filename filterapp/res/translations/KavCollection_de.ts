@@ -1820,12 +1820,12 @@
         <translation>LZW</translation>
     </message>
     <message>
-        <source>Stripes</source>
-        <translation>Streifen</translation>
-    </message>
-    <message>
         <source>Tiles</source>
         <translation>Kacheln</translation>
+    </message>
+    <message>
+        <source>Strips</source>
+        <translation>Streifen</translation>
     </message>
 </context>
 <context>
@@ -1841,6 +1841,37 @@
     <message>
         <source>Side-by-side preview</source>
         <translation>Vorschau nebeneinander</translation>
+    </message>
+</context>
+<context>
+    <name>ui::image::UnsavedEditsGuard</name>
+    <message>
+        <source>The edits of %1 are not saved yet. Do you want to save them?</source>
+        <translation>Die Bearbeitungen von %1 sind noch nicht gespeichert. Möchten Sie sie speichern?</translation>
+    </message>
+    <message>
+        <source>The edits of these images are not saved yet: %1. Do you want to save all open images?</source>
+        <translation>Die Bearbeitungen dieser Bilder sind noch nicht gespeichert: %1. Möchten Sie alle geöffneten Bilder speichern?</translation>
+    </message>
+    <message>
+        <source>Unsaved Edits</source>
+        <translation>Nicht gespeicherte Bearbeitungen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Alle speichern</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <translation>Nicht speichern</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -2184,6 +2215,21 @@
     <message>
         <source>Use last setting</source>
         <translation>Letzte Einstellung verwenden</translation>
+    </message>
+</context>
+<context>
+    <name>ui::window::PopupController</name>
+    <message>
+        <source>Unable to open the link</source>
+        <translation>Link kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>No program on this computer could open the link. Copy its address and open it in a web browser:&lt;br&gt;&lt;br&gt;%1</source>
+        <translation>Kein Programm auf diesem Computer konnte den Link öffnen. Kopieren Sie die Adresse und öffnen Sie sie in einem Webbrowser:&lt;br&gt;&lt;br&gt;%1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

@@ -1820,12 +1820,12 @@
         <translation>LZW</translation>
     </message>
     <message>
-        <source>Stripes</source>
-        <translation>Franjas</translation>
-    </message>
-    <message>
         <source>Tiles</source>
         <translation>Mosaicos</translation>
+    </message>
+    <message>
+        <source>Strips</source>
+        <translation>Franjas</translation>
     </message>
 </context>
 <context>
@@ -1841,6 +1841,37 @@
     <message>
         <source>Side-by-side preview</source>
         <translation>Vista previa en paralelo</translation>
+    </message>
+</context>
+<context>
+    <name>ui::image::UnsavedEditsGuard</name>
+    <message>
+        <source>The edits of %1 are not saved yet. Do you want to save them?</source>
+        <translation>Las ediciones de %1 aún no se han guardado. ¿Desea guardarlas?</translation>
+    </message>
+    <message>
+        <source>The edits of these images are not saved yet: %1. Do you want to save all open images?</source>
+        <translation>Las ediciones de estas imágenes aún no se han guardado: %1. ¿Desea guardar todas las imágenes abiertas?</translation>
+    </message>
+    <message>
+        <source>Unsaved Edits</source>
+        <translation>Ediciones sin guardar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Guardar todo</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <translation>No guardar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -2184,6 +2215,21 @@
     <message>
         <source>Use last setting</source>
         <translation>Usar el último ajuste</translation>
+    </message>
+</context>
+<context>
+    <name>ui::window::PopupController</name>
+    <message>
+        <source>Unable to open the link</source>
+        <translation>No se puede abrir el enlace</translation>
+    </message>
+    <message>
+        <source>No program on this computer could open the link. Copy its address and open it in a web browser:&lt;br&gt;&lt;br&gt;%1</source>
+        <translation>Ningún programa de este equipo pudo abrir el enlace. Copie la dirección y ábrala en un navegador web:&lt;br&gt;&lt;br&gt;%1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
     </message>
 </context>
 </TS>

@@ -1820,12 +1820,12 @@
         <translation>LZW</translation>
     </message>
     <message>
-        <source>Stripes</source>
-        <translation>ストリップ</translation>
-    </message>
-    <message>
         <source>Tiles</source>
         <translation>タイル</translation>
+    </message>
+    <message>
+        <source>Strips</source>
+        <translation>ストリップ</translation>
     </message>
 </context>
 <context>
@@ -1841,6 +1841,37 @@
     <message>
         <source>Side-by-side preview</source>
         <translation>並べてプレビュー</translation>
+    </message>
+</context>
+<context>
+    <name>ui::image::UnsavedEditsGuard</name>
+    <message>
+        <source>The edits of %1 are not saved yet. Do you want to save them?</source>
+        <translation>%1 の編集はまだ保存されていません。保存しますか?</translation>
+    </message>
+    <message>
+        <source>The edits of these images are not saved yet: %1. Do you want to save all open images?</source>
+        <translation>次の画像の編集はまだ保存されていません: %1。開いているすべての画像を保存しますか?</translation>
+    </message>
+    <message>
+        <source>Unsaved Edits</source>
+        <translation>未保存の編集</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>すべて保存</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <translation>保存しない</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -2184,6 +2215,21 @@
     <message>
         <source>Use last setting</source>
         <translation>前回の設定を使用</translation>
+    </message>
+</context>
+<context>
+    <name>ui::window::PopupController</name>
+    <message>
+        <source>Unable to open the link</source>
+        <translation>リンクを開けません</translation>
+    </message>
+    <message>
+        <source>No program on this computer could open the link. Copy its address and open it in a web browser:&lt;br&gt;&lt;br&gt;%1</source>
+        <translation>このコンピューターにはリンクを開けるプログラムがありません。アドレスをコピーして Web ブラウザーで開いてください:&lt;br&gt;&lt;br&gt;%1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

@@ -1820,12 +1820,12 @@
         <translation>LZW</translation>
     </message>
     <message>
-        <source>Stripes</source>
-        <translation>스트립</translation>
-    </message>
-    <message>
         <source>Tiles</source>
         <translation>타일</translation>
+    </message>
+    <message>
+        <source>Strips</source>
+        <translation>스트립</translation>
     </message>
 </context>
 <context>
@@ -1841,6 +1841,37 @@
     <message>
         <source>Side-by-side preview</source>
         <translation>나란히 미리 보기</translation>
+    </message>
+</context>
+<context>
+    <name>ui::image::UnsavedEditsGuard</name>
+    <message>
+        <source>The edits of %1 are not saved yet. Do you want to save them?</source>
+        <translation>%1의 편집 내용이 아직 저장되지 않았습니다. 저장하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>The edits of these images are not saved yet: %1. Do you want to save all open images?</source>
+        <translation>다음 이미지의 편집 내용이 아직 저장되지 않았습니다: %1. 열려 있는 모든 이미지를 저장하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Unsaved Edits</source>
+        <translation>저장되지 않은 편집</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>모두 저장</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <translation>저장 안 함</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
     </message>
 </context>
 <context>
@@ -2184,6 +2215,21 @@
     <message>
         <source>Use last setting</source>
         <translation>마지막 설정 사용</translation>
+    </message>
+</context>
+<context>
+    <name>ui::window::PopupController</name>
+    <message>
+        <source>Unable to open the link</source>
+        <translation>링크를 열 수 없음</translation>
+    </message>
+    <message>
+        <source>No program on this computer could open the link. Copy its address and open it in a web browser:&lt;br&gt;&lt;br&gt;%1</source>
+        <translation>이 컴퓨터에서 링크를 열 수 있는 프로그램이 없습니다. 주소를 복사하여 웹 브라우저에서 여십시오:&lt;br&gt;&lt;br&gt;%1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
     </message>
 </context>
 </TS>

@@ -1820,12 +1820,12 @@
         <translation>LZW</translation>
     </message>
     <message>
-        <source>Stripes</source>
-        <translation>Pasy</translation>
-    </message>
-    <message>
         <source>Tiles</source>
         <translation>Kafelki</translation>
+    </message>
+    <message>
+        <source>Strips</source>
+        <translation>Pasy</translation>
     </message>
 </context>
 <context>
@@ -1841,6 +1841,37 @@
     <message>
         <source>Side-by-side preview</source>
         <translation>Podgląd obok siebie</translation>
+    </message>
+</context>
+<context>
+    <name>ui::image::UnsavedEditsGuard</name>
+    <message>
+        <source>The edits of %1 are not saved yet. Do you want to save them?</source>
+        <translation>Zmiany w pliku %1 nie zostały jeszcze zapisane. Czy chcesz je zapisać?</translation>
+    </message>
+    <message>
+        <source>The edits of these images are not saved yet: %1. Do you want to save all open images?</source>
+        <translation>Zmiany w tych obrazach nie zostały jeszcze zapisane: %1. Czy chcesz zapisać wszystkie otwarte obrazy?</translation>
+    </message>
+    <message>
+        <source>Unsaved Edits</source>
+        <translation>Niezapisane zmiany</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Zapisz wszystkie</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <translation>Nie zapisuj</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
@@ -2184,6 +2215,21 @@
     <message>
         <source>Use last setting</source>
         <translation>Użyj ostatniego ustawienia</translation>
+    </message>
+</context>
+<context>
+    <name>ui::window::PopupController</name>
+    <message>
+        <source>Unable to open the link</source>
+        <translation>Nie można otworzyć łącza</translation>
+    </message>
+    <message>
+        <source>No program on this computer could open the link. Copy its address and open it in a web browser:&lt;br&gt;&lt;br&gt;%1</source>
+        <translation>Żaden program na tym komputerze nie mógł otworzyć łącza. Skopiuj jego adres i otwórz go w przeglądarce internetowej:&lt;br&gt;&lt;br&gt;%1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

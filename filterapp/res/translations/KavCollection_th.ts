@@ -1820,12 +1820,12 @@
         <translation>LZW</translation>
     </message>
     <message>
-        <source>Stripes</source>
-        <translation>แถบ</translation>
-    </message>
-    <message>
         <source>Tiles</source>
         <translation>ไทล์</translation>
+    </message>
+    <message>
+        <source>Strips</source>
+        <translation>แถบ</translation>
     </message>
 </context>
 <context>
@@ -1841,6 +1841,37 @@
     <message>
         <source>Side-by-side preview</source>
         <translation>แสดงตัวอย่างเทียบข้างกัน</translation>
+    </message>
+</context>
+<context>
+    <name>ui::image::UnsavedEditsGuard</name>
+    <message>
+        <source>The edits of %1 are not saved yet. Do you want to save them?</source>
+        <translation>การแก้ไขของ %1 ยังไม่ได้บันทึก ต้องการบันทึกหรือไม่</translation>
+    </message>
+    <message>
+        <source>The edits of these images are not saved yet: %1. Do you want to save all open images?</source>
+        <translation>การแก้ไขของภาพเหล่านี้ยังไม่ได้บันทึก: %1 ต้องการบันทึกภาพที่เปิดอยู่ทั้งหมดหรือไม่</translation>
+    </message>
+    <message>
+        <source>Unsaved Edits</source>
+        <translation>การแก้ไขที่ยังไม่ได้บันทึก</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>บันทึก</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>บันทึกทั้งหมด</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <translation>ไม่บันทึก</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
     </message>
 </context>
 <context>
@@ -2184,6 +2215,21 @@
     <message>
         <source>Use last setting</source>
         <translation>ใช้การตั้งค่าล่าสุด</translation>
+    </message>
+</context>
+<context>
+    <name>ui::window::PopupController</name>
+    <message>
+        <source>Unable to open the link</source>
+        <translation>ไม่สามารถเปิดลิงก์ได้</translation>
+    </message>
+    <message>
+        <source>No program on this computer could open the link. Copy its address and open it in a web browser:&lt;br&gt;&lt;br&gt;%1</source>
+        <translation>ไม่มีโปรแกรมในคอมพิวเตอร์เครื่องนี้ที่เปิดลิงก์ได้ คัดลอกที่อยู่แล้วเปิดในเว็บเบราว์เซอร์:&lt;br&gt;&lt;br&gt;%1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ตกลง</translation>
     </message>
 </context>
 </TS>

@@ -1820,12 +1820,12 @@
         <translation>LZW</translation>
     </message>
     <message>
-        <source>Stripes</source>
-        <translation>Şeritler</translation>
-    </message>
-    <message>
         <source>Tiles</source>
         <translation>Döşemeler</translation>
+    </message>
+    <message>
+        <source>Strips</source>
+        <translation>Şeritler</translation>
     </message>
 </context>
 <context>
@@ -1841,6 +1841,37 @@
     <message>
         <source>Side-by-side preview</source>
         <translation>Yan yana önizleme</translation>
+    </message>
+</context>
+<context>
+    <name>ui::image::UnsavedEditsGuard</name>
+    <message>
+        <source>The edits of %1 are not saved yet. Do you want to save them?</source>
+        <translation>%1 üzerindeki düzenlemeler henüz kaydedilmedi. Kaydetmek istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>The edits of these images are not saved yet: %1. Do you want to save all open images?</source>
+        <translation>Bu görüntülerdeki düzenlemeler henüz kaydedilmedi: %1. Açık görüntülerin tümünü kaydetmek istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>Unsaved Edits</source>
+        <translation>Kaydedilmemiş düzenlemeler</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Kaydet</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Tümünü kaydet</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <translation>Kaydetme</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
@@ -2184,6 +2215,21 @@
     <message>
         <source>Use last setting</source>
         <translation>Son ayarı kullan</translation>
+    </message>
+</context>
+<context>
+    <name>ui::window::PopupController</name>
+    <message>
+        <source>Unable to open the link</source>
+        <translation>Bağlantı açılamıyor</translation>
+    </message>
+    <message>
+        <source>No program on this computer could open the link. Copy its address and open it in a web browser:&lt;br&gt;&lt;br&gt;%1</source>
+        <translation>Bu bilgisayardaki hiçbir program bağlantıyı açamadı. Adresi kopyalayıp bir web tarayıcısında açın:&lt;br&gt;&lt;br&gt;%1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
     </message>
 </context>
 </TS>

@@ -14,6 +14,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QSignalSpy>
+#include <QUrl>
 #include <QUuid>
 #include <QtTest>
 #include <functional>
@@ -307,6 +308,26 @@ private Q_SLOTS:
         for (const char* other :
              {"lastSaveDialogPath", "lastLoadDialogPath", "lastExportDialogPath"})
             if (key != QLatin1String(other)) QVERIFY(!fixture.store->contains(other));
+    }
+
+    // The open dialog starts in a folder that exists: the last one, else the pictures folder,
+    // else the home folder (the fixture's own).
+    void openDialogFolder() {
+        SettingsFixture fixture;
+        Settings& settings = fixture.start();
+        const QString home = QDir::homePath();
+        QVERIFY(QDir().mkpath(home));
+        const QString last = QDir(home).filePath(QStringLiteral("photos"));
+        const QString pictures = QDir(home).filePath(QStringLiteral("Pictures"));
+        QCOMPARE(settings.openDialogFolder(), QUrl::fromLocalFile(home));
+        QVERIFY(QDir().mkpath(pictures));
+        QCOMPARE(settings.openDialogFolder(), QUrl::fromLocalFile(pictures));
+        QVERIFY(QDir().mkpath(last));
+        settings.setLastLoadDialogPath(QUrl::fromLocalFile(last).toString());
+        QCOMPARE(settings.openDialogFolder(), QUrl::fromLocalFile(last));
+        // The last folder gone, the pictures folder again.
+        QVERIFY(QDir(last).removeRecursively());
+        QCOMPARE(settings.openDialogFolder(), QUrl::fromLocalFile(pictures));
     }
 
     // Changed rows, saved; then reset: every row but the language returns to its default without

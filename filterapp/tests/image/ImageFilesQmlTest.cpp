@@ -11,6 +11,7 @@
 #include "ProgramRun.h"
 #include "QuickTestSetup.h"
 #include "image/FilesNavigator.h"
+#include "image/UnsavedEditsGuard.h"
 
 namespace {
 
@@ -59,15 +60,18 @@ protected:
     void prepare() override {
         stack = std::make_unique<filestest::FilesStack>();
         probe = std::make_unique<FilesProbe>(*stack, folder.path());
+        guard = std::make_unique<ui::image::UnsavedEditsGuard>(*stack->files);
     }
 
     void publish(QQmlEngine& engine) override {
         stack->files->registerProperties(engine, QStringLiteral("ImageContainer"));
+        guard->registerProperties(engine, QStringLiteral("UnsavedEditsGuard"));
         stack->options.registerProperties(engine, QStringLiteral("ImageOptions"));
         engine.rootContext()->setContextProperty(QStringLiteral("FilesProbe"), probe.get());
     }
 
     void finish() override {
+        guard.reset();
         probe.reset();
         stack.reset();
     }
@@ -76,6 +80,7 @@ private:
     QTemporaryDir folder;
     std::unique_ptr<filestest::FilesStack> stack;
     std::unique_ptr<FilesProbe> probe;
+    std::unique_ptr<ui::image::UnsavedEditsGuard> guard;
 };
 
 int runQmlTests(int argc, char** argv) {

@@ -159,7 +159,7 @@ private Q_SLOTS:
         };
         QCOMPARE(titles(options.tiffCompressionController()),
                  (QStringList{"No Compression", "LZW"}));
-        QCOMPARE(titles(options.tiffTypeController()), (QStringList{"Stripes", "Tiles"}));
+        QCOMPARE(titles(options.tiffTypeController()), (QStringList{"Strips", "Tiles"}));
         options.tiffTypeController()->setCurrentIndex(1);
         options.tiffTypeController()->confirm();
         QCOMPARE(options.prepareSaveOptions().tiffLayout, 1);

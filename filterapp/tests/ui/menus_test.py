@@ -196,6 +196,45 @@ class MenusTest(unittest.TestCase):
         s.keyClick(WINDOW, "Q", "ctrl")
         self.assertEqual(s.program.wait(120), 0)
 
+    def test_a_menu_closed_with_escape_opens_again_with_one_click(self):
+        s = self.start("escape")
+        for index, entry in [(0, "openActionItem"), (3, "aboutActionItem")]:
+            title = WINDOW + "/#MenuBarItem[%d]" % index
+            s.wait_shown(title)
+            s.mouseClick(title, 10, 5, "left")
+            s.wait_shown(WINDOW + "/" + entry)
+            # Escape closes the menu while the pointer rests on its title; one click on the
+            # title opens it again.
+            s.keyClick(WINDOW, "Escape", "")
+            s.wait_shown(WINDOW + "/" + entry, shown=False)
+            s.mouseClick(title, 10, 5, "left")
+            s.wait_shown(WINDOW + "/" + entry)
+            s.save_screenshot(WINDOW, os.path.join(ARGUMENTS.logs, "menus-escape-%d.png" % index))
+            s.keyClick(WINDOW, "Escape", "")
+            s.wait_shown(WINDOW + "/" + entry, shown=False)
+        self.assertEqual(s.qmlWarnings(), [])
+        self.assertEqual(s.quit(0), 0)
+
+    def open_dialog_folder(self, name):
+        """The folder File > Open starts in, at the first start in the test's home."""
+        s = self.start(name)
+        s.keyClick(WINDOW, "O", "ctrl")
+        field = "Open Image/#TextField"
+        s.wait_shown(field)
+        shown = s.getProperty(field, "text")
+        s.keyClick(field, "Escape", "")
+        s.wait_shown("Open Image", shown=False)
+        self.assertEqual(s.quit(0), 0)
+        # The field names the folder, or the file the dialog's list selected in it.
+        return shown if os.path.isdir(shown) else os.path.dirname(shown)
+
+    def test_open_dialog_starts_in_a_folder_that_exists(self):
+        # The home folder while it has no pictures folder, the pictures folder once it has one.
+        self.assertEqual(self.open_dialog_folder("open-home").rstrip("/"), self.home)
+        pictures = os.path.join(self.home, "Pictures")
+        os.makedirs(pictures)
+        self.assertEqual(self.open_dialog_folder("open-pictures").rstrip("/"), pictures)
+
     def test_save_all_writes_every_file_and_keeps_the_last_edit(self):
         second = shutil.copy(ARGUMENTS.sample, os.path.join(self.folder, "second.jpg"))
         s = self.start("save-all", arguments=(self.image, second))

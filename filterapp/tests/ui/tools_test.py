@@ -9,6 +9,8 @@ Each test keeps its screenshots in <screenshots>/<program>/tools/ and measures w
 them with ImageMagick; the figures are printed for the log of the run. Every edit is one history
 entry, which Ctrl+Z undoes."""
 
+import ctypes
+import ctypes.util
 import json
 import os
 import re
@@ -47,6 +49,22 @@ def mean_red_blue_gap(picture, crop):
     """The mean of |red - blue| over the crop of a picture, 0 to 1."""
     return float(run("convert", picture, "-crop", crop, "+repage", "-fx", "abs(r-b)", "-format",
                      "%[fx:mean]", "info:"))
+
+
+def default_rows_per_strip(path):
+    """The rows per strip libtiff gives a file like the one at `path` by default
+    (TIFFDefaultStripSize with no size asked for), computed by libtiff itself."""
+    libtiff = ctypes.CDLL(ctypes.util.find_library("tiff"))
+    libtiff.TIFFOpen.restype = ctypes.c_void_p
+    libtiff.TIFFOpen.argtypes = [ctypes.c_char_p, ctypes.c_char_p]
+    libtiff.TIFFDefaultStripSize.restype = ctypes.c_uint32
+    libtiff.TIFFDefaultStripSize.argtypes = [ctypes.c_void_p, ctypes.c_uint32]
+    libtiff.TIFFClose.argtypes = [ctypes.c_void_p]
+    tiff = libtiff.TIFFOpen(path.encode(), b"r")
+    try:
+        return libtiff.TIFFDefaultStripSize(tiff, 0)
+    finally:
+        libtiff.TIFFClose(tiff)
 
 
 def crop_of(box):
@@ -142,11 +160,13 @@ class ToolsTest(unittest.TestCase):
         button = WINDOW + "/VignetteCenterButton"
         self.click_in_panel(s, button)
         s.wait_for_property(button, "checked", True)
-        # Escape leaves the placing mode; the button brings it back. (While the mouse rests on
-        # the button its tooltip is open, and the first Escape closes that.)
-        self.click_in_panel(s, PANEL + "vigAmount/label")
+        # One Escape leaves the placing mode, with the pointer resting on the button and its
+        # tooltip open; the button brings the mode back.
+        s.wait_shown(WINDOW + "/#PopupItem")
+        s.shot("vignette-1-placing-with-tooltip")
         s.keyClick(WINDOW, "Escape", "")
         s.wait_for_property(button, "checked", False)
+        s.shot("vignette-1-placing-ended")
         self.click_in_panel(s, button)
         s.wait_for_property(button, "checked", True)
         width, height = s.getProperty(PREVIEW, "width"), s.getProperty(PREVIEW, "height")
@@ -486,20 +506,30 @@ class ToolsTest(unittest.TestCase):
         info = run("tiffinfo", saved)
         tiles = "Tile Width: 256 Tile Length: 256" in info
         self.assertNotEqual(tiles, "Rows/Strip:" in info, info)
+        if not tiles:
+            # Strips of libtiff's usual size, as libtiff itself computes it for the file's rows.
+            rows = int(re.search(r"Rows/Strip: (\d+)", info).group(1))
+            length = int(re.search(r"Image Length: (\d+)", info).group(1))
+            self.assertEqual(rows, default_rows_per_strip(saved), info)
+            self.assertGreater(rows, 1, info)
+            strips = int(re.search(r"StripOffsets \(273\) \w+ \(\d+\) (\d+)<",
+                                   run("tiffdump", saved)).group(1))
+            self.assertEqual(strips, -(-length // rows))
+            print("TIFF strips: %d of %d rows for %d rows" % (strips, rows, length))
         print("TIFF layout: %s saved in %s" % (name, "tiles" if tiles else "strips"))
-        return "Tiles" if tiles else "Stripes"
+        return "Tiles" if tiles else "Strips"
 
     def test_tiff_layout_is_chosen_kept_and_reset(self):
         choice = "SettingsWindow/TiffLayoutChoice"
         # Each start shows the row the one before confirmed: Tiles chosen, kept after the
         # restart, where a save writes tiles, reset after the next one, where a save writes
-        # strips, and Stripes kept after the last restart.
+        # strips, and Strips kept after the last restart.
         def reset(s):
             s.mouseClick("SettingsWindow/resetButton", 10, 5, "left")
-        steps = [("layout-1-chosen", False, "Stripes", lambda s: s.choose_row(choice, 1), "Tiles"),
+        steps = [("layout-1-chosen", False, "Strips", lambda s: s.choose_row(choice, 1), "Tiles"),
                  ("layout-2-kept-and-saved", None, "Tiles", None, None),
-                 ("layout-3-reset-and-saved", None, "Tiles", reset, "Stripes"),
-                 ("layout-4-reset-kept", False, "Stripes", None, None)]
+                 ("layout-3-reset-and-saved", None, "Tiles", reset, "Strips"),
+                 ("layout-4-reset-kept", False, "Strips", None, None)]
         for name, image, shown, change, changed in steps:
             s = self.start(name, image=image)
             self.open_preferences(s)

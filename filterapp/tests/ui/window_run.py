@@ -26,6 +26,38 @@ def image_facts(path):
     return int(output[0]), int(output[1]), float(output[2])
 
 
+def relative_luminance(colour):
+    """WCAG 2 relative luminance of an (r, g, b) colour of 0-255 channels."""
+    def linear(channel):
+        c = channel / 255
+        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+    r, g, b = (linear(channel) for channel in colour)
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def contrast_ratio(first, second):
+    """WCAG 2 contrast ratio of two colours, 1 to 21."""
+    lighter, darker = sorted((relative_luminance(first), relative_luminance(second)),
+                             reverse=True)
+    return (lighter + 0.05) / (darker + 0.05)
+
+
+def link_colours(picture):
+    """In a picture of text with a link: the link's colour (the commonest clearly blue colour,
+    the core of its letters), the background (the commonest colour) and a point on the link."""
+    listing = kavui.output_of("convert", picture, "-depth", "8", "txt:-")
+    counts, places = {}, {}
+    for line in listing.splitlines()[1:]:
+        place, colour = line.split(":", 1)
+        rgb = tuple(int(v) for v in colour.split("(")[1].split(")")[0].split(",")[:3])
+        counts[rgb] = counts.get(rgb, 0) + 1
+        places.setdefault(rgb, tuple(int(v) for v in place.split(",")))
+    background = max(counts, key=counts.get)
+    blue = [rgb for rgb in counts if rgb[2] - max(rgb[0], rgb[1]) > 40]
+    link = max(blue, key=counts.get)
+    return link, background, places[link]
+
+
 class WindowRun(unittest.TestCase):
     def setUp(self):
         # The folder is shared with the scripted run: each run replaces its own pictures.
@@ -60,7 +92,24 @@ class WindowRun(unittest.TestCase):
         s.wait_for_property(WINDOW + "/PopupWindowLoader", "active", True)
         s.wait_for_property(popup, "visible", True)
         self.assertIn("JPEG", s.getProperty(popup + "/PopupSubject", "text"))
+        s.wait_placed(popup + "/PopupButton0")
         s.shot("02-file-kind-popup", popup)
+        # Its link reads on the window's grey: contrast at least 4.5:1 as measured on the
+        # rendered text. No program opens links here: a click on it says so, with the address,
+        # in front of the notice, which comes back after it.
+        text = s.shot("02-file-kind-text", popup + "/PopupText")
+        link, background, where = link_colours(text)
+        ratio = contrast_ratio(link, background)
+        print("link colour %s on %s: contrast %.2f:1" % (link, background, ratio))
+        self.assertGreaterEqual(ratio, 4.5)
+        s.mouseClick(popup + "/PopupText", where[0], where[1], "left")
+        s.wait_for_property(popup, "title", "Unable to open the link")
+        self.assertIn("https://", s.getProperty(popup + "/PopupText", "text"))
+        s.wait_placed(popup + "/PopupButton0")
+        s.shot("02-link-not-opened", popup)
+        s.mouseClick(popup + "/PopupButton0", 5, 5, "left")
+        s.wait_for_property(popup, "title", "JPEG or TIFF")
+        s.wait_placed(popup + "/PopupButton0")
         s.mouseClick(popup + "/PopupButton0", 5, 5, "left")
         s.wait_for_property(WINDOW + "/PopupWindowLoader", "active", False)
 

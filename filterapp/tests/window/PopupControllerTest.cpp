@@ -252,6 +252,71 @@ private Q_SLOTS:
         QVERIFY(!controller->isVisible());
     }
 
+    // A question with a second answer beside the first ("Save", "Don't Save", "Cancel"): each
+    // button calls its own answer or none, and a ticked "Do not show again" makes the next such
+    // popup give the answer chosen at once.
+    void alternativeAnswerIsCalledAndRemembered_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<bool>("silence");
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<QStringList>("next");
+        const QStringList first{QStringLiteral("first")};
+        const QStringList alternative{QStringLiteral("alternative")};
+        QTest::newRow("first") << 0 << false << first << QStringList();
+        QTest::newRow("first, silenced") << 0 << true << first << first;
+        QTest::newRow("alternative") << 1 << false << alternative << QStringList();
+        QTest::newRow("alternative, silenced") << 1 << true << alternative << alternative;
+        QTest::newRow("cancel") << 2 << true << QStringList() << QStringList();
+        QTest::newRow("closed") << -1 << true << QStringList() << QStringList();
+    }
+
+    void alternativeAnswerIsCalledAndRemembered() {
+        QFETCH(int, button);
+        QFETCH(bool, silence);
+        QFETCH(QStringList, answers);
+        QFETCH(QStringList, next);
+        QStringList given;
+        const auto question = [&given] {
+            PopupContent content(
+                PopupContent::SHOW_AGAIN_POPUP, QStringLiteral("Question"), QStringLiteral("?"),
+                QStringLiteral("showQuestion"),
+                {QStringLiteral("Save"), QStringLiteral("Don't Save"), QStringLiteral("Cancel")},
+                [&given](const PopupInfo&) { given << QStringLiteral("first"); }, QString(), false);
+            content.alternativeCallback = [&given](const PopupInfo&) {
+                given << QStringLiteral("alternative");
+            };
+            return content;
+        };
+        controller->displayPopup(question());
+        controller->close(silence, static_cast<PopupController::PopupButtonRoles>(button));
+        QCOMPARE(given, answers);
+        QVERIFY(controller->isQueueEmpty());
+
+        given.clear();
+        controller->displayPopup(question());
+        QCOMPARE(given, next);
+        QCOMPARE(controller->isQueueEmpty(), !next.isEmpty());
+    }
+
+    // A link that no program opens (none is set up for this scheme) brings a notice with its
+    // address in front of the popup shown, which comes back once the notice is closed.
+    void linkThatCannotOpenSaysSoInFront() {
+        Calls calls;
+        controller->displayPopup(popup(QStringLiteral("notice"), calls));
+        QSignalSpy content(controller.get(), &PopupController::contentChanged);
+        const QString address = QStringLiteral("kav-no-handler://example.org/a?b=<c>");
+        controller->openLink(address);
+        QCOMPARE(content.count(), 1);
+        QVERIFY(controller->isVisible());
+        const PopupContent shown = controller->getContent();
+        QCOMPARE(shown.title, QStringLiteral("Unable to open the link"));
+        QVERIFY(shown.text.contains(QUrl(address).toString().toHtmlEscaped()));
+        QVERIFY(!shown.showAgain);
+        controller->close(false, PopupController::DEFAULT_OK_BUTTON);
+        QCOMPARE(controller->getContent().title, QStringLiteral("notice"));
+        QVERIFY(calls.names.isEmpty());
+    }
+
     void outsideTextIsEscaped_data() {
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QStringList>("outside");

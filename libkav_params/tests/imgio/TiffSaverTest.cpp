@@ -4,7 +4,9 @@
 // and the refusals before anything is written.
 
 #include <gtest/gtest.h>
+#include <tiffio.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -90,7 +92,13 @@ TEST_F(TiffSaverTest, TheTagSetFollowsFormatAlphaAndCompression) {
         EXPECT_EQ(d.values(262), "2");
         EXPECT_EQ(d.values(274), "1");
         EXPECT_EQ(d.values(277), std::to_string(channelsOf(test.format)));
-        EXPECT_EQ(d.values(278), "1");
+        // Strips of libtiff's usual size for these rows, as libtiff computes it.
+        TIFF* tif = TIFFOpen(file.c_str(), "r");
+        ASSERT_NE(tif, nullptr);
+        const std::uint32_t rowsPerStrip = TIFFDefaultStripSize(tif, 0);
+        TIFFClose(tif);
+        EXPECT_GT(rowsPerStrip, 1u);
+        EXPECT_EQ(d.values(278), std::to_string(rowsPerStrip));
         EXPECT_EQ(d.values(284), "1");
         EXPECT_EQ(d.values(338), test.extraSamples);
         EXPECT_EQ(d.values(339), test.sampleFormat);

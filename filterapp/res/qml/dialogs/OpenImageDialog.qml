@@ -3,7 +3,8 @@ import QtQuick.Dialogs 1.3
 import "Folders.js" as Folders
 
 // Chooses the images to open: JPEG and TIFF files, several at once. Starts in the folder used
-// last and remembers the folder of the files chosen.
+// last (the pictures or the home folder the first time) and remembers the folder of the files
+// chosen.
 FileDialog {
     title: qsTr("Open Image")
     selectExisting: true
@@ -13,10 +14,10 @@ FileDialog {
         qsTr("JPEG images (*.jpg *.jpeg *.JPG *.JPEG)"),
         qsTr("TIFF images (*.tif *.tiff *.TIF *.TIFF)")
     ]
-    folder: Settings.lastLoadDialogPath !== "" ? Settings.lastLoadDialogPath : shortcuts.pictures
+    folder: Settings.openDialogFolder
 
     onAccepted: {
         Settings.lastLoadDialogPath = Folders.folderOf(fileUrls[0])
-        ImageContainer.setFilesPath(fileUrls)
+        UnsavedEditsGuard.openFiles(fileUrls)
     }
 }

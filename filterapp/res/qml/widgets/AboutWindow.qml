@@ -77,7 +77,7 @@ Window {
             textFormat: Text.StyledText
             color: "#e0e0e0"
             linkColor: "#8ab4f8"
-            onLinkActivated: Qt.openUrlExternally(link)
+            onLinkActivated: PopupController.openLink(link)
         }
 
         Button {

@@ -11,7 +11,7 @@ DropArea {
 
     function openFiles(urls) {
         folderPending = true
-        ImageContainer.setFilesPath(urls)
+        UnsavedEditsGuard.openFiles(urls)
     }
 
     keys: ["text/uri-list"]

@@ -76,18 +76,24 @@ Window {
                 }
 
                 // Rich text: the queue's texts are trusted markup whose outside parts are
-                // escaped, and their links open in the browser.
-                Text {
+                // escaped. Its links open in the browser (or a notice gives their address), in a
+                // colour that reads on the window's grey (rich text takes it from its style
+                // sheet only); the text can be selected and copied.
+                TextEdit {
+                    readonly property string linkColour: "#6fa8ff"
                     objectName: "PopupText"
                     Layout.fillWidth: true
-                    text: popupWindow.content.text
-                    textFormat: Text.RichText
-                    wrapMode: Text.Wrap
+                    text: "<html><head><style>a { color: " + linkColour + "; }</style></head>"
+                          + "<body>" + popupWindow.content.text + "</body></html>"
+                    textFormat: TextEdit.RichText
+                    readOnly: true
+                    selectByMouse: true
+                    wrapMode: TextEdit.Wrap
                     font.family: Fonts.defaultFontName
                     font.pixelSize: Geometry.fontPixelSize
                     color: "#e0e0e0"
-                    linkColor: "#6fa8ff"
-                    onLinkActivated: Qt.openUrlExternally(link)
+                    selectionColor: "#4a6a9a"
+                    onLinkActivated: PopupController.openLink(link)
                 }
             }
 

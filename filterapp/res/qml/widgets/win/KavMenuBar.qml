@@ -48,6 +48,35 @@ MenuBar {
         parts: Shortcuts.controlPointKeyParts
     }
 
+    // A menu's title. Escape closes the open menu through its title, as a click on the title
+    // does, so that the menu bar knows the menu is closed: closed by the menu itself while the
+    // pointer rests on the title, it would take the next click on the title for one that closes
+    // the menu, and only highlight the title. A submenu that is open closes by itself first.
+    delegate: MenuBarItem {
+        id: title
+        objectName: menu ? menu.objectName + "Title" : ""
+
+        Shortcut {
+            sequence: StandardKey.Cancel
+            enabled: {
+                if (!title.menu || !title.menu.visible)
+                    return false
+                for (var i = 0; i < title.menu.count; ++i) {
+                    const submenu = title.menu.menuAt(i)
+                    if (submenu && submenu.visible)
+                        return false
+                }
+                return true
+            }
+            onActivated: title.triggered()
+        }
+
+        Component.onCompleted: {
+            if (menu)
+                menu.closePolicy = Popup.CloseOnPressOutside
+        }
+    }
+
     KavMenu {
         objectName: "FileMenu"
         title: qsTr("&File")
@@ -290,7 +319,7 @@ MenuBar {
                 text: modelData.text
                 keys: index === 0 ? Shortcuts.help : null
                 enabled: url !== ""
-                onTriggered: Qt.openUrlExternally(url)
+                onTriggered: PopupController.openLink(url)
             }
             onObjectAdded: helpMenu.insertAction(index, object)
             onObjectRemoved: helpMenu.removeAction(object)
