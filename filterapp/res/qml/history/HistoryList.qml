@@ -52,6 +52,7 @@ Item {
         clip: true
         model: root.historyModel
         boundsBehavior: Flickable.StopAtBounds
+        currentIndex: root.controller ? root.controller.currentIndex : -1
         // The controller moves its current row after the model's rows have changed; an empty
         // history names a row past the last.
         Connections {
