@@ -82,6 +82,10 @@ public:
         WHITE_BALANCE_ENABLED,
         WHITE_BALANCE_RADIUS,
         RESTORED_STATE,
+        // Later kinds go last: the values above stay as QML and the tests know them.
+        WHITE_BALANCE_RESET,
+        CP_DEACTIVATE,
+        CP_DEACTIVATE_ALL,
     };
     Q_ENUM(CommandID)
 

@@ -33,11 +33,7 @@ int ControlPointClicks::pressPoint(ControlPointID id, int modifiers) {
     const Qt::KeyboardModifiers held(modifiers);
     if (held.testFlag(Qt::AltModifier)) {
         if (points->getIsAddingControlPointsEnabled()) points->disableAddingControlPointsMode();
-        const int rows = points->getNumberOfExistingControlPoints();
-        points->copyControlPoints({id}, false);
-        // The copy is the new last row.
-        if (points->getNumberOfExistingControlPoints() == rows) return -1;
-        return points->model().getData().back().id;
+        return points->startCopyGesture(id);
     }
     if (held.testFlag(Qt::ControlModifier)) {
         points->selectControlPoint(id, !point->selected, false);
@@ -47,6 +43,10 @@ int ControlPointClicks::pressPoint(ControlPointID id, int modifiers) {
     return id;
 }
 
+void ControlPointClicks::releasePoint() {
+    if (points != nullptr) points->storePendingCommand();
+}
+
 void ControlPointClicks::clickEntry(ControlPointID id, int modifiers) {
     if (points == nullptr) return;
     const Qt::KeyboardModifiers held(modifiers);
@@ -54,7 +54,10 @@ void ControlPointClicks::clickEntry(ControlPointID id, int modifiers) {
         const ControlPoint* point = points->model().findRow(id);
         if (point == nullptr) return;
         anchor = id;
-        points->selectControlPoint(id, !point->selected, !held.testFlag(Qt::ControlModifier));
+        if (held.testFlag(Qt::ControlModifier))
+            points->selectControlPoint(id, !point->selected, false);
+        else
+            points->selectControlPoint(id, true, true);
         return;
     }
     // Without an anchor among the entries, the entry clicked becomes it.

@@ -26,15 +26,18 @@ public:
 
     // A press on the point; `modifiers` are Qt's keyboard modifiers. With Alt it copies the point
     // in place (ending the adding mode), and answers the copy, which the drag that follows
-    // moves. Otherwise it answers the point itself: with Ctrl the press toggles the point's
-    // selection and keeps the others; without, an unselected point is selected, alone unless
-    // Shift is held, and a selected point keeps the selection as it is. Answers -1 when there is
-    // nothing to move (no controller, or a point that is gone).
+    // moves; the copy and the drag are one history entry, recorded at the release. Otherwise it
+    // answers the point itself: with Ctrl the press toggles the point's selection and keeps the
+    // others; without, an unselected point is selected, alone unless Shift is held, and a selected
+    // point keeps the selection as it is. Answers -1 when there is nothing to move (no controller,
+    // or a point that is gone).
     Q_INVOKABLE int pressPoint(ui::controlPoint::ControlPointID id, int modifiers);
+    // The release that ends a press on a point: records the entry of the drag or copy it made.
+    Q_INVOKABLE void releasePoint();
     // A click on the point's entry. With Shift it selects the entries from the anchor to this
     // one (every point of a group entry), keeping what is selected; without an anchor, this
-    // entry. Otherwise it toggles the entry's selection, clearing the others unless Ctrl is
-    // held, and the entry becomes the anchor.
+    // entry. With Ctrl it toggles the entry's selection and keeps the others; without, it
+    // selects the entry alone (as file lists do). Either way the entry becomes the anchor.
     Q_INVOKABLE void clickEntry(ui::controlPoint::ControlPointID id, int modifiers);
     Q_INVOKABLE void forgetAnchor();
 

@@ -117,6 +117,13 @@ public:
     // Nothing happens when an id names no point.
     Q_INVOKABLE void copyControlPoints(
         const std::vector<ui::controlPoint::ControlPointID>& ids2Copy, bool withOffset);
+    // Copies the point in place, alone selected, as the start of a gesture that drags the copy:
+    // the copy and its moves are one history entry, recorded by storePendingCommand. Answers the
+    // copy's id, or -1 (with nothing changed) when `id` names no point.
+    ControlPointID startCopyGesture(ControlPointID id);
+    // Records the entry of a gesture still pending (a drag, a copy being dragged); nothing
+    // without one.
+    void storePendingCommand();
     // Asks the user, then removes the selected points.
     Q_INVOKABLE void removeSelectedControlPoints();
     // Stores the trimmed name; false for a blank name, a name some point has, or no such point.
@@ -193,7 +200,9 @@ private:
     void recordHistory(CommandID commandId, const ControlPointsModel::Selection& ids,
                        const Qel::Dictionary& before);
     void startPendingCommand(CommandID commandId, ControlPointID id, const Qel::Dictionary& before);
-    void storePendingCommand();
+    // Adds a selected copy of each point, alone selected, 30 preview pixels away with
+    // `withOffset`; false, with nothing changed, when the list is empty or an id names no point.
+    bool addCopies(const std::vector<ControlPointID>& ids2Copy, bool withOffset);
     void removeConfirmed();
 
     ControlPoint::ParameterInfos parameterInfos;

@@ -172,14 +172,14 @@ void ControlPointsController::activateControlPoint(ControlPointID id, bool activ
     const Qel::Dictionary before = getCurrentState();
     if (!updateControlPointOrGroup(id, setSwitch(&ControlPoint::active, active))) return;
     Q_EMIT controlPointsChanged();
-    recordHistory(Command::CP_ACTIVATE, {id}, before);
+    recordHistory(active ? Command::CP_ACTIVATE : Command::CP_DEACTIVATE, {id}, before);
 }
 
 void ControlPointsController::activateAllControlPoints(bool activate) {
     const Qel::Dictionary before = getCurrentState();
     updateEveryControlPoint(setSwitch(&ControlPoint::active, activate));
     Q_EMIT controlPointsChanged();
-    recordHistory(Command::CP_ACTIVATE_ALL, {}, before);
+    recordHistory(activate ? Command::CP_ACTIVATE_ALL : Command::CP_DEACTIVATE_ALL, {}, before);
 }
 
 void ControlPointsController::setControlPointInking(ControlPointID id, bool inking) {
@@ -225,15 +225,31 @@ void ControlPointsController::copySelectedControlPoints() {
 
 void ControlPointsController::copyControlPoints(const std::vector<ControlPointID>& ids2Copy,
                                                 bool withOffset) {
-    if (ids2Copy.empty()) return;
+    const Qel::Dictionary before = getCurrentState();
+    if (!addCopies(ids2Copy, withOffset)) return;
+    recordHistory(Command::CP_COPY, ControlPointsModel::Selection(ids2Copy.begin(), ids2Copy.end()),
+                  before);
+}
+
+ControlPointID ControlPointsController::startCopyGesture(ControlPointID id) {
+    storePendingCommand();
+    const Qel::Dictionary before = getCurrentState();
+    if (!addCopies({id}, false)) return -1;
+    startPendingCommand(Command::CP_COPY, id, before);
+    // The copy is the new last row.
+    return controlPoints.getData().back().id;
+}
+
+bool ControlPointsController::addCopies(const std::vector<ControlPointID>& ids2Copy,
+                                        bool withOffset) {
+    if (ids2Copy.empty()) return false;
     // Every source must exist before anything changes: a half-done copy has no history entry.
     for (const ControlPointID id : ids2Copy) {
         if (controlPoints.rowOf(id) < 0) {
             qCritical().nospace() << "Unable to copy Control Point with id: " << id;
-            return;
+            return false;
         }
     }
-    const Qel::Dictionary before = getCurrentState();
     controlPoints.setAllCpsSelection(false);
     for (const ControlPointID id : ids2Copy) {
         const ControlPoint source = getCpById(id);
@@ -247,8 +263,7 @@ void ControlPointsController::copyControlPoints(const std::vector<ControlPointID
         }
         addCPToModel(getControlPointCopy(source, position));
     }
-    recordHistory(Command::CP_COPY, ControlPointsModel::Selection(ids2Copy.begin(), ids2Copy.end()),
-                  before);
+    return true;
 }
 
 ControlPoint ControlPointsController::getControlPointCopy(const ControlPoint& source,

@@ -101,6 +101,9 @@ void WhiteBalanceController::applyData(const Qel::Dictionary& data) {
 }
 
 void WhiteBalanceController::reset(bool emitDataChanged) {
+    // A reset the user asks for is an entry of its own, after the drag it may interrupt.
+    if (emitDataChanged && pendingDrag) storeHistoryCommand();
+    const Qel::Dictionary before = emitDataChanged ? captureState() : Qel::Dictionary();
     pickedColor.reset();
     if (temperature != kDefaultTemperature) {
         temperature = kDefaultTemperature;
@@ -110,21 +113,27 @@ void WhiteBalanceController::reset(bool emitDataChanged) {
         colorPickerRadius = kDefaultRadius;
         Q_EMIT colorPickerRadiusChanged();
     }
-    if (emitDataChanged) startEditTimer();
+    if (!emitDataChanged) return;
+    record(ui::history::HistoryCommandController::WHITE_BALANCE_RESET, before);
+    startEditTimer();
 }
 
 void WhiteBalanceController::storeHistoryCommand() {
-    if (!pendingBeforeState) {
+    if (!pendingDrag) {
         qCritical() << "Imposible to store empty command!";
         return;
     }
-    const Qel::Dictionary before = std::move(*pendingBeforeState);
-    pendingBeforeState.reset();
-    record(ui::history::HistoryCommandController::WHITE_BALANCE_TEMPERATURE, before);
+    const PendingDrag drag = std::move(*pendingDrag);
+    pendingDrag.reset();
+    record(drag.commandId, drag.before);
+}
+
+void WhiteBalanceController::startDrag(int commandId) {
+    if (!pendingDrag) pendingDrag = PendingDrag{commandId, captureState()};
 }
 
 void WhiteBalanceController::setTemperature(int value) {
-    if (!pendingBeforeState) pendingBeforeState = captureState();
+    startDrag(ui::history::HistoryCommandController::WHITE_BALANCE_TEMPERATURE);
     const int kelvin = clampTemperature(value);
     if (kelvin == temperature) return;
     temperature = kelvin;
@@ -136,7 +145,7 @@ void WhiteBalanceController::setTemperature(int value) {
 int WhiteBalanceController::getColorPickerRadius() const { return colorPickerRadius; }
 
 void WhiteBalanceController::setColorPickerRadius(int value) {
-    if (!pendingBeforeState) pendingBeforeState = captureState();
+    startDrag(ui::history::HistoryCommandController::WHITE_BALANCE_RADIUS);
     const int radius = clampRadius(value);
     if (radius == colorPickerRadius) return;
     colorPickerRadius = radius;

@@ -25,9 +25,9 @@ namespace ui::filter {
 // neutral colour picked from the unedited image with a dropper of a chosen radius (1 to 50
 // pixels). Temperature bursts, the switch, resets with a change signal and picks reach the
 // engine once, 50 ms after the first change (dataChanged). A slider drag is one history entry,
-// recorded when the slider is released (storeHistoryCommand); the switch and each pick are
-// recorded at once. Published to QML as prefix + "Controller", with the ranges of its values and
-// the temperature on the slider's scale (WhiteBalanceRanges.h). GUI thread only.
+// recorded when the slider is released (storeHistoryCommand); the switch, each pick and the
+// section's reset are recorded at once. Published to QML as prefix + "Controller", with the ranges
+// of its values and the temperature on the slider's scale (WhiteBalanceRanges.h). GUI thread only.
 class WhiteBalanceController : public QObject, public IWhiteBalanceController {
     Q_OBJECT
     Q_INTERFACES(ui::filter::IWhiteBalanceController)
@@ -56,9 +56,11 @@ public:
     // Takes the values of an applied tree; records nothing and sends nothing to the engine.
     void applyData(const Qel::Dictionary& data) override;
     // Drops the picked colour and returns temperature and radius to their defaults; the switch
-    // stays.
+    // stays. With `emitDataChanged` (the section's reset button) it is one history entry, after
+    // the entry of a drag still pending.
     Q_INVOKABLE void reset(bool emitDataChanged) override;
-    // Records the slider drag that started with the first temperature or radius change.
+    // Records the slider drag that started with the first temperature or radius change, under
+    // the kind of the slider that started it.
     Q_INVOKABLE void storeHistoryCommand() override;
     void setTemperature(int temperature) override;
     int getColorPickerRadius() const override;
@@ -86,6 +88,8 @@ private:
     // The filter controller's full tree, or an empty one when it is gone.
     Qel::Dictionary captureState() const;
     void record(int commandId, const Qel::Dictionary& before);
+    // Keeps the state before the first change of a drag of the slider of `commandId`'s kind.
+    void startDrag(int commandId);
     void startEditTimer();
     void takePickedColor(const Qel::Color& color);
 
@@ -98,7 +102,12 @@ private:
     std::optional<Qel::Color> pickedColor;
     bool enabled = false;
     QTimer editTimer;
-    std::optional<Qel::Dictionary> pendingBeforeState;
+    // A slider drag not yet recorded: its kind and the state before its first change.
+    struct PendingDrag {
+        int commandId;
+        Qel::Dictionary before;
+    };
+    std::optional<PendingDrag> pendingDrag;
 };
 
 }  // namespace ui::filter

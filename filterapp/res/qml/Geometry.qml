@@ -32,7 +32,8 @@ QtObject {
     readonly property QtObject leftSideBar: QtObject {
         readonly property int width: geometry.scaled(255)
         readonly property int presetsHeight: geometry.scaled(420)
-        readonly property int historyHeight: geometry.scaled(260)
+        // The history takes the panel's height below the presets, at least this much.
+        readonly property int historyMinimumHeight: geometry.scaled(80)
     }
 
     readonly property QtObject histogram: QtObject {

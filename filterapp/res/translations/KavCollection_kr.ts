@@ -1694,6 +1694,36 @@
         <extracomment>History entry (WHITE BALANCE)</extracomment>
         <translation>색온도</translation>
     </message>
+    <message>
+        <source>Deactivate control point</source>
+        <extracomment>History entry (SELECTIVE ADJUSTMENTS)</extracomment>
+        <translation>컨트롤 포인트 비활성화</translation>
+    </message>
+    <message>
+        <source>Deactivate all control points</source>
+        <extracomment>History entry (SELECTIVE ADJUSTMENTS)</extracomment>
+        <translation>모든 컨트롤 포인트 비활성화</translation>
+    </message>
+    <message>
+        <source>LEVELS AND CURVES</source>
+        <extracomment>Heading of a group of history entries</extracomment>
+        <translation>레벨 및 곡선</translation>
+    </message>
+    <message>
+        <source>Pick neutral color</source>
+        <extracomment>History entry (WHITE BALANCE)</extracomment>
+        <translation>중립색 선택</translation>
+    </message>
+    <message>
+        <source>On/Off switch</source>
+        <extracomment>History entry (WHITE BALANCE)</extracomment>
+        <translation>켜기/끄기 전환</translation>
+    </message>
+    <message>
+        <source>Dropper radius</source>
+        <extracomment>History entry (WHITE BALANCE)</extracomment>
+        <translation>스포이드 반경</translation>
+    </message>
 </context>
 <context>
     <name>ui::image::ExifController</name>

@@ -1694,6 +1694,36 @@
         <extracomment>History entry (WHITE BALANCE)</extracomment>
         <translation>Temperatuur</translation>
     </message>
+    <message>
+        <source>Deactivate control point</source>
+        <extracomment>History entry (SELECTIVE ADJUSTMENTS)</extracomment>
+        <translation>Controlepunt deactiveren</translation>
+    </message>
+    <message>
+        <source>Deactivate all control points</source>
+        <extracomment>History entry (SELECTIVE ADJUSTMENTS)</extracomment>
+        <translation>Alle controlepunten deactiveren</translation>
+    </message>
+    <message>
+        <source>LEVELS AND CURVES</source>
+        <extracomment>Heading of a group of history entries</extracomment>
+        <translation>NIVEAUS EN CURVEN</translation>
+    </message>
+    <message>
+        <source>Pick neutral color</source>
+        <extracomment>History entry (WHITE BALANCE)</extracomment>
+        <translation>Neutrale kleur kiezen</translation>
+    </message>
+    <message>
+        <source>On/Off switch</source>
+        <extracomment>History entry (WHITE BALANCE)</extracomment>
+        <translation>Aan/uit-schakelaar</translation>
+    </message>
+    <message>
+        <source>Dropper radius</source>
+        <extracomment>History entry (WHITE BALANCE)</extracomment>
+        <translation>Straal van de pipet</translation>
+    </message>
 </context>
 <context>
     <name>ui::image::ExifController</name>

@@ -1694,6 +1694,36 @@
         <extracomment>History entry (WHITE BALANCE)</extracomment>
         <translation>Temperatura</translation>
     </message>
+    <message>
+        <source>Deactivate control point</source>
+        <extracomment>History entry (SELECTIVE ADJUSTMENTS)</extracomment>
+        <translation>Wyłączenie punktu kontrolnego</translation>
+    </message>
+    <message>
+        <source>Deactivate all control points</source>
+        <extracomment>History entry (SELECTIVE ADJUSTMENTS)</extracomment>
+        <translation>Wyłączenie wszystkich punktów kontrolnych</translation>
+    </message>
+    <message>
+        <source>LEVELS AND CURVES</source>
+        <extracomment>Heading of a group of history entries</extracomment>
+        <translation>POZIOMY I KRZYWE</translation>
+    </message>
+    <message>
+        <source>Pick neutral color</source>
+        <extracomment>History entry (WHITE BALANCE)</extracomment>
+        <translation>Pobranie koloru neutralnego</translation>
+    </message>
+    <message>
+        <source>On/Off switch</source>
+        <extracomment>History entry (WHITE BALANCE)</extracomment>
+        <translation>Włączenie/wyłączenie</translation>
+    </message>
+    <message>
+        <source>Dropper radius</source>
+        <extracomment>History entry (WHITE BALANCE)</extracomment>
+        <translation>Promień pipety</translation>
+    </message>
 </context>
 <context>
     <name>ui::image::ExifController</name>

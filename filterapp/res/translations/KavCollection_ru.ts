@@ -1694,6 +1694,36 @@
         <extracomment>History entry (WHITE BALANCE)</extracomment>
         <translation>Температура</translation>
     </message>
+    <message>
+        <source>Deactivate control point</source>
+        <extracomment>History entry (SELECTIVE ADJUSTMENTS)</extracomment>
+        <translation>Выключение контрольной точки</translation>
+    </message>
+    <message>
+        <source>Deactivate all control points</source>
+        <extracomment>History entry (SELECTIVE ADJUSTMENTS)</extracomment>
+        <translation>Выключение всех контрольных точек</translation>
+    </message>
+    <message>
+        <source>LEVELS AND CURVES</source>
+        <extracomment>Heading of a group of history entries</extracomment>
+        <translation>УРОВНИ И КРИВЫЕ</translation>
+    </message>
+    <message>
+        <source>Pick neutral color</source>
+        <extracomment>History entry (WHITE BALANCE)</extracomment>
+        <translation>Выбор нейтрального цвета</translation>
+    </message>
+    <message>
+        <source>On/Off switch</source>
+        <extracomment>History entry (WHITE BALANCE)</extracomment>
+        <translation>Включение/выключение</translation>
+    </message>
+    <message>
+        <source>Dropper radius</source>
+        <extracomment>History entry (WHITE BALANCE)</extracomment>
+        <translation>Радиус пипетки</translation>
+    </message>
 </context>
 <context>
     <name>ui::image::ExifController</name>

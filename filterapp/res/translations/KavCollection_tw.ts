@@ -1694,6 +1694,36 @@
         <extracomment>History entry (WHITE BALANCE)</extracomment>
         <translation>色溫</translation>
     </message>
+    <message>
+        <source>Deactivate control point</source>
+        <extracomment>History entry (SELECTIVE ADJUSTMENTS)</extracomment>
+        <translation>停用控制點</translation>
+    </message>
+    <message>
+        <source>Deactivate all control points</source>
+        <extracomment>History entry (SELECTIVE ADJUSTMENTS)</extracomment>
+        <translation>停用所有控制點</translation>
+    </message>
+    <message>
+        <source>LEVELS AND CURVES</source>
+        <extracomment>Heading of a group of history entries</extracomment>
+        <translation>色階與曲線</translation>
+    </message>
+    <message>
+        <source>Pick neutral color</source>
+        <extracomment>History entry (WHITE BALANCE)</extracomment>
+        <translation>選取中性色</translation>
+    </message>
+    <message>
+        <source>On/Off switch</source>
+        <extracomment>History entry (WHITE BALANCE)</extracomment>
+        <translation>開啟/關閉切換</translation>
+    </message>
+    <message>
+        <source>Dropper radius</source>
+        <extracomment>History entry (WHITE BALANCE)</extracomment>
+        <translation>滴管半徑</translation>
+    </message>
 </context>
 <context>
     <name>ui::image::ExifController</name>

@@ -72,9 +72,14 @@ constexpr unsigned kCopy = 7;
 constexpr unsigned kActivation = 8;
 constexpr unsigned kActivationOfAll = 9;
 constexpr unsigned kGrouping = 10;
+constexpr unsigned kDeactivation = 48;
+constexpr unsigned kDeactivationOfAll = 49;
 constexpr unsigned kUngrouping = 11;
 constexpr unsigned kRenaming = 12;
 constexpr unsigned kPreset = 16;
+
+// The kind of switching every point on or off.
+unsigned switchedTo(bool on) { return on ? kActivationOfAll : kDeactivationOfAll; }
 
 constexpr int kRegular = ui::controlPoint::ControlPoint::REGULAR;
 constexpr int kGroup = ui::controlPoint::ControlPoint::GROUP;
@@ -549,7 +554,7 @@ private Q_SLOTS:
         QVERIFY(entry);
         QVERIFY(clickInPanel(findItem(entry, QStringLiteral("active"))));
         QTRY_VERIFY(!pointValue(id, kActive).toBool());
-        QCOMPARE(historyKinds().last(), kActivation);
+        QCOMPARE(historyKinds().last(), kDeactivation);
         entry = item(QStringLiteral("ControlPointEntry_%1").arg(id));
         QVERIFY(clickInPanel(findItem(entry, QStringLiteral("active"))));
         QTRY_VERIFY(pointValue(id, kActive).toBool());
@@ -691,11 +696,10 @@ private Q_SLOTS:
         QCOMPARE(selectedIds(), QList<int>{copy});
         QVERIFY(!evaluate(QStringLiteral("ControlPointsController.isAddingControlPointsEnabled"))
                      .toBool());
-        QTRY_COMPARE(historyKinds(), (kinds + QList<unsigned>{kCopy, kMove}));
+        // The copy and its drag are one entry, which one undo takes back.
+        QTRY_COMPARE(historyKinds(), (kinds + QList<unsigned>{kCopy}));
         keepPicture(QStringLiteral("alt-drag ") + QTest::currentDataTag());
 
-        undoWithTheKey();
-        QTRY_VERIFY(near(drawnCentre(copy), QPointF(from), 1.0));
         undoWithTheKey();
         QTRY_COMPARE(pointIds(), QList<int>{original});
         QCOMPARE(historyKinds(), kinds);
@@ -837,7 +841,7 @@ private Q_SLOTS:
         QTRY_VERIFY(everyPoint(!initially));
         QCOMPARE(toggle->property("checked").toBool(), !initially);
         if (records) {
-            QTRY_COMPARE(historyKinds(), (kinds + QList<unsigned>{kActivationOfAll}));
+            QTRY_COMPARE(historyKinds(), (kinds + QList<unsigned>{switchedTo(!initially)}));
             QTRY_VERIFY_WITH_TIMEOUT(shows(plain, 2), 30000);
         } else {
             // The masks replace the brightened look.
@@ -853,7 +857,8 @@ private Q_SLOTS:
             QCOMPARE(historyKinds(), kinds);
             return;
         }
-        QTRY_COMPARE(historyKinds(), (kinds + QList<unsigned>{kActivationOfAll, kActivationOfAll}));
+        QTRY_COMPARE(historyKinds(),
+                     (kinds + QList<unsigned>{switchedTo(!initially), switchedTo(initially)}));
         undoWithTheKey();
         QTRY_VERIFY(everyPoint(!initially));
         QTRY_VERIFY_WITH_TIMEOUT(shows(plain, 2), 30000);

@@ -233,9 +233,11 @@ private Q_SLOTS:
         QCOMPARE(entry.value(QStringLiteral("rightPanelURI")).toString(), rightPanel);
         QCOMPARE(entry.value(QStringLiteral("presetsDir")).toString(), presets);
         QCOMPARE(entry.value(QStringLiteral("majorVersion")).toInt(), 3);
-        QCOMPARE(entry.value(QStringLiteral("historyCategories")).toString(),
-                 QStringLiteral(":/res/history/quillon/HistoryCategories.json"));
         const bool quillon = type == ApplicationConfiguration::Quillon;
+        // Each program's history groups its rows under the titles of its own panels.
+        QCOMPARE(entry.value(QStringLiteral("historyCategories")).toString(),
+                 quillon ? QStringLiteral(":/res/history/quillon/HistoryCategories.json")
+                         : QStringLiteral(":/res/history/palvex/HistoryCategories.json"));
         QCOMPARE(entry.contains(QStringLiteral("texturesFolder")), quillon);
         QCOMPARE(entry.value(QStringLiteral("collapsedCPSlidersCount")).toInt(), quillon ? 3 : 4);
         const QJsonObject model = configuration.getGlobalFilterConfig().object();

@@ -195,14 +195,50 @@ private Q_SLOTS:
         BalanceRig rig;
         QSignalSpy data(rig.balance, &WhiteBalanceController::dataChanged);
         for (int kelvin = 3000; kelvin <= 8000; kelvin += 500) rig.balance->setTemperature(kelvin);
-        rig.balance->reset(true);
         QCOMPARE(data.count(), 0);
         QTRY_COMPARE(data.count(), 1);
         FilterRig::waitForEditTimer();
         QCOMPARE(data.count(), 1);
         QCOMPARE(rig.renders(), std::size_t(1));
         QCOMPARE(rig.rig.plugin->engine->lastTree().GetValueForKey("WhiteBalanceRGBTemperature"),
-                 Qel::Value(int32_t(5200)));
+                 Qel::Value(int32_t(8000)));
+    }
+
+    // A drag of the radius slider is an entry of its own kind.
+    void radiusDragIsARadiusEntry() {
+        BalanceRig rig;
+        rig.balance->setColorPickerRadius(12);
+        rig.balance->setColorPickerRadius(20);
+        rig.balance->storeHistoryCommand();
+        QCOMPARE(rig.ids(), std::vector<unsigned>{Command::WHITE_BALANCE_RADIUS});
+        rig.rig.history->undo();
+        QCOMPARE(rig.balance->getColorPickerRadius(), 5);
+    }
+
+    // The section's reset button: one entry, whose undo gives the values back and whose redo
+    // resets them again; a drag still pending is recorded first.
+    void resetButtonIsOneEntry() {
+        BalanceRig rig;
+        rig.balance->setEnabled(true);
+        rig.balance->setProperty("temperatureScale", 60);
+        rig.balance->storeHistoryCommand();
+        rig.balance->setColorPickerRadius(30);
+        const Qel::Dictionary edited = rig.tree();
+        rig.balance->reset(true);
+        QCOMPARE(rig.ids(), (std::vector<unsigned>{
+                                Command::WHITE_BALANCE_ENABLED, Command::WHITE_BALANCE_TEMPERATURE,
+                                Command::WHITE_BALANCE_RADIUS, Command::WHITE_BALANCE_RESET}));
+        QCOMPARE(rig.balance->property("temperatureScale").toInt(), 0);
+        QCOMPARE(rig.balance->getColorPickerRadius(), 5);
+        QVERIFY(rig.balance->isEnabled());
+        rig.rig.history->undo();
+        COMPARE_TREES(rig.tree(), edited);
+        QCOMPARE(rig.balance->property("temperatureScale").toInt(), 60);
+        QCOMPARE(rig.balance->getColorPickerRadius(), 30);
+        rig.rig.history->redo();
+        QCOMPARE(rig.balance->property("temperatureScale").toInt(), 0);
+        QCOMPARE(rig.balance->property("temperature").toInt(), 5200);
+        QCOMPARE(rig.balance->getColorPickerRadius(), 5);
     }
 
     void switchIsRecordedAtOnce() {

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "HistoryTestSupport.h"
+#include "common/ApplicationConfiguration.h"
 #include "history/CommandInfoTable.h"
 
 using ui::history::CommandInfoTable;
@@ -35,6 +36,8 @@ private Q_SLOTS:
             {7, {selective, "Duplicate Control Point(s)"}},
             {8, {selective, "Activate control point"}},
             {9, {selective, "Activate all control points"}},
+            {48, {selective, "Deactivate control point"}},
+            {49, {selective, "Deactivate all control points"}},
             {10, {selective, "Group"}},
             {11, {selective, "Ungroup"}},
             {12, {selective, "Rename control point"}},
@@ -67,9 +70,11 @@ private Q_SLOTS:
             {39, {"FILM GRAIN", "Reset"}},
             {40, {"MORVANE", ""}},
             {41, {"MORVANE", "Reset"}},
-            {42, {"WHITE BALANCE", ""}},
+            {42, {"WHITE BALANCE", "Pick neutral color"}},
             {43, {"WHITE BALANCE", "Temperature"}},
-            {44, {"WHITE BALANCE", ""}},
+            {44, {"WHITE BALANCE", "On/Off switch"}},
+            {45, {"WHITE BALANCE", "Dropper radius"}},
+            {47, {"WHITE BALANCE", "Reset"}},
             {46, {"PRESET", "Restored state"}},
         };
         QCOMPARE(readCommandInfoTable(historytest::shippedCategories()), expected);
@@ -82,6 +87,24 @@ private Q_SLOTS:
                  (QStringList{"SELECTIVE ADJUSTMENTS", "GLOBAL ADJUSTMENTS", "INITIAL STATE",
                               "PRESET", "original_image_category", "COLOR FILTER", "FILM TYPES",
                               "FINISHING ADJUSTMENTS", "FILM GRAIN", "MORVANE", "WHITE BALANCE"}));
+    }
+
+    // Palvex's rows fall under the titles of its own panels: its curves under levels and
+    // curves, not under Quillon's film types.
+    void palvexDocument() {
+        const QJsonDocument document = ui::common::ApplicationConfiguration::readJsonDocument(
+            QStringLiteral(":/res/history/palvex/HistoryCategories.json"));
+        QStringList categories;
+        for (const QJsonValue& category : document.array())
+            categories << category.toObject().value(QStringLiteral("Caregory")).toString();
+        QCOMPARE(categories, (QStringList{"SELECTIVE ADJUSTMENTS", "GLOBAL ADJUSTMENTS",
+                                          "INITIAL STATE", "PRESET", "original_image_category",
+                                          "LEVELS AND CURVES", "WHITE BALANCE"}));
+        const CommandInfoTable table = readCommandInfoTable(document);
+        QCOMPARE(table.at(25).first, QStringLiteral("LEVELS AND CURVES"));
+        // The kinds both programs record read the same in both.
+        const CommandInfoTable quillon = readCommandInfoTable(historytest::shippedCategories());
+        for (const auto& [id, texts] : table) QCOMPARE(texts, id == 25 ? texts : quillon.at(id));
     }
 
     void oddDocuments_data() {

@@ -273,9 +273,13 @@ private Q_SLOTS:
             << whiteBalance(HistoryCommandController::WHITE_BALANCE_TEMPERATURE) << none
             << "Temperature"
             << "WHITE BALANCE" << QVariant();
-        QTest::newRow("id without an entry")
-            << whiteBalance(HistoryCommandController::WHITE_BALANCE_RADIUS) << none << ""
-            << "" << QVariant();
+        QTest::newRow("white balance radius")
+            << whiteBalance(HistoryCommandController::WHITE_BALANCE_RADIUS) << none
+            << "Dropper radius"
+            << "WHITE BALANCE" << QVariant();
+        // An id the table lacks: empty texts (the control-point command adds its blank).
+        QTest::newRow("id without an entry") << controlPoints(99, {}) << none << " "
+                                             << "" << QVariant();
     }
 
     void texts() {

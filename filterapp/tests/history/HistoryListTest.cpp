@@ -44,6 +44,13 @@ public:
         engine->inputUpdates.clear();
     }
 
+    // `count` more resets after the history that reset() makes.
+    Q_INVOKABLE void addEdits(int count) {
+        for (int i = 0; i < count; ++i)
+            history.addHistoryCommand(new ui::history::FilterResetCommand(
+                state(4 + i), filter->current, filter, history));
+    }
+
     // The step of the tree the before view was last asked to show; -2 when none was asked for.
     Q_INVOKABLE int lastComparisonStep() const {
         return engine->inputUpdates.empty() ? -2 : historytest::stepOf(engine->inputUpdates.back());

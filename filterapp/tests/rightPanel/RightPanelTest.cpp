@@ -837,34 +837,51 @@ private Q_SLOTS:
             scene.engine.rootContext()->contextProperty("WhiteBalanceController").value<QObject*>();
         QQuickItem* slider = scene.item(QStringLiteral("WhiteBalanceTemperatureSlider"));
         QQuickItem* switchItem = scene.item(QStringLiteral("WhiteBalanceSwitch"));
+        QQuickItem* content = scene.item(QStringLiteral("WhiteBalanceContent"));
         const int start = whiteBalance->property("temperatureScale").toInt();
         const std::size_t entries = scene.historyIds().size();
+
+        // Off (its start): the controls are inactive and take no keys.
+        QVERIFY(!whiteBalance->property("enabled").toBool());
+        QVERIFY(!content->isEnabled());
+        QVERIFY(!slider->isEnabled());
+        QMetaObject::invokeMethod(slider, "forceActiveFocus");
+        QVERIFY(!slider->hasActiveFocus());
+
+        QTest::mouseClick(scene.window, Qt::LeftButton, Qt::NoModifier, centreOf(switchItem));
+        QVERIFY(whiteBalance->property("enabled").toBool());
+        QVERIFY(switchItem->property("checked").toBool());
+        QVERIFY(content->isEnabled());
+        QCOMPARE(scene.historyIds().size(), entries + 1);
+        QCOMPARE(scene.lastHistoryId(), unsigned(Command::WHITE_BALANCE_ENABLED));
 
         QMetaObject::invokeMethod(slider, "forceActiveFocus");
         QTRY_VERIFY(slider->hasActiveFocus());
         scene.keyBurst(Qt::Key_Right, 3);
         QCOMPARE(whiteBalance->property("temperatureScale").toInt(), start + 3);
         QCOMPARE(whiteBalance->property("temperature").toInt(), 5200 + 3 * 48);
-        QCOMPARE(scene.historyIds().size(), entries);
-        QTest::keyRelease(scene.window, Qt::Key_Right);
         QCOMPARE(scene.historyIds().size(), entries + 1);
+        QTest::keyRelease(scene.window, Qt::Key_Right);
+        QCOMPARE(scene.historyIds().size(), entries + 2);
         QCOMPARE(scene.lastHistoryId(), unsigned(Command::WHITE_BALANCE_TEMPERATURE));
         QCOMPARE(slider->property("value").toInt(), start + 3);
 
-        const bool on = whiteBalance->property("enabled").toBool();
-        QTest::mouseClick(scene.window, Qt::LeftButton, Qt::NoModifier, centreOf(switchItem));
-        QCOMPARE(whiteBalance->property("enabled").toBool(), !on);
-        QCOMPARE(switchItem->property("checked").toBool(), !on);
-        QCOMPARE(scene.historyIds().size(), entries + 2);
-        QCOMPARE(scene.lastHistoryId(), unsigned(Command::WHITE_BALANCE_ENABLED));
-        scene.rig.history->undo();
-        QCOMPARE(whiteBalance->property("enabled").toBool(), on);
-        QCOMPARE(switchItem->property("checked").toBool(), on);
-
+        // The section's reset is one entry.
         QTest::mouseClick(scene.window, Qt::LeftButton, Qt::NoModifier,
                           centreOf(scene.item(QStringLiteral("WhiteBalanceReset"))));
         QCOMPARE(whiteBalance->property("temperature").toInt(), 5200);
         QCOMPARE(slider->property("value").toInt(), slider->property("defaultValue").toInt());
+        QCOMPARE(scene.historyIds().size(), entries + 3);
+        QCOMPARE(scene.lastHistoryId(), unsigned(Command::WHITE_BALANCE_RESET));
+        scene.rig.history->undo();
+        QCOMPARE(slider->property("value").toInt(), start + 3);
+
+        // Undoing the switch makes the controls inactive again.
+        scene.rig.history->undo();
+        scene.rig.history->undo();
+        QVERIFY(!whiteBalance->property("enabled").toBool());
+        QVERIFY(!switchItem->property("checked").toBool());
+        QVERIFY(!content->isEnabled());
     }
 
     // The levels-and-curves reset makes a moved curve neutral again, as one history entry.
@@ -921,7 +938,13 @@ private Q_SLOTS:
             QTest::mouseClick(scene.window, Qt::LeftButton, Qt::NoModifier,
                               centreOf(scene.item(name)));
         };
-        const auto switchedOn = [&] { return switchItem->property("checked").toBool(); };
+        QQuickItem* content = scene.item(section + QStringLiteral("Content"));
+        const auto switchedOn = [&] {
+            const bool on = switchItem->property("checked").toBool();
+            // The section's controls are active exactly while its switch is on.
+            [&] { QCOMPARE(content->isEnabled(), on); }();
+            return on;
+        };
         const auto treeSwitch = [&] {
             return treeValue(scene.tree(), enablePath, key.constData()).AsBool();
         };

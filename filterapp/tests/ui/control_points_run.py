@@ -85,7 +85,7 @@ class ControlPointsRun(unittest.TestCase):
         s.shot("points-1-three")
 
         # 2. An Alt-drag from point 1 copies it: the copy lies where the drag ended, the original
-        # stays; the copy and its move are one history entry each.
+        # stays; the copy and its move are one history entry.
         before = self.history_length()
         start = self.centre(1)
         end = (start[0] + 60, start[1] + 50)
@@ -95,9 +95,8 @@ class ControlPointsRun(unittest.TestCase):
         copy = self.centre(4)
         self.assertLessEqual(max(abs(copy[0] - end[0]), abs(copy[1] - end[1])), 1, copy)
         self.assertEqual(self.selected(), [4])
-        self.assertEqual(self.last_history_texts(2),
-                         ["Duplicate Control Point(s) 1", "Move control point 4"])
-        self.assertEqual(self.history_length(), before + 2)
+        self.assertEqual(self.last_history_texts(1), ["Duplicate Control Point(s) 1"])
+        self.assertEqual(self.history_length(), before + 1)
         s.shot("points-2-alt-drag-copy")
 
         # 3. A band around points 2 and 3 selects them alone; with Shift one around point 1 adds
@@ -123,14 +122,14 @@ class ControlPointsRun(unittest.TestCase):
         s.shot("points-5-ctrl-d")
         s.save_display_picture(os.path.join(self.shots, "points-6-display.png"))
 
-        # 5. Ctrl+Z takes back the duplicate, the move and the Alt-copy, one key press each.
+        # 5. Ctrl+Z takes back the duplicate, then the Alt-copy with its move, one key press
+        # each.
         s.keyClick(WINDOW, "Z", "ctrl")
         kavui.wait_until(lambda: self.points() == [1, 2, 3, 4], "Ctrl+D was not undone")
         s.keyClick(WINDOW, "Z", "ctrl")
-        kavui.wait_until(lambda: self.centre(4) == start, "the copy's move was not undone")
-        s.keyClick(WINDOW, "Z", "ctrl")
         kavui.wait_until(lambda: self.points() == [1, 2, 3], "the Alt-copy was not undone")
         self.assertEqual(self.centre(1), start)
+        self.assertEqual(self.history_length(), before + 1)  # the undone rows stay, dimmed
         s.shot("points-7-undone")
 
         self.assertEqual(s.qmlWarnings(), [])

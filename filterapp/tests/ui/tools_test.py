@@ -247,6 +247,10 @@ class ToolsTest(unittest.TestCase):
     def test_white_balance_temperature_scale_and_its_ends(self):
         self.only_for(PALVEX)
         s = self.start("temperature")
+        # The section's controls answer while its switch is on.
+        switch = WINDOW + "/WhiteBalanceSwitch"
+        self.click_in_panel(s, switch)
+        s.wait_for_property(switch, "checked", True)
         slider = PANEL + "WhiteBalanceTemperatureSlider"
         self.assertEqual((s.getProperty(slider, "from"), s.getProperty(slider, "to"),
                           s.getProperty(slider, "value")), (-100, 100, 0))

@@ -3,7 +3,9 @@ import QtQuick.Controls 2.15
 
 // The open file's history: one row per command, grouped by category, the current row
 // highlighted and undone rows dimmed. Clicking a done row goes back to it, clicking an undone
-// row goes forward to it. The slider beside the list picks the row shown in the before view.
+// row goes forward to it. The current row stays in view after every edit, undo, redo and jump,
+// and the list's scroll bar shows where it is. The slider beside the list picks the row shown in
+// the before view.
 Item {
     id: root
 
@@ -37,7 +39,9 @@ Item {
         stepSize: 1
         snapMode: Slider.SnapAlways
         enabled: rows.count > 1
-        value: root.controller ? root.controller.comparisonIndex : 0
+        // Read again when the row count changes the range: the slider clamps its value to the
+        // range it has at that moment, as while the rows are being replaced.
+        value: root.controller ? Math.min(root.controller.comparisonIndex, from) : 0
         onMoved: root.controller.comparisonIndex = Math.round(value)
     }
 
@@ -48,7 +52,20 @@ Item {
         clip: true
         model: root.historyModel
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
+        currentIndex: root.controller ? root.controller.currentIndex : -1
+        // The controller moves its current row after the model's rows have changed; an empty
+        // history names a row past the last.
+        Connections {
+            target: root.controller
+            function onCurrentIndexChanged() {
+                if (root.controller.currentIndex < rows.count)
+                    rows.positionViewAtIndex(root.controller.currentIndex, ListView.Contain)
+            }
+        }
+        ScrollBar.vertical: ScrollBar {
+            objectName: "historyScrollBar"
+            policy: rows.contentHeight > rows.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+        }
 
         section.property: "cmd_category"
         section.criteria: ViewSection.FullString

@@ -5,8 +5,11 @@ import "../widgets"
 import "../presets"
 import "../history"
 
-// The left panel of both filters: presets above the history.
+// The left panel of both filters: presets above the history. The history fills the panel below
+// the presets, so that the whole list, with its current row, is on screen; only a panel too short
+// for its least height scrolls.
 Flickable {
+    id: panel
     contentHeight: sections.height
     clip: true
     ScrollBar.vertical: ScrollBar {}
@@ -32,13 +35,15 @@ Flickable {
         }
 
         KavCollapsibleSection {
+            id: historySection
             objectName: "History"
             title: qsTr("History")
 
             HistoryList {
                 objectName: "historyList"
                 width: parent.width
-                height: Geometry.leftSideBar.historyHeight
+                height: Math.max(Geometry.leftSideBar.historyMinimumHeight,
+                                 panel.height - historySection.y - Geometry.section.headerHeight)
                 controller: HistoryCommandController
                 historyModel: HistoryCommandControllerModel
                 imageLoaded: ImageContainer.imageLoaded

@@ -95,7 +95,6 @@ Item {
         MouseArea {
             id: drag
 
-            property bool moved: false
             // The point the drag moves: this one, or the copy that an Alt-press made.
             property int target: -1
 
@@ -113,15 +112,13 @@ Item {
             onPositionChanged: {
                 if (!pressed || target < 0)
                     return
-                moved = true
                 ControlPointsController.moveControlPoint(target,
                                                          point.imagePosition(drag, mouse.x,
                                                                              mouse.y))
             }
             onReleased: {
-                if (moved)
-                    ControlPointsController.storeHistoryCommand()
-                moved = false
+                if (point.clicks)
+                    point.clicks.releasePoint()
                 target = -1
             }
         }

@@ -7,7 +7,7 @@ import "../preview/PreviewTools.js" as PreviewTools
 
 // Switches the preview's colour dropper to its mode, ending any other tool of the preview, and
 // off again. The colour picker's controller holds the mode, which the preview and Escape end as
-// well.
+// well, and so does the button becoming inactive (its section switched off).
 Button {
     // ColorDropperMode.ControlPoint or ColorDropperMode.WhiteBalance.
     property int mode
@@ -24,5 +24,9 @@ Button {
         if (on)
             ColorPickerController.changeColorDropperMode(mode)
         checked = Qt.binding(function() { return ColorPickerController.colorDropperMode === mode })
+    }
+    onEnabledChanged: {
+        if (!enabled && checked)
+            ColorPickerController.changeColorDropperMode(ColorDropperMode.Disabled)
     }
 }

@@ -11,7 +11,8 @@ KavCollapsibleSection {
 
     // What holds whether the section's adjustments are on (its `enabled`): a parameter model with
     // an enable key, or a controller. The section has a switch when it is set; the switch shows
-    // that state and asks for a change with switchToggled.
+    // that state and asks for a change with switchToggled. While the switch is off the section's
+    // controls are shown inactive: they would change nothing on screen.
     property var enableModel: null
     property bool resettable: true
 
@@ -19,6 +20,7 @@ KavCollapsibleSection {
     signal resetRequested()
 
     expanded: Settings.getSectionCheckedState(objectName, true)
+    contentEnabled: enableModel ? enableModel.enabled : true
     onToggledByUser: Settings.setSectionCheckedState(objectName, expanded)
 
     headerTools: [

@@ -4,11 +4,13 @@ import Fonts 1.0
 
 // A titled section of a side panel that folds away when its header is clicked. Its objectName
 // is the section's key. `headerTools` are items shown at the right end of the header (a switch,
-// a button); clicks on them do not fold the section.
+// a button); clicks on them do not fold the section. While `contentEnabled` is false the
+// section's content is shown inactive and takes no input.
 Column {
     id: section
     property string title
     property bool expanded: true
+    property bool contentEnabled: true
     default property alias content: body.data
     property alias headerTools: tools.data
 
@@ -55,9 +57,12 @@ Column {
     }
 
     Item {
+        objectName: section.objectName + "Content"
         width: parent.width
         height: Math.max(body.height, Geometry.section.bodyHeight)
         visible: section.expanded
+        enabled: section.contentEnabled
+        opacity: enabled ? 1.0 : 0.4
 
         Column {
             id: body

@@ -68,15 +68,19 @@ private Q_SLOTS:
     }
 
     // Alt copies the point where it is, alone selected, ends the adding mode, and answers the
-    // copy for the drag; the copy is one history entry, undone by one undo.
-    void anAltPressCopiesThePointInPlace_data() {
+    // copy for the drag; the copy and its drag are one history entry, recorded at the release,
+    // whose undo takes the copy away.
+    void anAltDragCopiesThePoint_data() {
         QTest::addColumn<bool>("adding");
-        QTest::newRow("adding mode off") << false;
-        QTest::newRow("adding mode on") << true;
+        QTest::addColumn<bool>("dragged");
+        QTest::newRow("adding mode off") << false << true;
+        QTest::newRow("adding mode on") << true << true;
+        QTest::newRow("released where it was pressed") << false << false;
     }
 
-    void anAltPressCopiesThePointInPlace() {
+    void anAltDragCopiesThePoint() {
         QFETCH(bool, adding);
+        QFETCH(bool, dragged);
         PointsRig rig;
         addFivePoints(rig);
         rig.points().setControlPointParameter(2, QStringLiteral("brightness"), 40);
@@ -84,24 +88,49 @@ private Q_SLOTS:
         if (adding) rig.points().enableAddingControlPointsMode();
         ControlPointClicks clicks;
         clicks.setController(&rig.points());
+        const QStringList entriesBefore = rig.historyTexts();
+        const QPointF from = rig.row(2).center;
         const int copy = clicks.pressPoint(2, Qt::AltModifier);
         QCOMPARE(copy, 6);
         QCOMPARE(rig.selection(), Ids{6});
         QCOMPARE(rig.row(6).centerUi, rig.row(2).centerUi);
         QCOMPARE(slider(rig.row(6), "brightness"), 40.0);
         QVERIFY(!rig.points().getIsAddingControlPointsEnabled());
-        QCOMPARE(rig.historyTexts().last(), QStringLiteral("Duplicate Control Point(s) 2"));
+        QCOMPARE(rig.historyTexts(), entriesBefore);
 
-        // The drag that follows moves the copy, the original stays.
-        const QPointF from = rig.row(2).center;
-        rig.points().moveControlPoint(copy, QPointF(300, 200));
-        rig.points().storeHistoryCommand();
-        QCOMPARE(rig.row(6).centerUi, QPointF(300, 200));
+        if (dragged) {
+            rig.points().moveControlPoint(copy, QPointF(200, 150));
+            rig.points().moveControlPoint(copy, QPointF(300, 200));
+        }
+        clicks.releasePoint();
+        QCOMPARE(rig.historyTexts(),
+                 entriesBefore + QStringList{QStringLiteral("Duplicate Control Point(s) 2")});
+        if (dragged) QCOMPARE(rig.row(6).centerUi, QPointF(300, 200));
         QCOMPARE(rig.row(2).center, from);
-        QCOMPARE(rig.historyTexts().last(), QStringLiteral("Move control point 6"));
-        rig.filter.history->undo();
+
         rig.filter.history->undo();
         QCOMPARE(cptest::ids(rig.rows()), (Ids{1, 2, 3, 4, 5}));
+        QCOMPARE(rig.row(2).center, from);
+        rig.filter.history->redo();
+        QCOMPARE(cptest::ids(rig.rows()), (Ids{1, 2, 3, 4, 5, 6}));
+        if (dragged) QCOMPARE(rig.row(6).centerUi, QPointF(300, 200));
+    }
+
+    // A release after a plain press records nothing; after a drag, the move.
+    void aReleaseRecordsTheDragOnly() {
+        PointsRig rig;
+        addFivePoints(rig);
+        ControlPointClicks clicks;
+        clicks.setController(&rig.points());
+        const QStringList entriesBefore = rig.historyTexts();
+        QCOMPARE(clicks.pressPoint(3, kNone), 3);
+        clicks.releasePoint();
+        QCOMPARE(rig.historyTexts(), entriesBefore);
+        QCOMPARE(clicks.pressPoint(3, kNone), 3);
+        rig.points().moveControlPoint(3, QPointF(250, 100));
+        clicks.releasePoint();
+        QCOMPARE(rig.historyTexts(),
+                 entriesBefore + QStringList{QStringLiteral("Move control point 3")});
     }
 
     void aPressWithoutAPointMovesNothing() {
@@ -118,8 +147,12 @@ private Q_SLOTS:
         QTest::addColumn<Clicks>("clicks");
         QTest::addColumn<Ids>("expected");
         QTest::newRow("a click selects alone") << Clicks{{2, kNone}, {4, kNone}} << Ids{4};
-        QTest::newRow("a click on the selected entry deselects it")
-            << Clicks{{2, kNone}, {2, kNone}} << Ids{};
+        QTest::newRow("a click on the selected entry keeps it")
+            << Clicks{{2, kNone}, {2, kNone}} << Ids{2};
+        QTest::newRow("a click on one of several selected entries selects it alone")
+            << Clicks{{1, kNone}, {2, kCtrl}, {3, kCtrl}, {2, kNone}} << Ids{2};
+        QTest::newRow("Ctrl on a selected entry deselects it")
+            << Clicks{{2, kNone}, {4, kCtrl}, {2, kCtrl}} << Ids{4};
         QTest::newRow("Ctrl keeps the others") << Clicks{{2, kNone}, {4, kCtrl}} << Ids{2, 4};
         QTest::newRow("Shift, forwards") << Clicks{{2, kNone}, {4, kShift}} << Ids{2, 3, 4};
         QTest::newRow("Shift, backwards") << Clicks{{4, kNone}, {2, kShift}} << Ids{4, 2, 3};
@@ -139,18 +172,17 @@ private Q_SLOTS:
         ControlPointClicks list;
         list.setController(&rig.points());
         const int entries = rig.historyTexts().size();
+        filtertest::QtMessages criticals(QtCriticalMsg);
         for (const auto& [id, modifiers] : clicks) {
             if (id == kForget) {
                 list.forgetAnchor();
                 continue;
             }
-            // A click on the only selected entry deselects after clearing: the model's error.
-            if (modifiers == kNone && rig.selection() == Ids{id})
-                QTest::ignoreMessage(QtCriticalMsg,
-                                     "Error! trying to unselect control point, that unselected");
             list.clickEntry(id, modifiers);
         }
         QCOMPARE(rig.selection(), expected);
+        // No click asks the model for what cannot be done.
+        QCOMPARE(criticals.lines(), QStringList());
         QCOMPARE(rig.historyTexts().size(), entries);
     }
 

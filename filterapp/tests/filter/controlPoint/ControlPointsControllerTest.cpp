@@ -243,7 +243,7 @@ private Q_SLOTS:
         rig.points().activateControlPoint(1, false);
         QCOMPARE(changed.count(), 1);
         QVERIFY(rig.renders() > before);
-        QCOMPARE(rig.historyTexts().last(), QStringLiteral("Activate control point 1"));
+        QCOMPARE(rig.historyTexts().last(), QStringLiteral("Deactivate control point 1"));
         const Qel::Dictionary first = rig.filter.controller->getCorrections(true)
                                           .GetValueForKey("LocalParameters")
                                           .AsValueArray()
@@ -257,6 +257,11 @@ private Q_SLOTS:
         rig.filter.history->undo();
         QVERIFY(rig.row(1).active);
 
+        rig.points().activateControlPoint(2, false);
+        rig.points().activateControlPoint(2, true);
+        QCOMPARE(rig.historyTexts().last(), QStringLiteral("Activate control point 2"));
+        rig.points().activateAllControlPoints(false);
+        QCOMPARE(rig.historyTexts().last(), QStringLiteral("Deactivate all control points "));
         rig.points().activateAllControlPoints(true);
         QCOMPARE(rig.historyTexts().last(), QStringLiteral("Activate all control points "));
 

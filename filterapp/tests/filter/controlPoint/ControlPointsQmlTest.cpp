@@ -67,7 +67,7 @@ private Q_SLOTS:
             (QStringList{"Add Control Point 1", "Add Control Point 2", "Move control point 1",
                          "Control point diameter 2", "Control point parameters 2",
                          "Duplicate Control Point(s) 1", "Group 3,1,2", "Ungroup 3,1,2",
-                         "Rename control point 1", "Activate control point 1",
+                         "Rename control point 1", "Deactivate control point 1",
                          "Activate all control points ", "Reset 1,2,3", "Control point color 1,2,3",
                          "Duplicate Control Point(s) 1,2,3", "Delete Control Point(s) 4,5,6"}));
     }

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.15
+import QtQuick.Controls 2.15
 import ui.history 1.0
 import "qrc:/res/qml/history"
 
@@ -48,6 +49,40 @@ TestCase {
         var rows = shown("historyRow_" + i)
         compare(rows.length, 1, "row " + i + " is shown once")
         return rows[0]
+    }
+
+    // Whether row i lies wholly inside the list's visible area.
+    function inView(i) {
+        var item = row(i)
+        var top = item.y - list().contentY
+        return top >= 0 && top + item.height <= list().height
+    }
+
+    // Past the list's height the current row stays in view after each edit, undo, redo and
+    // jump, and the scroll bar's knob shows the part of the list in view.
+    function test_currentRowStaysInView() {
+        HistoryFixture.addEdits(40)
+        var steps = [
+            function() { return 44 },
+            function() { HistoryCommandController.undo(); return 43 },
+            function() { HistoryCommandController.undoGroup(3); return 3 },
+            function() { HistoryCommandController.redo(); return 4 },
+            function() { HistoryCommandController.redoGroup(30); return 30 },
+            function() { HistoryFixture.addEdits(1); return 31 }
+        ]
+        var bar = findChild(view, "historyScrollBar")
+        for (var s = 0; s < steps.length; ++s) {
+            var current = steps[s]()
+            compare(HistoryCommandController.currentIndex, current)
+            tryVerify(function() { return shown("historyRow_" + current).length === 1 })
+            verify(inView(current), "row " + current + " in view after step " + s)
+            verify(row(current).highlighted)
+            compare(bar.policy, ScrollBar.AlwaysOn)
+            fuzzyCompare(bar.position,
+                         (list().contentY - list().originY) / list().contentHeight, 0.02)
+            fuzzyCompare(bar.size, list().height / list().contentHeight, 0.02)
+        }
+        verify(list().contentY > list().originY)
     }
 
     function test_sectionsByCategory() {

@@ -1,0 +1,321 @@
+"""The history as a user meets it in one program's real window, under the openbox window manager,
+driven only through the program's UI-test server. What a user does, and the property that shows
+the outcome:
+
+  - a section whose switch is off: its controls are inactive (the section's content item is not
+    enabled) and a drag on them records nothing; the switch's rows and the white balance's rows
+    have texts;
+  - every section's Reset: one history entry; Ctrl+Z gives the edited value back, Ctrl+Shift+Z
+    the reset value again;
+  - the control-point list with three rows selected: a plain click on one selects it alone, with
+    no error in the log;
+  - the history longer than its panel: the current row lies inside the list after every edit,
+    undo, redo and jump, the scroll bar's knob shows the part in view, switching every point on
+    and off reads differently, and Palvex's curve rows fall under its own "LEVELS AND CURVES".
+
+Screenshots go to <screenshots>/<program>/history/; every test ends with no QML warning."""
+
+import os
+import shutil
+import tempfile
+import unittest
+
+import kavui
+
+ARGUMENTS = None
+WINDOW = kavui.MAIN_WINDOW
+PREVIEW = kavui.PREVIEW
+HISTORY = WINDOW + "/historyRows"
+QUILLON = "filterapp"
+PALVEX = "filterapp-palvex"
+
+# The sections with a switch, per program.
+SWITCHED = {QUILLON: ("GlobalAdjustments", "ColorFilter", "FilmTypes", "FinishingAdjustments",
+                      "FilmGrain", "Haze"),
+            PALVEX: ("WhiteBalance",)}
+# Every section with a Reset, per program, and the slider each test moves before the reset
+# (None: the curve's black point). A slider named by its section's first one is "#KavSlider".
+RESETS = {QUILLON: (("GlobalAdjustments", "brightness"), ("ColorFilter", "#KavSlider"),
+                    ("FilmTypes", "#KavSlider"), ("FinishingAdjustments", "vigAmount"),
+                    ("FilmGrain", "#KavSlider"), ("Haze", "#KavSlider")),
+          PALVEX: (("GlobalAdjustments", "PalvexBrightness"), ("WhiteBalance",
+                                                               "WhiteBalanceTemperatureSlider"),
+                   ("LevelsAndCurves", None))}
+
+
+class HistoryRun(unittest.TestCase):
+    def setUp(self):
+        self.shots = os.path.join(ARGUMENTS.screenshots, ARGUMENTS.name, "history")
+        os.makedirs(self.shots, exist_ok=True)
+        self.folder = tempfile.mkdtemp(prefix="kavui-history-")
+        self.addCleanup(shutil.rmtree, self.folder, True)
+        self.image = shutil.copy(ARGUMENTS.sample, os.path.join(self.folder, "coffee.jpg"))
+
+    def start(self, name):
+        """The program under openbox with the sample opened through File > Open."""
+        home = os.path.join(self.folder, "home-" + name)
+        os.makedirs(home)
+        self.log = os.path.join(ARGUMENTS.logs, "%s-history-%s.log" % (ARGUMENTS.name, name))
+        s = kavui.Session(ARGUMENTS.program, self.log, home=home, screenshots=self.shots,
+                          window_manager=True)
+        self.addCleanup(s.close)
+        s.wait_for_property(WINDOW, "visibility", 5)  # full screen, as openbox made it
+        s.open_image(self.image)
+        return s
+
+    # ---- helpers ---------------------------------------------------------------------------
+
+    @staticmethod
+    def count(s):
+        return s.getProperty(HISTORY, "count")
+
+    @staticmethod
+    def current(s):
+        return s.getProperty(HISTORY, "currentIndex")
+
+    @staticmethod
+    def row(index):
+        return HISTORY + "/historyRow_%d" % index
+
+    def current_text(self, s):
+        return s.getProperty(self.row(self.current(s)), "text")
+
+    def wait_count(self, s, count):
+        s.wait_for_property(HISTORY, "count", count)
+
+    def assert_current_in_view(self, s, what):
+        """The current row is highlighted and lies whole inside the list; the scroll bar's knob
+        stands for the part of the list in view."""
+        current = self.current(s)
+        row = self.row(current)
+        s.wait_shown(row)
+        self.assertTrue(s.getProperty(row, "highlighted"), what)
+        _, top, _, height = s.scene_rect(row)
+        _, list_top, _, list_height = s.scene_rect(HISTORY)
+        self.assertGreaterEqual(top, list_top, "%s: row %d above the list" % (what, current))
+        self.assertLessEqual(top + height, list_top + list_height,
+                             "%s: row %d below the list" % (what, current))
+        # The list itself lies whole inside the left panel, which lies inside the window.
+        _, panel_top, _, panel_height = s.scene_rect(WINDOW + "/LeftPanel")
+        self.assertGreaterEqual(list_top, panel_top, what)
+        self.assertLessEqual(list_top + list_height, panel_top + panel_height, what)
+        self.assertLessEqual(panel_top + panel_height, s.getProperty(WINDOW, "height"), what)
+        bar = HISTORY + "/historyScrollBar"
+        content = s.getProperty(HISTORY, "contentHeight")
+        if content > list_height:
+            self.assertTrue(s.existsAndVisible(bar), what)
+            shown = (s.getProperty(HISTORY, "contentY") - s.getProperty(HISTORY, "originY"))
+            self.assertAlmostEqual(s.getProperty(bar, "position"), shown / content, delta=0.02,
+                                   msg=what)
+            self.assertAlmostEqual(s.getProperty(bar, "size"), list_height / content,
+                                   delta=0.02, msg=what)
+
+    def click_in_panel(self, s, path):
+        s.scroll_into_view(path)
+        s.wait_placed(path)
+        s.mouseClick(path, 5, 5, "left")
+
+    def slider(self, section, name):
+        return WINDOW + "/" + (section + "Content/" if name.startswith("#") else "") + name
+
+    def drag_slider(self, s, path, value):
+        s.scroll_into_view(path)
+        return s.drag_slider_to(path + "/slider", value)
+
+    @staticmethod
+    def away_from(s, path):
+        """A value of the slider three quarters of the way from its value to the far end."""
+        low, high, value = (s.getProperty(path, name) for name in ("from", "to", "value"))
+        end = low if value - low > high - value else high
+        return round(value + (end - value) * 0.75)
+
+    def switch_on(self, s, section):
+        switch = WINDOW + "/%sSwitch" % section
+        if not s.getProperty(switch, "checked"):
+            self.click_in_panel(s, switch)
+            s.wait_for_property(switch, "checked", True)
+
+    def add_points(self, s, places):
+        """Control points placed with the add button, one click on the preview each."""
+        width, height = s.getProperty(PREVIEW, "width"), s.getProperty(PREVIEW, "height")
+        self.click_in_panel(s, WINDOW + "/AddCP")
+        for number, (x, y) in enumerate(places, 1):
+            s.mouseClick(PREVIEW, int(width * x), int(height * y), "left")
+            s.wait_shown(WINDOW + "/controlPoint_%d" % number)
+        s.mouseClick(WINDOW + "/InnerPreviewSection", 5, 5, "left")
+
+    # ---- a section switched off --------------------------------------------------------------
+
+    def test_a_section_switched_off_shows_its_controls_inactive(self):
+        s = self.start("switched-off")
+        for section in SWITCHED[ARGUMENTS.name]:
+            switch, content = WINDOW + "/%sSwitch" % section, WINDOW + "/%sContent" % section
+            if s.getProperty(switch, "checked"):
+                self.assertTrue(s.getProperty(content, "enabled"), section)
+                self.click_in_panel(s, switch)
+                s.wait_for_property(switch, "checked", False)
+            # Off: the controls are shown inactive, and a drag on them changes nothing.
+            s.wait_for_property(content, "enabled", False)
+            self.assertLess(s.getProperty(content, "opacity"), 1, section)
+            s.shot("off-" + section, WINDOW + "/" + section)
+            slider = WINDOW + "/%sContent/#KavSlider" % section
+            value, entries = s.getProperty(slider, "value"), self.count(s)
+            self.drag_slider(s, slider, self.away_from(s, slider))
+            self.assertEqual(s.getProperty(slider, "value"), value, section)
+            self.assertEqual(self.count(s), entries, section)
+            # On again: the controls answer.
+            self.click_in_panel(s, switch)
+            s.wait_for_property(content, "enabled", True)
+            self.assertNotEqual(self.drag_slider(s, slider, self.away_from(s, slider)), value,
+                                section)
+        if ARGUMENTS.name == PALVEX:
+            # The switch, the temperature and the dropper's pick each read as what they did.
+            entries = self.count(s)
+            dropper = WINDOW + "/WhiteBalanceDropperButton"
+            self.click_in_panel(s, dropper)
+            s.wait_for_property(dropper, "checked", True)
+            width, height = s.getProperty(PREVIEW, "width"), s.getProperty(PREVIEW, "height")
+            s.mouseClick(PREVIEW, width // 2, height // 2, "left")
+            self.wait_count(s, entries + 1)
+            # Switched off, the dropper ends with the section's other controls.
+            self.click_in_panel(s, WINDOW + "/WhiteBalanceSwitch")
+            self.wait_count(s, entries + 2)
+            s.wait_for_property(dropper, "checked", False)
+            # (British English, the run's language, spells "colour".)
+            texts = [s.getProperty(self.row(row), "text").replace("colour", "color")
+                     for row in range(self.count(s) - 4, self.count(s))]
+            self.assertEqual(texts, ["On/Off switch", "Temperature", "Pick neutral color",
+                                     "On/Off switch"])
+        for row in range(self.count(s)):
+            s.invokeMethod(HISTORY, "positionViewAtIndex", [row, 4])  # ListView.Contain
+            self.assertNotEqual(s.getProperty(self.row(row), "text").strip(), "", row)
+        s.shot("switched-history", WINDOW + "/History")
+        self.assertEqual(s.qmlWarnings(), [])
+
+    # ---- every section's reset ---------------------------------------------------------------
+
+    def test_every_section_reset_is_one_entry(self):
+        s = self.start("resets")
+        found = {}
+        for section, name in RESETS[ARGUMENTS.name]:
+            if section in SWITCHED[ARGUMENTS.name]:
+                self.switch_on(s, section)
+            if name is None:
+                value, edit = self.black_point, self.move_black_point
+            else:
+                path = self.slider(section, name)
+                value = lambda s, path=path: s.getProperty(path, "value")
+                edit = lambda s, path=path: self.drag_slider(
+                    s, path, 60 if "Temperature" in path else self.away_from(s, path))
+            start = value(s)
+            edit(s)
+            edited = value(s)
+            self.assertNotEqual(edited, start, section)
+            entries = self.count(s)
+            self.click_in_panel(s, WINDOW + "/%sReset" % section)
+            self.wait_count(s, entries + 1)
+            text = self.current_text(s)
+            self.assertIn("Reset", text, section)
+            kavui.wait_until(lambda: value(s) == start, section + ": the reset reset nothing")
+            s.keyClick(WINDOW, "Z", "ctrl")
+            kavui.wait_until(lambda: value(s) == edited, section + ": Ctrl+Z gave nothing back")
+            self.assertEqual(self.count(s), entries + 1, section)
+            s.keyClick(WINDOW, "Z", "ctrl+shift")
+            kavui.wait_until(lambda: value(s) == start, section + ": Ctrl+Shift+Z redid nothing")
+            found[section] = (start, edited, text)
+        print("resets (start, edited, entry):", found)
+        if ARGUMENTS.name == PALVEX:
+            # The curves' rows under Palvex's own panel.
+            self.assertTrue(s.existsAndVisible(HISTORY + "/historySection_LEVELS AND CURVES"))
+            self.assertFalse(s.existsAndVisible(HISTORY + "/historySection_FILM TYPES"))
+        s.shot("resets-history", WINDOW + "/History")
+        self.assertEqual(s.qmlWarnings(), [])
+
+    @staticmethod
+    def black_point(s):
+        """Where the black point's handle of the curve shown sits on its slider."""
+        return (s.scene_rect(WINDOW + "/ShadowsSlider")[0]
+                - s.scene_rect(WINDOW + "/midtoneSlider")[0])
+
+    @staticmethod
+    def move_black_point(s):
+        shadows = WINDOW + "/ShadowsSlider"
+        s.scroll_into_view(WINDOW + "/midtoneSlider")
+        _, _, width, height = s.scene_rect(shadows)
+        s.mouseDrag(shadows, width / 2, height / 2, width / 2 + 50, height / 2, 10)
+
+    # ---- the control-point list --------------------------------------------------------------
+
+    def test_a_plain_click_on_a_selected_row_selects_it_alone(self):
+        s = self.start("point-list")
+        self.add_points(s, ((0.25, 0.3), (0.55, 0.45), (0.7, 0.7)))
+        # The entry's name takes no clicks until a double-click: they go to the entry.
+        entry = lambda id: WINDOW + "/ControlPointEntry_%d/name" % id
+        selected = lambda: [id for id in (1, 2, 3)
+                            if s.getProperty(WINDOW + "/controlPoint_%d" % id, "selected")]
+        entries = self.count(s)
+        steps = (((1, ""), [1]), ((2, "Ctrl"), [1, 2]), ((3, "Ctrl"), [1, 2, 3]),
+                 ((2, ""), [2]), ((2, ""), [2]), ((3, "Ctrl"), [2, 3]), ((3, "Ctrl"), [2]))
+        for (id, modifiers), expected in steps:
+            s.scroll_into_view(entry(id))
+            s.wait_placed(entry(id))
+            # A press and release in place: a click with the modifiers held.
+            s.mouseDrag(entry(id), 20, 5, 20, 5, 1, modifiers)
+            kavui.wait_until(lambda: selected() == expected,
+                             lambda: "after a %s click on %d: %s" % (modifiers or "plain", id,
+                                                                     selected()))
+        s.shot("point-list", WINDOW + "/ControlPoints")
+        self.assertEqual(self.count(s), entries)  # selecting records nothing
+        with open(self.log, errors="replace") as log:
+            self.assertNotIn("trying to unselect", log.read())
+        self.assertEqual(s.qmlWarnings(), [])
+
+    # ---- the history longer than its panel ---------------------------------------------------
+
+    def test_the_current_row_stays_in_view(self):
+        s = self.start("long")
+        self.add_points(s, ((0.5, 0.5),))
+        switch = WINDOW + "/ControlPointsAllActiveSwitch"
+        texts = {False: "Deactivate all control points", True: "Activate all control points"}
+        on = s.getProperty(switch, "checked")
+        # Edits: each click on "All on/off" is one entry, which says which way it went.
+        for edit in range(14):
+            entries = self.count(s)
+            self.click_in_panel(s, switch)
+            on = not on
+            self.wait_count(s, entries + 1)
+            self.assertEqual(self.current_text(s).strip(), texts[on])
+            self.assert_current_in_view(s, "edit %d" % edit)
+        _, _, _, list_height = s.scene_rect(HISTORY)
+        self.assertGreater(s.getProperty(HISTORY, "contentHeight"), list_height * 1.5)
+        s.shot("long-1-edited", WINDOW + "/History")
+        last = self.current(s)
+        for step, (key, modifiers, expected) in enumerate((
+                ("Z", "ctrl", last - 1), ("Z", "ctrl", last - 2), ("Z", "ctrl+shift", last - 1))):
+            s.keyClick(WINDOW, key, modifiers)
+            s.wait_for_property(HISTORY, "currentIndex", expected)
+            self.assert_current_in_view(s, "undo/redo %d" % step)
+        # A jump back by a click on an early row, and forward by one on the last row.
+        s.setProperty(HISTORY, "contentY", s.getProperty(HISTORY, "originY"))
+        s.wait_placed(self.row(3))
+        s.mouseClick(self.row(3), 20, 5, "left")
+        s.wait_for_property(HISTORY, "currentIndex", 3)
+        self.assert_current_in_view(s, "jump back")
+        s.shot("long-2-jumped-back", WINDOW + "/History")
+        s.invokeMethod(HISTORY, "positionViewAtEnd", [])
+        s.wait_placed(self.row(last))
+        s.mouseClick(self.row(last), 20, 5, "left")
+        s.wait_for_property(HISTORY, "currentIndex", last)
+        self.assert_current_in_view(s, "jump forward")
+        # With the list scrolled to its top, the next edit brings the new row into view.
+        s.setProperty(HISTORY, "contentY", s.getProperty(HISTORY, "originY"))
+        self.click_in_panel(s, switch)
+        s.wait_for_property(HISTORY, "currentIndex", last + 1)
+        self.assert_current_in_view(s, "edit after scrolling away")
+        s.shot("long-3-edited-again", WINDOW + "/History")
+        self.assertEqual(s.qmlWarnings(), [])
+
+
+if __name__ == "__main__":
+    ARGUMENTS, rest = kavui.parse_arguments("program", "name", "sample", "screenshots", "logs")
+    unittest.main(argv=rest)
