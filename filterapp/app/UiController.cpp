@@ -337,7 +337,7 @@ void UiController::registerQMLProperties() {
     clippingColorsUI->registerProperties(*qmlEngine, QStringLiteral("ClippingColorsController"));
     zoomUI->registerProperties(*qmlEngine, QStringLiteral("ZoomController"));
     previewZone->registerProperties(*qmlEngine, QStringLiteral("PreviewZoneController"));
-    filterController->registerProperties(*qmlEngine, QStringLiteral("FilterParameters"));
+    filterController->registerProperties(*qmlEngine);
     progressPopup->registerProperties(*qmlEngine, QStringLiteral("ProgressBarPopupController"));
     eventNotifier->registerProperties(*qmlEngine, QStringLiteral("GlobalEventNotifier"));
     root->setContextProperty(QStringLiteral("HostAppControl"), hostControl.get());
