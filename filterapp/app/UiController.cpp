@@ -343,7 +343,7 @@ void UiController::registerQMLProperties() {
     root->setContextProperty(QStringLiteral("HostAppControl"), hostControl.get());
     root->setContextProperty(QStringLiteral("LastEditController"), lastEditUI.get());
     colorPicker->registerProperties(*qmlEngine, QStringLiteral("ColorPickerController"));
-    presets->registerProperties(*qmlEngine, QStringLiteral("Presets"));
+    presets->registerProperties(*qmlEngine);
     rightPanelFocus.registerProperties(*qmlEngine, QStringLiteral("RightPanelFocus"));
     window::PopupController::instance().registerProperties(*qmlEngine,
                                                            QStringLiteral("PopupController"));
