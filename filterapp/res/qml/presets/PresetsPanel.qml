@@ -121,22 +121,40 @@ Item {
         anchors.fill: parent
         spacing: 4
 
+        // The tabs share the bar in proportion to the widths their texts need on one line, or,
+        // when the bar is too narrow for that, on two lines: a long name in a longer language
+        // breaks, or shrinks, before a short one does, and the counts are always shown.
         TabBar {
             id: sections
             objectName: "presetSections"
             Layout.fillWidth: true
 
+            readonly property real room: availableWidth - 2 * spacing
+            readonly property bool oneLine: defaultTab.naturalWidth + customTab.naturalWidth
+                                            + importedTab.naturalWidth <= room
+            function need(tab) { return oneLine ? tab.naturalWidth : tab.twoLineWidth }
+            function share(tab) {
+                return Math.floor(room * need(tab)
+                                  / (need(defaultTab) + need(customTab) + need(importedTab)))
+            }
+
             KavTabButton {
+                id: defaultTab
+                width: sections.share(defaultTab)
                 objectName: "sectionDefault"
                 text: qsTr("Presets (%1)").arg(root.presets ? root.presets.defaultPresetsCount : 0)
                 onClicked: root.selectSection(PresetType.DEFAULT)
             }
             KavTabButton {
+                id: customTab
+                width: sections.share(customTab)
                 objectName: "sectionCustom"
                 text: qsTr("My Presets (%1)").arg(root.presets ? root.presets.customPresetsCount : 0)
                 onClicked: root.selectSection(PresetType.CUSTOM)
             }
             KavTabButton {
+                id: importedTab
+                width: sections.share(importedTab)
                 objectName: "sectionImported"
                 text: qsTr("Imported (%1)").arg(root.presets ? root.presets.importedPresetsCount : 0)
                 onClicked: root.selectSection(PresetType.IMPORTED)
