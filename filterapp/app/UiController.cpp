@@ -383,6 +383,7 @@ void UiController::prepareForImageLoading() {
     clippingColorsUI->reset(true);
     history->blockSignals(true);
     navigatorUI->reset();
+    loupeUI->forgetImage();
     luminance->reset();
     filterController->reset(false, std::make_shared<Qel::Progress>(), true, true);
     filterController->blockAllSignals(true);
@@ -398,7 +399,6 @@ void UiController::processImageDataLoaded() {
     const Qel::Size rotated = facade->getCoordinateConverter()->getAutoRotatedInputImageSize();
     zoomUI->setOriginalImageSize(QSize(rotated.width, rotated.height));
     zoomUI->zoom(zoomUI->zoomLevel(), false);
-    loupeUI->loadRect(navigatorUI->enabled() ? navigatorUI->imageCenter() : zoomUI->imageCenter());
     Q_EMIT presets->imageProportionChanged();
 }
 
@@ -406,6 +406,8 @@ void UiController::handleImagePreprocessed() {
     unblockAfterLoad();
     facade->getProcessingEngine()->setupSignals();
     navigatorUI->loadBackgroundImage();
+    // Asked for once the engine listens again: the loupe shows the new image.
+    loupeUI->loadRect(navigatorUI->enabled() ? navigatorUI->imageCenter() : zoomUI->imageCenter());
 }
 
 void UiController::unblockAfterLoad() {
