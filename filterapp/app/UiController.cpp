@@ -341,13 +341,13 @@ void UiController::registerQMLProperties() {
     clippingColorsUI->registerProperties(*qmlEngine, QStringLiteral("ClippingColorsController"));
     zoomUI->registerProperties(*qmlEngine, QStringLiteral("ZoomController"));
     previewZone->registerProperties(*qmlEngine, QStringLiteral("PreviewZoneController"));
-    filterController->registerProperties(*qmlEngine, QStringLiteral("FilterParameters"));
+    filterController->registerProperties(*qmlEngine);
     progressPopup->registerProperties(*qmlEngine, QStringLiteral("ProgressBarPopupController"));
     eventNotifier->registerProperties(*qmlEngine, QStringLiteral("GlobalEventNotifier"));
     root->setContextProperty(QStringLiteral("HostAppControl"), hostControl.get());
     root->setContextProperty(QStringLiteral("LastEditController"), lastEditUI.get());
     colorPicker->registerProperties(*qmlEngine, QStringLiteral("ColorPickerController"));
-    presets->registerProperties(*qmlEngine, QStringLiteral("Presets"));
+    presets->registerProperties(*qmlEngine);
     rightPanelFocus.registerProperties(*qmlEngine, QStringLiteral("RightPanelFocus"));
     window::PopupController::instance().registerProperties(*qmlEngine,
                                                            QStringLiteral("PopupController"));
@@ -387,6 +387,7 @@ void UiController::prepareForImageLoading() {
     clippingColorsUI->reset(true);
     history->blockSignals(true);
     navigatorUI->reset();
+    loupeUI->forgetImage();
     luminance->reset();
     filterController->reset(false, std::make_shared<Qel::Progress>(), true, true);
     filterController->blockAllSignals(true);
@@ -402,7 +403,6 @@ void UiController::processImageDataLoaded() {
     const Qel::Size rotated = facade->getCoordinateConverter()->getAutoRotatedInputImageSize();
     zoomUI->setOriginalImageSize(QSize(rotated.width, rotated.height));
     zoomUI->zoom(zoomUI->zoomLevel(), false);
-    loupeUI->loadRect(navigatorUI->enabled() ? navigatorUI->imageCenter() : zoomUI->imageCenter());
     Q_EMIT presets->imageProportionChanged();
 }
 
@@ -410,6 +410,8 @@ void UiController::handleImagePreprocessed() {
     unblockAfterLoad();
     facade->getProcessingEngine()->setupSignals();
     navigatorUI->loadBackgroundImage();
+    // Asked for once the engine listens again: the loupe shows the new image.
+    loupeUI->loadRect(navigatorUI->enabled() ? navigatorUI->imageCenter() : zoomUI->imageCenter());
 }
 
 void UiController::unblockAfterLoad() {

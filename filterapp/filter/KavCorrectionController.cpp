@@ -141,11 +141,11 @@ void KavCorrectionController::InitWeakPointers() {
     whiteBalance->setKavCorrectionController(weak_from_this());
 }
 
-void KavCorrectionController::registerProperties(QQmlApplicationEngine& engine,
-                                                 const QString& prefix) {
+void KavCorrectionController::registerProperties(QQmlApplicationEngine& engine) {
     QQmlContext* context = engine.rootContext();
-    context->setContextProperty(prefix + QStringLiteral("Control"), this);
-    const QString modelPrefix = prefix + QStringLiteral("Model");
+    context->setContextProperty(QStringLiteral("FilterParametersControl"), this);
+    // The models are named after the correction model's entries, after this fixed start.
+    const QString modelPrefix = QStringLiteral("FilterParametersModel");
     for (const auto& [name, model] : content.parameterModels)
         context->setContextProperty(modelPrefix + name, model.get());
     for (const auto& [name, model] : content.presetModels)
@@ -156,10 +156,10 @@ void KavCorrectionController::registerProperties(QQmlApplicationEngine& engine,
     context->setContextProperty(QStringLiteral("BorderTypeUIModel"), content.choiceRowModel.get());
     context->setContextProperty(QStringLiteral("LACHistogramModel"), &lacHistogram);
     context->setContextProperty(QStringLiteral("DynamicHistogramModel"), &dynamicHistogram);
-    controlPoints->registerProperties(engine, QStringLiteral("ControlPoints"));
+    controlPoints->registerProperties(engine);
     if (vignette) vignette->registerProperties(engine, QStringLiteral("VignetteController"));
     burnEdges->registerProperties(engine, QStringLiteral("BurnEdgesController"));
-    history->registerProperties(engine, QStringLiteral("HistoryCommandController"));
+    history->registerProperties(engine);
     lacController->registerProperties(engine);
     whiteBalance->registerProperties(engine, QStringLiteral("WhiteBalance"));
 }

@@ -62,9 +62,10 @@ public:
     // Hands the side tools their way back to this controller; once, after a shared pointer owns
     // it and before any history command is made.
     void InitWeakPointers();
-    // Publishes the controller as prefix + "Control", its models as prefix + "Model" + name and
-    // the side tools under their own names.
-    void registerProperties(QQmlApplicationEngine& engine, const QString& prefix);
+    // Publishes the controller as "FilterParametersControl", its models as
+    // "FilterParametersModel" followed by their names in the correction model, and the side tools
+    // under their own names.
+    void registerProperties(QQmlApplicationEngine& engine);
     // While blocked, the models announce nothing and applied trees are not sent to the engine;
     // unblocking makes views read every model again.
     void blockAllSignals(bool block);

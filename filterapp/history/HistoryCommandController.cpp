@@ -24,10 +24,9 @@ HistoryCommandController::HistoryCommandController(
 
 HistoryCommandController::~HistoryCommandController() = default;
 
-void HistoryCommandController::registerProperties(QQmlApplicationEngine& qmlEngine,
-                                                  const QString& name) {
-    qmlEngine.rootContext()->setContextProperty(name, this);
-    historyModel.registerProperties(qmlEngine, name + QStringLiteral("Model"));
+void HistoryCommandController::registerProperties(QQmlApplicationEngine& qmlEngine) {
+    qmlEngine.rootContext()->setContextProperty(QStringLiteral("HistoryCommandController"), this);
+    historyModel.registerProperties(qmlEngine, QStringLiteral("HistoryCommandControllerModel"));
 }
 
 std::shared_ptr<QUndoStack> HistoryCommandController::createStack(QUndoGroup& group) {

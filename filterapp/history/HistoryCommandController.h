@@ -104,8 +104,9 @@ public:
                              const QJsonDocument& categories);
     ~HistoryCommandController() override;
 
-    // Publishes the controller under the name and its model under the name followed by "Model".
-    void registerProperties(QQmlApplicationEngine& engine, const QString& name);
+    // Publishes the controller as "HistoryCommandController" and its model as
+    // "HistoryCommandControllerModel".
+    void registerProperties(QQmlApplicationEngine& engine);
 
     // Gives the history exactly `count` empty stacks and activates the first.
     void createStacks(unsigned long count);

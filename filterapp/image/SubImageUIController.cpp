@@ -134,6 +134,10 @@ void SubImageUIController::requestRect(const QPoint& position) {
         position.y() > zoomed.height() - 1) {
         return;
     }
+    // An empty loupe (not laid out yet, or folded away) has nothing to show.
+    if (loupeSize.width() <= 0 || loupeSize.height() <= 0) {
+        return;
+    }
     const double factor = zoomController.zoomFactor();
     const QSize image = zoomController.originalImageSize();
     const bool imageSizeKnown = image.width() >= 0 && image.height() >= 0;
@@ -141,13 +145,22 @@ void SubImageUIController::requestRect(const QPoint& position) {
     const int centerY = roundHalfUp(position.y() / factor);
     const Qel::Rect rect{loupeEdge(centerX, loupeSize.width(), image.width(), imageSizeKnown),
                          loupeEdge(centerY, loupeSize.height(), image.height(), imageSizeKnown),
-                         std::max(loupeSize.width(), 0), std::max(loupeSize.height(), 0)};
+                         loupeSize.width(), loupeSize.height()};
+    rectOfImage = true;
     subImageLogic->loadRect(rect, std::make_shared<Qel::Progress>());
 }
 
 void SubImageUIController::reloadRect() {
+    if (!rectOfImage) {
+        return;
+    }
     const Qel::Rect current = subImageLogic->getCurrentSubImageRect();
     subImageLogic->loadRect(current, std::make_shared<Qel::Progress>());
+}
+
+void SubImageUIController::forgetImage() {
+    rectOfImage = false;
+    requestTimer->stop();
 }
 
 }  // namespace ui::image

@@ -43,8 +43,12 @@ public:
 
     Q_INVOKABLE void updateLoupeSize(const QSize& size);
     Q_INVOKABLE void loadRect(const QPoint& cursorPos);
-    // Renders the current rectangle again, also while pinned.
+    // Renders the current rectangle again, also while pinned; nothing while no rectangle of the
+    // open image has been asked for yet.
     Q_INVOKABLE void reloadRect();
+    // Another image is about to replace the open one: the current rectangle belongs to the old
+    // one, and a pending position to its zoom, so neither is rendered on the new image.
+    void forgetImage();
     // A requested pin becomes a pin.
     Q_INVOKABLE void pinIfNeeded();
 
@@ -65,6 +69,8 @@ private:
     bool pinCursorPushed = false;
     QSize loupeSize{-1, -1};
     QPoint pendingPosition{0, 0};
+    // A rectangle of the open image has been asked for.
+    bool rectOfImage = false;
     QTimer* requestTimer;
 };
 

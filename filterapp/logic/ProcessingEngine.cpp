@@ -392,10 +392,15 @@ void ProcessingEngine::requestLoupeUpdate(const std::shared_ptr<Qel::Progress>& 
         return;
     }
     RequestParams request;
+    request.area = m_subImageController.getCurrentSubImageRect();
+    // A render without an area is one of the whole image: never the loupe's.
+    if (request.area.w <= 0 || request.area.h <= 0) {
+        spdlog::debug("No loupe render for an empty rectangle");
+        return;
+    }
     request.type = ImageType::Loupe;
     request.target = ProcessingTargets::Output;
     request.scale = 0;
-    request.area = m_subImageController.getCurrentSubImageRect();
     request.size = Qel::Size{request.area.w, request.area.h};
     request.priority = TaskPriority::SubImage;
     queueRender(request, parametersOf(ProcessingTargets::Output), progress);

@@ -84,6 +84,7 @@ PresetsController::PresetsController(
     storedLists.markFavorites(presets);
     presetsModel = std::make_unique<PresetsModel>(std::move(presets));
     storedLists.replayRecents(*presetsModel);
+    panelModel = std::make_unique<PresetsPanelModel>(*presetsModel);
     userPresetsFolder = dav::getUserPresetsLocation(title);
     importedPresetsFolder = dav::getImportedPresetsLocation(title);
 
@@ -101,12 +102,15 @@ PresetsController::~PresetsController() {
     storedLists.storeRecents(*presetsModel);
 }
 
-void PresetsController::registerProperties(QQmlApplicationEngine& engine, const QString& name) {
-    engine.rootContext()->setContextProperty(name + QStringLiteral("Controller"), this);
-    presetsModel->registerProperties(engine, name + QStringLiteral("Model"));
+void PresetsController::registerProperties(QQmlApplicationEngine& engine) {
+    engine.rootContext()->setContextProperty(QStringLiteral("PresetsController"), this);
+    presetsModel->registerProperties(engine, QStringLiteral("PresetsModel"));
+    engine.rootContext()->setContextProperty(QStringLiteral("PresetsPanelModel"), panelModel.get());
 }
 
 const PresetsModel& PresetsController::model() const { return *presetsModel; }
+
+PresetsPanelModel& PresetsController::panelRows() { return *panelModel; }
 
 // ---- Loading ------------------------------------------------------------------------------------
 

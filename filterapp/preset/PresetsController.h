@@ -16,6 +16,7 @@
 #include "preset/Preset.h"
 #include "preset/PresetName.h"
 #include "preset/PresetsModel.h"
+#include "preset/PresetsPanelModel.h"
 #include "preset/StoredPresetLists.h"
 
 class QJsonDocument;
@@ -55,8 +56,9 @@ public:
     // Stores the favourite list, then the recently used lists.
     ~PresetsController() override;
 
-    // Publishes the controller as name + "Controller" and its model as name + "Model".
-    void registerProperties(QQmlApplicationEngine& engine, const QString& name);
+    // Publishes the controller as "PresetsController", its model as "PresetsModel" and the rows
+    // the panel shows as "PresetsPanelModel".
+    void registerProperties(QQmlApplicationEngine& engine);
 
     // A copy of the named preset's parameter tree; an empty tree for an unknown preset or one
     // without parameters.
@@ -78,6 +80,7 @@ public:
     void setCurrentPresetIndex(int index);
 
     const PresetsModel& model() const;
+    PresetsPanelModel& panelRows();
 
     // The valid presets of one kind, in listing order.
     std::vector<Preset> fetchAllPresetsParams(Preset::Type type) const;
@@ -140,6 +143,7 @@ private:
     QSettings& settings;
     StoredPresetLists storedLists;
     std::unique_ptr<PresetsModel> presetsModel;
+    std::unique_ptr<PresetsPanelModel> panelModel;
     uint defaultPresetsCount = 0;
     uint customPresetsCount = 0;
     uint importedPresetsCount = 0;

@@ -173,14 +173,15 @@ void PresetsModel::makeRecentlyUsed(int row, const Preset::Type& type) {
     const auto found = std::find(recent.begin(), recent.end(), row);
     if (found != recent.end()) {
         recent.erase(found);
-    } else {
-        updateElement(row, RecentAppliedMask, true);
-        if (recent.full()) {
-            updateElement(recent.front(), RecentAppliedMask, false);
-            recent.pop_front();
-        }
+        recent.push_back(row);
+        return;
     }
+    // The list changes before the rows announce it, so that a view reading it then sees the
+    // preset just used; a full list drops its oldest entry.
+    const int dropped = recent.full() ? recent.front() : -1;
     recent.push_back(row);
+    updateElement(row, RecentAppliedMask, true);
+    if (dropped >= 0) updateElement(dropped, RecentAppliedMask, false);
 }
 
 void PresetsModel::makeFavorite(const QString& name) {

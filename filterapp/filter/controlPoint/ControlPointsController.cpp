@@ -69,10 +69,9 @@ void ControlPointsController::setKavCorrectionController(
     correctionController = controller;
 }
 
-void ControlPointsController::registerProperties(QQmlApplicationEngine& engine,
-                                                 const QString& prefix) {
-    engine.rootContext()->setContextProperty(prefix + QStringLiteral("Controller"), this);
-    controlPoints.registerProperties(engine, prefix);
+void ControlPointsController::registerProperties(QQmlApplicationEngine& engine) {
+    engine.rootContext()->setContextProperty(QStringLiteral("ControlPointsController"), this);
+    controlPoints.registerProperties(engine);
 }
 
 void ControlPointsController::reset() {

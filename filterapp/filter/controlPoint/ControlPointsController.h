@@ -73,8 +73,8 @@ public:
     Q_INVOKABLE virtual void selectAllControlPoints();
 
     void setKavCorrectionController(const std::weak_ptr<KavCorrectionController>& controller);
-    // Publishes the controller as prefix + "Controller" and its models under the same prefix.
-    void registerProperties(QQmlApplicationEngine& engine, const QString& prefix);
+    // Publishes the controller as "ControlPointsController" and its models (ControlPointsModel).
+    void registerProperties(QQmlApplicationEngine& engine);
     // Removes every point; both counters back to 1.
     void reset();
 

@@ -47,9 +47,10 @@ ControlPointsModel::ControlPointsModel()
     connect(this, &QAbstractItemModel::dataChanged, this, &ControlPointsModel::refreshSwitches);
 }
 
-void ControlPointsModel::registerProperties(QQmlApplicationEngine& engine, const QString& prefix) {
-    engine.rootContext()->setContextProperty(prefix + QStringLiteral("Model"), this);
-    engine.rootContext()->setContextProperty(prefix + QStringLiteral("SlidersModel"), &sliderModel);
+void ControlPointsModel::registerProperties(QQmlApplicationEngine& engine) {
+    engine.rootContext()->setContextProperty(QStringLiteral("ControlPointsModel"), this);
+    engine.rootContext()->setContextProperty(QStringLiteral("ControlPointsSlidersModel"),
+                                             &sliderModel);
 }
 
 int ControlPointsModel::rowCount(const QModelIndex& parent) const {

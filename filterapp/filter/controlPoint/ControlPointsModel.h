@@ -39,8 +39,9 @@ public:
 
     ControlPointsModel();
 
-    // Publishes the model as prefix + "Model" and its slider rows as prefix + "SlidersModel".
-    void registerProperties(QQmlApplicationEngine& engine, const QString& prefix);
+    // Publishes the model as "ControlPointsModel" and its slider rows as
+    // "ControlPointsSlidersModel".
+    void registerProperties(QQmlApplicationEngine& engine);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;

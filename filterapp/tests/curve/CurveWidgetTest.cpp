@@ -61,7 +61,7 @@ struct Scene {
         QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& errors) {
             for (const QQmlError& error : errors) warnings.append(error.toString());
         });
-        rig.controller->registerProperties(engine, QStringLiteral("FilterParameters"));
+        rig.controller->registerProperties(engine);
         engine.loadData(
             "import QtQuick 2.15\nimport QtQuick.Window 2.15\n"
             "import CurveQuickItem 1.0\nimport \"qrc:/res/qml/widgets/curve\"\n"

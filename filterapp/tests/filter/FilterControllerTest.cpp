@@ -65,7 +65,7 @@ std::size_t settledRenders(const FilterRig& rig) {
 struct Published {
     QQmlApplicationEngine engine;
     explicit Published(KavCorrectionController& controller) {
-        controller.registerProperties(engine, QStringLiteral("FilterParameters"));
+        controller.registerProperties(engine);
     }
     template <typename T>
     T* get(const char* name) {

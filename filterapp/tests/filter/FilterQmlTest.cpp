@@ -69,7 +69,7 @@ struct Scene {
         QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& errors) {
             for (const QQmlError& error : errors) warnings.append(error.toString());
         });
-        rig.controller->registerProperties(engine, QStringLiteral("FilterParameters"));
+        rig.controller->registerProperties(engine);
         engine.rootContext()->setContextProperty(QStringLiteral("LastEditController"), &lastEdit);
         engine.load(QUrl::fromLocalFile(qmlFile(file)));
         if (!engine.rootObjects().isEmpty()) root = engine.rootObjects().first();

@@ -22,7 +22,7 @@ struct VignetteRig {
     std::size_t startRenders = 0;
 
     VignetteRig() {
-        rig.controller->registerProperties(engine, QStringLiteral("FilterParameters"));
+        rig.controller->registerProperties(engine);
         vignette = qobject_cast<ui::VignetteController*>(
             engine.rootContext()->contextProperty("VignetteController").value<QObject*>());
         rig.startHistory();
@@ -99,7 +99,7 @@ private Q_SLOTS:
     void palvexHasNoVignette() {
         FilterRig rig(QStringLiteral("Palvex"));
         QQmlApplicationEngine engine;
-        rig.controller->registerProperties(engine, QStringLiteral("FilterParameters"));
+        rig.controller->registerProperties(engine);
         QVERIFY(!engine.rootContext()->contextProperty("VignetteController").isValid());
     }
 

@@ -30,7 +30,7 @@ struct BalanceRig {
     std::size_t startRenders = 0;
 
     BalanceRig() {
-        rig.controller->registerProperties(engine, QStringLiteral("FilterParameters"));
+        rig.controller->registerProperties(engine);
         balance = qobject_cast<WhiteBalanceController*>(
             engine.rootContext()->contextProperty("WhiteBalanceController").value<QObject*>());
         rig.startHistory();
@@ -352,7 +352,7 @@ private Q_SLOTS:
     void quillonHasNoWhiteBalance() {
         FilterRig rig(QStringLiteral("Quillon"));
         QQmlApplicationEngine engine;
-        rig.controller->registerProperties(engine, QStringLiteral("FilterParameters"));
+        rig.controller->registerProperties(engine);
         QVERIFY(!engine.rootContext()->contextProperty("WhiteBalanceController").isValid());
         const Qel::Dictionary tree = rig.controller->getCorrections(true);
         for (const std::string& key : tree.GetKeys())

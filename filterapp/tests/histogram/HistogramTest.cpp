@@ -243,7 +243,7 @@ private Q_SLOTS:
     void photographHistogramReachesTheDynamicModel() {
         filtertest::FilterRig rig(QStringLiteral("Palvex"));
         QQmlApplicationEngine engine;
-        rig.controller->registerProperties(engine, QStringLiteral("FilterParameters"));
+        rig.controller->registerProperties(engine);
         const auto model = [&engine](const char* name) {
             return qobject_cast<HistogramModel*>(
                 engine.rootContext()->contextProperty(QLatin1String(name)).value<QObject*>());

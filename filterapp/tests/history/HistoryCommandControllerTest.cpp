@@ -404,7 +404,7 @@ private Q_SLOTS:
     void registerProperties() {
         Fixture f;
         QQmlApplicationEngine engine;
-        f.history.registerProperties(engine, QStringLiteral("HistoryCommandController"));
+        f.history.registerProperties(engine);
         QCOMPARE(engine.rootContext()->contextProperty(QStringLiteral("HistoryCommandController")),
                  QVariant::fromValue<QObject*>(&f.history));
         QCOMPARE(

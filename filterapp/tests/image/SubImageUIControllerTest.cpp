@@ -87,8 +87,11 @@ private Q_SLOTS:
         QTest::newRow("loupe wider than the image")
             << QSize(300, 150) << QSize(100, 800) << Level::ORIGINAL << QPoint(50, 400) << true
             << QRect(-100, 325, 300, 150);
-        QTest::newRow("size not reported yet") << QSize(-1, -1) << image << Level::HALF
-                                               << QPoint(250, 200) << true << QRect(500, 400, 0, 0);
+        // An empty loupe has nothing to show: no render of an empty rectangle.
+        QTest::newRow("size not reported yet")
+            << QSize(-1, -1) << image << Level::HALF << QPoint(250, 200) << false << QRect();
+        QTest::newRow("empty loupe")
+            << QSize(0, 150) << image << Level::HALF << QPoint(250, 200) << false << QRect();
         QTest::newRow("one past the right edge")
             << loupe << image << Level::HALF << QPoint(500, 0) << false << QRect();
         QTest::newRow("left of the image")
@@ -142,6 +145,28 @@ private Q_SLOTS:
         fixture.loupe->reloadRect();
         QCOMPARE(fixture.requests,
                  (std::vector<QRect>{QRect(400, 325, 200, 150), QRect(400, 325, 200, 150)}));
+    }
+
+    // Another image: the previous one's rectangle is not rendered on it, nor a position asked
+    // for before the switch; the next rectangle asked for is.
+    void anotherImageDropsThePreviousRectangle() {
+        Fixture fixture;
+        fixture.showLoupeOverImage();
+        fixture.loupe->reloadRect();
+        QVERIFY(fixture.requests.empty());  // nothing asked for yet
+        fixture.loupe->loadRect(QPoint(250, 200));
+        QVERIFY(fixture.waitForRequestTimer());
+        fixture.loupe->loadRect(QPoint(10, 10));
+        fixture.loupe->forgetImage();
+        QVERIFY(!fixture.waitForRequestTimer());
+        fixture.loupe->reloadRect();
+        QCOMPARE(fixture.requests.size(), std::size_t(1));
+        fixture.loupe->loadRect(QPoint(250, 200));
+        QVERIFY(fixture.waitForRequestTimer());
+        fixture.loupe->reloadRect();
+        QCOMPARE(fixture.requests,
+                 (std::vector<QRect>{QRect(400, 325, 200, 150), QRect(400, 325, 200, 150),
+                                     QRect(400, 325, 200, 150)}));
     }
 
     void showingTheLoupeAsksForTheTopLeftCorner() {

@@ -7,8 +7,9 @@
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     int failures = 0;
-    for (int (*run)(int, char**) : {runPresetsModelTest, runPresetsControllerTest,
-                                    runPresetManagementTest, runPresetPersistenceTest})
+    for (int (*run)(int, char**) :
+         {runPresetsModelTest, runPresetsPanelModelTest, runPresetsControllerTest,
+          runPresetManagementTest, runPresetPersistenceTest})
         failures += run(argc, argv);
     return failures;
 }

@@ -76,6 +76,7 @@ protected:
         root->setContextProperty(QStringLiteral("PresetsController"), controller.get());
         root->setContextProperty(QStringLiteral("PresetsModel"),
                                  const_cast<ui::preset::PresetsModel*>(&controller->model()));
+        root->setContextProperty(QStringLiteral("PresetsPanelModel"), &controller->panelRows());
         root->setContextProperty(QStringLiteral("HistoryCommandController"), world->history.get());
         root->setContextProperty(QStringLiteral("PresetsFixture"), fixture.get());
         engine.addImageProvider(

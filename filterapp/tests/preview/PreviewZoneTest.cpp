@@ -62,7 +62,7 @@ struct PreviewRig {
     explicit PreviewRig(const QString& filter = QStringLiteral("Quillon"),
                         const QSize& image = QSize(600, 400))
         : points(filter, image) {
-        points.filter.controller->registerProperties(engine, QStringLiteral("FilterParameters"));
+        points.filter.controller->registerProperties(engine);
         loupe.updateLoupeSize(QSize(20, 20));
         loupeLogic->subImageRequest.connect([this](const std::shared_ptr<Qel::Progress>&) {
             const Qel::Rect rect = loupeLogic->getCurrentSubImageRect();

@@ -119,7 +119,7 @@ public:
         ApplicationConfiguration::get().registerProperties(engine);
         scaling.registerProperties(engine, QStringLiteral("ScalingProvider"));
         root->setContextProperty(QStringLiteral("Settings"), settings.get());
-        rig.controller->registerProperties(engine, QStringLiteral("FilterParameters"));
+        rig.controller->registerProperties(engine);
         root->setContextProperty(QStringLiteral("LastEditController"), lastEdit.get());
         colorPicker.registerProperties(engine, QStringLiteral("ColorPickerController"));
         focus.registerProperties(engine, QStringLiteral("RightPanelFocus"));

@@ -274,6 +274,59 @@ class ToolsTest(unittest.TestCase):
             self.assertEqual(int(found.group(1)), kelvin)
         self.assertEqual(s.qmlWarnings(), [])
 
+    # ---- the loupe after a switch of photograph ---------------------------------------------
+
+    # The loupe is asked for the photograph switched to once the engine listens again, and never
+    # for the previous one's rectangle nor for an empty one; yet it still shows the previous
+    # photograph, rendered at the new one's spot, until the pointer moves: a fault not found yet.
+    @unittest.expectedFailure
+    def test_loupe_shows_the_photograph_switched_to(self):
+        self.only_for(QUILLON)
+        s = self.start("loupe", image=False)
+        # The sample, and a flat grey photograph of another size: the loupe's rectangle on the
+        # one must not be asked of the other, and the loupe shows which one it renders.
+        grey = os.path.join(self.folder, "grey.jpg")
+        run("convert", "-size", "900x700", "xc:#808080", grey)
+        self.assertTrue(s.dropUrls(WINDOW + "/imageDropArea",
+                                   ["file://" + self.image, "file://" + grey]))
+        s.wait_for_property(PREVIEW, "rendered", True)
+        s.confirm_popup()
+        loupe = WINDOW + "/LoupePanel"
+        s.wait_for_property(loupe + "/loupeImage", "status", 1)  # Image.Ready
+        box = s.sceneRect(loupe)
+        # The middle of the loupe, clear of its pin button.
+        middle = crop_of((box["width"] / 4, box["height"] / 4, box["width"] / 2,
+                          box["height"] / 2))
+
+        def spread(picture):
+            return figures(picture, "%[fx:standard_deviation]", crop=middle)[0]
+
+        def shown(name, flat):
+            """Waits until the loupe is flat (the grey photograph) or not (the sample), without
+            a pointer move; its spread."""
+            def reached():
+                value = spread(s.shot(name, loupe))
+                return value if (value < 0.02) == flat else None
+            value = kavui.wait_until(reached, "the loupe does not show the photograph switched to",
+                                     interval=0.5)
+            print("loupe %s: spread %.3f" % (name, value))
+            return value
+
+        shown("loupe-1-sample", False)
+        for button, position, name, flat in (("nextFileButton", "2", "loupe-2-grey", True),
+                                             ("previousFileButton", "1", "loupe-3-sample", False)):
+            self.click(s, WINDOW + "/" + button)
+            s.wait_for_property(WINDOW + "/filesPositionLabel", "text",
+                                lambda text: text.startswith(position))
+            s.wait_for_property(PREVIEW, "rendered", True)
+            s.confirm_popup()
+            shown(name, flat)
+        log = s.program.log_text()
+        self.assertNotIn("w=0,h=0", log)
+        self.assertNotIn("Can't process scaled", log)
+        self.assertNotIn("Sub-image refused", log)
+        self.assertEqual(s.qmlWarnings(), [])
+
     # ---- control point colour -----------------------------------------------------------------
 
     def test_control_point_colour_chosen_in_the_box(self):

@@ -28,6 +28,7 @@ Flickable {
                 height: Geometry.leftSideBar.presetsHeight
                 presets: PresetsController
                 presetsModel: PresetsModel
+                shownModel: PresetsPanelModel
                 history: HistoryCommandController
                 imageLoaded: ImageContainer.imageLoaded
                 imageContainer: ImageContainer

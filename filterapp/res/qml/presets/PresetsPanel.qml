@@ -13,9 +13,12 @@ import "../widgets"
 Item {
     id: root
 
-    // The presets controller and its model ("PresetsController" and "PresetsModel").
+    // The presets controller, its model and the rows of it the grid shows ("PresetsController",
+    // "PresetsModel" and "PresetsPanelModel", which filters and orders them by the section and
+    // the category bound below).
     property var presets
     property var presetsModel
+    property var shownModel
     // The history controller: a change of the history clears a selection that no longer names
     // the applied preset.
     property var history
@@ -36,45 +39,25 @@ Item {
         favoritesFilter.checked = presets.isMaskApplied(PresetMask.FavoriteAppliedMask)
         recentFilter.checked = presets.isMaskApplied(PresetMask.RecentAppliedMask)
         sections.currentIndex = type
-        reload()
+        showApplied()
     }
 
-    // The section's presets in the model's order, those of the chosen category that the
-    // section's filters leave visible.
-    function reload() {
-        shown.clear()
-        var category = categoryBox.currentText
-        var rows = presetsModel.getModelIndexes()
-        for (var i = 0; i < rows.length; ++i) {
-            var item = presetsModel.getItem(rows[i])
-            if (item.preset_type !== section || !item.ui_visible)
-                continue
-            if (section === PresetType.DEFAULT && category !== "" && item.preset_tags.indexOf(category) < 0)
-                continue
-            shown.append({ "row": rows[i], "name": item.preset_name, "uiName": item.preset_ui_name,
-                           "type": item.preset_type, "favorite": item.is_favorite })
-        }
-        grid.currentIndex = indexOfRow(presets.currentPresetIndex)
-    }
-
-    function indexOfRow(row) {
-        for (var i = 0; i < shown.count; ++i) {
-            if (shown.get(i).row === row)
-                return i
-        }
-        return -1
+    // Selects the tile of the applied preset, none when it is not shown.
+    function showApplied() {
+        grid.currentIndex = shownModel.rowOfSource(presets.currentPresetIndex)
     }
 
     function clearSelectionUnlessApplied() {
-        if (grid.currentIndex >= 0 && shown.get(grid.currentIndex).row !== presets.currentPresetIndex)
+        if (grid.currentIndex >= 0
+                && shownModel.sourceRow(grid.currentIndex) !== presets.currentPresetIndex)
             grid.currentIndex = -1
     }
 
-    function choose(index) {
+    function choose(index, name) {
         grid.forceActiveFocus()
         grid.currentIndex = index
         if (imageLoaded)
-            presets.applyPreset(shown.get(index).name)
+            presets.applyPreset(name)
     }
 
     function exportTo(type, name) {
@@ -85,19 +68,26 @@ Item {
 
     Component.onCompleted: selectSection(PresetType.DEFAULT)
 
-    ListModel { id: shown }
+    Binding {
+        target: root.shownModel
+        property: "section"
+        value: root.section
+    }
 
+    Binding {
+        target: root.shownModel
+        property: "category"
+        value: categoryBox.currentText
+    }
+
+    // The shown rows change as the filters, the presets and their order do: the tile of the
+    // applied preset stays selected.
     Connections {
-        target: root.presetsModel
-        function onMaskAppliedChanged() { root.reload() }
-        function onPresetUpdated(name, oldName) { root.reload() }
-        function onPresetAdded(type) { if (type === root.section) root.reload() }
-        function onRowsRemoved() { root.reload() }
-        function onDataChanged(topLeft) {
-            var index = root.indexOfRow(topLeft.row)
-            if (index >= 0)
-                shown.setProperty(index, "favorite", root.presetsModel.getItem(topLeft.row).is_favorite)
-        }
+        target: root.shownModel
+        function onLayoutChanged() { root.showApplied() }
+        function onModelReset() { root.showApplied() }
+        function onRowsInserted() { root.showApplied() }
+        function onRowsRemoved() { root.showApplied() }
     }
 
     Connections {
@@ -131,22 +121,40 @@ Item {
         anchors.fill: parent
         spacing: 4
 
+        // The tabs share the bar in proportion to the widths their texts need on one line, or,
+        // when the bar is too narrow for that, on two lines: a long name in a longer language
+        // breaks, or shrinks, before a short one does, and the counts are always shown.
         TabBar {
             id: sections
             objectName: "presetSections"
             Layout.fillWidth: true
 
+            readonly property real room: availableWidth - 2 * spacing
+            readonly property bool oneLine: defaultTab.naturalWidth + customTab.naturalWidth
+                                            + importedTab.naturalWidth <= room
+            function need(tab) { return oneLine ? tab.naturalWidth : tab.twoLineWidth }
+            function share(tab) {
+                return Math.floor(room * need(tab)
+                                  / (need(defaultTab) + need(customTab) + need(importedTab)))
+            }
+
             KavTabButton {
+                id: defaultTab
+                width: sections.share(defaultTab)
                 objectName: "sectionDefault"
                 text: qsTr("Presets (%1)").arg(root.presets ? root.presets.defaultPresetsCount : 0)
                 onClicked: root.selectSection(PresetType.DEFAULT)
             }
             KavTabButton {
+                id: customTab
+                width: sections.share(customTab)
                 objectName: "sectionCustom"
                 text: qsTr("My Presets (%1)").arg(root.presets ? root.presets.customPresetsCount : 0)
                 onClicked: root.selectSection(PresetType.CUSTOM)
             }
             KavTabButton {
+                id: importedTab
+                width: sections.share(importedTab)
                 objectName: "sectionImported"
                 text: qsTr("Imported (%1)").arg(root.presets ? root.presets.importedPresetsCount : 0)
                 onClicked: root.selectSection(PresetType.IMPORTED)
@@ -168,7 +176,6 @@ Item {
                     width: categoryBox.width
                     text: modelData.category_name + " (" + modelData.category_count + ")"
                 }
-                onActivated: root.reload()
             }
 
             Item {
@@ -236,7 +243,7 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
-            model: shown
+            model: root.shownModel
             currentIndex: -1
             cellWidth: width / 2
             cellHeight: cellWidth / root.thumbnailProportion + 52
@@ -244,18 +251,18 @@ Item {
             ScrollBar.vertical: ScrollBar {}
 
             delegate: PresetTile {
-                objectName: "presetTile_" + model.name
+                objectName: "presetTile_" + model.preset_name
                 width: grid.cellWidth - 4
                 height: grid.cellHeight - 4
                 presets: root.presets
-                name: model.name
-                uiName: model.uiName
-                type: model.type
-                favorite: model.favorite
+                name: model.preset_name
+                uiName: model.preset_ui_name
+                type: model.preset_type
+                favorite: model.is_favorite
                 selected: GridView.isCurrentItem
                 imageLoaded: root.imageLoaded && root.photographShown
-                onChosen: root.choose(index)
-                onExportRequested: root.exportTo(model.type, model.name)
+                onChosen: root.choose(index, model.preset_name)
+                onExportRequested: root.exportTo(model.preset_type, model.preset_name)
             }
         }
     }

@@ -238,16 +238,28 @@ Column {
             visible: model.cp_selected_as_main
             spacing: Geometry.controlPointManager.spacing
 
+            // The point's name, whole: beside the tools when the row has room for both, else
+            // on a line of its own above them, broken between words when it is longer still.
             Item {
+                id: header
+                objectName: "controlPointHeader"
+
+                readonly property real spacing: Geometry.section.toolSpacing
+                readonly property bool oneRow:
+                    title.implicitWidth + spacing + tools.width <= width
+
                 x: Geometry.defaultMargin
                 width: parent.width - 2 * Geometry.defaultMargin
-                height: Geometry.controlPointManager.buttonHeight
+                height: oneRow ? Math.max(tools.height, title.height)
+                               : title.height + spacing + tools.height
 
-                KavElidedText {
+                Text {
+                    id: title
                     objectName: "slidersBlockHeader"
-                    anchors.left: parent.left
-                    anchors.right: swatch.left
-                    anchors.verticalCenter: parent.verticalCenter
+                    width: header.oneRow ? implicitWidth : header.width
+                    y: header.oneRow ? (header.height - height) / 2 : 0
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
                     text: ControlPointsController.slidersBlockHeader
                     color: "#e0e0e0"
                     font.family: Fonts.defaultFontName
@@ -255,31 +267,30 @@ Column {
                     font.bold: true
                 }
 
-                ControlPointColorBox {
-                    id: swatch
-                    anchors.right: dropper.left
-                    anchors.rightMargin: Geometry.section.toolSpacing
-                    anchors.verticalCenter: parent.verticalCenter
-                    pointColor: model.cp_color
-                }
-
-                DropperButton {
-                    id: dropper
-                    objectName: "ColorDropperCP"
-                    anchors.right: reset.left
-                    anchors.rightMargin: Geometry.section.toolSpacing
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("Pick")
-                    mode: ColorDropperMode.ControlPoint
-                }
-
-                PanelButton {
-                    id: reset
-                    objectName: "ResetCP"
+                Row {
+                    id: tools
                     anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("Reset")
-                    onClicked: ControlPointsController.resetSelectedControlPoints()
+                    anchors.bottom: parent.bottom
+                    spacing: header.spacing
+
+                    ControlPointColorBox {
+                        anchors.verticalCenter: parent.verticalCenter
+                        pointColor: model.cp_color
+                    }
+
+                    DropperButton {
+                        objectName: "ColorDropperCP"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTr("Pick")
+                        mode: ColorDropperMode.ControlPoint
+                    }
+
+                    PanelButton {
+                        objectName: "ResetCP"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTr("Reset")
+                        onClicked: ControlPointsController.resetSelectedControlPoints()
+                    }
                 }
             }
 

@@ -87,7 +87,7 @@ struct Points {
     std::unique_ptr<QAbstractItemModelTester> sliderTester;
 
     Points() {
-        model.registerProperties(engine, QStringLiteral("ControlPoints"));
+        model.registerProperties(engine);
         sliders = qobject_cast<QAbstractItemModel*>(
             engine.rootContext()->contextProperty("ControlPointsSlidersModel").value<QObject*>());
         sliderTester = std::make_unique<QAbstractItemModelTester>(

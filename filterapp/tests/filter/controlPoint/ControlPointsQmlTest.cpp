@@ -21,7 +21,7 @@ private Q_SLOTS:
         connect(&engine, &QQmlEngine::warnings, [&warnings](const QList<QQmlError>& errors) {
             for (const QQmlError& error : errors) warnings.append(error.toString());
         });
-        rig.filter.controller->registerProperties(engine, QStringLiteral("FilterParameters"));
+        rig.filter.controller->registerProperties(engine);
         engine.load(
             QUrl::fromLocalFile(QStringLiteral(KAV_CONTROL_POINT_QML "/ControlPointCalls.qml")));
         QVERIFY2(!engine.rootObjects().isEmpty(), qPrintable(warnings.join('\n')));

@@ -75,6 +75,10 @@ TestCase {
 
     function test_aNewOutputRendersThePinnedRectangleAgain() {
         createTemporaryObject(loupePanel, testCase)
+        // A rectangle of the image asked for, then pinned.
+        var asked = TestProbe.loupeRequests
+        SubImageController.loadRect(Qt.point(1, 1))
+        tryVerify(function() { return TestProbe.loupeRequests > asked })
         SubImageController.pinState = PinState.Pinned
         var before = TestProbe.loupeRequests
         PreviewZoneController.outputImageUpdated()

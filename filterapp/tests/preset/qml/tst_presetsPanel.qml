@@ -19,6 +19,7 @@ TestCase {
         height: 2400
         presets: PresetsController
         presetsModel: PresetsModel
+        shownModel: PresetsPanelModel
         history: HistoryCommandController
         imageLoaded: true
         imageContainer: photographs
@@ -58,7 +59,7 @@ TestCase {
     function shownNames() {
         var names = []
         for (var i = 0; i < grid().count; ++i)
-            names.push(grid().model.get(i).name)
+            names.push(PresetsModel.getItem(PresetsPanelModel.sourceRow(i)).preset_name)
         return names
     }
     function popupChild(name) { return findChild(popup.item.contentItem, name) }
