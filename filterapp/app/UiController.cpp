@@ -4,8 +4,6 @@
 
 #include <QCommandLineParser>
 #include <QFileOpenEvent>
-#include <QFutureWatcher>
-#include <QJsonDocument>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickWindow>
@@ -18,6 +16,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Fonts.h"
+#include "app/PasteRun.h"
 #include "app/QmlIncubation.h"
 #include "app/Settings.h"
 #include "common/ApplicationConfiguration.h"
@@ -190,7 +189,7 @@ UiController::UiController(int& argc, char** argv, QSettings& store)
             if (object == nullptr && url == rootUrl) {
                 spdlog::error("The main QML file {} could not be created",
                               rootUrl.toString().toStdString());
-                QCoreApplication::exit(-1);
+                endRun(RunStatus::NoMainWindow);
             }
         },
         Qt::QueuedConnection);
@@ -200,7 +199,10 @@ UiController::UiController(int& argc, char** argv, QSettings& store)
 
     connect(
         hostControl.get(), &common::HostApplicationControl::applicationExitRequested, this,
-        [](int status) { QCoreApplication::exit(status); }, Qt::QueuedConnection);
+        [](bool resultHandedOver) {
+            endRun(resultHandedOver ? RunStatus::Done : RunStatus::HostRunFailed);
+        },
+        Qt::QueuedConnection);
 
     connect(&screenWatcher, &window::ScreenChangedWatcher::screenChanged, &scaling,
             [this](QScreen* screen) {
@@ -501,7 +503,7 @@ void UiController::processCmdLineArgs(const QCommandLineParser& parser, bool sho
         }
         spdlog::warn("Wrong params received.");
         // Without a window nothing would ever end the run.
-        if (!showUI) requestExit(1);
+        if (!showUI) requestEndOfRun(RunStatus::BadCommandLine);
         return;
     }
 
@@ -517,7 +519,7 @@ void UiController::processCmdLineArgs(const QCommandLineParser& parser, bool sho
     if (!showUI && !hostRun && !testServer) {
         // Nothing would ever end the run.
         spdlog::warn("Nothing to do without an interface");
-        requestExit(1);
+        requestEndOfRun(RunStatus::BadCommandLine);
         return;
     }
 
@@ -536,7 +538,7 @@ void UiController::runningSpix() {
         // A run asked for its server cannot go on without it: nothing could drive it.
         spdlog::critical("{}", error.what());
         std::fprintf(stderr, "%s\n", error.what());
-        requestExit(1);
+        requestEndOfRun(RunStatus::BadCommandLine);
     }
 }
 
@@ -546,90 +548,9 @@ void UiController::handlePasteCommand(const QString& input, const QString& param
                &UiController::handleImagePreprocessed);
     prepareForImageLoading();
     QCoreApplication::processEvents();
-
-    const QJsonDocument document =
-        ApplicationConfiguration::readJsonDocument(QUrl::fromLocalFile(params).toLocalFile());
-    bool isDictionary = false;
-    Qel::Dictionary corrections;
-    if (!document.isEmpty())
-        corrections = kav::ValueFromJson(document.toJson(QJsonDocument::Compact).toStdString())
-                          .AsDictionary(&isDictionary);
-    if (!isDictionary) {
-        spdlog::warn("Bad params file content!");
-        requestExit(-1);
-        return;
-    }
-
-    auto* loadWatcher = new QFutureWatcher<void>(this);
-    auto* saveWatcher = new QFutureWatcher<bool>(this);
-    const QUrl outputUrl = QUrl::fromLocalFile(output);
-    const std::string outputPath = outputUrl.toLocalFile().toStdString();
-    connect(saveWatcher, &QFutureWatcherBase::finished, this, [saveWatcher, outputPath] {
-        if (saveWatcher->result()) {
-            QCoreApplication::exit(0);
-            return;
-        }
-        spdlog::error("Nothing was written to {}", outputPath);
-        QCoreApplication::exit(-3);
-    });
-    connect(
-        loadWatcher, &QFutureWatcherBase::finished, this,
-        [this, saveWatcher, corrections, outputUrl, outputPath] {
-            if (!imageContainerUI->isImageLoaded()) {
-                const kav::plugin::logic::ImageRefusal refusal =
-                    facade->getImageContainer()->loadRefusal();
-                if (refusal.reason == kav::plugin::logic::ImageRefusal::Reason::OutOfMemory) {
-                    // A photograph too large for the memory left ends the run like any other
-                    // that writes nothing, saying how much it needed.
-                    spdlog::error("{}", refusal.decoderMessage);
-                    spdlog::error("Nothing was written to {}", outputPath);
-                    QCoreApplication::exit(-3);
-                    return;
-                }
-                spdlog::warn("Input image not loaded!");
-                QCoreApplication::exit(-2);
-                return;
-            }
-            filterController->applyCorrections(corrections, std::make_shared<Qel::Progress>(),
-                                               false);
-            // The render the result waits for is made at the preview level that the load's zoom
-            // gave for the hidden preview area; only the result is rendered at full size.
-            const Qel::Dictionary engineCorrections = filterController->getCorrectionsForEngine();
-            const QString processingText = QGuiApplication::tr("Processing image");
-            progressPopup->displayProgressBar(processingText, false);
-            saveWatcher->setFuture(poolWork.run([this, engineCorrections, outputUrl, outputPath,
-                                                 processingText] {
-                try {
-                    // A render of the same priority asked for while this one still waits in the
-                    // queue (the shown window's first zoom, an edit timer of the controllers just
-                    // filled) takes its place and ends its progress as cancelled before the
-                    // corrections reached the engine: they are then handed over again.
-                    const bool applied = completesWithinAttempts(
-                        3, [&](const std::shared_ptr<WaitingProgress>& rendered) {
-                            facade->getProcessingEngine()->applyParameters(engineCorrections,
-                                                                           rendered);
-                        });
-                    if (!applied) {
-                        spdlog::error("The corrections for {} could not be rendered", outputPath);
-                        return false;
-                    }
-                    auto processing = std::make_shared<UIProgress>(processingText, progressPopup);
-                    auto saving = std::make_shared<UIProgress>(QGuiApplication::tr("Saving image"),
-                                                               progressPopup);
-                    if (!imageContainerUI->saveWithProgress(outputUrl, processing, saving, true))
-                        return false;
-                    spdlog::info("pasted to {}", outputPath);
-                    return true;
-                } catch (const std::exception& e) {
-                    spdlog::error("Pasting to {} failed: {}", outputPath, e.what());
-                    return false;
-                }
-            }));
-        });
-    // The run renders the photograph once at full size: its pixels stay in the file, decoded
-    // again for that render, so that a large photograph is never held whole.
-    facade->getImageContainer()->setPixelsOnDemand(true);
-    loadWatcher->setFuture(*imageContainerUI->load(QUrl::fromLocalFile(input), false));
+    auto* run =
+        new PasteRun({facade, filterController, imageContainerUI, progressPopup, poolWork}, this);
+    run->start(input, params, output);
 }
 
 void UiController::runPhotoshopClient(const std::string& target, bool showUI) {
@@ -666,7 +587,7 @@ void UiController::loadHostImage(bool showUI) {
         if (!facade->getImageContainer()->loadRawByteImage(
                 info.filepath(), info.width(), info.height(), info.depth(), profile.filepath())) {
             spdlog::error("The image of the host plug-in ({}) was not loaded", info.filepath());
-            requestExit(-1);
+            requestEndOfRun(RunStatus::HostRunFailed);
             return;
         }
         const QString loadingText = QGuiApplication::tr("Loading...");
@@ -685,7 +606,7 @@ void UiController::loadHostImage(bool showUI) {
         if (progress->wait() != WaitingProgress::Outcome::Completed) {
             spdlog::error("The image of the host plug-in ({}) could not be rendered",
                           info.filepath());
-            requestExit(-1);
+            requestEndOfRun(RunStatus::HostRunFailed);
             return;
         }
         Q_EMIT imageContainerUI->imagePreprocessed();
@@ -700,7 +621,7 @@ void UiController::loadHostImage(bool showUI) {
                 Qt::QueuedConnection);
     } catch (const std::exception& e) {
         spdlog::error("The image of the host plug-in could not be loaded: {}", e.what());
-        requestExit(-1);
+        requestEndOfRun(RunStatus::HostRunFailed);
     }
 }
 
@@ -734,11 +655,6 @@ void UiController::handOverOpenedFiles() {
     pendingOpenedFiles.clear();
     // Forgotten at once, so that an event arriving before the deletion starts a new burst.
     std::exchange(fileOpenTimer, nullptr)->deleteLater();
-}
-
-void UiController::requestExit(int status) {
-    QMetaObject::invokeMethod(
-        this, [status] { QCoreApplication::exit(status); }, Qt::QueuedConnection);
 }
 
 }  // namespace ui
