@@ -39,8 +39,13 @@ PasteRun::PasteRun(Parts runParts, QObject* parent) : QObject(parent), parts(std
 }
 
 void PasteRun::start(const QString& input, const QString& params, const QString& output) {
-    const QJsonDocument document = common::ApplicationConfiguration::readJsonDocument(
-        QUrl::fromLocalFile(params).toLocalFile());
+    const QString paramsPath = QUrl::fromLocalFile(params).toLocalFile();
+    QString problem;
+    const QJsonDocument document =
+        common::ApplicationConfiguration::readJsonDocument(paramsPath, problem);
+    if (!problem.isEmpty())
+        spdlog::error("The parameters file {} cannot be used: {}", paramsPath.toStdString(),
+                      problem.toStdString());
     bool isDictionary = false;
     if (!document.isEmpty())
         corrections = kav::ValueFromJson(document.toJson(QJsonDocument::Compact).toStdString())
