@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QJsonDocument>
+#include <cstdio>
 #include <exception>
 
 #include "app/PoolWork.h"
@@ -111,6 +112,9 @@ bool PasteRun::renderAndSave(const Qel::Dictionary& engineCorrections,
         if (!parts.imageContainerUI->saveWithProgress(outputUrl, processing, saving, true))
             return false;
         spdlog::info("pasted to {}", outputPath);
+        // The run's one line on standard output, where the log does not write.
+        std::printf("pasted to %s\n", outputPath.c_str());
+        std::fflush(stdout);
         return true;
     } catch (const std::exception& e) {
         spdlog::error("Pasting to {} failed: {}", outputPath, e.what());
