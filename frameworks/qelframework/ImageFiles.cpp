@@ -259,7 +259,7 @@ int Image::Save(const std::string& path, int fileFormat, const Dictionary& optio
         detail::JpegEncoding encoding;
         bool ok = false;
         const double quality = options.GetValueForKey(kImageSaveOptionJPEGQuality).AsDouble(&ok);
-        encoding.quality = ok ? static_cast<int>(std::lround(std::clamp(quality, 0.0, 100.0))) : 90;
+        if (ok) encoding.quality = static_cast<int>(std::lround(std::clamp(quality, 0.0, 100.0)));
         detail::CarriedMetadata carried;
         if (writeExif) {
             carried = carriedMetadata(m_exif);
