@@ -27,7 +27,7 @@ void requestEndOfRun(RunStatus status) {
         QCoreApplication::instance(), [status] { endRun(status); }, Qt::QueuedConnection);
 }
 
-PasteRun::PasteRun(Parts runParts, QObject* parent) : QObject(parent), parts(std::move(runParts)) {
+PasteRun::PasteRun(Parts runParts) : parts(std::move(runParts)) {
     connect(&saveWatcher, &QFutureWatcherBase::finished, this, [this] {
         if (saveWatcher.result()) {
             endRun(RunStatus::Done);

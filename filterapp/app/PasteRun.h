@@ -56,7 +56,7 @@ void requestEndOfRun(RunStatus status);
 
 // The batch "paste" run: applies a parameters file to an input image and writes the result,
 // without any interaction, then ends the event loop with the run's status. Lives on the GUI
-// thread, a child of the application object.
+// thread; the application object owns it and ends it once the pool's work has ended.
 class PasteRun : public QObject {
 public:
     // What the run works with; all outlive the run.
@@ -68,7 +68,7 @@ public:
         PoolWork& poolWork;
     };
 
-    PasteRun(Parts parts, QObject* parent);
+    explicit PasteRun(Parts parts);
 
     // Reads the parameters and starts loading the input; the rest follows on the event loop.
     void start(const QString& input, const QString& params, const QString& output);

@@ -237,6 +237,8 @@ UiController::~UiController() {
         delete startUpThread.data();
     }
     poolWork.finishAll();
+    // It holds the controllers below.
+    pasteRun.reset();
     // What is left for deletion (a file-open timer that has fired) goes while all else exists.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::removeTranslator(&translator);
@@ -548,9 +550,9 @@ void UiController::handlePasteCommand(const QString& input, const QString& param
                &UiController::handleImagePreprocessed);
     prepareForImageLoading();
     QCoreApplication::processEvents();
-    auto* run =
-        new PasteRun({facade, filterController, imageContainerUI, progressPopup, poolWork}, this);
-    run->start(input, params, output);
+    pasteRun = std::make_unique<PasteRun>(
+        PasteRun::Parts{facade, filterController, imageContainerUI, progressPopup, poolWork});
+    pasteRun->start(input, params, output);
 }
 
 void UiController::runPhotoshopClient(const std::string& target, bool showUI) {

@@ -71,6 +71,8 @@ class UiTestServer;
 
 namespace ui {
 
+class PasteRun;
+
 // The application object: owns everything the user interface consists of, builds every feature
 // controller from the processing facade, publishes them to QML, wires them, loads the main QML
 // file and starts the run mode that the command line asks for (an ordinary run with a window,
@@ -180,6 +182,8 @@ private:
     std::vector<boost::signals2::scoped_connection> processingConnections;
     // Deletes itself once its work is done.
     QPointer<QThread> startUpThread;
+    // Only in the batch paste run.
+    std::unique_ptr<PasteRun> pasteRun;
 };
 
 }  // namespace ui
