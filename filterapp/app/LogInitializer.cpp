@@ -29,7 +29,7 @@ std::string LogInitializer::prepareLogFileName(const std::string& programPath) {
     if (boost::filesystem::exists(folder, error) ||
         boost::filesystem::create_directories(folder, error))
         return (folder / name).string();
-    // Never fall back to the current folder: without a log folder, standard output only.
+    // Never fall back to the current folder: without a log folder, standard error only.
     return {};
 }
 
@@ -48,11 +48,11 @@ std::shared_ptr<LogInitializer> LogInitializer::init(const std::string& logFileP
     } else {
         fileError = "the log folder cannot be created";
     }
-    sinks.push_back(std::make_shared<spdlog::sinks::stdout_sink_mt>());
+    sinks.push_back(std::make_shared<spdlog::sinks::stderr_sink_mt>());
     auto mainSink = std::make_shared<spdlog::sinks::dist_sink<std::mutex>>(sinks);
     auto instance = std::make_shared<LogInitializer>(std::move(mainSink), settings);
     m_instance = instance;
-    if (!fileError.empty()) spdlog::error("Logging to standard output only: {}", fileError);
+    if (!fileError.empty()) spdlog::error("Logging to standard error only: {}", fileError);
     return instance;
 }
 

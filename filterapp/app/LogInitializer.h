@@ -16,7 +16,7 @@ namespace ui::logging {
 
 // Sets up the program's logging: the loggers "app" (the default), "qt" (Qt's messages) and "Qel"
 // (the image framework's messages) share one sink that writes every line to a timestamped log
-// file and to standard output; each logger's level comes from the settings key "<name>_loglevel"
+// file and to standard error; each logger's level comes from the settings key "<name>_loglevel"
 // (default "info"); lines are flushed once a second. Logging ends when the instance returned by
 // init() is released. The imaging library's lines go to "app" while logging runs.
 class LogInitializer {
@@ -28,10 +28,10 @@ public:
 
     // The log file for a program path: "<base name>.log" in the folder "Qel/Kav Collection/logs"
     // of the user's application-data folder. Empty when that folder cannot be created: logging
-    // then goes to standard output only.
+    // then goes to standard error only.
     static std::string prepareLogFileName(const std::string& programPath);
 
-    // Starts logging into `logFilePath` (standard output only when it is empty or the file cannot
+    // Starts logging into `logFilePath` (standard error only when it is empty or the file cannot
     // be opened) with the levels of `settings`.
     static std::shared_ptr<LogInitializer> init(const std::string& logFilePath,
                                                 const QSettings& settings);

@@ -11,6 +11,7 @@
 #include "app/CommandLine.h"
 #include "app/Fonts.h"
 #include "app/LogInitializer.h"
+#include "app/PasteRun.h"
 #include "app/UiController.h"
 #include "platform/CrashReporter.h"
 #include "platform/HostInfo.h"
@@ -68,11 +69,11 @@ int runProgram(int& argc, char** argv, const ProgramIdentity& identity) {
         application.emplace(argc, argv, store);
     } catch (const commandline::CommandLineError& e) {
         std::fprintf(stderr, "%s\n", e.what());
-        return 1;
+        return static_cast<int>(RunStatus::BadCommandLine);
     } catch (const std::exception& e) {
         spdlog::critical("Start-up failed: {}", e.what());
         std::fprintf(stderr, "Start-up failed: %s\n", e.what());
-        return 3;
+        return static_cast<int>(RunStatus::StartUpFailed);
     }
     const int status = application->exec();
     application.reset();

@@ -4,8 +4,6 @@
 
 #include <QCommandLineParser>
 #include <QFileOpenEvent>
-#include <QFutureWatcher>
-#include <QJsonDocument>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickWindow>
@@ -18,6 +16,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Fonts.h"
+#include "app/PasteRun.h"
 #include "app/QmlIncubation.h"
 #include "app/Settings.h"
 #include "common/ApplicationConfiguration.h"
@@ -45,12 +44,10 @@
 #include "image/PixmapImageProvider.h"
 #include "image/RingMouseArea.h"
 #include "image/SubImageUIController.h"
-#include "image/UnsavedEditsGuard.h"
 #include "image/ZoomUIController.h"
 #include "logic/KavPlugin.h"
 #include "logic/RelativeProgress.h"
 #include "logic/ValueJson.h"
-#include "platform/LocalFileUrl.h"
 #include "platform/Locations.h"
 #include "preset/MaskPresetManager.h"
 #include "preset/PresetQmlTypes.h"
@@ -161,7 +158,6 @@ UiController::UiController(int& argc, char** argv, QSettings& store)
         facade->getExifDecoder(), *imageOptions, filterController, lastEditUI, usageSender,
         history);
     filterController->InitWeakPointers();
-    unsavedEditsGuard = std::make_unique<image::UnsavedEditsGuard>(*imageContainerUI);
     hostControl = std::make_unique<common::HostApplicationControl>(
         facade, progressPopup, filterController, usageSender, imageContainerUI);
     presets = std::make_shared<preset::PresetsController>(facade, filterController, history,
@@ -193,7 +189,7 @@ UiController::UiController(int& argc, char** argv, QSettings& store)
             if (object == nullptr && url == rootUrl) {
                 spdlog::error("The main QML file {} could not be created",
                               rootUrl.toString().toStdString());
-                QCoreApplication::exit(-1);
+                endRun(RunStatus::NoMainWindow);
             }
         },
         Qt::QueuedConnection);
@@ -203,7 +199,10 @@ UiController::UiController(int& argc, char** argv, QSettings& store)
 
     connect(
         hostControl.get(), &common::HostApplicationControl::applicationExitRequested, this,
-        [](int status) { QCoreApplication::exit(status); }, Qt::QueuedConnection);
+        [](bool resultHandedOver) {
+            endRun(resultHandedOver ? RunStatus::Done : RunStatus::HostRunFailed);
+        },
+        Qt::QueuedConnection);
 
     connect(&screenWatcher, &window::ScreenChangedWatcher::screenChanged, &scaling,
             [this](QScreen* screen) {
@@ -238,6 +237,8 @@ UiController::~UiController() {
         delete startUpThread.data();
     }
     poolWork.finishAll();
+    // It holds the controllers below.
+    pasteRun.reset();
     // What is left for deletion (a file-open timer that has fired) goes while all else exists.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::removeTranslator(&translator);
@@ -337,17 +338,16 @@ void UiController::registerQMLProperties() {
     luminance->registerProperties(*qmlEngine, QStringLiteral("LuminanceController"));
     backgroundColors.registerProperties(*qmlEngine, QStringLiteral("BackgroundColorManager"));
     imageContainerUI->registerProperties(*qmlEngine, QStringLiteral("ImageContainer"));
-    unsavedEditsGuard->registerProperties(*qmlEngine, QStringLiteral("UnsavedEditsGuard"));
     clippingColorsUI->registerProperties(*qmlEngine, QStringLiteral("ClippingColorsController"));
     zoomUI->registerProperties(*qmlEngine, QStringLiteral("ZoomController"));
     previewZone->registerProperties(*qmlEngine, QStringLiteral("PreviewZoneController"));
-    filterController->registerProperties(*qmlEngine);
+    filterController->registerProperties(*qmlEngine, QStringLiteral("FilterParameters"));
     progressPopup->registerProperties(*qmlEngine, QStringLiteral("ProgressBarPopupController"));
     eventNotifier->registerProperties(*qmlEngine, QStringLiteral("GlobalEventNotifier"));
     root->setContextProperty(QStringLiteral("HostAppControl"), hostControl.get());
     root->setContextProperty(QStringLiteral("LastEditController"), lastEditUI.get());
     colorPicker->registerProperties(*qmlEngine, QStringLiteral("ColorPickerController"));
-    presets->registerProperties(*qmlEngine);
+    presets->registerProperties(*qmlEngine, QStringLiteral("Presets"));
     rightPanelFocus.registerProperties(*qmlEngine, QStringLiteral("RightPanelFocus"));
     window::PopupController::instance().registerProperties(*qmlEngine,
                                                            QStringLiteral("PopupController"));
@@ -387,7 +387,6 @@ void UiController::prepareForImageLoading() {
     clippingColorsUI->reset(true);
     history->blockSignals(true);
     navigatorUI->reset();
-    loupeUI->forgetImage();
     luminance->reset();
     filterController->reset(false, std::make_shared<Qel::Progress>(), true, true);
     filterController->blockAllSignals(true);
@@ -403,6 +402,7 @@ void UiController::processImageDataLoaded() {
     const Qel::Size rotated = facade->getCoordinateConverter()->getAutoRotatedInputImageSize();
     zoomUI->setOriginalImageSize(QSize(rotated.width, rotated.height));
     zoomUI->zoom(zoomUI->zoomLevel(), false);
+    loupeUI->loadRect(navigatorUI->enabled() ? navigatorUI->imageCenter() : zoomUI->imageCenter());
     Q_EMIT presets->imageProportionChanged();
 }
 
@@ -410,8 +410,6 @@ void UiController::handleImagePreprocessed() {
     unblockAfterLoad();
     facade->getProcessingEngine()->setupSignals();
     navigatorUI->loadBackgroundImage();
-    // Asked for once the engine listens again: the loupe shows the new image.
-    loupeUI->loadRect(navigatorUI->enabled() ? navigatorUI->imageCenter() : zoomUI->imageCenter());
 }
 
 void UiController::unblockAfterLoad() {
@@ -507,7 +505,7 @@ void UiController::processCmdLineArgs(const QCommandLineParser& parser, bool sho
         }
         spdlog::warn("Wrong params received.");
         // Without a window nothing would ever end the run.
-        if (!showUI) requestExit(1);
+        if (!showUI) requestEndOfRun(RunStatus::BadCommandLine);
         return;
     }
 
@@ -523,7 +521,7 @@ void UiController::processCmdLineArgs(const QCommandLineParser& parser, bool sho
     if (!showUI && !hostRun && !testServer) {
         // Nothing would ever end the run.
         spdlog::warn("Nothing to do without an interface");
-        requestExit(1);
+        requestEndOfRun(RunStatus::BadCommandLine);
         return;
     }
 
@@ -542,7 +540,7 @@ void UiController::runningSpix() {
         // A run asked for its server cannot go on without it: nothing could drive it.
         spdlog::critical("{}", error.what());
         std::fprintf(stderr, "%s\n", error.what());
-        requestExit(1);
+        requestEndOfRun(RunStatus::BadCommandLine);
     }
 }
 
@@ -552,89 +550,9 @@ void UiController::handlePasteCommand(const QUrl& input, const QString& params,
                &UiController::handleImagePreprocessed);
     prepareForImageLoading();
     QCoreApplication::processEvents();
-
-    const QJsonDocument document =
-        ApplicationConfiguration::readJsonDocument(QUrl::fromLocalFile(params).toLocalFile());
-    bool isDictionary = false;
-    Qel::Dictionary corrections;
-    if (!document.isEmpty())
-        corrections = kav::ValueFromJson(document.toJson(QJsonDocument::Compact).toStdString())
-                          .AsDictionary(&isDictionary);
-    if (!isDictionary) {
-        spdlog::warn("Bad params file content!");
-        requestExit(-1);
-        return;
-    }
-
-    auto* loadWatcher = new QFutureWatcher<void>(this);
-    auto* saveWatcher = new QFutureWatcher<bool>(this);
-    const std::string outputPath = ui::platform::localFilePath(outputUrl);
-    connect(saveWatcher, &QFutureWatcherBase::finished, this, [saveWatcher, outputPath] {
-        if (saveWatcher->result()) {
-            QCoreApplication::exit(0);
-            return;
-        }
-        spdlog::error("Nothing was written to {}", outputPath);
-        QCoreApplication::exit(-3);
-    });
-    connect(
-        loadWatcher, &QFutureWatcherBase::finished, this,
-        [this, saveWatcher, corrections, outputUrl, outputPath] {
-            if (!imageContainerUI->isImageLoaded()) {
-                const kav::plugin::logic::ImageRefusal refusal =
-                    facade->getImageContainer()->loadRefusal();
-                if (refusal.reason == kav::plugin::logic::ImageRefusal::Reason::OutOfMemory) {
-                    // A photograph too large for the memory left ends the run like any other
-                    // that writes nothing, saying how much it needed.
-                    spdlog::error("{}", refusal.decoderMessage);
-                    spdlog::error("Nothing was written to {}", outputPath);
-                    QCoreApplication::exit(-3);
-                    return;
-                }
-                spdlog::warn("Input image not loaded!");
-                QCoreApplication::exit(-2);
-                return;
-            }
-            filterController->applyCorrections(corrections, std::make_shared<Qel::Progress>(),
-                                               false);
-            // The render the result waits for is made at the preview level that the load's zoom
-            // gave for the hidden preview area; only the result is rendered at full size.
-            const Qel::Dictionary engineCorrections = filterController->getCorrectionsForEngine();
-            const QString processingText = QGuiApplication::tr("Processing image");
-            progressPopup->displayProgressBar(processingText, false);
-            saveWatcher->setFuture(poolWork.run([this, engineCorrections, outputUrl, outputPath,
-                                                 processingText] {
-                try {
-                    // A render of the same priority asked for while this one still waits in the
-                    // queue (the shown window's first zoom, an edit timer of the controllers just
-                    // filled) takes its place and ends its progress as cancelled before the
-                    // corrections reached the engine: they are then handed over again.
-                    const bool applied = completesWithinAttempts(
-                        3, [&](const std::shared_ptr<WaitingProgress>& rendered) {
-                            facade->getProcessingEngine()->applyParameters(engineCorrections,
-                                                                           rendered);
-                        });
-                    if (!applied) {
-                        spdlog::error("The corrections for {} could not be rendered", outputPath);
-                        return false;
-                    }
-                    auto processing = std::make_shared<UIProgress>(processingText, progressPopup);
-                    auto saving = std::make_shared<UIProgress>(QGuiApplication::tr("Saving image"),
-                                                               progressPopup);
-                    if (!imageContainerUI->saveWithProgress(outputUrl, processing, saving, true))
-                        return false;
-                    spdlog::info("pasted to {}", outputPath);
-                    return true;
-                } catch (const std::exception& e) {
-                    spdlog::error("Pasting to {} failed: {}", outputPath, e.what());
-                    return false;
-                }
-            }));
-        });
-    // The run renders the photograph once at full size: its pixels stay in the file, decoded
-    // again for that render, so that a large photograph is never held whole.
-    facade->getImageContainer()->setPixelsOnDemand(true);
-    loadWatcher->setFuture(*imageContainerUI->load(input, false));
+    pasteRun = std::make_unique<PasteRun>(
+        PasteRun::Parts{facade, filterController, imageContainerUI, progressPopup, poolWork});
+    pasteRun->start(input, params, outputUrl);
 }
 
 void UiController::runPhotoshopClient(const std::string& target, bool showUI) {
@@ -671,7 +589,7 @@ void UiController::loadHostImage(bool showUI) {
         if (!facade->getImageContainer()->loadRawByteImage(
                 info.filepath(), info.width(), info.height(), info.depth(), profile.filepath())) {
             spdlog::error("The image of the host plug-in ({}) was not loaded", info.filepath());
-            requestExit(-1);
+            requestEndOfRun(RunStatus::HostRunFailed);
             return;
         }
         const QString loadingText = QGuiApplication::tr("Loading...");
@@ -690,7 +608,7 @@ void UiController::loadHostImage(bool showUI) {
         if (progress->wait() != WaitingProgress::Outcome::Completed) {
             spdlog::error("The image of the host plug-in ({}) could not be rendered",
                           info.filepath());
-            requestExit(-1);
+            requestEndOfRun(RunStatus::HostRunFailed);
             return;
         }
         Q_EMIT imageContainerUI->imagePreprocessed();
@@ -705,7 +623,7 @@ void UiController::loadHostImage(bool showUI) {
                 Qt::QueuedConnection);
     } catch (const std::exception& e) {
         spdlog::error("The image of the host plug-in could not be loaded: {}", e.what());
-        requestExit(-1);
+        requestEndOfRun(RunStatus::HostRunFailed);
     }
 }
 
@@ -735,15 +653,10 @@ void UiController::handOverOpenedFiles() {
     if (!pendingOpenedFiles.isEmpty())
         ApplicationConfiguration::get().setHostInfo(
             QString(), pendingOpenedFiles.front().toLocalFile(), false);
-    unsavedEditsGuard->openFiles(pendingOpenedFiles);
+    imageContainerUI->setFilesPath(pendingOpenedFiles);
     pendingOpenedFiles.clear();
     // Forgotten at once, so that an event arriving before the deletion starts a new burst.
     std::exchange(fileOpenTimer, nullptr)->deleteLater();
-}
-
-void UiController::requestExit(int status) {
-    QMetaObject::invokeMethod(
-        this, [status] { QCoreApplication::exit(status); }, Qt::QueuedConnection);
 }
 
 }  // namespace ui

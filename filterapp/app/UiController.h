@@ -72,15 +72,13 @@ class UiTestServer;
 
 namespace ui {
 
+class PasteRun;
+
 // The application object: owns everything the user interface consists of, builds every feature
 // controller from the processing facade, publishes them to QML, wires them, loads the main QML
 // file and starts the run mode that the command line asks for (an ordinary run with a window,
 // the batch "paste" run, or the host plug-in run), with the UI-test server when asked for
-// ("test"). The event loop's exit status is the program's: 0 for a normal end, -1 for a root QML
-// file that was not created, a bad batch parameters file or a host run that was cancelled or
-// whose image was not loaded, -2 for a batch input that was not loaded, -3 for a batch output that
-// was not written, 1 for a run without interface that has nothing to do or a UI-test server whose
-// port is taken.
+// ("test"). The event loop's exit status is the program's, one of ui::RunStatus.
 class UiController : public QGuiApplication {
     Q_OBJECT
 public:
@@ -138,8 +136,6 @@ private:
     void handOverOpenedFiles();
     // Starts the UI-test server; when its port is taken, says so and ends the run with 1.
     void runningSpix();
-    // Ends the event loop with `status` once it runs; any thread.
-    void requestExit(int status);
 
     // The event notifier once it exists: events arrive while the members are still being built
     // (the translator's installation sends one) and while they go, also after a constructor
@@ -189,6 +185,8 @@ private:
     std::vector<boost::signals2::scoped_connection> processingConnections;
     // Deletes itself once its work is done.
     QPointer<QThread> startUpThread;
+    // Only in the batch paste run.
+    std::unique_ptr<PasteRun> pasteRun;
 };
 
 }  // namespace ui

@@ -11,6 +11,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <map>
+#include <optional>
 #include <stdexcept>
 
 #include "common/FolderListing.h"
@@ -19,6 +20,7 @@
 #include "platform/FileUtils.h"
 #include "platform/HostDetector.h"
 #include "platform/Locations.h"
+#include "platform/SmallFileReader.h"
 
 namespace ui::common {
 namespace {
@@ -59,13 +61,28 @@ QJsonDocument ApplicationConfiguration::readJsonDocument(const QString& path) {
 
 QJsonDocument ApplicationConfiguration::readJsonDocument(const QString& path, QString& problem) {
     problem.clear();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        problem = file.errorString();
-        return {};
+    QByteArray content;
+    if (path.startsWith(QLatin1Char(':'))) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            problem = file.errorString();
+            return {};
+        }
+        content = file.readAll();
+    } else {
+        // A file the user names (an edit, a preset) may be anything: a FIFO or a device would
+        // block the read or never end it.
+        std::string reason;
+        const std::optional<std::string> text =
+            dav::file::readSmallRegularFile(QFile::encodeName(path).toStdString(), reason);
+        if (!text) {
+            problem = QString::fromStdString(reason);
+            return {};
+        }
+        content = QByteArray::fromStdString(*text);
     }
     QJsonParseError error;
-    QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    QJsonDocument document = QJsonDocument::fromJson(content, &error);
     if (error.error != QJsonParseError::NoError)
         problem = QStringLiteral("%1 at offset %2").arg(error.errorString()).arg(error.offset);
     return document;

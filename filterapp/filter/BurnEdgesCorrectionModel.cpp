@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "filter/FiniteNumber.h"
+#include "filter/SliderRange.h"
 
 namespace ui {
 
@@ -105,12 +105,7 @@ void BurnEdgesCorrectionModel::setFloatData(int row, double value, const QString
         return;
     }
     const KavParameterInfo& parameter = parameters[static_cast<std::size_t>(row)];
-    if (value < parameter.minValue) {
-        value = parameter.minValue;
-    } else if (value > parameter.maxValue) {
-        value = parameter.maxValue;
-    }
-    values.SetValueForKey(keyOf(parameter), Qel::Value(value));
+    values.SetValueForKey(keyOf(parameter), Qel::Value(clampedToSlider(value, parameter)));
     if (side == selected) Q_EMIT dataChanged(index(row, 0), index(row, 0), {});
 }
 
@@ -123,7 +118,8 @@ void BurnEdgesCorrectionModel::setParameters(const Qel::Dictionary& tree) {
         for (std::size_t row = 0; row < parameters.size(); ++row) {
             const std::string key = keyOf(parameters[row]);
             if (std::find(keys.begin(), keys.end(), key) == keys.end()) continue;
-            const std::optional<double> number = readFiniteNumber(tree.GetValueForKey(key));
+            const std::optional<double> number =
+                readSliderValue(tree.GetValueForKey(key), key, parameters[row]);
             if (!number) {
                 spdlog::debug("Kept the value of {} over a value that is not a finite number", key);
                 continue;

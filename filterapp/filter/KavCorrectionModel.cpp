@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "filter/FiniteNumber.h"
+#include "filter/SliderRange.h"
 #include "platform/Percentages.h"
 
 namespace {
@@ -81,12 +82,7 @@ void KavCorrectionModel::setFloatData(int row, double value) {
     }
     if (parameter.convertToPercents)
         value = dav::recalcPercentsToValue(value, parameter.minValue, parameter.maxValue);
-    if (parameter.minValue > value) {
-        value = parameter.minValue;
-    } else if (value > parameter.maxValue) {
-        value = parameter.maxValue;
-    }
-    values.SetValueForKey(keyOf(parameter), Qel::Value(value));
+    values.SetValueForKey(keyOf(parameter), Qel::Value(clampedToSlider(value, parameter)));
     int first = row;
     int last = row;
     if (!parameter.linkedGroup.isEmpty()) {
@@ -143,11 +139,14 @@ void KavCorrectionModel::setParameters(const Qel::Dictionary& tree) {
         const KavParameterInfo& parameter = rows[row];
         const std::string key = keyOf(parameter);
         if (std::find(keys.begin(), keys.end(), key) == keys.end()) continue;
-        if (!storeNumber(parameter, tree.GetValueForKey(key))) {
+        const std::optional<double> number =
+            readSliderValue(tree.GetValueForKey(key), key, parameter);
+        if (!number) {
             qDebug() << "Kept the value of" << parameter.name
                      << "over a value that is not a finite number";
             continue;
         }
+        values.SetValueForKey(key, Qel::Value(*number));
         if (first < 0) first = static_cast<int>(row);
         last = static_cast<int>(row);
     }

@@ -43,8 +43,8 @@ public:
     void setFloatData(int row, double value);
     // The values, plus the enable key with the enable-all flag when the model has one.
     Qel::Dictionary getData() const;
-    // Takes over the values of the rows whose names the tree holds, as they are (no clamping),
-    // and the enable-all flag when the tree holds the enable key as a Boolean.
+    // Takes over the values of the rows whose names the tree holds, each within its row's range
+    // (readSliderValue), and the enable-all flag when the tree holds the enable key as a Boolean.
     void setParameters(const Qel::Dictionary& values);
     void resetValues();
     // Makes views read every row and the enable-all flag again.

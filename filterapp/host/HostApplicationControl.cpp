@@ -166,7 +166,7 @@ bool HostApplicationControl::skipSendingStatisticForAutomaticRunOfSelectiveTool(
     return runOptions().stool_mode() != RunOptions::PLUGIN_MODE;
 }
 
-void HostApplicationControl::cancel() { Q_EMIT applicationExitRequested(-1); }
+void HostApplicationControl::cancel() { Q_EMIT applicationExitRequested(false); }
 
 void HostApplicationControl::brush() {
     if (const auto current = currentClient()) {
@@ -200,7 +200,7 @@ void HostApplicationControl::handleImagesSaved(bool allSaved) {
     if (!awaitingSaveAll) return;
     awaitingSaveAll = false;
     // The files that were not written are named in the image controller's own popup.
-    if (allSaved) requestExit(0);
+    if (allSaved) requestExit(true);
 }
 
 void HostApplicationControl::applySingleImage(const HostInfo& host, bool showUI, bool async) {
@@ -268,7 +268,7 @@ bool HostApplicationControl::handOverParameters(const PhotoshopPluginClient& cur
             // The plug-in renders the parameters itself.
             renderNeeded = false;
             statistics->sendImageExportedPSMixpanelEvent();
-            requestExit(0);
+            requestExit(true);
         }
     }
     return true;
@@ -296,7 +296,7 @@ void HostApplicationControl::startRender(RenderJob job, bool async) {
             failApply(tr("The result could not be rendered."), job.showUI);
         }
         rendering = false;
-        if (handedOver) requestExit(0);
+        if (handedOver) requestExit(true);
     });
     if (!async) renderThread.join();
 }
@@ -348,7 +348,7 @@ void HostApplicationControl::refuseApply(const HostInfo& host, bool showUI) {
     spdlog::warn("Requested host app control from application that should be standalone!");
     // Without the interface nobody could save the work: the run ends without a result.
     if (!showUI) {
-        requestExit(-1);
+        requestExit(false);
         return;
     }
     window::PopupController::instance().displayPopup(window::PopupContent(
@@ -364,12 +364,12 @@ void HostApplicationControl::failApply(const QString& reason, bool showUI) {
         tr("Error"),
         tr("The result was not handed to the host.") + QLatin1Char(' ') + reason.toHtmlEscaped(),
         {tr("OK")}));
-    if (!showUI) requestExit(-1);
+    if (!showUI) requestExit(false);
 }
 
-void HostApplicationControl::requestExit(int exitCode) {
+void HostApplicationControl::requestExit(bool resultHandedOver) {
     QMetaObject::invokeMethod(
-        this, [this, exitCode] { Q_EMIT applicationExitRequested(exitCode); },
+        this, [this, resultHandedOver] { Q_EMIT applicationExitRequested(resultHandedOver); },
         Qt::QueuedConnection);
 }
 

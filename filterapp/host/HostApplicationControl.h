@@ -36,11 +36,11 @@ namespace ui::common {
 // object and of usage statistics. Apply hands the parameters to the plug-in, decides whether a
 // result must be rendered, renders it at full size on a thread of its own, writes it where the
 // host expects it (the plug-in's raw pixel file, or the host's files in place) and asks the
-// application to exit with 0.
+// application to end the run with success.
 //
 // A failure never ends as a success: when a call to the plug-in, the render, the write or a save
 // fails, the progress popup is hidden and an error popup queued; with the interface shown the
-// user may retry or cancel, without it the run ends with -1 so that the host keeps its image.
+// user may retry or cancel, without it the run ends as failed so that the host keeps its image.
 // Hosts that cannot take a result back (none, or one only found running) get a message and the
 // program stays open, so that the work can be saved.
 //
@@ -88,14 +88,14 @@ public:
     // and plug-in: such automatic runs are not counted.
     bool skipSendingStatisticForAutomaticRunOfSelectiveTool() const;
 
-    // Ends the run with -1 at once; nothing is sent to the plug-in, nothing saved.
+    // Ends the run as failed at once; nothing is sent to the plug-in, nothing saved.
     Q_INVOKABLE void cancel();
     // Tells the plug-in the result is to be painted in with its brush, then applies.
     Q_INVOKABLE void brush();
     // Hands the result to the host (see the class comment). `async`: the caller does not wait
     // for the render.
     Q_INVOKABLE void apply(bool showUI = true, bool async = true);
-    // Saves every open file in place and ends the run with 0 once all were saved.
+    // Saves every open file in place and ends the run with success once all were saved.
     Q_INVOKABLE void applyAll();
 
     // The host bottom panel of the host record and the open files.
@@ -105,8 +105,10 @@ public:
     bool savesLastEditFirst() const;
 
 Q_SIGNALS:
-    // Asks the application to end with `exitCode`; always emitted on the control's thread.
-    void applicationExitRequested(int exitCode);
+    // Asks the application to end the run: with success when the result reached the host, as a
+    // failed host run otherwise (cancelled, or the result not handed back without the
+    // interface). Always emitted on the control's thread.
+    void applicationExitRequested(bool resultHandedOver);
     void panelChanged();
 
 private:
@@ -133,13 +135,15 @@ private:
     void startRender(RenderJob job, bool async);
     // The render thread's work; true when the result reached the host.
     bool render(const RenderJob& job);
-    // Tells the user the host cannot take the result; without the interface ends with -1.
+    // Tells the user the host cannot take the result; without the interface ends the run as
+    // failed.
     void refuseApply(const hostDetector::HostInfo& host, bool showUI);
     // Hides the progress popup, queues an error popup and, without the interface, ends the run
-    // with -1. Any thread.
+    // as failed. Any thread.
     void failApply(const QString& reason, bool showUI);
-    // Emits applicationExitRequested with `exitCode` on the control's thread. Any thread.
-    void requestExit(int exitCode);
+    // Emits applicationExitRequested with `resultHandedOver` on the control's thread. Any
+    // thread.
+    void requestExit(bool resultHandedOver);
     void handleImagesSaved(bool allSaved);
     HostPanelState panelState() const;
 

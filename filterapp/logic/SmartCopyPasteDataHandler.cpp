@@ -85,6 +85,13 @@ nlohmann::json SmartCopyPasteDataHandler::migrateOlderEntry(nlohmann::json recor
 }
 
 bool SmartCopyPasteDataHandler::storeNonDestructiveData(const std::string& text) {
+    if (text.empty()) {
+        // Most files carry no record: every file that no filter of this family wrote.
+        spdlog::debug("The file holds no non-destructive record");
+        m_fullNonDestructiveData = createGlobalNonDestructiveDataTemplate(
+            nlohmann::json(""), m_pluginName, m_pluginVersion);
+        return false;
+    }
     try {
         nlohmann::json parsed;
         if (parseJsonText(text, parsed) && parsed.is_object() && parsed.contains(kRecordKey)) {

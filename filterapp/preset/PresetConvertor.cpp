@@ -4,14 +4,14 @@
 
 #include <boost/filesystem/operations.hpp>
 #include <exception>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <string_view>
 
 #include "logic/LegacyControlPoints.h"
 #include "logic/ValueJson.h"
 #include "platform/FileUtils.h"
 #include "platform/Locations.h"
+#include "platform/SmallFileReader.h"
 #include "preset/PresetFile.h"
 #include "preset/PresetName.h"
 #include "qelcorrectionengine/Catalogue.h"
@@ -23,15 +23,16 @@ namespace {
 
 constexpr std::string_view kProhibitedSymbols = "%^{}.";
 
-// The whole content; empty when the file cannot be read (a folder among the files included).
+// The whole content; empty when the file cannot be read (a folder among the files included) or
+// is not a small regular file.
 std::string readWholeFile(const std::string& path) {
-    try {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) return {};
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    } catch (const std::exception&) {
+    std::string problem;
+    std::optional<std::string> content = dav::file::readSmallRegularFile(path, problem);
+    if (!content) {
+        spdlog::error("The preset file {} was not read: {}", path, problem);
         return {};
     }
+    return std::move(*content);
 }
 
 // Older control points (a non-empty "LocalParameters" array) in the current layout.

@@ -2,8 +2,6 @@
 // readers, with the colour profile the file declares and the raw blocks a
 // save writes back.
 
-#include <sys/stat.h>
-
 #include <algorithm>
 
 #include "qelframework/ColorSpace.h"
@@ -14,6 +12,7 @@
 #include "qelframework/detail/ByteSource.h"
 #include "qelframework/detail/ColorManagement.h"
 #include "qelframework/detail/ExifBlock.h"
+#include "qelframework/detail/FileKind.h"
 #include "qelframework/detail/ImageCodecs.h"
 #include "qelframework/detail/JpegMarkers.h"
 #include "qelframework/detail/PhotoshopResources.h"
@@ -26,11 +25,6 @@ namespace {
 constexpr uint32_t kCompressionLZW = 5;
 constexpr uint32_t kCompressionAdobeDeflate = 8;
 constexpr uint32_t kCompressionDeflate = 32946;
-
-bool isRegularFile(const std::string& path) {
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
 
 void setUnsigned(Exif& exif, const char* key, const std::optional<uint32_t>& value) {
     if (value) exif.SetValue(key, Value(*value));
@@ -81,8 +75,8 @@ ExifStatus Exif::Load(const std::string& path, int fileFormat, const Dictionary&
     *this = Exif();
     status.Clear();
     const int format = fileFormat < 0 ? GetFileFormatFromPath(path) : fileFormat;
-    if (!isRegularFile(path)) {
-        status.Set(ExifStatusCode::FileNotFound, "The file " + path + " does not exist");
+    if (const std::string problem = detail::fileKindProblem(path); !problem.empty()) {
+        status.Set(ExifStatusCode::FileNotFound, problem);
         return status;
     }
     const bool keepMakerNote = options.GetValueForKey(kImageLoadOptionEXIFMakerNote).AsBool();

@@ -1,7 +1,6 @@
 // Loading and saving of images: the public entry points over the codecs.
 // Every entry point that takes a progress completes it on every path.
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,6 +14,7 @@
 #include "qelframework/detail/DecodeFile.h"
 #include "qelframework/detail/DecodeOutput.h"
 #include "qelframework/detail/ExifBlock.h"
+#include "qelframework/detail/FileKind.h"
 #include "qelframework/detail/FilePixelSource.h"
 #include "qelframework/detail/ImageCodecs.h"
 #include "qelframework/detail/TiffSupport.h"
@@ -31,11 +31,6 @@ struct ProgressCompleter {
 // The part of the progress the work itself may report: most of what is left
 // below 1.0, so that a progress that is already complete receives nothing.
 double workShare(const Progress& progress) { return 0.95 * (1.0 - progress.ProgressValue()); }
-
-bool isRegularFile(const std::string& path) {
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
 
 // Completes the image of a decode with the file's EXIF when asked for and the
 // embedded profile as its colour space.
@@ -191,8 +186,8 @@ Image* LoadInfoImage(const std::string& path, int fileFormat, const Dictionary& 
     const int format = formatOf(path, fileFormat);
     detail::DecodeRequest request;
     detail::DecodedImage decoded;
-    if (!isRegularFile(path)) {
-        status.Set(ImageStatusCode::FileNotFound, "The file " + path + " does not exist");
+    if (const std::string problem = detail::fileKindProblem(path); !problem.empty()) {
+        status.Set(ImageStatusCode::FileNotFound, problem);
     } else if (detail::decodeFile(path, format, request, decoded, status)) {
         Image* image = new Image(nullptr, decoded.width, decoded.height, decoded.sampleType);
         return makeImage(path, format, decoded, image, true);
@@ -206,8 +201,8 @@ Image* LoadFullImage(const std::string& path, int fileFormat, const Dictionary& 
                      ImageStatus& status, Progress& progress) {
     ProgressCompleter completer{progress};
     status.Clear();
-    if (!isRegularFile(path)) {
-        status.Set(ImageStatusCode::FileNotFound, "The file " + path + " does not exist");
+    if (const std::string problem = detail::fileKindProblem(path); !problem.empty()) {
+        status.Set(ImageStatusCode::FileNotFound, problem);
         return nullptr;
     }
     const int format = formatOf(path, fileFormat);
@@ -224,8 +219,8 @@ Image* LoadNondestructiveTiffImage(const std::string& path, const Dictionary& op
     ProgressCompleter completer{progress};
     status.Clear();
     settingsOut.clear();
-    if (!isRegularFile(path)) {
-        status.Set(ImageStatusCode::FileNotFound, "The file " + path + " does not exist");
+    if (const std::string problem = detail::fileKindProblem(path); !problem.empty()) {
+        status.Set(ImageStatusCode::FileNotFound, problem);
         return nullptr;
     }
     if (settingsTag != 0 && settingsTag != static_cast<int>(detail::kKavParameterTag)) {
@@ -264,7 +259,7 @@ int Image::Save(const std::string& path, int fileFormat, const Dictionary& optio
         detail::JpegEncoding encoding;
         bool ok = false;
         const double quality = options.GetValueForKey(kImageSaveOptionJPEGQuality).AsDouble(&ok);
-        encoding.quality = ok ? static_cast<int>(std::lround(std::clamp(quality, 0.0, 100.0))) : 90;
+        if (ok) encoding.quality = static_cast<int>(std::lround(std::clamp(quality, 0.0, 100.0)));
         detail::CarriedMetadata carried;
         if (writeExif) {
             carried = carriedMetadata(m_exif);

@@ -86,13 +86,9 @@ imgio::TiffSaver::BlockType blockType(const SourceStorage& storage,
     return storage.tiled && fits ? imgio::TiffSaver::Tiles : imgio::TiffSaver::Strips;
 }
 
-void printKeys(const imgio::Metadata& metadata) {
-    for (const auto& key : metadata.GetKeys()) {
-        // One write per line, so that lines of concurrent calls stay whole.
-        const std::string line = std::string("the key ") + key.c_str() + "\n";
-        std::fwrite(line.data(), 1, line.size(), stdout);
-        std::fflush(stdout);
-    }
+void logKeys(const imgio::Metadata& metadata) {
+    for (const auto& key : metadata.GetKeys())
+        kav::debug::logf(kSource, __LINE__, LogLevel::Debug, "the key %*") % key.c_str();
 }
 
 void refuse(int line, const char* path, const char* reason) {
@@ -120,7 +116,7 @@ void rewrite(const Text& path, const std::string& params) {
     const auto image = kav::imaging::Image::create(source);
     const auto profile = loader->GetColorProfile();
     const auto metadata = loader->GetMetadata();
-    printKeys(*metadata);
+    logKeys(*metadata);
     const SourceStorage storage = sourceStorage(&file);
     imgio::detail::CarriedTiffMetadata carried;
     const bool carries = imgio::detail::ReadCarriedTiffMetadata(&file, &carried);

@@ -17,8 +17,8 @@ KAV_EXPORT std::string readKavParameters(const std::string& path, unsigned int i
 // one-directory TIFF holding `params` (up to its first NUL) in the private tag:
 // the image decoded from directory 0 (or from the JPEG or PNG content), its
 // colour profile and metadata (as tags and XMP), and the source's LZW or
-// Deflate compression (anything else is written uncompressed). Standard output
-// gets one line "the key <key>" per metadata key.
+// Deflate compression (anything else is written uncompressed). The log gets one
+// debug line "the key <key>" per metadata key.
 //
 // The new file is written beside the old one and replaces it only once it is
 // complete, with the old one's permission bits; every refusal and failure

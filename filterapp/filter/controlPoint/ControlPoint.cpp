@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "common/ApplicationConfiguration.h"
+#include "filter/SliderRange.h"
 #include "logic/ControlPointGroups.h"
 #include "qelframework/Radius.h"
 
@@ -134,7 +135,8 @@ std::optional<ControlPoint> ControlPoint::fromDictionary(const Qel::Dictionary& 
         const Qel::Dictionary& source = place == Place::Point         ? point
                                         : place == Place::Corrections ? corrections
                                                                       : localParameters;
-        sliders.emplace_back(info, source.GetValueForKey(key).AsDouble());
+        const Qel::Value value = source.GetValueForKey(key);
+        sliders.emplace_back(info, readSliderValue(value, key, *info).value_or(value.AsDouble()));
     }
 
     const bool disabled = dictionaryAt(engineForm, kOptions).GetValueForKey(kDisabled).AsBool();

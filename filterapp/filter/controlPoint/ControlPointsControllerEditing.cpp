@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 
+#include "filter/SliderRange.h"
 #include "filter/controlPoint/ControlPointsController.h"
 #include "image/NavigatorUIController.h"
 #include "image/ZoomUIController.h"
@@ -127,7 +128,7 @@ void ControlPointsController::setControlPointParameter(ControlPointID id, const 
     const ControlPointsModel::Selection& selection = controlPoints.getSelectedControlPoints();
     const std::deque<ControlPointID> targets =
         !selection.empty() && selection.front() == id ? selection : std::deque<ControlPointID>{id};
-    const double clamped = std::clamp(value, (*descriptor)->minValue, (*descriptor)->maxValue);
+    const double clamped = clampedToSlider(value, **descriptor);
     bool changed = false;
     for (const ControlPointID target : targets) {
         changed = updateControlPoint(

@@ -97,8 +97,8 @@ private Q_SLOTS:
         QVERIFY(QDir(logFolder()).exists());
     }
 
-    // Without a log folder the program logs to standard output only, never into the current folder.
-    void uncreatableFolderMeansStandardOutputOnly() {
+    // Without a log folder the program logs to standard error only, never into the current folder.
+    void uncreatableFolderMeansStandardErrorOnly() {
         QFile blocker(data.filePath(QStringLiteral("blocked")));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
@@ -109,7 +109,7 @@ private Q_SLOTS:
         const QStringList before = QDir::current().entryList(QDir::Files);
         {
             auto logging = LogInitializer::init("", settings);
-            spdlog::info("to standard output only");
+            spdlog::info("to standard error only");
             QVERIFY(spdlog::get("app"));
         }
         QCOMPARE(QDir::current().entryList(QDir::Files), before);
@@ -307,7 +307,7 @@ private Q_SLOTS:
                  5);
     }
 
-    // With a small limit the file ends with the final line, while the other sink (standard output
+    // With a small limit the file ends with the final line, while the other sink (standard error
     // in the program) keeps receiving every line.
     void fileStopsAtTheLimit() {
         QDir().mkpath(logFolder());

@@ -4,11 +4,13 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,7 +20,10 @@
 #include <random>
 #include <regex>
 #include <set>
+#include <string>
 #include <thread>
+#include <tuple>
+#include <vector>
 
 #include "ProgramTestSupport.h"
 #include "logic/KavPlugin.h"
@@ -398,3 +403,199 @@ TEST(PasteJob, AProfileThatCannotBeReadIsLeftOutWithOneWarning) {
 }
 
 }  // namespace
+
+bool contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+// A little-endian TIFF of three samples per pixel, uncompressed, in one strip: its header claims
+// `width` × `height` pixels of `bitsPerSample` bits in `sampleFormat` (1 unsigned, 2 signed,
+// 3 floating point); the strip holds `stripBytes` zero bytes, whatever the header claims.
+void writeTiff(const std::string& path, std::uint32_t width, std::uint32_t height,
+               std::uint16_t bitsPerSample, std::uint16_t sampleFormat, std::uint32_t stripBytes) {
+    std::string bytes;
+    const auto put16 = [&bytes](std::uint16_t v) {
+        bytes.push_back(static_cast<char>(v & 0xff));
+        bytes.push_back(static_cast<char>(v >> 8));
+    };
+    const auto put32 = [&](std::uint32_t v) {
+        put16(static_cast<std::uint16_t>(v & 0xffff));
+        put16(static_cast<std::uint16_t>(v >> 16));
+    };
+    struct Entry {
+        std::uint16_t tag, type;
+        std::uint32_t count, value;
+    };
+    constexpr std::uint16_t kShort = 3;
+    constexpr std::uint16_t kLong = 4;
+    constexpr std::uint32_t kEntries = 10;
+    constexpr std::uint32_t kIfd = 8;
+    constexpr std::uint32_t kIfdSize = 2 + kEntries * 12 + 4;
+    constexpr std::uint32_t kBitsArray = kIfd + kIfdSize;  // three shorts
+    constexpr std::uint32_t kFormatArray = kBitsArray + 6;
+    constexpr std::uint32_t kStrip = kFormatArray + 6;
+    const Entry entries[kEntries] = {
+        {256, kLong, 1, width},       {257, kLong, 1, height},
+        {258, kShort, 3, kBitsArray}, {259, kShort, 1, 1},
+        {262, kShort, 1, 2},          {273, kLong, 1, kStrip},
+        {277, kShort, 1, 3},          {278, kLong, 1, height},
+        {279, kLong, 1, stripBytes},  {339, kShort, 3, kFormatArray},
+    };
+    bytes += "II";
+    put16(42);
+    put32(kIfd);
+    put16(kEntries);
+    for (const Entry& entry : entries) {
+        put16(entry.tag);
+        put16(entry.type);
+        put32(entry.count);
+        if (entry.type == kShort && entry.count == 1) {
+            put16(static_cast<std::uint16_t>(entry.value));
+            put16(0);
+        } else {
+            put32(entry.value);
+        }
+    }
+    put32(0);
+    for (int i = 0; i < 3; ++i) put16(bitsPerSample);
+    for (int i = 0; i < 3; ++i) put16(sampleFormat);
+    bytes.append(stripBytes, '\0');
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// Quillon's typical edit with the given parameters of its "QuillonParams" groups replaced.
+std::string editWith(const std::vector<std::tuple<std::string, std::string, double>>& values) {
+    Qel::Dictionary tree =
+        kav::ValueFromJson(readFile(samplePath(apptest::quillonProgram().editSample)))
+            .AsDictionary();
+    Qel::Dictionary params = tree.GetValueForKey("QuillonParams").AsDictionary();
+    for (const auto& [group, key, value] : values) {
+        Qel::Dictionary groupValues = params.GetValueForKey(group).AsDictionary();
+        groupValues.SetValueForKey(key, Qel::Value(value));
+        params.SetValueForKey(group, Qel::Value(groupValues));
+    }
+    tree.SetValueForKey("QuillonParams", Qel::Value(params));
+    return kav::ValueToJson(Qel::Value(tree));
+}
+
+// The mean of all samples of an image, from 0 to 1, as ImageMagick reads it.
+double meanLevel(const std::string& path) {
+    return std::stod(kavtest::runTool("convert -quiet '" + path + "' -format '%[fx:mean]' info:"));
+}
+
+}  // namespace
+
+// Damaged, odd and hostile inputs and parameters, each the real paste run of Quillon's program:
+// its status, the lines that say why, and what it wrote.
+TEST(PasteJob, OddInputsAndParametersEndWithTheirStatusAndReason) {
+    apptest::ProgramHome home;
+    const auto in = [&home](const std::string& name) { return home.path(name).string(); };
+    const std::string edit = samplePath(apptest::quillonProgram().editSample);
+    const std::string photo = samplePath("coffee.jpg");
+
+    std::ofstream(in("out-of-range.json"))
+        << editWith({{"FinishingAdjustments", "toningStrength", 1e308},
+                     {"FinishingAdjustments", "toneHueLow", 1e6},
+                     {"FinishingAdjustments", "toneStrengthLow", 1e9},
+                     {"FinishingAdjustments", "toneStrengthHigh", -1e9},
+                     {"GlobalAdjustments", "brightness", -1000},
+                     {"GlobalAdjustments", "amplifyBlacks", 1e12},
+                     {"ColorFilter", "colorFilterStrength", 1e308}});
+    ASSERT_EQ(::mkfifo(in("fifo.json").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", in("zero.json"));
+    std::filesystem::create_directory(in("folder.jpg"));
+    ASSERT_EQ(::mkfifo(in("fifo.jpg").c_str(), 0600), 0);
+    writeTiff(in("signed16.tif"), 200, 150, 16, 2, 200 * 150 * 6);
+    writeTiff(in("huge.tif"), 65535, 65535, 8, 1, 4096);
+
+    const struct {
+        const char* name;
+        std::string input;
+        std::string params;
+        int status;
+        std::vector<std::string> lines;  // each in the output
+    } cases[] = {
+        {"values far outside their sliders' ranges are clamped",
+         photo,
+         in("out-of-range.json"),
+         0,
+         {"The value 1e+308 of \"toningStrength\" lies outside its range 0 to 100: 100 is used",
+          "\"brightness\" lies outside its range -100 to 100: -100 is used", "\"toneHueLow\"",
+          "\"toneStrengthLow\"", "\"toneStrengthHigh\"", "\"amplifyBlacks\"",
+          "\"colorFilterStrength\"", "pasted to "}},
+        {"a FIFO without a writer as parameters",
+         photo,
+         in("fifo.json"),
+         255,
+         {"The parameters file " + in("fifo.json") + " cannot be used: not a regular file",
+          "Bad params file content!"}},
+        {"a link to /dev/zero as parameters",
+         photo,
+         in("zero.json"),
+         255,
+         {"The parameters file " + in("zero.json") + " cannot be used: not a regular file"}},
+        {"a folder as input",
+         in("folder.jpg"),
+         edit,
+         254,
+         {"The file " + in("folder.jpg") + " is not a regular file", "Input image not loaded!"}},
+        {"a FIFO as input",
+         in("fifo.jpg"),
+         edit,
+         254,
+         {"The file " + in("fifo.jpg") + " is not a regular file"}},
+        {"a TIFF of signed 16-bit samples",
+         in("signed16.tif"),
+         edit,
+         254,
+         {"has 16-bit signed integer samples; 8 and 16-bit unsigned integer and 32-bit "
+          "floating-point samples are supported"}},
+        {"a TIFF claiming 65535 x 65535 pixels",
+         in("huge.tif"),
+         edit,
+         254,
+         {"65535 x 65535 pixels; at most 65535 pixels per side and 500 megapixels are supported"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string output = in("out.tif");
+        std::filesystem::remove(output);
+        const kavtest::ProgramResult result =
+            home.paste(apptest::quillonProgram(), c.input, c.params, output);
+        EXPECT_EQ(result.status, c.status) << result.output;
+        for (const std::string& line : c.lines)
+            EXPECT_TRUE(contains(result.output, line)) << line << "\n" << result.output;
+        if (c.status == 0) {
+            // Clamped values give an ordinary picture, not a black one.
+            const double mean = meanLevel(output);
+            std::cout << c.name << ": mean level " << mean << std::endl;
+            EXPECT_GT(mean, 0.1);
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(output));
+        }
+    }
+}
+
+// A plain TIFF, without an edit record, is an ordinary input: the run's standard output is its
+// one "pasted to" line, and the log holds no error.
+TEST(PasteJob, APlainTiffPastesWithOnlyItsResultLineOnStandardOutput) {
+    apptest::ProgramHome home;
+    const std::string input = home.path("plain.tif").string();
+    int status = -1;
+    kavtest::runTool("convert '" + samplePath("coffee.jpg") + "' '" + input + "'", &status);
+    ASSERT_EQ(status, 0);
+    const apptest::Program& program = apptest::quillonProgram();
+    const std::string output = home.path("plain-edited.jpg").string();
+    const std::string standardOutput =
+        kavtest::runTool("('" + std::string(program.path) + "' --showUI 0 --paste --input '" +
+                             input + "' --params '" + samplePath(program.editSample) +
+                             "' --output '" + output + "' 2>/dev/null)",
+                         &status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(standardOutput, "pasted to " + output + "\n");
+    std::string log;
+    for (const auto& entry : std::filesystem::directory_iterator(home.logFolder()))
+        log += readFile(entry.path().string());
+    EXPECT_TRUE(contains(log, "pasted to " + output)) << log;
+    EXPECT_FALSE(contains(log, "[error]")) << log;
+}

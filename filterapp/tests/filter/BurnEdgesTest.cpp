@@ -134,13 +134,13 @@ private Q_SLOTS:
                  Qel::Value(40.0));
         QCOMPARE(burnEdges.model->data(burnEdges.model->index(1), kCurrentValue), QVariant(40.0));
 
-        // Out of range stays (the engine limits it); what is no number is skipped.
+        // Out of range comes to the nearer end of the range; what is no number is skipped.
         burnEdges.controller->setParameters({{"beStrengthTop", Qel::Value(250.0)},
                                              {"beTransitionTop", Qel::Value("much")},
                                              {"beStrengthLeft", Qel::Value(true)},
                                              {"unrelated", Qel::Value(1.0)}});
         QCOMPARE(ranges(rows).last(), (QPair<int, int>{0, 0}));
-        QCOMPARE(burnEdges.value("beStrengthTop"), 250.0);
+        QCOMPARE(burnEdges.value("beStrengthTop"), 100.0);
         QCOMPARE(burnEdges.value("beTransitionTop"), 0.0);
         QCOMPARE(burnEdges.controller->getDictionary().GetValueForKey("beStrengthLeft"),
                  Qel::Value(1.0));

@@ -653,6 +653,51 @@ private Q_SLOTS:
         COMPARE_TREES(rig.controller->getCorrections(true), neutral);
     }
 
+    // A last edit (as any stored tree: a preset, an imported one, the paste run's parameters)
+    // holding values far outside their sliders' ranges brings each to the nearer end of its
+    // range, with one warning line naming the key; values within range stay as they are.
+    void lastEditValuesOutsideTheirRangesAreClamped() {
+        FilterRig rig(QStringLiteral("Quillon"));
+        rig.controller->prepareInitialState(std::string());
+        const auto files = rig.plugin->getLastEditController();
+        const QString path = rig.folder.filePath(QStringLiteral("Quillon/LastEdit"));
+        files->setLastEditFilePath(path.toStdString());
+        ui::filter::LastEditUIController lastEdit(files, rig.controller);
+        rig.controller->setValue(0, 45, QStringLiteral("Toning"));
+        QVERIFY(lastEdit.saveLastEdit());
+
+        Qel::Dictionary stored = rig.controller->getCorrections(true);
+        Qel::Dictionary params = stored.GetValueForKey("QuillonParams").AsDictionary();
+        const auto set = [&params](const char* group, const char* key, double value) {
+            Qel::Dictionary values = params.GetValueForKey(group).AsDictionary();
+            values.SetValueForKey(key, Qel::Value(value));
+            params.SetValueForKey(group, Qel::Value(values));
+        };
+        set("FinishingAdjustments", "toningStrength", 1e308);
+        set("FinishingAdjustments", "toneStrengthLow", -5);
+        set("GlobalAdjustments", "brightness", -1000);
+        set("GlobalAdjustments", "contrast", 12.5);
+        stored.SetValueForKey("QuillonParams", Qel::Value(params));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray::fromStdString(kav::ValueToJson(Qel::Value(stored))));
+        file.close();
+
+        rig.controller->applyCorrections(Qel::Dictionary(), std::make_shared<Qel::Progress>(),
+                                         true);
+        LogCapture log;
+        QVERIFY(lastEdit.applyLastEdit());
+        const Qel::Dictionary applied = rig.controller->getCorrections(true);
+        QCOMPARE(number(applied, kFinishing, "toningStrength"), 100.0);
+        QCOMPARE(number(applied, kFinishing, "toneStrengthLow"), 0.0);
+        QCOMPARE(number(applied, kGlobal, "brightness"), -100.0);
+        QCOMPARE(number(applied, kGlobal, "contrast"), 12.5);
+        QCOMPARE(log.count("\"toningStrength\" lies outside its range 0 to 100: 100 is used"), 1);
+        QCOMPARE(log.count("\"toneStrengthLow\" lies outside its range"), 1);
+        QCOMPARE(log.count("\"brightness\" lies outside its range -100 to 100: -100 is used"), 1);
+        QCOMPARE(log.count("\"contrast\""), 0);
+    }
+
     void loadedImageStartsItsHistory_data() {
         QTest::addColumn<QByteArray>("stored");
         QTest::addColumn<bool>("restored");

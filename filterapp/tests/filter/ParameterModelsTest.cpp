@@ -236,7 +236,8 @@ private Q_SLOTS:
                      {"a", Qel::Value(2.0)}, {"b", Qel::Value(-4.0)}, {"c", Qel::Value(4.0)}}));
     }
 
-    void treesAreTakenOverUnclamped() {
+    // A stored tree's values come within their rows' ranges (the nearer end).
+    void treesAreTakenOverWithinTheirRanges() {
         KavCorrectionModel model(
             {KavParameterInfo("a", "A", 0, 10, 2, ""), KavParameterInfo("b", "B", 0, 10, 3, ""),
              KavParameterInfo("c", "C", 0, 10, 4, ""), percentShape()},
@@ -246,8 +247,8 @@ private Q_SLOTS:
         QCOMPARE(changes.count(), 0);
         model.setParameters({{"a", Qel::Value(50.0)}, {"c", Qel::Value(-1.0)}});
         QCOMPARE(ranges(changes), (QList<QPair<int, int>>{{0, 2}}));
-        QCOMPARE(valueOf(model.getData(), "a"), 50.0);
-        QCOMPARE(valueOf(model.getData(), "c"), -1.0);
+        QCOMPARE(valueOf(model.getData(), "a"), 10.0);
+        QCOMPARE(valueOf(model.getData(), "c"), 0.0);
         QCOMPARE(valueOf(model.getData(), "b"), 3.0);
     }
 

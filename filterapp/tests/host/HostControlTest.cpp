@@ -101,10 +101,11 @@ private:
         return names;
     }
 
-    std::vector<int> exitCodes() const {
-        std::vector<int> codes;
-        for (const QList<QVariant>& exit : *exits) codes.push_back(exit.at(0).toInt());
-        return codes;
+    // Whether each requested end of the run handed the result over.
+    std::vector<bool> runEnds() const {
+        std::vector<bool> ends;
+        for (const QList<QVariant>& exit : *exits) ends.push_back(exit.at(0).toBool());
+        return ends;
     }
 
     // Lets the requests made so far arrive: they are queued to this thread.
@@ -151,7 +152,7 @@ private:
     // the progress popup hidden and one error popup.
     void expectFailedApply(bool showUI, const std::vector<char>& rawBefore) {
         settle();
-        QCOMPARE(exitCodes(), showUI ? std::vector<int>{} : std::vector<int>{-1});
+        QCOMPARE(runEnds(), showUI ? std::vector<bool>{} : std::vector<bool>{false});
         QVERIFY(!stack->progressPopup->visible());
         const auto popups = stack->takePopups();
         QCOMPARE(popups.size(), std::size_t(1));
@@ -298,12 +299,12 @@ private Q_SLOTS:
         QCOMPARE(server->calls().size(), std::size_t(skipCalls));
     }
 
-    // Cancel ends the run with -1 and says nothing to the plug-in.
+    // Cancel ends the run as failed and says nothing to the plug-in.
     void cancelEndsWithMinusOne() {
         control->connectToPhotoshop(server->target());
         control->cancel();
         settle();
-        QCOMPARE(exitCodes(), std::vector<int>{-1});
+        QCOMPARE(runEnds(), std::vector<bool>{false});
         QCOMPARE(server->calls().size(), std::size_t(0));
     }
 
@@ -341,7 +342,7 @@ private Q_SLOTS:
 
         control->apply(showUI, false);
         settle();
-        QCOMPARE(exitCodes(), std::vector<int>{0});
+        QCOMPARE(runEnds(), std::vector<bool>{true});
         QCOMPARE(methods(), calls);
         const std::string sent =
             server->calls()[0].requestAs<qel::kav4::rpc::FilterParameters>().data();
@@ -368,7 +369,7 @@ private Q_SLOTS:
         const std::vector<char> before = bytesOf(rawFile());
         control->apply(false, true);
         QTRY_COMPARE_WITH_TIMEOUT(exits->count(), 1, filestest::kHangGuardMs);
-        QCOMPARE(exitCodes(), std::vector<int>{0});
+        QCOMPARE(runEnds(), std::vector<bool>{true});
         QVERIFY(bytesOf(rawFile()) != before);
         // A second apply after the first has ended renders again.
         freshRawFile();
@@ -384,7 +385,7 @@ private Q_SLOTS:
         loadHostImage();
         control->brush();
         QTRY_COMPARE_WITH_TIMEOUT(exits->count(), 1, filestest::kHangGuardMs);
-        QCOMPARE(exitCodes(), std::vector<int>{0});
+        QCOMPARE(runEnds(), std::vector<bool>{true});
         QCOMPARE(methods(), (Methods{"setReturnStatus", "setFilterParameters", "getRunOptions",
                                      "getRunOptions"}));
         QVERIFY(server->calls()[0]
@@ -393,7 +394,7 @@ private Q_SLOTS:
     }
 
     // Each failure leaves the host's image as it was: with the interface shown the user may
-    // retry or cancel, without it the run ends with -1.
+    // retry or cancel, without it the run ends as failed.
     void photoshopFailures_data() {
         QTest::addColumn<bool>("showUI");
         QTest::addColumn<QString>("method");
@@ -432,7 +433,7 @@ private Q_SLOTS:
         server->clearCalls();
         control->apply(showUI, false);
         settle();
-        QCOMPARE(exitCodes(), std::vector<int>{0});
+        QCOMPARE(runEnds(), std::vector<bool>{true});
         QVERIFY(bytesOf(rawFile()) != before);
     }
 
@@ -492,7 +493,7 @@ private Q_SLOTS:
 
     // Hosts that cannot take a result back: the user is told, nothing is rendered or saved and
     // the program stays open so that the work can be saved. Without the interface nobody could
-    // save it: the run ends with -1.
+    // save it: the run ends as failed.
     void hostsWithoutAWayBack() {
         REQUIRE_HOST(HostInfo::Standalone, HostInfo::Others, HostInfo::Photoshop);
         // Photoshop without its plug-in (no client) has no way back either.
@@ -507,7 +508,7 @@ private Q_SLOTS:
 
         control->apply();
         settle();
-        QCOMPARE(exitCodes(), std::vector<int>{});
+        QCOMPARE(runEnds(), std::vector<bool>{});
         const auto popups = stack->takePopups();
         QCOMPARE(popups.size(), std::size_t(1));
         QVERIFY2(popups[0].text.contains(detectedHost().name()), qPrintable(popups[0].text));
@@ -520,7 +521,7 @@ private Q_SLOTS:
 
         control->apply(false, true);
         settle();
-        QCOMPARE(exitCodes(), std::vector<int>{-1});
+        QCOMPARE(runEnds(), std::vector<bool>{false});
         QCOMPARE(filestest::fileBytes(photo), before);
     }
 
@@ -556,7 +557,7 @@ private Q_SLOTS:
 
         control->apply();
         QTRY_COMPARE_WITH_TIMEOUT(exits->count(), 1, filestest::kHangGuardMs);
-        QCOMPARE(exitCodes(), std::vector<int>{0});
+        QCOMPARE(runEnds(), std::vector<bool>{true});
         QVERIFY(filestest::fileBytes(photo) != before);
         QCOMPARE(stack->exportEvents(), std::vector<std::string>{destructivity.toStdString()});
         QCOMPARE(server->calls().size(), std::size_t(0));
@@ -605,7 +606,7 @@ private Q_SLOTS:
         QVERIFY(stack->waitForSaves(savesBefore + 1));
         settle();
         QCOMPARE(stack->saved.last().first().toBool(), !oneUnreadable);
-        QCOMPARE(exitCodes(), oneUnreadable ? std::vector<int>{} : std::vector<int>{0});
+        QCOMPARE(runEnds(), oneUnreadable ? std::vector<bool>{} : std::vector<bool>{true});
         QVERIFY(filestest::fileBytes(urls[0].toLocalFile()) != untouched);
         QVERIFY(filestest::fileBytes(urls[1].toLocalFile()) != untouched);
         if (oneUnreadable) {

@@ -2,6 +2,8 @@
 // importing and exporting, each file checked with Python's json module, and the cases where a
 // file could be lost, replaced or written outside its folder.
 
+#include <sys/stat.h>
+
 #include <QSignalSpy>
 #include <QUrl>
 #include <QtTest>
@@ -351,12 +353,16 @@ private Q_SLOTS:
         writeFile(source / "palvex.json", presetText("Warm", R"({"PalvexActive": true})"));
         writeFile(source / "nameless.json", presetText("", presettest::kQuillonCorrections));
         writeFile(source / "good.json", presetText("Good", presettest::kQuillonCorrections));
+        // Neither blocks the import nor is read without end.
+        QCOMPARE(::mkfifo((source / "pipe.json").c_str(), 0600), 0);
+        presettest::fs::create_symlink("/dev/zero", source / "zero.json");
         PopupController& popups = PopupController::instance();
         popups.enablePopup(true);
         const auto controller = world.makeController();
         LogCapture log;
         controller->importPresets({urlOf(source / "<i>text&.json"), urlOf(source / "palvex.json"),
-                                   urlOf(source / "nameless.json"), urlOf(source / "good.json")});
+                                   urlOf(source / "nameless.json"), urlOf(source / "pipe.json"),
+                                   urlOf(source / "zero.json"), urlOf(source / "good.json")});
         QCOMPARE(namesOfKind(*controller, Preset::IMPORTED), QStringList{QStringLiteral("Good")});
         QCOMPARE(log.count("Selected preset has incorrect file format for Quillon Pro plugin!"), 1);
 
@@ -369,6 +375,10 @@ private Q_SLOTS:
                                               "than Quillon Pro")),
                  qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("nameless.json: the preset has no name")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("pipe.json: not a preset file (not a regular file)")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("zero.json: not a preset file (not a regular file)")),
                  qPrintable(text));
         QVERIFY(!text.contains(QStringLiteral("good.json")));
         popups.close(false, PopupController::DEFAULT_OK_BUTTON);

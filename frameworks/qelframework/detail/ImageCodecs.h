@@ -79,8 +79,13 @@ struct CarriedMetadata {
     std::vector<uint8_t> xmp;        // the XMP packet
 };
 
+// From this quality up, a JPEG is written with its chroma at full resolution (4:4:4); below it,
+// with the chroma halved both ways (4:2:0, libjpeg's default), which makes files about a third
+// smaller at some cost to sharp colour edges.
+constexpr int kFullResolutionChromaQuality = 90;
+
 struct JpegEncoding {
-    int quality = 90;
+    int quality = 90;                                  // when the save options name none
     std::optional<JfifDensity> density;                // libjpeg's 1:1 aspect when absent
     const std::vector<uint8_t>* iccProfile = nullptr;  // embedded when not null and not empty
     const CarriedMetadata* metadata = nullptr;         // written when not null

@@ -335,7 +335,7 @@ int writeJpeg(EncodeState& s, ImageRows& feed, const JpegEncoding& encoding, uin
         s.cinfo.X_density = encoding.density->x;
         s.cinfo.Y_density = encoding.density->y;
     }
-    if (quality >= 90) {  // full-resolution chroma at high quality
+    if (quality >= kFullResolutionChromaQuality) {
         s.cinfo.comp_info[0].h_samp_factor = 1;
         s.cinfo.comp_info[0].v_samp_factor = 1;
     }

@@ -132,6 +132,25 @@ bool readPalette(TIFF* tif, Layout& l) {
     return true;
 }
 
+// The kind of a sample in words: its size and its number format ("16-bit signed integer").
+std::string sampleText(uint16_t bitsPerSample, uint16_t sampleFormat) {
+    const std::string bits = std::to_string(bitsPerSample) + "-bit ";
+    switch (sampleFormat) {
+        case SAMPLEFORMAT_UINT:
+            return bits + "unsigned integer";
+        case SAMPLEFORMAT_INT:
+            return bits + "signed integer";
+        case SAMPLEFORMAT_IEEEFP:
+            return bits + "floating-point";
+        case SAMPLEFORMAT_COMPLEXINT:
+            return bits + "complex integer";
+        case SAMPLEFORMAT_COMPLEXIEEEFP:
+            return bits + "complex floating-point";
+        default:
+            return bits + "untyped";
+    }
+}
+
 bool readLayout(TIFF* tif, const std::string& path, Layout& l, ImageStatus& status) {
     TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &l.width);
     TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &l.height);
@@ -176,8 +195,9 @@ bool readLayout(TIFF* tif, const std::string& path, Layout& l, ImageStatus& stat
     const bool floatSamples = l.bps == 32 && l.sampleFormat == SAMPLEFORMAT_IEEEFP;
     if (!intSamples && !floatSamples) {
         status.Set(ImageStatusCode::UnsupportedFormat,
-                   "The TIFF file " + path + " has " + std::to_string(l.bps) +
-                       "-bit samples; 8 and 16-bit integer and 32-bit float samples are supported");
+                   "The TIFF file " + path + " has " + sampleText(l.bps, l.sampleFormat) +
+                       " samples; 8 and 16-bit unsigned integer and 32-bit floating-point "
+                       "samples are supported");
         return false;
     }
     if (ycbcr) {

@@ -124,21 +124,29 @@ TEST_F(RewriteTest, JpegAndPngContentBecomesOneDirectoryWithTheTextAndThePixels)
     }
 }
 
-TEST_F(RewriteTest, StandardOutputGetsOneLinePerKey) {
+// Each metadata key of the rewritten file is one line of the log at debug level; standard
+// output, which belongs to the program that calls the library, gets nothing.
+TEST_F(RewriteTest, EachKeyIsADebugLineOfTheLogAndStandardOutputGetsNothing) {
     Watchdog watchdog("keys", 60s);
     const std::string file = make("keys.tif", "-size 8x8 xc:teal -set comment hello jpg:");
+    const kav::debug::LogLevel level = kav::debug::getLogLevel();
+    kav::debug::setLogMinLevel(kav::debug::LogLevel::Debug);
+    RecordingWriter log;
     ::testing::internal::CaptureStdout();
     writeKavParameters(file, "x", 0);
     const std::string output = ::testing::internal::GetCapturedStdout();
-    std::istringstream lines(output);
+    kav::debug::setLogMinLevel(level);
+    EXPECT_EQ(output, "");
     int count = 0;
     bool orientation = false;
-    for (std::string line; std::getline(lines, line); ++count) {
-        EXPECT_EQ(line.rfind("the key ", 0), 0u) << line;
-        orientation = orientation || line == "the key tiff:Orientation";
+    for (const LoggedMessage& message : log.messages()) {
+        if (message.message.rfind("the key ", 0) != 0) continue;
+        EXPECT_EQ(message.level, static_cast<int>(kav::debug::LogLevel::Debug));
+        ++count;
+        orientation = orientation || message.message == "the key tiff:Orientation";
     }
     EXPECT_GE(count, 3);
-    EXPECT_TRUE(orientation) << output;
+    EXPECT_TRUE(orientation);
     EXPECT_EQ(readKavParameters(file, 0), "x");
 }
 
