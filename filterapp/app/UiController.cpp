@@ -44,10 +44,12 @@
 #include "image/PixmapImageProvider.h"
 #include "image/RingMouseArea.h"
 #include "image/SubImageUIController.h"
+#include "image/UnsavedEditsGuard.h"
 #include "image/ZoomUIController.h"
 #include "logic/KavPlugin.h"
 #include "logic/RelativeProgress.h"
 #include "logic/ValueJson.h"
+#include "platform/LocalFileUrl.h"
 #include "platform/Locations.h"
 #include "preset/MaskPresetManager.h"
 #include "preset/PresetQmlTypes.h"
@@ -158,6 +160,7 @@ UiController::UiController(int& argc, char** argv, QSettings& store)
         facade->getExifDecoder(), *imageOptions, filterController, lastEditUI, usageSender,
         history);
     filterController->InitWeakPointers();
+    unsavedEditsGuard = std::make_unique<image::UnsavedEditsGuard>(*imageContainerUI);
     hostControl = std::make_unique<common::HostApplicationControl>(
         facade, progressPopup, filterController, usageSender, imageContainerUI);
     presets = std::make_shared<preset::PresetsController>(facade, filterController, history,
@@ -338,16 +341,17 @@ void UiController::registerQMLProperties() {
     luminance->registerProperties(*qmlEngine, QStringLiteral("LuminanceController"));
     backgroundColors.registerProperties(*qmlEngine, QStringLiteral("BackgroundColorManager"));
     imageContainerUI->registerProperties(*qmlEngine, QStringLiteral("ImageContainer"));
+    unsavedEditsGuard->registerProperties(*qmlEngine, QStringLiteral("UnsavedEditsGuard"));
     clippingColorsUI->registerProperties(*qmlEngine, QStringLiteral("ClippingColorsController"));
     zoomUI->registerProperties(*qmlEngine, QStringLiteral("ZoomController"));
     previewZone->registerProperties(*qmlEngine, QStringLiteral("PreviewZoneController"));
-    filterController->registerProperties(*qmlEngine, QStringLiteral("FilterParameters"));
+    filterController->registerProperties(*qmlEngine);
     progressPopup->registerProperties(*qmlEngine, QStringLiteral("ProgressBarPopupController"));
     eventNotifier->registerProperties(*qmlEngine, QStringLiteral("GlobalEventNotifier"));
     root->setContextProperty(QStringLiteral("HostAppControl"), hostControl.get());
     root->setContextProperty(QStringLiteral("LastEditController"), lastEditUI.get());
     colorPicker->registerProperties(*qmlEngine, QStringLiteral("ColorPickerController"));
-    presets->registerProperties(*qmlEngine, QStringLiteral("Presets"));
+    presets->registerProperties(*qmlEngine);
     rightPanelFocus.registerProperties(*qmlEngine, QStringLiteral("RightPanelFocus"));
     window::PopupController::instance().registerProperties(*qmlEngine,
                                                            QStringLiteral("PopupController"));
@@ -387,6 +391,7 @@ void UiController::prepareForImageLoading() {
     clippingColorsUI->reset(true);
     history->blockSignals(true);
     navigatorUI->reset();
+    loupeUI->forgetImage();
     luminance->reset();
     filterController->reset(false, std::make_shared<Qel::Progress>(), true, true);
     filterController->blockAllSignals(true);
@@ -402,7 +407,6 @@ void UiController::processImageDataLoaded() {
     const Qel::Size rotated = facade->getCoordinateConverter()->getAutoRotatedInputImageSize();
     zoomUI->setOriginalImageSize(QSize(rotated.width, rotated.height));
     zoomUI->zoom(zoomUI->zoomLevel(), false);
-    loupeUI->loadRect(navigatorUI->enabled() ? navigatorUI->imageCenter() : zoomUI->imageCenter());
     Q_EMIT presets->imageProportionChanged();
 }
 
@@ -410,6 +414,8 @@ void UiController::handleImagePreprocessed() {
     unblockAfterLoad();
     facade->getProcessingEngine()->setupSignals();
     navigatorUI->loadBackgroundImage();
+    // Asked for once the engine listens again: the loupe shows the new image.
+    loupeUI->loadRect(navigatorUI->enabled() ? navigatorUI->imageCenter() : zoomUI->imageCenter());
 }
 
 void UiController::unblockAfterLoad() {
@@ -653,7 +659,7 @@ void UiController::handOverOpenedFiles() {
     if (!pendingOpenedFiles.isEmpty())
         ApplicationConfiguration::get().setHostInfo(
             QString(), pendingOpenedFiles.front().toLocalFile(), false);
-    imageContainerUI->setFilesPath(pendingOpenedFiles);
+    unsavedEditsGuard->openFiles(pendingOpenedFiles);
     pendingOpenedFiles.clear();
     // Forgotten at once, so that an event arriving before the deletion starts a new burst.
     std::exchange(fileOpenTimer, nullptr)->deleteLater();

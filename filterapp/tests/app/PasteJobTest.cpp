@@ -404,6 +404,8 @@ TEST(PasteJob, AProfileThatCannotBeReadIsLeftOutWithOneWarning) {
 
 }  // namespace
 
+namespace {
+
 bool contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
