@@ -86,6 +86,8 @@ public:
         WHITE_BALANCE_RESET,
         CP_DEACTIVATE,
         CP_DEACTIVATE_ALL,
+        // A point copied by an Alt-drag: one gesture, told apart from the duplicate command.
+        CP_DRAG_COPY,
     };
     Q_ENUM(CommandID)
 

@@ -236,7 +236,7 @@ ControlPointID ControlPointsController::startCopyGesture(ControlPointID id) {
     storePendingCommand();
     const Qel::Dictionary before = getCurrentState();
     if (!addCopies({id}, false)) return -1;
-    startPendingCommand(Command::CP_COPY, id, before);
+    startPendingCommand(Command::CP_DRAG_COPY, id, before);
     // The copy is the new last row.
     return controlPoints.getData().back().id;
 }

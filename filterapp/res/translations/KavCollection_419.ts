@@ -1724,6 +1724,11 @@
         <extracomment>History entry (WHITE BALANCE)</extracomment>
         <translation>Radio del cuentagotas</translation>
     </message>
+    <message>
+        <source>Copy control point</source>
+        <extracomment>History entry (SELECTIVE ADJUSTMENTS)</extracomment>
+        <translation>Copiar punto de control</translation>
+    </message>
 </context>
 <context>
     <name>ui::image::ExifController</name>

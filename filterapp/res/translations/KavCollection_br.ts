@@ -1724,6 +1724,11 @@
         <extracomment>History entry (WHITE BALANCE)</extracomment>
         <translation>Raio do conta-gotas</translation>
     </message>
+    <message>
+        <source>Copy control point</source>
+        <extracomment>History entry (SELECTIVE ADJUSTMENTS)</extracomment>
+        <translation>Copiar ponto de controle</translation>
+    </message>
 </context>
 <context>
     <name>ui::image::ExifController</name>

@@ -1724,6 +1724,11 @@
         <extracomment>History entry (WHITE BALANCE)</extracomment>
         <translation>吸管半径</translation>
     </message>
+    <message>
+        <source>Copy control point</source>
+        <extracomment>History entry (SELECTIVE ADJUSTMENTS)</extracomment>
+        <translation>拷贝控制点</translation>
+    </message>
 </context>
 <context>
     <name>ui::image::ExifController</name>

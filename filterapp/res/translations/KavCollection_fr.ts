@@ -1724,6 +1724,11 @@
         <extracomment>History entry (WHITE BALANCE)</extracomment>
         <translation>Rayon de la pipette</translation>
     </message>
+    <message>
+        <source>Copy control point</source>
+        <extracomment>History entry (SELECTIVE ADJUSTMENTS)</extracomment>
+        <translation>Copie du point de contrôle</translation>
+    </message>
 </context>
 <context>
     <name>ui::image::ExifController</name>

@@ -1724,6 +1724,11 @@
         <extracomment>History entry (WHITE BALANCE)</extracomment>
         <translation>스포이드 반경</translation>
     </message>
+    <message>
+        <source>Copy control point</source>
+        <extracomment>History entry (SELECTIVE ADJUSTMENTS)</extracomment>
+        <translation>컨트롤 포인트 복사</translation>
+    </message>
 </context>
 <context>
     <name>ui::image::ExifController</name>

@@ -1724,6 +1724,11 @@
         <extracomment>History entry (WHITE BALANCE)</extracomment>
         <translation>Promień pipety</translation>
     </message>
+    <message>
+        <source>Copy control point</source>
+        <extracomment>History entry (SELECTIVE ADJUSTMENTS)</extracomment>
+        <translation>Kopiowanie punktu kontrolnego</translation>
+    </message>
 </context>
 <context>
     <name>ui::image::ExifController</name>

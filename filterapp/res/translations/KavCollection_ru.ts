@@ -1724,6 +1724,11 @@
         <extracomment>History entry (WHITE BALANCE)</extracomment>
         <translation>Радиус пипетки</translation>
     </message>
+    <message>
+        <source>Copy control point</source>
+        <extracomment>History entry (SELECTIVE ADJUSTMENTS)</extracomment>
+        <translation>Копирование контрольной точки</translation>
+    </message>
 </context>
 <context>
     <name>ui::image::ExifController</name>

@@ -1724,6 +1724,11 @@
         <extracomment>History entry (WHITE BALANCE)</extracomment>
         <translation>รัศมีที่ดูดสี</translation>
     </message>
+    <message>
+        <source>Copy control point</source>
+        <extracomment>History entry (SELECTIVE ADJUSTMENTS)</extracomment>
+        <translation>คัดลอกจุดควบคุม</translation>
+    </message>
 </context>
 <context>
     <name>ui::image::ExifController</name>

@@ -1724,6 +1724,11 @@
         <extracomment>History entry (WHITE BALANCE)</extracomment>
         <translation>Damlalık yarıçapı</translation>
     </message>
+    <message>
+        <source>Copy control point</source>
+        <extracomment>History entry (SELECTIVE ADJUSTMENTS)</extracomment>
+        <translation>Kontrol noktasını kopyala</translation>
+    </message>
 </context>
 <context>
     <name>ui::image::ExifController</name>

@@ -1724,6 +1724,11 @@
         <extracomment>History entry (WHITE BALANCE)</extracomment>
         <translation>滴管半徑</translation>
     </message>
+    <message>
+        <source>Copy control point</source>
+        <extracomment>History entry (SELECTIVE ADJUSTMENTS)</extracomment>
+        <translation>拷貝控制點</translation>
+    </message>
 </context>
 <context>
     <name>ui::image::ExifController</name>

@@ -68,12 +68,13 @@ constexpr unsigned kMove = 2;
 constexpr unsigned kColour = 3;
 constexpr unsigned kAddition = 5;
 constexpr unsigned kDeletion = 6;
-constexpr unsigned kCopy = 7;
+constexpr unsigned kDuplicate = 7;
 constexpr unsigned kActivation = 8;
 constexpr unsigned kActivationOfAll = 9;
 constexpr unsigned kGrouping = 10;
 constexpr unsigned kDeactivation = 48;
 constexpr unsigned kDeactivationOfAll = 49;
+constexpr unsigned kDragCopy = 50;
 constexpr unsigned kUngrouping = 11;
 constexpr unsigned kRenaming = 12;
 constexpr unsigned kPreset = 16;
@@ -596,7 +597,7 @@ private Q_SLOTS:
         const int rows = points()->rowCount();
         QVERIFY(clickInPanel(QStringLiteral("CopyCP")));
         QTRY_COMPARE(points()->rowCount(), rows + 1);
-        QCOMPARE(historyKinds().last(), kCopy);
+        QCOMPARE(historyKinds().last(), kDuplicate);
         const int copy = cell("ControlPointsModel", rows, kPointId).toInt();
         QVERIFY(pointValue(copy, kSelected).toBool() && !pointValue(id, kSelected).toBool());
         added.append(copy);
@@ -659,9 +660,9 @@ private Q_SLOTS:
     }
 
     // An Alt-press on a point copies it where it is and the drag moves the copy: two points, the
-    // original in place and the copy at the release point; a copy entry and a move entry, each
-    // undone by Ctrl+Z. Ctrl+Alt does the same, for window managers that keep Alt-drags to move
-    // windows (openbox among them).
+    // original in place and the copy at the release point; one copy entry, told apart from the
+    // duplicate command, which one Ctrl+Z takes back. Ctrl+Alt does the same, for window managers
+    // that keep Alt-drags to move windows (openbox among them).
     void anAltDragCopiesThePoint_data() {
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<bool>("adding");
@@ -697,7 +698,7 @@ private Q_SLOTS:
         QVERIFY(!evaluate(QStringLiteral("ControlPointsController.isAddingControlPointsEnabled"))
                      .toBool());
         // The copy and its drag are one entry, which one undo takes back.
-        QTRY_COMPARE(historyKinds(), (kinds + QList<unsigned>{kCopy}));
+        QTRY_COMPARE(historyKinds(), (kinds + QList<unsigned>{kDragCopy}));
         keepPicture(QStringLiteral("alt-drag ") + QTest::currentDataTag());
 
         undoWithTheKey();

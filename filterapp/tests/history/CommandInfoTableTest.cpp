@@ -38,6 +38,7 @@ private Q_SLOTS:
             {9, {selective, "Activate all control points"}},
             {48, {selective, "Deactivate control point"}},
             {49, {selective, "Deactivate all control points"}},
+            {50, {selective, "Copy control point"}},
             {10, {selective, "Group"}},
             {11, {selective, "Ungroup"}},
             {12, {selective, "Rename control point"}},

@@ -52,10 +52,10 @@ std::set<int> recordedKinds(const QString& productId) {
         return ids;
     }
     for (int id = Command::CP_DIAMETER; id <= Command::CP_RENAME; ++id) ids.insert(id);
-    ids.insert({Command::CP_DEACTIVATE, Command::CP_DEACTIVATE_ALL, Command::FILTER_PARAM,
-                Command::FILTER_RESET, Command::INITIAL_STATE, Command::PRESET,
-                Command::ORIGINAL_IMAGE, Command::LAST_EDIT, Command::RESTORED_STATE,
-                Command::LAC_ADJUST});
+    ids.insert({Command::CP_DEACTIVATE, Command::CP_DEACTIVATE_ALL, Command::CP_DRAG_COPY,
+                Command::FILTER_PARAM, Command::FILTER_RESET, Command::INITIAL_STATE,
+                Command::PRESET, Command::ORIGINAL_IMAGE, Command::LAST_EDIT,
+                Command::RESTORED_STATE, Command::LAC_ADJUST});
     ids.insert(kWhiteBalance.begin(), kWhiteBalance.end());
     return ids;
 }

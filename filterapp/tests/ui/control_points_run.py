@@ -95,7 +95,7 @@ class ControlPointsRun(unittest.TestCase):
         copy = self.centre(4)
         self.assertLessEqual(max(abs(copy[0] - end[0]), abs(copy[1] - end[1])), 1, copy)
         self.assertEqual(self.selected(), [4])
-        self.assertEqual(self.last_history_texts(1), ["Duplicate Control Point(s) 1"])
+        self.assertEqual(self.last_history_texts(1), ["Copy control point 1"])
         self.assertEqual(self.history_length(), before + 1)
         s.shot("points-2-alt-drag-copy")
 

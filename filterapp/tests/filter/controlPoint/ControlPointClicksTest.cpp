@@ -104,7 +104,7 @@ private Q_SLOTS:
         }
         clicks.releasePoint();
         QCOMPARE(rig.historyTexts(),
-                 entriesBefore + QStringList{QStringLiteral("Duplicate Control Point(s) 2")});
+                 entriesBefore + QStringList{QStringLiteral("Copy control point 2")});
         if (dragged) QCOMPARE(rig.row(6).centerUi, QPointF(300, 200));
         QCOMPARE(rig.row(2).center, from);
 
