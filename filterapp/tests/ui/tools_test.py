@@ -67,6 +67,29 @@ def default_rows_per_strip(path):
         libtiff.TIFFClose(tiff)
 
 
+def rest_pointer(display, x, y):
+    """Puts the X pointer of `display` at the screen point (x, y), where it stays."""
+    xlib = ctypes.CDLL(ctypes.util.find_library("X11"))
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    xlib.XDefaultRootWindow.restype = ctypes.c_ulong
+    xlib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+    xlib.XWarpPointer.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_int,
+                                  ctypes.c_int, ctypes.c_uint, ctypes.c_uint, ctypes.c_int,
+                                  ctypes.c_int]
+    xlib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    connection = xlib.XOpenDisplay(display.encode())
+    if not connection:
+        raise RuntimeError("cannot open the X display " + display)
+    try:
+        xlib.XWarpPointer(connection, 0, xlib.XDefaultRootWindow(connection), 0, 0, 0, 0,
+                          int(x), int(y))
+        xlib.XSync(connection, 0)
+    finally:
+        xlib.XCloseDisplay(connection)
+
+
 def crop_of(box):
     """The ImageMagick geometry of a box (x, y, width, height)."""
     x, y, width, height = (int(round(value)) for value in box)
@@ -313,6 +336,9 @@ class ToolsTest(unittest.TestCase):
             return value
 
         shown("loupe-1-sample", False)
+        # The pointer rests on the loupe, off the preview: no hover over the photograph asks the
+        # loupe for anything, only the program's own request after the switch does.
+        rest_pointer(s.display.name, box["x"] + box["width"] / 2, box["y"] + box["height"] / 2)
         for button, position, name, grey in (("nextFileButton", "2", "loupe-2-grey", True),
                                              ("previousFileButton", "1", "loupe-3-sample", False)):
             self.click(s, WINDOW + "/" + button)
