@@ -67,6 +67,29 @@ def default_rows_per_strip(path):
         libtiff.TIFFClose(tiff)
 
 
+def rest_pointer(display, x, y):
+    """Puts the X pointer of `display` at the screen point (x, y), where it stays."""
+    xlib = ctypes.CDLL(ctypes.util.find_library("X11"))
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    xlib.XDefaultRootWindow.restype = ctypes.c_ulong
+    xlib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+    xlib.XWarpPointer.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_int,
+                                  ctypes.c_int, ctypes.c_uint, ctypes.c_uint, ctypes.c_int,
+                                  ctypes.c_int]
+    xlib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    connection = xlib.XOpenDisplay(display.encode())
+    if not connection:
+        raise RuntimeError("cannot open the X display " + display)
+    try:
+        xlib.XWarpPointer(connection, 0, xlib.XDefaultRootWindow(connection), 0, 0, 0, 0,
+                          int(x), int(y))
+        xlib.XSync(connection, 0)
+    finally:
+        xlib.XCloseDisplay(connection)
+
+
 def crop_of(box):
     """The ImageMagick geometry of a box (x, y, width, height)."""
     x, y, width, height = (int(round(value)) for value in box)
@@ -277,9 +300,7 @@ class ToolsTest(unittest.TestCase):
     # ---- the loupe after a switch of photograph ---------------------------------------------
 
     # The loupe is asked for the photograph switched to once the engine listens again, and never
-    # for the previous one's rectangle nor for an empty one; yet it still shows the previous
-    # photograph, rendered at the new one's spot, until the pointer moves: a fault not found yet.
-    @unittest.expectedFailure
+    # for the previous one's rectangle nor for an empty one.
     def test_loupe_shows_the_photograph_switched_to(self):
         self.only_for(QUILLON)
         s = self.start("loupe", image=False)
@@ -298,29 +319,34 @@ class ToolsTest(unittest.TestCase):
         middle = crop_of((box["width"] / 4, box["height"] / 4, box["width"] / 2,
                           box["height"] / 2))
 
-        def spread(picture):
-            return figures(picture, "%[fx:standard_deviation]", crop=middle)[0]
-
-        def shown(name, flat):
-            """Waits until the loupe is flat (the grey photograph) or not (the sample), without
-            a pointer move; its spread."""
+        def shown(name, grey):
+            """Waits until the loupe shows the grey photograph or the sample, without a pointer
+            move; the spread and mean of its middle. The loupe shows pixels one to one, with the
+            grain of the filter's default film: the grey photograph keeps a spread of about 0.03
+            there around a mean of 0.5, the sample's middle a spread of about 0.3. An empty loupe
+            is flat but dark, neither of the two."""
             def reached():
-                value = spread(s.shot(name, loupe))
-                return value if (value < 0.02) == flat else None
+                spread, mean = figures(s.shot(name, loupe),
+                                       "%[fx:standard_deviation] %[fx:mean]", crop=middle)
+                seen = spread < 0.1 and abs(mean - 0.5) < 0.1 if grey else spread >= 0.1
+                return (spread, mean) if seen else None
             value = kavui.wait_until(reached, "the loupe does not show the photograph switched to",
                                      interval=0.5)
-            print("loupe %s: spread %.3f" % (name, value))
+            print("loupe %s: spread %.3f, mean %.3f" % ((name,) + value))
             return value
 
         shown("loupe-1-sample", False)
-        for button, position, name, flat in (("nextFileButton", "2", "loupe-2-grey", True),
+        # The pointer rests on the loupe, off the preview: no hover over the photograph asks the
+        # loupe for anything, only the program's own request after the switch does.
+        rest_pointer(s.display.name, box["x"] + box["width"] / 2, box["y"] + box["height"] / 2)
+        for button, position, name, grey in (("nextFileButton", "2", "loupe-2-grey", True),
                                              ("previousFileButton", "1", "loupe-3-sample", False)):
             self.click(s, WINDOW + "/" + button)
             s.wait_for_property(WINDOW + "/filesPositionLabel", "text",
                                 lambda text: text.startswith(position))
             s.wait_for_property(PREVIEW, "rendered", True)
             s.confirm_popup()
-            shown(name, flat)
+            shown(name, grey)
         log = s.program.log_text()
         self.assertNotIn("w=0,h=0", log)
         self.assertNotIn("Can't process scaled", log)

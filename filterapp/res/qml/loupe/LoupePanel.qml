@@ -74,8 +74,11 @@ Item {
 
     Connections {
         target: ImageContainer
+        // The previous photograph's picture is dropped: the loupe stays empty until the first
+        // render of the new one arrives.
         function onAboutToLoadImage() {
             SubImageController.pinState = PinState.Unpinned
+            loupeImage.source = ""
         }
     }
 }

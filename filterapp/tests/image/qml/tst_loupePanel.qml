@@ -66,11 +66,17 @@ TestCase {
         compare(picture.status, Image.Ready)
     }
 
-    function test_anImageLoadUnpins() {
-        createTemporaryObject(loupePanel, testCase)
+    // Another photograph about to load unpins the loupe and drops the previous one's picture.
+    function test_anImageLoadUnpinsAndEmpties() {
+        var panel = createTemporaryObject(loupePanel, testCase)
+        var image = findChild(panel, "loupeImage")
+        SubImageController.subImageDataUpdated()
+        tryCompare(image, "status", Image.Ready)
         SubImageController.pinState = PinState.Pinned
         ImageContainer.aboutToLoadImage()
         compare(SubImageController.pinState, PinState.Unpinned)
+        compare(image.status, Image.Null)
+        compare(String(image.source), "")
     }
 
     function test_aNewOutputRendersThePinnedRectangleAgain() {
