@@ -13,6 +13,7 @@
 #include "Assert.h"
 #include "debug/Log.h"
 #include "imgio/image_size_limit.h"
+#include "imgio/jpeg_damage.h"
 #include "imgio/loader_metadata_keys.h"
 #include "text/Convert.h"
 
@@ -75,40 +76,13 @@ void logLibraryError(const char* message) {
     std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->errorReturn, 1);
 }
 
-// Whether libjpeg's warning `code` means pixels were lost: libjpeg goes on past damaged or
-// missing image data, filling grey what it could not decode. Harmless are bytes skipped after a
-// scan's data (not before a restart marker, where they were image data), as some cameras write
-// them, an unknown JFIF revision or Adobe transform and a damaged ICC marker.
-bool losesPixels(int code, int marker) {
-    switch (code) {
-        case JWRN_EXTRANEOUS_DATA:
-            return marker >= JPEG_RST0 && marker <= JPEG_RST0 + 7;
-        case JWRN_ADOBE_XFORM:
-        case JWRN_BOGUS_ICC:
-        case JWRN_JFIF_MAJOR:
-            return false;
-        default:
-            return true;
-    }
-}
-
 void JpegMessage(j_common_ptr info, int level) {
     auto* errors = reinterpret_cast<ErrorManager*>(info->err);
     if (level < 0 && !errors->damage[0] &&
-        losesPixels(info->err->msg_code, info->err->msg_parm.i[1])) {
+        kav::jpegWarningLosesPixels(info->err->msg_code, info->err->msg_parm.i[1])) {
         (*info->err->format_message)(info, errors->damage);
     }
     errors->standardMessage(info, level);
-}
-
-// Whether a progressive file's scans leave a coefficient short of its full precision: scans are
-// missing (cut off at a scan's end, where libjpeg sees no damage).
-bool scansIncomplete(const jpeg_decompress_struct& info) {
-    if (!info.progressive_mode || !info.coef_bits) return false;
-    for (int c = 0; c < info.num_components; ++c)
-        for (int k = 0; k < DCTSIZE2; ++k)
-            if (info.coef_bits[c][k] != 0) return true;
-    return false;
 }
 
 SourceManager* sourceOf(j_decompress_ptr info) {
@@ -231,7 +205,7 @@ Step JpegLoader::Store::decodeRows(detail::TilingScanlineInterface& converter,
     }
     // A file of several scans is read whole here, before the first row.
     jpeg_start_decompress(&decompressor);
-    if (!errors.damage[0] && scansIncomplete(decompressor)) {
+    if (!errors.damage[0] && jpegScansIncomplete(decompressor)) {
         return Step::ScansMissing;
     }
     for (std::uint32_t row = 0; row < height; ++row) {

@@ -17,6 +17,7 @@
 #include <jerror.h>
 #include <jpeglib.h>
 
+#include "imgio/jpeg_damage.h"
 #include "qelframework/ImageRows.h"
 #include "qelframework/Logging.h"
 #include "qelframework/detail/DecodeFile.h"
@@ -24,7 +25,6 @@
 #include "qelframework/detail/ExifBlock.h"
 #include "qelframework/detail/FileOutput.h"
 #include "qelframework/detail/ImageCodecs.h"
-#include "qelframework/detail/JpegDamage.h"
 #include "qelframework/detail/JpegMarkers.h"
 #include "qelframework/detail/PhotoshopResources.h"
 
@@ -56,7 +56,8 @@ void onMessage(j_common_ptr cinfo, int level) {
         const int code = cinfo->err->msg_code;
         if (code == JWRN_JPEG_EOF) {
             err->truncated = true;
-        } else if (!err->damage[0] && jpegWarningLosesPixels(code, cinfo->err->msg_parm.i[1])) {
+        } else if (!err->damage[0] &&
+                   kav::jpegWarningLosesPixels(code, cinfo->err->msg_parm.i[1])) {
             std::memcpy(err->damage, text, sizeof text);
         }
     }
@@ -97,16 +98,6 @@ bool readHeader(DecodeState& s, JOCTET** icc, unsigned* iccLength, bool* multipl
     return true;
 }
 
-// Whether a progressive file's scans leave a coefficient short of its full precision: scans are
-// missing (cut off at a scan's end, where libjpeg sees no damage).
-bool scansIncomplete(const jpeg_decompress_struct& cinfo) {
-    if (!cinfo.progressive_mode || !cinfo.coef_bits) return false;
-    for (int c = 0; c < cinfo.num_components; ++c)
-        for (int k = 0; k < DCTSIZE2; ++k)
-            if (cinfo.coef_bits[c][k] != 0) return true;
-    return false;
-}
-
 // Decodes every row into `out`, band by band. Returns 1 on success, 0 on a libjpeg error, -1
 // when cancelled, -2 when pixels were lost (the data ends early or is damaged).
 int readRows(DecodeState& s, DecodeOutput& out, Progress* progress, double share) {
@@ -114,7 +105,7 @@ int readRows(DecodeState& s, DecodeOutput& out, Progress* progress, double share
     s.cinfo.out_color_space = JCS_RGB;
     // A file of several scans is read whole here, before the first row.
     jpeg_start_decompress(&s.cinfo);
-    if (!lostPixels(s.err) && scansIncomplete(s.cinfo)) {
+    if (!lostPixels(s.err) && kav::jpegScansIncomplete(s.cinfo)) {
         std::snprintf(s.err.damage, sizeof s.err.damage,
                       "its progressive scans end before the image is complete");
     }

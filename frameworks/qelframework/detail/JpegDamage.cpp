@@ -4,9 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-// jpeglib.h needs size_t and FILE declared first.
-#include <jerror.h>
-#include <jpeglib.h>
+#include "imgio/jpeg_damage.h"
 
 namespace Qel::detail {
 
@@ -41,20 +39,6 @@ bool matchesFormat(const char* format, const char* text, int* numbers, int count
 
 }  // namespace
 
-bool jpegWarningLosesPixels(int code, int marker) {
-    switch (code) {
-        case JWRN_EXTRANEOUS_DATA:
-            return marker >= JPEG_RST0 && marker <= JPEG_RST0 + 7;
-        case JWRN_ADOBE_XFORM:
-        case JWRN_BOGUS_ICC:
-        case JWRN_JFIF_MAJOR:
-            return false;
-        default:
-            // Data cut short, damaged or out of place, and any warning this list does not know.
-            return true;
-    }
-}
-
 bool jpegWarningTextLosesPixels(const char* text) {
     jpeg_error_mgr messages;
     jpeg_std_error(&messages);
@@ -62,7 +46,7 @@ bool jpegWarningTextLosesPixels(const char* text) {
         const char* format = messages.jpeg_message_table[code];
         int numbers[2] = {0, 0};
         if (format && matchesFormat(format, text, numbers, 2))
-            return jpegWarningLosesPixels(code, numbers[1]);
+            return kav::jpegWarningLosesPixels(code, numbers[1]);
     }
     return true;
 }
