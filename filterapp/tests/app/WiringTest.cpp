@@ -183,13 +183,14 @@ private Q_SLOTS:
     // A load that brings no image sends no imagePreprocessed; its failure frees the signals
     // that its start blocked all the same, so the panels go on reacting.
     void failedLoadUnblocks() {
-        // A JPEG cut short: recognised as one, but without its picture.
+        // A JPEG cut short in its image data: its header is whole (the file is long enough for
+        // what it claims), so it is opened, but its picture cannot be decoded.
         const QString broken = QString::fromStdString(home.path("broken.jpg").string());
         QFile whole(QStringLiteral(KAV_SAMPLES_DIR "/coffee.jpg"));
         QVERIFY(whole.open(QIODevice::ReadOnly));
         QFile file(broken);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(whole.read(600));
+        file.write(whole.read(whole.size() / 2));
         file.close();
         QSignalSpy started(container(), &ui::image::ImageContainerUIController::aboutToLoadImage);
         QSignalSpy failed(container(), &ui::image::ImageContainerUIController::imageLoadFailed);

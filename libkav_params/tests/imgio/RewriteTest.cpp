@@ -119,7 +119,8 @@ TEST_F(RewriteTest, JpegAndPngContentBecomesOneDirectoryWithTheTextAndThePixels)
         EXPECT_EQ(d.values(258), test.bits);
         EXPECT_EQ(d.values(338), test.extraSamples);
         EXPECT_EQ(d.values(262), "2");
-        EXPECT_EQ(d.values(278), "1");
+        // Strips of libtiff's usual size (about 8 KB): these small images fit in one.
+        EXPECT_GE(std::stoul(d.values(278)), std::stoul(d.values(257)));
         EXPECT_LE(largestDifference16(magickPixels(file), before), test.tolerance);
     }
 }
