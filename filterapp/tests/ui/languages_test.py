@@ -1,13 +1,19 @@
 """The window in one interface language, driven from outside through the UI-test server.
 
 The language is chosen the way the preferences store it (its index under "currentLanguage" in the
-settings store) before the program starts. Texts read back from the window (the notice after
-loading, the right panel's first section, a menu and its entries, the preferences) must be the
-language's translations as its translation file gives them; no text of the right panel, of the
-open menus or of the preferences may be elided ("…"), wider than its row (cut) or lie over another
-text. The figures of each place are printed ("fr: right panel: 142 labels, 0 elided, 0 cut, 0
-overlapping"); pictures of the window, the right panel, the menus and the preferences are kept in
-<screenshots>/languages/.
+settings store) before the program starts. One start of the program serves two sizes of the
+window, each set once:
+
+- the whole screen: texts read back from the window (the notice after loading, the right panel's
+  first section, a menu and its entries, the preferences) must be the language's translations as
+  its translation file gives them; no text of the right panel, of the open menus or of the
+  preferences may be elided ("…"), wider than its row (cut) or lie over another text. The figures
+  of each place are printed ("fr: right panel: 142 labels, 0 elided, 0 cut, 0 overlapping");
+  pictures of the window, the right panel, the menus and the preferences are kept in
+  <screenshots>/languages/.
+- the smallest size the window allows: the presets panel's section tabs must show their whole
+  texts with their counts, and the title of the selected control point its whole name, neither
+  cut off nor lying over the tools beside it. The pictures of both go to <screenshots>/panels/.
 
 Usage: languages_test.py <program> <code> <index> <translation file> <sample> <screenshots> <logs>
 """
@@ -25,7 +31,8 @@ import kavui
 ARGUMENTS = None
 WINDOW = kavui.MAIN_WINDOW
 PANEL = WINDOW + "/RightPanel"
-# Boxes that share less than this many pixels do not lie over each other.
+# Boxes that share less than this many pixels do not lie over each other; texts that reach this
+# far past their box are drawn outside it.
 TOUCH = 0.5
 
 
@@ -66,8 +73,16 @@ class LanguagesTest(unittest.TestCase):
     def text(self, path):
         return self.session.getProperty(path, "text")
 
+    def translated(self, context, source):
+        return self.tr[(context, source)] or source
+
     def shot(self, what, path=WINDOW):
         return self.session.shot("%s-%s" % (ARGUMENTS.code, what), path)
+
+    def panels_shot(self, what, path):
+        """Keeps the picture of `path` among the panels' pictures, <screenshots>/panels/."""
+        return self.session.save_screenshot(path, os.path.join(
+            ARGUMENTS.screenshots, "panels", "%s-%s.png" % (ARGUMENTS.code, what)))
 
     def texts_below(self, path):
         """(path, text, box) of every shown, non-empty text item below `path`."""
@@ -147,9 +162,25 @@ class LanguagesTest(unittest.TestCase):
                                  for problems in found.values() for problem in problems]
         return len(texts)
 
-    def test_window_in_the_language(self):
+    def assert_whole(self, path, expected):
+        """The text item at `path` shows `expected` whole: not elided, all of its lines drawn,
+        none wider than the item; its box."""
         s = self.session
-        # The notice that follows every load, in the language.
+        self.assertEqual(s.getProperty(path, "text"), expected)
+        self.assertFalse(s.getProperty(path, "truncated"), "%r is cut off" % expected)
+        box = s.sceneRect(path)
+        drawn = s.getProperty(path, "contentWidth")
+        self.assertLessEqual(drawn, box["width"] + TOUCH,
+                             "%r needs %.1f pixels, it has %.1f" % (expected, drawn, box["width"]))
+        self.assertLessEqual(s.getProperty(path, "contentHeight"), box["height"] + TOUCH,
+                             "%r has more lines than room" % expected)
+        print("%s: %r drawn %.1f of %.1f pixels wide in %d line(s)" % (
+            ARGUMENTS.code, expected, drawn, box["width"], s.getProperty(path, "lineCount")))
+        return box
+
+    def check_notice(self):
+        """The notice that follows every load, in the language; confirmed."""
+        s = self.session
         s.wait_for_property(WINDOW + "/ImagePreviewOutputSection", "rendered", True)
         s.wait_for_property("PopupWindow", "visible", True)
         self.assertEqual(self.text("PopupWindow/PopupButton0"),
@@ -161,6 +192,11 @@ class LanguagesTest(unittest.TestCase):
                          self.tr[("KavPopupWindow", "Do not show again")])
         self.shot("popup", "PopupWindow")
         s.confirm_popup()
+
+    def check_whole_screen(self):
+        """The window as large as the screen: the right panel, the menus and the preferences in
+        the language, their texts laid out; the picture of the whole window."""
+        s = self.session
         s.fill_screen()
 
         # The right panel: its first section's title, and every label in its row.
@@ -210,6 +246,69 @@ class LanguagesTest(unittest.TestCase):
         # The whole window, its preview rendered again at the window's full size.
         s.wait_for_property(WINDOW + "/ImagePreviewOutputSection", "rendered", True)
         self.shot("window")
+
+    def check_smallest_window(self):
+        """The window as small as it allows: the presets panel's section tabs and the selected
+        control point's title whole, over nothing beside them."""
+        s = self.session
+        width = s.getProperty(WINDOW, "minimumWidth")
+        height = s.getProperty(WINDOW, "minimumHeight")
+        s.setProperty(WINDOW, "width", width)
+        s.setProperty(WINDOW, "height", height)
+        kavui.wait_until(lambda: s.getProperty(WINDOW, "width") == width,
+                         "the window keeps its size")
+
+        # The preset sections: every tab's text whole with its count, inside its tab, the tabs
+        # side by side within the bar.
+        bar = s.sceneRect(WINDOW + "/presetSections")
+        # The built-in section is shown with every category: its grid shows all of its presets;
+        # the home folder is new, without presets of the user's or imported ones.
+        counts = {"sectionDefault": ("Presets (%1)", s.getProperty(WINDOW + "/presetGrid",
+                                                                   "count")),
+                  "sectionCustom": ("My Presets (%1)", 0),
+                  "sectionImported": ("Imported (%1)", 0)}
+        self.assertGreater(counts["sectionDefault"][1], 0)
+        boxes = []
+        for tab, (source, count) in counts.items():
+            path = "%s/%s" % (WINDOW, tab)
+            expected = self.translated("PresetsPanel", source).replace("%1", str(count))
+            text = self.assert_whole(path + "/tabText", expected)
+            tab_box = s.sceneRect(path)
+            self.assertGreaterEqual(text["x"], tab_box["x"] - TOUCH)
+            self.assertLessEqual(text["x"] + text["width"], tab_box["x"] + tab_box["width"] + TOUCH)
+            self.assertLessEqual(tab_box["x"] + tab_box["width"], bar["x"] + bar["width"] + TOUCH)
+            boxes.append(tab_box)
+        for i, box in enumerate(boxes):
+            for other in boxes[:i]:
+                self.assertLessEqual(overlap(box, other)[0], TOUCH)
+        self.panels_shot("presets", WINDOW + "/presetsPanel")
+
+        # A control point: its title is the whole name, beside or above the tools, over none.
+        preview = WINDOW + "/ImagePreviewOutputSection"
+        s.scroll_into_view(WINDOW + "/AddCP")
+        s.mouseClick(WINDOW + "/AddCP", 5, 5, "left")
+        s.mouseClick(preview, s.getProperty(preview, "width") * 0.3,
+                     s.getProperty(preview, "height") * 0.6, "left")
+        selected = WINDOW + "/SelectedControlPoint"
+        kavui.wait_until(lambda: s.existsAndVisible(selected), "no point was added")
+        title = selected + "/slidersBlockHeader"
+        # The tools lie beside or below the title: with them in view, so is the title.
+        s.scroll_into_view(selected + "/ResetCP")
+        box = self.assert_whole(
+            title, self.translated("ui::controlPoint::ControlPointsController", "Control Point")
+            + " 1")
+        for tool in ("ControlPointColorButton", "ColorDropperCP", "ResetCP"):
+            w, h = overlap(box, s.sceneRect(selected + "/" + tool))
+            self.assertFalse(w > TOUCH and h > TOUCH, "the title lies over " + tool)
+        self.panels_shot("control-point", kavui.RIGHT_PANEL)
+
+    def test_window_in_the_language(self):
+        s = self.session
+        self.check_notice()
+        # Full size first: the control point added at the smallest size would change the right
+        # panel looked at there.
+        self.check_whole_screen()
+        self.check_smallest_window()
         self.assertEqual(s.qmlWarnings(), [])
         self.assertEqual(s.quit(), 0)
         self.assertEqual(self.layout_problems, [], "in " + ARGUMENTS.code)
