@@ -26,14 +26,7 @@ class AtomicFileTest : public ::testing::Test {
 protected:
     std::string at(const std::string& name) const { return dir.file(name); }
 
-    // The names in the folder: what a failed or finished replace leaves behind.
-    std::set<std::string> entries() const {
-        std::set<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
-            names.insert(entry.path().filename().string());
-        }
-        return names;
-    }
+    std::set<std::string> entries() const { return dir.entries(); }
 
     // Permission bits as the independent `stat` tool reports them.
     static std::string modeOf(const std::string& path) {

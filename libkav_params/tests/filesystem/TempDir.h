@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -30,6 +31,15 @@ public:
 
     const std::string& path() const { return _path; }
     std::string file(const std::string& name) const { return _path + "/" + name; }
+
+    // The names in the folder: what a failed or finished write leaves behind.
+    std::set<std::string> entries() const {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(_path)) {
+            names.insert(entry.path().filename().string());
+        }
+        return names;
+    }
 
 private:
     std::string _path;

@@ -22,13 +22,7 @@ class TemporaryFileTest : public ::testing::Test {
 protected:
     std::string at(const std::string& name) const { return dir.file(name); }
 
-    std::set<std::string> entries() const {
-        std::set<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
-            names.insert(entry.path().filename().string());
-        }
-        return names;
-    }
+    std::set<std::string> entries() const { return dir.entries(); }
 
     kav::test::TempDir dir;
 };
