@@ -12,11 +12,9 @@ namespace ui::image {
 
 namespace {
 
-// The quality of JPEG results until the user chooses another (Preferences); every save the user
-// starts passes the quality in use. Below 90 the framework's JPEG writer halves the chroma
-// resolution (4:2:0, as cameras write); from 90 up it keeps it whole (4:4:4), see
-// kFullResolutionChromaQuality.
-constexpr unsigned int kDefaultJpegQuality = 80;
+// Every save the user starts passes the quality in use.
+constexpr unsigned int kDefaultJpegQuality =
+    kav::plugin::logic::IImageContainer::kDefaultJpegQuality;
 constexpr unsigned int kMaximumJpegQuality = 100;
 const QString kJpegQualityKey = QStringLiteral("JpegQuality");
 

@@ -21,10 +21,15 @@ namespace kav::plugin::logic {
 // image, and its loads and saves.
 class IImageContainer {
 public:
+    // The quality of JPEG results until the user chooses another (Preferences). Below 90 the
+    // framework's JPEG writer halves the chroma resolution (4:2:0, as cameras write); from 90 up
+    // it keeps it whole (4:4:4), see kFullResolutionChromaQuality.
+    static constexpr unsigned int kDefaultJpegQuality = 80;
+
     struct SaveOptions {
         int tiffCompression = 0;  // 0 none, 1 LZW
         int tiffLayout = 0;       // 0 strips, 1 tiles
-        unsigned int jpegQuality = 90;
+        unsigned int jpegQuality = kDefaultJpegQuality;
         // Take the TIFF compression and the JPEG quality from each source file's own metadata
         // instead, where it has them (saving files over themselves).
         bool optionsFromExif = false;
