@@ -91,10 +91,17 @@ TemporaryFile::TemporaryFile(const std::string& target) {
         _path = start + std::to_string(counter++) + kMarker + extension;
         // Remembered first: a signal right after the file appears still finds it.
         _slot = temporaries::remember(_path.c_str());
+        if (_slot == -2) {
+            const std::string refused = _path;
+            _path.clear();
+            throw FSException(
+                copyText("Cannot create \"" + refused + "\": the program is ending on a signal"));
+        }
         // Mode 0666 lets the umask decide, as for any new file of this process.
         _descriptor = ::open(_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (_descriptor >= 0) return;
         const int error = errno;
+        temporaries::created(_slot);
+        if (_descriptor >= 0) return;
         temporaries::forget(_slot);
         _slot = -1;
         if (error != EEXIST || attempt == 100) {

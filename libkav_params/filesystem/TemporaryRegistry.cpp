@@ -1,5 +1,7 @@
 #include "filesystem/TemporaryRegistry.h"
 
+#include <unistd.h>
+
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -11,13 +13,21 @@ namespace kav::filesystem::temporaries {
 
 namespace {
 
-// A slot is free, being filled, or holds a path the handler removes.
-enum State : int { Free, Filling, Held };
+// A slot is free, being filled, recorded while its file is being opened by the thread `creator`,
+// or holds a path the handler removes.
+enum State : int { Free, Filling, Creating, Held };
 
 struct Slot {
     std::atomic<int> state{Free};
+    pid_t creator = 0;
     char path[PATH_MAX];
 };
+
+// Set by the first terminating signal. A thread about to open a temporary file checks it after
+// recording the file (both sequentially consistent), and the handler sets it before it looks at
+// the slots: either the thread sees it and opens nothing, or the handler sees the slot being
+// opened and waits for the open to end before it removes the file.
+std::atomic<bool> ending{false};
 
 // Enough for every save of the program running at once; the storage is static, so nothing is
 // allocated while a signal may arrive.
@@ -30,8 +40,14 @@ struct sigaction previousActions[kSignalCount];
 
 void onTerminatingSignal(int signal, siginfo_t* info, void* context) {
     const int savedErrno = errno;
+    ending.store(true);
+    const pid_t self = ::gettid();
     for (Slot& slot : slots) {
-        if (slot.state.load(std::memory_order_acquire) == Held) ::unlink(slot.path);
+        int state = slot.state.load();
+        // Another thread is inside open(): it ends soon. The handler's own thread was stopped
+        // before its open() or just after it, and removes the file itself in case it exists.
+        while (state == Creating && slot.creator != self) state = slot.state.load();
+        if (state == Held || state == Creating) ::unlink(slot.path);
     }
     for (int i = 0; i < kSignalCount; ++i) {
         if (kSignals[i] != signal) continue;
@@ -75,16 +91,23 @@ int remember(const char* path) {
     static std::once_flag installed;
     std::call_once(installed, installHandlers);
     const std::size_t length = std::strlen(path);
-    if (length >= PATH_MAX) return -1;
+    if (length >= PATH_MAX) return ending.load() ? -2 : -1;
     for (int i = 0; i < kSlotCount; ++i) {
         int expected = Free;
         if (!slots[i].state.compare_exchange_strong(expected, Filling, std::memory_order_acquire))
             continue;
         std::memcpy(slots[i].path, path, length + 1);
-        slots[i].state.store(Held, std::memory_order_release);
-        return i;
+        slots[i].creator = ::gettid();
+        slots[i].state.store(Creating);
+        if (!ending.load()) return i;
+        slots[i].state.store(Free, std::memory_order_release);
+        return -2;
     }
-    return -1;
+    return ending.load() ? -2 : -1;
+}
+
+void created(int slot) {
+    if (slot >= 0) slots[slot].state.store(Held, std::memory_order_release);
 }
 
 void forget(int slot) {

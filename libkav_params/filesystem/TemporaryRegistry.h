@@ -5,13 +5,17 @@
 // calls unlink(), both safe inside a handler.
 namespace kav::filesystem::temporaries {
 
-// Records `path` and, at the first call, installs the handlers of SIGINT, SIGTERM and SIGHUP
-// (a signal the process ignores stays ignored; a handler already installed is called after the
-// files are removed). Returns the slot to forget later, or -1 when every slot is taken or the
-// path is longer than a path can be: such a file is then only removed by the next process that
-// writes into its folder.
+// Records `path` before its file is created and, at the first call, installs the handlers of
+// SIGINT, SIGTERM and SIGHUP (a signal the process ignores stays ignored; a handler already
+// installed is called after the files are removed). Returns the slot to pass to created() once
+// the file was opened (or its opening failed) and to forget() later; -1 when every slot is taken
+// or the path is longer than a path can be: such a file is then only removed by the next process
+// that writes into its folder. Returns -2, recording nothing, once a terminating signal arrived:
+// the process is ending and must create no file that could outlive it.
 int remember(const char* path);
-// Forgets the slot that remember() returned; -1 is ignored.
+// The file of the slot was opened, or could not be: a handler that waits for it goes on.
+void created(int slot);
+// Forgets the slot that remember() returned; negative slots are ignored.
 void forget(int slot);
 
 }  // namespace kav::filesystem::temporaries

@@ -8,7 +8,9 @@
 #include <set>
 #include <string>
 
+#include "ChildProcess.h"
 #include "filesystem/AtomicFile.h"
+#include "filesystem/FSException.h"
 #include "filesystem/TempDir.h"
 #include "filesystem/TemporaryFile.h"
 
@@ -84,6 +86,37 @@ TEST_F(TemporaryFileTest, ATerminatingSignalRemovesTheTemporaryFiles) {
         EXPECT_EQ(readFile(at("result.jpg")), "old");
         EXPECT_EQ(entries(), std::set<std::string>{"result.jpg"});
     }
+}
+
+// A program whose own SIGHUP handler lets it go on after the signal: the temporary file is
+// removed, and no new one is made afterwards, since a file made then could outlive the process.
+TEST_F(TemporaryFileTest, NoTemporaryFileIsMadeOnceATerminatingSignalArrived) {
+    // The program's handler must come first, as it would in a program that installs it at start.
+    struct sigaction current {};
+    ::sigaction(SIGHUP, nullptr, &current);
+    if ((current.sa_flags & SA_SIGINFO) != 0)
+        GTEST_SKIP() << "an earlier case of this process installed the handlers; run it alone";
+    const std::string problems = kav::test::inChild([&]() -> std::string {
+        struct sigaction own {};
+        own.sa_handler = [](int) {};
+        ::sigemptyset(&own.sa_mask);
+        ::sigaction(SIGHUP, &own, nullptr);
+        {
+            TemporaryFile first(at("result.tif"));
+            ::raise(SIGHUP);
+            if (std::filesystem::exists(first.path())) return "the first file stayed";
+        }
+        try {
+            TemporaryFile second(at("result.tif"));
+            return "a file was made after the signal: " + second.path();
+        } catch (const FSException& error) {
+            const std::string text = error.what();
+            if (text.find("ending on a signal") == std::string::npos) return text;
+        }
+        return {};
+    });
+    EXPECT_EQ(problems, "");
+    EXPECT_EQ(entries(), std::set<std::string>{});
 }
 
 // What a process killed outright (SIGKILL) left is removed by the next save into the folder;
