@@ -1,6 +1,7 @@
 #include "filter/controlPoint/ControlPoint.h"
 
 #include <QDebug>
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -209,6 +210,30 @@ QPointF ControlPoint::findPositionWithOffsetInArea(const QPointF& point, double 
     return QPointF(point.x() + dx, point.y() + dy);
 }
 
+bool ControlPoint::reachesSliderLimit(const Sliders& sliders, const Qel::Dictionary& values) {
+    return std::any_of(sliders.begin(), sliders.end(), [&values](const Slider& slider) {
+        bool isNumber = false;
+        const double value =
+            values.GetValueForKey(slider.info->name.toStdString()).AsDouble(&isNumber);
+        constexpr double kMargin = 1e-6;
+        return !slider.info->locationInDic && isNumber &&
+               (value <= slider.info->minValue + kMargin ||
+                value >= slider.info->maxValue - kMargin);
+    });
+}
+
+QColor ControlPoint::unreachedColor() const {
+    // A colour within reach renders within a few levels of the chosen one (eight-bit rounding,
+    // the conversion's own tolerance).
+    constexpr int kTolerance = 8;
+    if (!unreached || !color.isValid() || !(unreached->sliders == sliders)) return {};
+    const QColor& chosen = unreached->chosen;
+    const bool differs = std::abs(color.red() - chosen.red()) > kTolerance ||
+                         std::abs(color.green() - chosen.green()) > kTolerance ||
+                         std::abs(color.blue() - chosen.blue()) > kTolerance;
+    return differs ? chosen : QColor();
+}
+
 bool operator==(const ControlPoint::Slider& left, const ControlPoint::Slider& right) {
     return left.info->name == right.info->name && qFuzzyCompare(left.value, right.value) &&
            left.valueDiverges == right.valueDiverges;
@@ -221,7 +246,13 @@ bool operator==(const ControlPoint& left, const ControlPoint& right) {
            qFuzzyCompare(left.diameter, right.diameter) &&
            qFuzzyCompare(left.diameterUi, right.diameterUi) && left.inking == right.inking &&
            left.selected == right.selected && left.hovered == right.hovered &&
-           left.color == right.color && left.sliders == right.sliders;
+           left.color == right.color && left.sliders == right.sliders &&
+           left.unreached == right.unreached;
+}
+
+bool operator==(const ControlPoint::UnreachedColor& left,
+                const ControlPoint::UnreachedColor& right) {
+    return left.chosen == right.chosen && left.sliders == right.sliders;
 }
 
 }  // namespace ui::controlPoint

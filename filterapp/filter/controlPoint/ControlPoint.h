@@ -44,6 +44,12 @@ public:
         bool valueDiverges = false;
     };
     using Sliders = std::vector<Slider>;
+    // A colour the user chose beyond the reach of the point's sliders (the conversion stopped at
+    // a slider's limit), with the sliders it set.
+    struct UnreachedColor {
+        QColor chosen;
+        Sliders sliders;
+    };
     using ParameterInfos = std::vector<std::shared_ptr<const KavParameterInfo>>;
 
     // A new point: active, not inked, diameter 0.2, every slider at its descriptor's default.
@@ -66,6 +72,13 @@ public:
     // would leave the area; (0, 0) with a critical log line for a point outside the area.
     static QPointF findPositionWithOffsetInArea(const QPointF& point, double offset,
                                                 const QRect& area);
+    // True when one of `values` (keyed by slider name) sits at the limit of its slider; sliders
+    // kept elsewhere than the local parameters take no part.
+    static bool reachesSliderLimit(const Sliders& sliders, const Qel::Dictionary& values);
+
+    // The chosen colour the window names beside the one shown: while the sliders still hold what
+    // the choice set and the render shows another colour at the centre. Invalid otherwise.
+    QColor unreachedColor() const;
 
     ControlPointID id;
     QString name;
@@ -88,9 +101,12 @@ public:
     QColor color;
     // One per local parameter descriptor, in descriptor order.
     Sliders sliders;
+    std::optional<UnreachedColor> unreached;
 };
 
 bool operator==(const ControlPoint::Slider& left, const ControlPoint::Slider& right);
+bool operator==(const ControlPoint::UnreachedColor& left,
+                const ControlPoint::UnreachedColor& right);
 bool operator==(const ControlPoint& left, const ControlPoint& right);
 
 }  // namespace ui::controlPoint

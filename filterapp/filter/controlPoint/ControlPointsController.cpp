@@ -223,6 +223,10 @@ void ControlPointsController::applyProperties(const Qel::ValueArray& engineForm,
             ControlPoint::fromDictionary(element.AsDictionary(), cpsInfo, parameterInfos);
         if (!point) continue;
         updateControlPointUIInfo(*point);
+        // The tree does not keep a colour chosen beyond the sliders' reach: the point of the same
+        // id keeps it through undo and redo, named again whenever its sliders hold those values.
+        if (const ControlPoint* earlier = controlPoints.findRow(point->id))
+            point->unreached = earlier->unreached;
         points.push_back(std::move(*point));
     }
     groupNextInd = counterOr1(uiData, kGroupNextInd);
@@ -362,6 +366,14 @@ void ControlPointsController::updateSelectedCPsColor(const QColor& userColor,
         const Qel::Dictionary corrections =
             colorPicker.getCorrectionsToConvertColor(getCpById(id).center, userColor);
         setControlPointParameters(id, corrections, false, true);
+        // Where the conversion stopped at a slider's limit the render shows the nearest colour
+        // the sliders give; the point keeps the chosen one so that the window can name both.
+        updateControlPoint(id, [&](ControlPoint& point) {
+            std::optional<ControlPoint::UnreachedColor> unreached;
+            if (ControlPoint::reachesSliderLimit(point.sliders, corrections))
+                unreached = ControlPoint::UnreachedColor{userColor, point.sliders};
+            return assign(point.unreached, unreached);
+        });
     }
     if (anyChanged && addHistoryCommand)
         recordHistory(ui::history::HistoryCommandController::CP_COLOR, ids, before);

@@ -21,25 +21,26 @@ Rows::Role field(const char* name, Field getter) {
 }  // namespace
 
 ControlPointsModel::ControlPointsModel()
-    : rows({field("cp_name", [](const ControlPoint& p) { return p.name; }),
-            field("cp_id", [](const ControlPoint& p) { return p.id; }),
-            field("cp_active", [](const ControlPoint& p) { return p.active; }),
-            field("cp_visible", [](const ControlPoint& p) { return p.visible; }),
-            field("cp_center", [](const ControlPoint& p) { return p.center; }),
-            field("cp_center_ui", [](const ControlPoint& p) { return p.centerUi; }),
-            field("cp_diameter", [](const ControlPoint& p) { return p.diameter; }),
-            field("cp_diameter_ui", [](const ControlPoint& p) { return p.diameterUi; }),
-            field("cp_inking", [](const ControlPoint& p) { return p.inking; }),
-            field("cp_selected", [](const ControlPoint& p) { return p.selected; }),
-            field("cp_color", [](const ControlPoint& p) { return p.color; }),
-            field("cp_hovered", [](const ControlPoint& p) { return p.hovered; }),
-            {"cp_type", [](const ControlPoint& p) { return QVariant::fromValue(p.type); }},
-            field("cp_selected_as_main",
-                  [this](const ControlPoint& p) {
-                      return !selection.empty() && selection.front() == p.id;
-                  }),
-            field("cp_parent_hovered",
-                  [this](const ControlPoint& p) { return parentHovered(p); })}) {
+    : rows(
+          {field("cp_name", [](const ControlPoint& p) { return p.name; }),
+           field("cp_id", [](const ControlPoint& p) { return p.id; }),
+           field("cp_active", [](const ControlPoint& p) { return p.active; }),
+           field("cp_visible", [](const ControlPoint& p) { return p.visible; }),
+           field("cp_center", [](const ControlPoint& p) { return p.center; }),
+           field("cp_center_ui", [](const ControlPoint& p) { return p.centerUi; }),
+           field("cp_diameter", [](const ControlPoint& p) { return p.diameter; }),
+           field("cp_diameter_ui", [](const ControlPoint& p) { return p.diameterUi; }),
+           field("cp_inking", [](const ControlPoint& p) { return p.inking; }),
+           field("cp_selected", [](const ControlPoint& p) { return p.selected; }),
+           field("cp_color", [](const ControlPoint& p) { return p.color; }),
+           field("cp_hovered", [](const ControlPoint& p) { return p.hovered; }),
+           {"cp_type", [](const ControlPoint& p) { return QVariant::fromValue(p.type); }},
+           field("cp_selected_as_main",
+                 [this](const ControlPoint& p) {
+                     return !selection.empty() && selection.front() == p.id;
+                 }),
+           field("cp_parent_hovered", [this](const ControlPoint& p) { return parentHovered(p); }),
+           field("cp_unreached_color", [](const ControlPoint& p) { return p.unreachedColor(); })}) {
     connect(this, &QAbstractItemModel::rowsInserted, this, &ControlPointsModel::countChanged);
     connect(this, &QAbstractItemModel::rowsRemoved, this, &ControlPointsModel::countChanged);
     connect(this, &QAbstractItemModel::rowsInserted, this, &ControlPointsModel::refreshSwitches);

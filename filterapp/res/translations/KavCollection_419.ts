@@ -94,6 +94,10 @@
         <source>Choose the color of the selected control points</source>
         <translation>Elegir el color de los puntos de control seleccionados</translation>
     </message>
+    <message>
+        <source>The control point&apos;s sliders cannot reach %1; the nearest color they give is %2.</source>
+        <translation>Los controles deslizantes del punto de control no alcanzan %1; el color más cercano que logran es %2.</translation>
+    </message>
 </context>
 <context>
     <name>ControlPointSizeSlider</name>

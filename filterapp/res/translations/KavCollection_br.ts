@@ -94,6 +94,10 @@
         <source>Choose the color of the selected control points</source>
         <translation>Escolher a cor dos pontos de controle selecionados</translation>
     </message>
+    <message>
+        <source>The control point&apos;s sliders cannot reach %1; the nearest color they give is %2.</source>
+        <translation>Os controles deslizantes do ponto de controle não alcançam %1; a cor mais próxima que conseguem é %2.</translation>
+    </message>
 </context>
 <context>
     <name>ControlPointSizeSlider</name>

@@ -94,6 +94,10 @@
         <source>Choose the color of the selected control points</source>
         <translation>选择所选控制点的颜色</translation>
     </message>
+    <message>
+        <source>The control point&apos;s sliders cannot reach %1; the nearest color they give is %2.</source>
+        <translation>控制点的滑块无法达到 %1；可达到的最接近颜色为 %2。</translation>
+    </message>
 </context>
 <context>
     <name>ControlPointSizeSlider</name>

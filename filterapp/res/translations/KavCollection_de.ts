@@ -94,6 +94,10 @@
         <source>Choose the color of the selected control points</source>
         <translation>Farbe der ausgewählten Kontrollpunkte wählen</translation>
     </message>
+    <message>
+        <source>The control point&apos;s sliders cannot reach %1; the nearest color they give is %2.</source>
+        <translation>Die Regler des Kontrollpunkts erreichen %1 nicht; die nächstliegende erreichbare Farbe ist %2.</translation>
+    </message>
 </context>
 <context>
     <name>ControlPointSizeSlider</name>

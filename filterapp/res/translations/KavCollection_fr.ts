@@ -94,6 +94,10 @@
         <source>Choose the color of the selected control points</source>
         <translation>Choisir la couleur des points de contrôle sélectionnés</translation>
     </message>
+    <message>
+        <source>The control point&apos;s sliders cannot reach %1; the nearest color they give is %2.</source>
+        <translation>Les curseurs du point de contrôle ne peuvent pas atteindre %1 ; la couleur la plus proche qu’ils donnent est %2.</translation>
+    </message>
 </context>
 <context>
     <name>ControlPointSizeSlider</name>

@@ -94,6 +94,10 @@
         <source>Choose the color of the selected control points</source>
         <translation>Choose the colour of the selected control points</translation>
     </message>
+    <message>
+        <source>The control point&apos;s sliders cannot reach %1; the nearest color they give is %2.</source>
+        <translation>The control point&apos;s sliders cannot reach %1; the nearest colour they give is %2.</translation>
+    </message>
 </context>
 <context>
     <name>ControlPointSizeSlider</name>

@@ -94,6 +94,10 @@
         <source>Choose the color of the selected control points</source>
         <translation>Scegli il colore dei punti di controllo selezionati</translation>
     </message>
+    <message>
+        <source>The control point&apos;s sliders cannot reach %1; the nearest color they give is %2.</source>
+        <translation>I cursori del punto di controllo non possono raggiungere %1; il colore più vicino che ottengono è %2.</translation>
+    </message>
 </context>
 <context>
     <name>ControlPointSizeSlider</name>

@@ -94,6 +94,10 @@
         <source>Choose the color of the selected control points</source>
         <translation>選択したコントロールポイントの色を指定</translation>
     </message>
+    <message>
+        <source>The control point&apos;s sliders cannot reach %1; the nearest color they give is %2.</source>
+        <translation>コントロールポイントのスライダーでは %1 を再現できません。再現できる最も近い色は %2 です。</translation>
+    </message>
 </context>
 <context>
     <name>ControlPointSizeSlider</name>

@@ -94,6 +94,10 @@
         <source>Choose the color of the selected control points</source>
         <translation>선택한 컨트롤 포인트의 색상 선택</translation>
     </message>
+    <message>
+        <source>The control point&apos;s sliders cannot reach %1; the nearest color they give is %2.</source>
+        <translation>컨트롤 포인트의 슬라이더로는 %1 색상을 만들 수 없습니다. 만들 수 있는 가장 가까운 색상은 %2입니다.</translation>
+    </message>
 </context>
 <context>
     <name>ControlPointSizeSlider</name>

@@ -94,6 +94,10 @@
         <source>Choose the color of the selected control points</source>
         <translation>Kleur van de geselecteerde controlepunten kiezen</translation>
     </message>
+    <message>
+        <source>The control point&apos;s sliders cannot reach %1; the nearest color they give is %2.</source>
+        <translation>De schuifregelaars van het controlepunt kunnen %1 niet bereiken; de dichtstbijzijnde kleur die ze geven is %2.</translation>
+    </message>
 </context>
 <context>
     <name>ControlPointSizeSlider</name>

@@ -94,6 +94,10 @@
         <source>Choose the color of the selected control points</source>
         <translation>Выбрать цвет выделенных контрольных точек</translation>
     </message>
+    <message>
+        <source>The control point&apos;s sliders cannot reach %1; the nearest color they give is %2.</source>
+        <translation>Ползунками контрольной точки не получить %1; ближайший достижимый цвет — %2.</translation>
+    </message>
 </context>
 <context>
     <name>ControlPointSizeSlider</name>

@@ -94,6 +94,10 @@
         <source>Choose the color of the selected control points</source>
         <translation>เลือกสีของจุดควบคุมที่เลือกไว้</translation>
     </message>
+    <message>
+        <source>The control point&apos;s sliders cannot reach %1; the nearest color they give is %2.</source>
+        <translation>แถบเลื่อนของจุดควบคุมไม่สามารถให้สี %1 ได้ สีที่ใกล้ที่สุดที่ให้ได้คือ %2</translation>
+    </message>
 </context>
 <context>
     <name>ControlPointSizeSlider</name>

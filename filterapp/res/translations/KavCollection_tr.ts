@@ -94,6 +94,10 @@
         <source>Choose the color of the selected control points</source>
         <translation>Seçili kontrol noktalarının rengini seçin</translation>
     </message>
+    <message>
+        <source>The control point&apos;s sliders cannot reach %1; the nearest color they give is %2.</source>
+        <translation>Kontrol noktasının kaydırıcıları %1 rengine ulaşamaz; verebilecekleri en yakın renk %2.</translation>
+    </message>
 </context>
 <context>
     <name>ControlPointSizeSlider</name>

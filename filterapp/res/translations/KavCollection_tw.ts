@@ -94,6 +94,10 @@
         <source>Choose the color of the selected control points</source>
         <translation>選擇所選控制點的顏色</translation>
     </message>
+    <message>
+        <source>The control point&apos;s sliders cannot reach %1; the nearest color they give is %2.</source>
+        <translation>控制點的滑桿無法達到 %1；可達到的最接近顏色為 %2。</translation>
+    </message>
 </context>
 <context>
     <name>ControlPointSizeSlider</name>

@@ -428,6 +428,33 @@ class ToolsTest(unittest.TestCase):
         picked = self.assert_one_entry(s, before)
         s.wait_for_property(button, "pointColor", lambda colour: colour != shown)
         print("control point dropper: points hidden while on; entry:", picked)
+
+        # Cyan, beyond the reach of the point's sliders from the red under it: the button shows
+        # the colour the render gives, a corner of it the chosen one, and the box opened again
+        # says why.
+        unreached = "#00ffff"
+        self.click(s, button, 3, 3)
+        s.wait_for_property(box, "opened", True)
+        s.keyClick(code, "End", "")
+        s.keyClick(code, "Home", "shift")
+        s.inputText(code, unreached)
+        self.click(s, box + "/ColorPickerOk")
+        s.wait_for_property(box, "opened", False)
+        s.wait_for_property(button, "unreachedColor", unreached)
+        nearest = s.getProperty(button, "pointColor")
+        s.shot("point-colour-8-unreached-button", button)
+        self.click(s, button, 3, 3)
+        s.wait_for_property(box, "opened", True)
+        note = s.getProperty(box + "/ColorPickerNote", "text")
+        s.shot("point-colour-9-unreached-box")
+        print("control point colour beyond reach: chosen %s, shown %s; note: %s" % (
+            unreached, nearest, note))
+        self.assertGreater(self.colour_distance(nearest, unreached), 0.05)
+        self.assertIn(unreached, note)
+        self.assertIn(nearest, note)
+        self.assertTrue(s.getProperty(box + "/ColorPickerNote", "visible"))
+        s.keyClick(code, "Escape", "")
+        s.wait_for_property(box, "opened", False)
         self.assertEqual(s.qmlWarnings(), [])
 
     @staticmethod

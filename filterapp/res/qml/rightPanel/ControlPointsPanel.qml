@@ -276,6 +276,7 @@ Column {
                     ControlPointColorBox {
                         anchors.verticalCenter: parent.verticalCenter
                         pointColor: model.cp_color
+                        unreachedColor: model.cp_unreached_color
                     }
 
                     DropperButton {

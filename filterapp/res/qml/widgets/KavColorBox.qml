@@ -15,6 +15,8 @@ Popup {
     property color initial: "black"
     // The hue of the square, kept when the colour is a grey, which has none.
     property real hue: 0
+    // A line above the square, such as why the colour opened with is not the one chosen before.
+    property string note: ""
 
     readonly property int squareSize: Geometry.scaled(160)
     readonly property int barWidth: Geometry.scaled(16)
@@ -51,6 +53,18 @@ Popup {
 
     contentItem: ColumnLayout {
         spacing: Geometry.defaultMargin
+
+        Text {
+            objectName: "ColorPickerNote"
+            visible: box.note !== ""
+            Layout.maximumWidth: box.squareSize + box.barWidth + Geometry.defaultMargin
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            text: box.note
+            color: "#e0e0e0"
+            font.family: Fonts.defaultFontName
+            font.pixelSize: Geometry.fontPixelSize
+        }
 
         RowLayout {
             spacing: Geometry.defaultMargin

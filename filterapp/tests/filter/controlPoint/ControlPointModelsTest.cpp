@@ -215,14 +215,14 @@ private Q_SLOTS:
     void rolesOfANewAndAFilledList() {
         Points points;
         QCOMPARE(points.model.rowCount(), 0);
-        const QList<QByteArray> names{"cp_name",          "cp_id",
-                                      "cp_active",        "cp_visible",
-                                      "cp_center",        "cp_center_ui",
-                                      "cp_diameter",      "cp_diameter_ui",
-                                      "cp_inking",        "cp_selected",
-                                      "cp_color",         "cp_hovered",
-                                      "cp_type",          "cp_selected_as_main",
-                                      "cp_parent_hovered"};
+        const QList<QByteArray> names{"cp_name",           "cp_id",
+                                      "cp_active",         "cp_visible",
+                                      "cp_center",         "cp_center_ui",
+                                      "cp_diameter",       "cp_diameter_ui",
+                                      "cp_inking",         "cp_selected",
+                                      "cp_color",          "cp_hovered",
+                                      "cp_type",           "cp_selected_as_main",
+                                      "cp_parent_hovered", "cp_unreached_color"};
         for (int i = 0; i < names.size(); ++i)
             QCOMPARE(points.model.roleNames().value(257 + i), names[i]);
         QCOMPARE(points.model.roleNames().size(), names.size());
@@ -231,7 +231,7 @@ private Q_SLOTS:
         QCOMPARE(points.role(4, "cp_center"), QVariant(QPointF(0.4, 0.4)));
         QCOMPARE(points.role(4, "cp_type").value<ControlPoint::Type>(), ControlPoint::REGULAR);
         QVERIFY(!points.model.data(points.model.index(0), 256).isValid());
-        QVERIFY(!points.model.data(points.model.index(0), 272).isValid());
+        QVERIFY(!points.model.data(points.model.index(0), 273).isValid());
         QVERIFY(!points.model.data(points.model.index(1), 257).isValid());
     }
 

@@ -183,10 +183,51 @@ private Q_SLOTS:
                          std::abs(shown.blue() - 50) <= 8,
                      qPrintable(shown.name()));
         }
+        // A colour within the sliders' reach needs no word.
+        QVERIFY(!rig.row(2).unreachedColor().isValid());
 
         rig.points().deselectAllControlPoints();
         rig.points().updateSelectedCPsColor(QColor(Qt::green));
         QCOMPARE(rig.historyTexts().size(), entries + 1);
+    }
+
+    // A saturated blue chosen over the photograph's near-black corner, (23, 16, 10): the
+    // sliders stop at their limits and the render shows another colour, which the point names
+    // beside the chosen one as long as its sliders hold what the choice set.
+    void aColourBeyondTheSlidersIsNamedBesideTheOneShown() {
+        Photo photo(QStringLiteral("Palvex"));
+        QVERIFY(photo.load());
+        PointsRig& rig = photo.rig;
+        const ControlPointID id = rig.add(QPointF(10, 5));
+        QVERIFY(photo.settle());
+        const QColor chosen(0x0a, 0x55, 0xf1);
+        rig.points().updateSelectedCPsColor(chosen);
+        const auto role = [&] {
+            const auto& model = rig.points().model();
+            return model.data(model.index(0), model.roleNames().key("cp_unreached_color"));
+        };
+        // Until the render reports what it shows, nothing is named.
+        QVERIFY(!rig.row(id).unreachedColor().isValid());
+        QVERIFY(rig.row(id).unreached.has_value());
+
+        QVERIFY(photo.settle());
+        const QColor shown = rig.row(id).color;
+        QVERIFY2(shown.isValid() && std::abs(shown.blue() - chosen.blue()) > 40,
+                 qPrintable(shown.name()));
+        QCOMPARE(rig.row(id).unreachedColor(), chosen);
+        QCOMPARE(role().value<QColor>(), chosen);
+
+        // Undo takes the sliders back: no chosen colour to name; redo brings it back.
+        rig.filter.history->undo();
+        QVERIFY(!rig.row(id).unreachedColor().isValid());
+        rig.filter.history->redo();
+        QVERIFY(photo.settle());
+        QCOMPARE(rig.row(id).unreachedColor(), chosen);
+
+        // A slider moved after the choice: the colour shown is the user's own doing.
+        rig.points().setControlPointParameter(id, QStringLiteral("PalvexContrast"), 20);
+        QVERIFY(!rig.row(id).unreachedColor().isValid());
+        QVERIFY(!role().value<QColor>().isValid());
     }
 
     void theDropperColoursTheSelection() {
