@@ -8,24 +8,11 @@
 #include <cerrno>
 #include <cstring>
 
+#include "filesystem/FileDescriptor.h"
+
 namespace dav::file {
 
 namespace {
-
-// Closes the descriptor when the read ends, however it ends.
-class Descriptor {
-public:
-    explicit Descriptor(int opened) : descriptor(opened) {}
-    ~Descriptor() {
-        if (descriptor >= 0) ::close(descriptor);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return descriptor; }
-
-private:
-    int descriptor;
-};
 
 std::string systemReason(int error) { return std::strerror(error); }
 
@@ -36,7 +23,8 @@ std::optional<std::string> readSmallRegularFile(const std::string& path, std::st
     // Non-blocking, so that a FIFO without a writer opens at once instead of waiting for one;
     // the kind of file is then told from the open descriptor itself, so that nothing can be put
     // in its place between the check and the read.
-    const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const kav::filesystem::FileDescriptor file(
+        ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (file.get() < 0) {
         problem = systemReason(errno);
         return std::nullopt;

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "filesystem/FSException.h"
+#include "filesystem/FileDescriptor.h"
 #include "filesystem/TemporaryFile.h"
 #include "filesystem/TextCopy.h"
 
@@ -18,27 +19,6 @@ namespace {
 [[noreturn]] void fail(const std::string& what, const std::string& path) {
     throw FSException(copyText(what + " \"" + path + "\": " + std::strerror(errno)));
 }
-
-// Closes the descriptor when the scope ends, unless close() already did and reported.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : _fd(fd) {}
-    ~Descriptor() {
-        if (_fd >= 0) ::close(_fd);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    int get() const { return _fd; }
-    bool close() {
-        const int fd = _fd;
-        _fd = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int _fd;
-};
 
 }  // namespace
 
@@ -63,7 +43,7 @@ bool replaceFile(const std::string& target,
     TemporaryFile file(target);
     struct stat created {};
     {
-        Descriptor descriptor(file.takeDescriptor());
+        FileDescriptor descriptor(file.takeDescriptor());
         if (::fstat(descriptor.get(), &created) != 0) {
             fail("Cannot read the state of", file.path());
         }
@@ -72,7 +52,7 @@ bool replaceFile(const std::string& target,
         return false;
     }
     // Opened again: a writer may have put a file of its own at the path.
-    Descriptor written(::open(file.path().c_str(), O_RDONLY | O_CLOEXEC));
+    FileDescriptor written(::open(file.path().c_str(), O_RDONLY | O_CLOEXEC));
     if (written.get() < 0) {
         fail("Cannot open the written file", file.path());
     }
@@ -94,7 +74,7 @@ bool replaceFile(const std::string& target,
 
 void replaceFileContent(const std::string& target, std::string_view bytes) {
     replaceFile(target, [bytes](const std::string& newFile) mutable {
-        Descriptor out(::open(newFile.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
+        FileDescriptor out(::open(newFile.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
         if (out.get() < 0) {
             fail("Cannot open", newFile);
         }
