@@ -146,6 +146,13 @@ void SubImageUIController::requestRect(const QPoint& position) {
     const Qel::Rect rect{loupeEdge(centerX, loupeSize.width(), image.width(), imageSizeKnown),
                          loupeEdge(centerY, loupeSize.height(), image.height(), imageSizeKnown),
                          loupeSize.width(), loupeSize.height()};
+    // Qt Quick repeats a hover at the resting pointer after each frame that changed an item, and
+    // the loupe's new picture is such a frame: asking for the rectangle it shows again would
+    // render the loupe over and over while the pointer rests on the preview. A new output
+    // renders it again through reloadRect.
+    if (rectOfImage && rect == subImageLogic->getCurrentSubImageRect()) {
+        return;
+    }
     rectOfImage = true;
     subImageLogic->loadRect(rect, std::make_shared<Qel::Progress>());
 }

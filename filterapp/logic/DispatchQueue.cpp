@@ -62,11 +62,12 @@ bool DispatchQueue::dispatch(std::unique_ptr<IRunnable> task) {
     {
         std::lock_guard lock(m_mutex);
         spdlog::trace("Adding an task of priority {} to the queue", fmt::streamed(*task));
-        if (task->priority() != TaskPriority::Thumnail) {
+        if (!pendingTasksAreKept(task->priority())) {
             dropPendingOfPriority(*task);
         }
         m_pending.push_back(std::move(task));
-        // Stable, so that thumbnails (the only equal priorities) run in request order.
+        // Stable, so that thumbnails and colour picks (the only equal priorities) run in
+        // request order.
         std::stable_sort(m_pending.begin(), m_pending.end(), [](const auto& a, const auto& b) {
             return static_cast<uint16_t>(a->priority()) > static_cast<uint16_t>(b->priority());
         });

@@ -11,9 +11,9 @@
 
 namespace kav::plugin::logic {
 
-// One worker thread that runs tasks highest priority first. At most one task per
-// priority waits at a time (thumbnails excepted): a newer task replaces the
-// pending one of its priority. Destroying the queue interrupts the running task,
+// One worker thread that runs tasks highest priority first. At most one task per priority
+// waits at a time (thumbnails and colour picks excepted, see pendingTasksAreKept): a newer task
+// replaces the pending one of its priority. Destroying the queue interrupts the running task,
 // drops the pending ones and joins the worker.
 class DispatchQueue {
 public:

@@ -242,7 +242,7 @@ void ProcessingEngine::getColor(const Qel::VecBase2D_T<int, Qel::Details::PointT
     RequestParams request;
     request.target = target;
     request.area = colorSquare(point, radius);
-    request.priority = TaskPriority::Default;
+    request.priority = TaskPriority::ColorPick;
     m_queue->dispatch(std::make_unique<GetColorTask>(request, *this, callback));
 }
 

@@ -28,6 +28,9 @@ std::ostream& operator<<(std::ostream& out, TaskPriority priority) {
         case TaskPriority::ResultImage:
             word = "ResultImage(";
             break;
+        case TaskPriority::ColorPick:
+            word = "ColorPick(";
+            break;
     }
     if (word == nullptr) {
         return out << "Wrong Task priority";

@@ -132,6 +132,24 @@ private Q_SLOTS:
                  (std::vector<QRect>{QRect(400, 325, 200, 150), QRect(800, 0, 200, 150)}));
     }
 
+    // The pointer resting on the preview (Qt Quick repeats its hover after every frame, the
+    // loupe's own included) asks for its rectangle once; a new output renders it again.
+    void aRestingPointerAsksForItsRectangleOnce() {
+        Fixture fixture;
+        fixture.showLoupeOverImage();
+        for (int hover = 0; hover < 3; ++hover) {
+            fixture.loupe->loadRect(QPoint(250, 200));
+            QVERIFY(fixture.waitForRequestTimer());
+        }
+        QCOMPARE(fixture.requests, std::vector<QRect>{QRect(400, 325, 200, 150)});
+        fixture.loupe->reloadRect();
+        fixture.loupe->loadRect(QPoint(251, 200));
+        QVERIFY(fixture.waitForRequestTimer());
+        QCOMPARE(fixture.requests,
+                 (std::vector<QRect>{QRect(400, 325, 200, 150), QRect(400, 325, 200, 150),
+                                     QRect(402, 325, 200, 150)}));
+    }
+
     void aPinnedLoupeKeepsItsRectangleButIsRenderedAgain() {
         Fixture fixture;
         fixture.showLoupeOverImage();
