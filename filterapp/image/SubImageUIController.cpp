@@ -116,7 +116,10 @@ void SubImageUIController::popPinCursor() {
     }
 }
 
-void SubImageUIController::updateLoupeSize(const QSize& size) { loupeSize = size; }
+void SubImageUIController::updateLoupeSize(const QSize& size) {
+    loupeSize = size;
+    askedRect.reset();
+}
 
 void SubImageUIController::loadRect(const QPoint& cursorPos) {
     pendingPosition = cursorPos;
@@ -150,9 +153,10 @@ void SubImageUIController::requestRect(const QPoint& position) {
     // the loupe's new picture is such a frame: asking for the rectangle it shows again would
     // render the loupe over and over while the pointer rests on the preview. A new output
     // renders it again through reloadRect.
-    if (rectOfImage && rect == subImageLogic->getCurrentSubImageRect()) {
+    if (rectOfImage && askedRect == rect) {
         return;
     }
+    askedRect = rect;
     rectOfImage = true;
     subImageLogic->loadRect(rect, std::make_shared<Qel::Progress>());
 }

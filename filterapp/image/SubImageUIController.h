@@ -5,6 +5,7 @@
 #include <QSize>
 #include <QTimer>
 #include <memory>
+#include <optional>
 
 #include "logic/ISubImageController.h"
 
@@ -71,6 +72,9 @@ private:
     QPoint pendingPosition{0, 0};
     // A rectangle of the open image has been asked for.
     bool rectOfImage = false;
+    // The loupe's rectangle as a pointer position last asked for it; a panel that reports its
+    // size (a new one has no picture yet) forgets it.
+    std::optional<Qel::Rect> askedRect;
     QTimer* requestTimer;
 };
 

@@ -133,7 +133,8 @@ private Q_SLOTS:
     }
 
     // The pointer resting on the preview (Qt Quick repeats its hover after every frame, the
-    // loupe's own included) asks for its rectangle once; a new output renders it again.
+    // loupe's own included) asks for its rectangle once; a new output renders it again, and a
+    // new panel (it reports its size, and has no picture yet) gets it.
     void aRestingPointerAsksForItsRectangleOnce() {
         Fixture fixture;
         fixture.showLoupeOverImage();
@@ -141,13 +142,16 @@ private Q_SLOTS:
             fixture.loupe->loadRect(QPoint(250, 200));
             QVERIFY(fixture.waitForRequestTimer());
         }
-        QCOMPARE(fixture.requests, std::vector<QRect>{QRect(400, 325, 200, 150)});
+        const QRect rested(400, 325, 200, 150);
+        QCOMPARE(fixture.requests, std::vector<QRect>{rested});
         fixture.loupe->reloadRect();
+        fixture.loupe->updateLoupeSize(QSize(200, 150));
+        fixture.loupe->loadRect(QPoint(250, 200));
+        QVERIFY(fixture.waitForRequestTimer());
         fixture.loupe->loadRect(QPoint(251, 200));
         QVERIFY(fixture.waitForRequestTimer());
         QCOMPARE(fixture.requests,
-                 (std::vector<QRect>{QRect(400, 325, 200, 150), QRect(400, 325, 200, 150),
-                                     QRect(402, 325, 200, 150)}));
+                 (std::vector<QRect>{rested, rested, rested, QRect(402, 325, 200, 150)}));
     }
 
     void aPinnedLoupeKeepsItsRectangleButIsRenderedAgain() {
