@@ -153,7 +153,7 @@ void SubImageUIController::requestRect(const QPoint& position) {
     // the loupe's new picture is such a frame: asking for the rectangle it shows again would
     // render the loupe over and over while the pointer rests on the preview. A new output
     // renders it again through reloadRect.
-    if (rectOfImage && askedRect == rect) {
+    if (askedRect == rect) {
         return;
     }
     askedRect = rect;
@@ -171,6 +171,7 @@ void SubImageUIController::reloadRect() {
 
 void SubImageUIController::forgetImage() {
     rectOfImage = false;
+    askedRect.reset();
     requestTimer->stop();
 }
 

@@ -72,8 +72,8 @@ private:
     QPoint pendingPosition{0, 0};
     // A rectangle of the open image has been asked for.
     bool rectOfImage = false;
-    // The loupe's rectangle as a pointer position last asked for it; a panel that reports its
-    // size (a new one has no picture yet) forgets it.
+    // The loupe's rectangle as a pointer position last asked for it; another image, and a panel
+    // that reports its size (a new one has no picture yet), forget it.
     std::optional<Qel::Rect> askedRect;
     QTimer* requestTimer;
 };

@@ -174,8 +174,6 @@ class HistoryRun(unittest.TestCase):
             dropper = WINDOW + "/WhiteBalanceDropperButton"
             self.click_in_panel(s, dropper)
             s.wait_for_property(dropper, "checked", True)
-            # The dropper reads the rendered preview: the renders the switches asked for first.
-            s.wait_for_property(PREVIEW, "rendered", True)
             width, height = s.getProperty(PREVIEW, "width"), s.getProperty(PREVIEW, "height")
             s.mouseClick(PREVIEW, width // 2, height // 2, "left")
             self.wait_count(s, entries + 1)
