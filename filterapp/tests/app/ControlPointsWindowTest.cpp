@@ -10,6 +10,7 @@
 // Arguments: <quillon|palvex>, then QtTest's own.
 
 #include <QAbstractItemModel>
+#include <QColor>
 #include <QFontMetricsF>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -51,6 +52,7 @@ constexpr const char* kActive = "cp_active";
 constexpr const char* kCenter = "cp_center";
 constexpr const char* kDiameterUi = "cp_diameter_ui";
 constexpr const char* kInking = "cp_inking";
+constexpr const char* kColor = "cp_color";
 constexpr const char* kSelected = "cp_selected";
 constexpr const char* kType = "cp_type";
 // Roles of the slider rows and of the history list.
@@ -219,6 +221,8 @@ double meanGrey(const QImage& picture, const QPoint& at) {
 QPoint insideCircle(int id) { return drawnCentre(id).toPoint() + QPoint(0, 16); }
 
 // The picture of the window once the renders have stopped: no new render for half a second.
+// Alone it does not prove the last change is shown (a render may take longer than that); after
+// freshPoints it does, since those renders are of the look it leaves.
 QImage settledPicture() {
     QSignalSpy renders(published("PreviewZoneController"), SIGNAL(outputImageUpdated()));
     while (renders.wait(500)) {
@@ -399,6 +403,17 @@ class ControlPointsWindowTest : public QObject {
             ids.append(cell("ControlPointsModel", points()->rowCount() - 1, kPointId).toInt());
         }
         evaluate(QStringLiteral("ControlPointsController.deselectAllControlPoints()"));
+        // A new point's colour comes only with a render of the parameters that hold it: once
+        // every point has one, the renders asked for before (of the points taken away, perhaps
+        // edited) have all been shown, however long a render takes on a loaded machine.
+        const bool rendered = QTest::qWaitFor(
+            [&ids] {
+                return std::all_of(ids.begin(), ids.end(), [](int id) {
+                    return pointValue(id, kColor).value<QColor>().isValid();
+                });
+            },
+            60000);
+        if (!rendered) return {};
         return ids;
     }
 

@@ -177,8 +177,10 @@ TEST_F(RequestTest, AFailedJobFailsTheRequestForEveryCaller) {
     std::atomic<int> emittedType{0};
     kav::util::Connection connection = ImageSource::OnException().connect(
         kav::util::Function1<void, ImagingException>([&](const ImagingException& e) {
-            ++emissions;
+            // The type is stored before the count the test waits on, so a seen count
+            // always comes with its type.
             emittedType = e.type();
+            ++emissions;
         }));
 
     const auto [first, second, h1, h2] = requestTwiceWhileBusy(source);
