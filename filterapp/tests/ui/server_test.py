@@ -2,6 +2,7 @@
 
 import os
 import shutil
+import subprocess
 import tempfile
 import unittest
 import xmlrpc.client
@@ -20,8 +21,14 @@ def sanitizer_reports(text):
 
 
 def window_list(display):
-    """The X display's windows with their names, as xwininfo lists them."""
-    return kavui.output_of("xwininfo", "-display", display, "-root", "-tree")
+    """The X display's windows with their names, as xwininfo lists them; raises with
+    xwininfo's own reason when it fails."""
+    result = subprocess.run(["xwininfo", "-display", display, "-root", "-tree"],
+                            capture_output=True, text=True)
+    if result.returncode != 0:
+        raise RuntimeError("xwininfo ended with %d: %s"
+                           % (result.returncode, result.stderr.strip()))
+    return result.stdout
 
 
 class ServerTest(unittest.TestCase):
@@ -51,10 +58,22 @@ class ServerTest(unittest.TestCase):
         plain = kavui.Program(ARGUMENTS.program, display.name, log_path("without-test"),
                               test_option=False)
         try:
+            # xwininfo ends on the first X error it meets, such as a window that went away
+            # between two of its requests while the program starts: a failed listing is asked
+            # for again. Only when none has shown the window in time does the test fail, with
+            # the last failure's reason.
+            last_failure = []
+
             def window_shown():
                 self.assertIsNone(plain.process.poll(), "the program ended early")
-                return '"%s"' % title in window_list(display.name)
-            kavui.wait_until(window_shown, "no window appeared", 120, 0.2)
+                try:
+                    return '"%s"' % title in window_list(display.name)
+                except RuntimeError as failure:
+                    last_failure[:] = [str(failure)]
+                    return False
+            kavui.wait_until(
+                window_shown,
+                lambda: "no window appeared" + "".join("; " + f for f in last_failure), 120, 0.2)
             self.assertEqual(kavui.port_listeners(), [])
             listening = kavui.output_of("ss", "-ltnpH")
             self.assertNotIn("pid=%d," % plain.process.pid, listening)
