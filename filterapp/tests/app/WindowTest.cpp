@@ -109,10 +109,34 @@ private:
             .convertToFormat(QImage::Format_RGB888);
     }
 
+    static QRect sceneRect(const QQuickItem* shown) {
+        return shown->mapRectToScene(QRectF(0, 0, shown->width(), shown->height())).toAlignedRect();
+    }
+
     // What the screen shows of the item.
-    static QImage pictureOf(const QQuickItem* shown) {
-        const QRectF area = shown->mapRectToScene(QRectF(0, 0, shown->width(), shown->height()));
-        return screenGrab().copy(area.toAlignedRect());
+    static QImage pictureOf(const QQuickItem* shown) { return screenGrab().copy(sceneRect(shown)); }
+
+    // A preset tile's picture wholly in the grid's view and on the screen: the grid also keeps
+    // tiles outside its view, which the screen does not show.
+    static QQuickItem* tileOnScreen() {
+        const QQuickItem* grid = item(QStringLiteral("presetGrid"));
+        if (!grid) return nullptr;
+        const QRect shown = sceneRect(grid).intersected(QRect(QPoint(), screenGrab().size()));
+        QQuickItem* found = nullptr;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* root) {
+            for (QQuickItem* child : root->childItems()) {
+                if (found) return;
+                if (child->isVisible() &&
+                    child->objectName().startsWith(QLatin1String("presetThumbnail_")) &&
+                    child->width() > 0 && shown.contains(sceneRect(child))) {
+                    found = child;
+                    return;
+                }
+                walk(child);
+            }
+        };
+        walk(mainWindow()->contentItem());
+        return found;
     }
 
     static QList<QUrl> openFiles() {
@@ -404,8 +428,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(
             !evaluate(QStringLiteral("ProgressBarPopupController.visible")).toBool(), 60000);
         QVERIFY(onlyTheWindowShown());
-        QQuickItem* tile = kavtest::window::firstVisibleItemNamed(
-            item(QStringLiteral("LeftPanel")), QStringLiteral("presetThumbnail_"));
+        QQuickItem* tile = tileOnScreen();
         QVERIFY(tile);
         const QImage before = pictureOf(tile);
         QVERIFY(!before.isNull());
