@@ -125,6 +125,12 @@ int runInApplication(bool palvex, const QStringList& arguments,
     for (QByteArray& argument : bytes) applicationArgv.push_back(argument.data());
     applicationArgv.push_back(nullptr);
     int applicationArgc = static_cast<int>(bytes.size());
+    // QtTest sets these two when the tests start, when the program's threads already run and
+    // read the environment (libjpeg reads JPEGMEM as a photograph opens). Set here, before any
+    // thread, the later setting replaces their values in place: the environment's table does
+    // not grow under a reader.
+    qputenv("QT_LOGGING_TO_CONSOLE", "1");
+    qputenv("QT_QTESTLIB_RUNNING", "1");
     ui::UiController application(applicationArgc, applicationArgv.data(),
                                  ApplicationConfiguration::getSettingsStorage());
     return tests(application);
