@@ -61,10 +61,13 @@ QQuickWindow* mainWindow() {
     return nullptr;
 }
 
-QQuickItem* firstVisibleItemNamed(QQuickItem* root, const QString& prefix) {
+QQuickItem* firstVisibleItemNamed(QQuickItem* root, const QString& prefix,
+                                  const std::function<bool(const QQuickItem*)>& accepts) {
     for (QQuickItem* child : root->childItems()) {
-        if (child->isVisible() && child->objectName().startsWith(prefix)) return child;
-        if (QQuickItem* found = firstVisibleItemNamed(child, prefix)) return found;
+        if (child->isVisible() && child->objectName().startsWith(prefix) &&
+            (!accepts || accepts(child)))
+            return child;
+        if (QQuickItem* found = firstVisibleItemNamed(child, prefix, accepts)) return found;
     }
     return nullptr;
 }

@@ -29,8 +29,10 @@ QStringList qmlWarnings();
 // The window named "ApplicationWindow", or null.
 QQuickWindow* mainWindow();
 using kavtest::findItem;
-// The first visible item below `root` whose object name starts with `prefix`, or null.
-QQuickItem* firstVisibleItemNamed(QQuickItem* root, const QString& prefix);
+// The first visible item below `root` whose object name starts with `prefix` and that `accepts`
+// (when given), or null.
+QQuickItem* firstVisibleItemNamed(QQuickItem* root, const QString& prefix,
+                                  const std::function<bool(const QQuickItem*)>& accepts = {});
 // An item of the main window, or null.
 QQuickItem* item(const QString& name);
 QQmlContext* rootContext();

@@ -119,24 +119,13 @@ private:
     // A preset tile's picture wholly in the grid's view and on the screen: the grid also keeps
     // tiles outside its view, which the screen does not show.
     static QQuickItem* tileOnScreen() {
-        const QQuickItem* grid = item(QStringLiteral("presetGrid"));
+        QQuickItem* grid = item(QStringLiteral("presetGrid"));
         if (!grid) return nullptr;
         const QRect shown = sceneRect(grid).intersected(QRect(QPoint(), screenGrab().size()));
-        QQuickItem* found = nullptr;
-        std::function<void(QQuickItem*)> walk = [&](QQuickItem* root) {
-            for (QQuickItem* child : root->childItems()) {
-                if (found) return;
-                if (child->isVisible() &&
-                    child->objectName().startsWith(QLatin1String("presetThumbnail_")) &&
-                    child->width() > 0 && shown.contains(sceneRect(child))) {
-                    found = child;
-                    return;
-                }
-                walk(child);
-            }
-        };
-        walk(mainWindow()->contentItem());
-        return found;
+        return kavtest::window::firstVisibleItemNamed(
+            grid, QStringLiteral("presetThumbnail_"), [&shown](const QQuickItem* tile) {
+                return tile->width() > 0 && shown.contains(sceneRect(tile));
+            });
     }
 
     static QList<QUrl> openFiles() {

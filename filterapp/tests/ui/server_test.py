@@ -21,14 +21,8 @@ def sanitizer_reports(text):
 
 
 def window_list(display):
-    """The X display's windows with their names, as xwininfo lists them; raises with
-    xwininfo's own reason when it fails."""
-    result = subprocess.run(["xwininfo", "-display", display, "-root", "-tree"],
-                            capture_output=True, text=True)
-    if result.returncode != 0:
-        raise RuntimeError("xwininfo ended with %d: %s"
-                           % (result.returncode, result.stderr.strip()))
-    return result.stdout
+    """The X display's windows with their names, as xwininfo lists them."""
+    return kavui.output_of("xwininfo", "-display", display, "-root", "-tree")
 
 
 class ServerTest(unittest.TestCase):
@@ -68,8 +62,9 @@ class ServerTest(unittest.TestCase):
                 self.assertIsNone(plain.process.poll(), "the program ended early")
                 try:
                     return '"%s"' % title in window_list(display.name)
-                except RuntimeError as failure:
-                    last_failure[:] = [str(failure)]
+                except subprocess.CalledProcessError as failure:
+                    last_failure[:] = ["xwininfo ended with %d: %s"
+                                       % (failure.returncode, failure.stderr.strip())]
                     return False
             kavui.wait_until(
                 window_shown,
