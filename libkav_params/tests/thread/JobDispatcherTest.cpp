@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <climits>
@@ -208,15 +209,18 @@ TEST(JobDispatcher, CancelJobsDropsOnlyJobsThatHaveNotStarted) {
 
 TEST(JobDispatcher, DroppedPoolJobNeverRuns) {
     JobDispatcher dispatcher;
+    Gate release;
     std::atomic<int> ran{0};
     Completions completions;
     std::vector<int> ids;
-    // Many jobs at once: most have not started when they are dropped.
-    for (int i = 0; i < 200; ++i) {
+    // More jobs than the pool has threads, and every job that starts holds its
+    // thread until the cancel is done: the rest are certainly still queued when
+    // they are dropped, however fast or slow the machine.
+    const int jobCount = std::max(200, 4 * static_cast<int>(std::thread::hardware_concurrency()));
+    for (int i = 0; i < jobCount; ++i) {
         ids.push_back(dispatcher.createJob(closure([&] {
                                                ran.fetch_add(1);
-                                               std::this_thread::sleep_for(
-                                                   std::chrono::microseconds(200));
+                                               release.wait();
                                            }),
                                            TargetThreadPool, completions.forJob(i)));
     }
@@ -226,6 +230,7 @@ TEST(JobDispatcher, DroppedPoolJobNeverRuns) {
             chosen->assign(offered->begin(), offered->end());
             droppedCount = static_cast<int>(offered->size());
         }));
+    release.open();
     for (int id : ids) dispatcher.waitForJob(id);
     const auto calls = completions.snapshot();
     int dropped = 0;
