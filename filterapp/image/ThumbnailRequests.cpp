@@ -8,6 +8,7 @@
 
 #include "image/AsyncImageResponse.h"
 #include "image/IPresetParametersSource.h"
+#include "image/ThumbnailRenderId.h"
 #include "image/WaitingResponses.h"
 #include "qelframework/PixelData.h"
 
@@ -31,11 +32,12 @@ AsyncImageResponse* ThumbnailRequests::request(const QString& id, const QString&
                                                const QSize& requestedSize) {
     auto* response = new AsyncImageResponse(id, requestedSize, waiting);
     const std::string key = id.toStdString();
+    const std::uint64_t number = ++lastRequest;
     // Recorded before its render is asked for, so that no result can miss it.
-    waiting->add(key, response);
+    waiting->add(key, number, response);
     {
         std::lock_guard lock(mutex);
-        queued.push_back(Lookup{presetName, key, response});
+        queued.push_back(Lookup{presetName, key, number, response});
     }
     QMetaObject::invokeMethod(this, "processQueued", Qt::QueuedConnection);
     return response;
@@ -60,7 +62,8 @@ void ThumbnailRequests::processQueued() {
             }
             continue;
         }
-        engine->requestThumbnailImageProcessing(lookup.id, parameters);
+        engine->requestThumbnailImageProcessing(ThumbnailRenderId{lookup.id, lookup.request}.text(),
+                                                parameters);
     }
 }
 
@@ -68,7 +71,12 @@ void ThumbnailRequests::deliver(const kav::plugin::logic::ProcessingResults& res
     if (!results.pixels || results.pixels->IsEmpty()) {
         return;
     }
-    const std::optional<std::vector<AsyncImageResponse*>> finished = waiting->takeAll(results.id);
+    const std::optional<ThumbnailRenderId> render = ThumbnailRenderId::parse(results.id);
+    if (!render) {
+        return;
+    }
+    const std::optional<std::vector<AsyncImageResponse*>> finished =
+        waiting->takeAnswered(render->imageId, render->request);
     if (!finished) {
         return;
     }

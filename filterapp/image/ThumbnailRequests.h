@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QSize>
 #include <QString>
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -30,10 +32,12 @@ public:
     ~ThumbnailRequests() override;
 
     // Any thread: a new response that waits for the image `id`, rendered with the parameters of
-    // the preset `presetName`.
+    // the preset `presetName`. Each request asks for a render of its own.
     AsyncImageResponse* request(const QString& id, const QString& presetName,
                                 const QSize& requestedSize);
-    // GUI thread: one non-empty render finishes every response waiting for its id.
+    // GUI thread: a non-empty render finishes every response waiting for its image id that was
+    // requested no later than the render was asked for. An earlier render may show another
+    // photograph than the one open when the response was requested.
     void deliver(const kav::plugin::logic::ProcessingResults& results);
 
 private Q_SLOTS:
@@ -43,6 +47,7 @@ private:
     struct Lookup {
         QString presetName;
         std::string id;
+        std::uint64_t request;
         AsyncImageResponse* response;
     };
 
@@ -50,6 +55,7 @@ private:
     std::shared_ptr<const ui::preset::IPresetParametersSource> presets;
     // Shared with the responses, which leave it when the reader cancels or deletes them.
     std::shared_ptr<WaitingResponses> waiting;
+    std::atomic<std::uint64_t> lastRequest{0};
     std::mutex mutex;  // guards `queued`
     std::vector<Lookup> queued;
 };

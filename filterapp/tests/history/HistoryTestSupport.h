@@ -15,8 +15,8 @@
 #include <tuple>
 #include <vector>
 
+#include "IdleProcessingEngine.h"
 #include "history/ICorrectionController.h"
-#include "logic/IProcessingEngine.h"
 
 namespace historytest {
 
@@ -64,23 +64,10 @@ public:
     std::map<std::tuple<QString, unsigned>, QString> units;
 };
 
-class RecordingEngine : public kav::plugin::logic::IProcessingEngine {
+class RecordingEngine : public filterapptest::IdleProcessingEngine {
 public:
-    void applyParameters(Qel::Dictionary, const std::shared_ptr<Qel::Progress>&) override {}
-    void prepareResultImage(const std::shared_ptr<Qel::Progress>&) override {}
-    void requestThumbnailImageProcessing(const std::string&, const Qel::Dictionary&) override {}
     void requestInputImageUpdate(Qel::Dictionary parameters,
                                  const std::shared_ptr<Qel::Progress>& progress) override;
-    void requestToSaveBatchImages(const std::shared_ptr<Qel::Progress>&,
-                                  const kav::plugin::logic::IImageContainer::SaveOptions&,
-                                  const std::vector<std::string>&, std::vector<Qel::Dictionary>,
-                                  const std::string&,
-                                  const std::shared_ptr<std::vector<std::string>>&,
-                                  const std::string&) override {}
-    void getColor(const Qel::VecBase2D_T<int, Qel::Details::PointTag>&, float,
-                  kav::plugin::logic::ProcessingTargets,
-                  const std::function<void(Qel::Color)>&) override {}
-    void setupSignals() override {}
 
     std::vector<Qel::Dictionary> inputUpdates;
 };

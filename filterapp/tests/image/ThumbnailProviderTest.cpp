@@ -1,6 +1,7 @@
 // The preset thumbnail provider with the real processing side on a loaded photograph: requests
 // come from plain threads as from the QML image reader, the preset lookup and the render request
-// run on the GUI thread, and every waiting response is finished by its id's next render.
+// run on the GUI thread, and every waiting response is finished by a render of its id asked for
+// at or after its request.
 
 #include <QImage>
 #include <QQuickTextureFactory>
@@ -21,17 +22,20 @@
 #include <thread>
 #include <vector>
 
+#include "HeldResponse.h"
 #include "LogCapture.h"
 #include "common/UIContext.h"
 #include "image/AsyncImageResponse.h"
 #include "image/AsyncPixmapProvider.h"
 #include "image/IPresetParametersSource.h"
+#include "image/ThumbnailRenderId.h"
 #include "logic/KavPlugin.h"
 #include "qelframework/PixelData.h"
 #include "qelframework/Progress.h"
 
 using ui::image::AsyncImageResponse;
 using ui::image::AsyncPixmapProvider;
+using ui::image::ThumbnailRenderId;
 
 namespace thumbnailtest {
 
@@ -110,18 +114,10 @@ private:
     mutable std::vector<QThread*> askingThreads;
 };
 
-// A response as the QML reader holds it: owned, with its `finished` counted.
-struct Waiting {
-    std::unique_ptr<QQuickImageResponse> response;
-    std::unique_ptr<QSignalSpy> finished;
+using Waiting = HeldResponse;
 
-    QSize pictureSize() const {
-        std::unique_ptr<QQuickTextureFactory> factory(response->textureFactory());
-        return factory ? factory->textureSize() : QSize();
-    }
-};
-
-// The processing side on a GUI-thread context, with the thumbnail results it delivered.
+// The processing side on a GUI-thread context, with the thumbnail results it delivered, by the
+// image id their renders were asked for (other renders by their whole id).
 struct Processing {
 #ifdef __SANITIZE_THREAD__
     thumbnailtest::QueueContext context;
@@ -136,7 +132,9 @@ struct Processing {
     boost::signals2::scoped_connection collecting =
         engine->processingFinished.connect([this](const kav::plugin::logic::ProcessingResults& r) {
             if (r.type == kav::plugin::logic::ImageType::Temporary && r.pixels) {
-                thumbnails[r.id].push_back(QSize(r.pixels->Width(), r.pixels->Height()));
+                const std::optional<ThumbnailRenderId> render = ThumbnailRenderId::parse(r.id);
+                thumbnails[render ? render->imageId : r.id].push_back(
+                    QSize(r.pixels->Width(), r.pixels->Height()));
             }
         });
 
@@ -172,11 +170,7 @@ std::vector<Waiting> requestFromReader(AsyncPixmapProvider& provider,
     });
     reader.join();
     std::vector<Waiting> waiting;
-    for (QQuickImageResponse* response : responses) {
-        waiting.push_back(
-            Waiting{std::unique_ptr<QQuickImageResponse>(response),
-                    std::make_unique<QSignalSpy>(response, &QQuickImageResponse::finished)});
-    }
+    for (QQuickImageResponse* response : responses) waiting.emplace_back(response);
     return waiting;
 }
 
@@ -244,20 +238,27 @@ private Q_SLOTS:
                            "ProcessingResult [ id:"),
                  1);
 
-        processing.engine->requestThumbnailImageProcessing("thumbnail-image_A", Qel::Dictionary());
+        // A later render of the served request: it is read, and finishes nothing again.
+        processing.engine->requestThumbnailImageProcessing(
+            ThumbnailRenderId{"thumbnail-image_A", 1}.text(), Qel::Dictionary());
         QTRY_COMPARE_WITH_TIMEOUT(processing.thumbnails["thumbnail-image_A"].size(), std::size_t(2),
                                   kTimeoutMs);
         QCOMPARE(waiting[0].finished->count(), 1);
         QCOMPARE(log.count("AsyncPixmapProvider got result from ProcessingEngine"), 2);
 
-        // Results of ids nobody asked for are none of its business.
-        processing.engine->requestThumbnailImageProcessing("elsewhere", Qel::Dictionary());
-        QTRY_COMPARE_WITH_TIMEOUT(processing.thumbnails["elsewhere"].size(), std::size_t(1),
+        // Renders it did not ask for are none of its business: another image id, and the
+        // image id alone, without the number of a request.
+        for (const std::string& id :
+             {std::string("elsewhere#1"), std::string("thumbnail-image_A")}) {
+            processing.engine->requestThumbnailImageProcessing(id, Qel::Dictionary());
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(processing.thumbnails["thumbnail-image_A"].size(), std::size_t(3),
                                   kTimeoutMs);
+        QCOMPARE(processing.thumbnails["elsewhere"].size(), std::size_t(1));
         QCOMPARE(log.count("AsyncPixmapProvider got result from ProcessingEngine"), 2);
     }
 
-    void everyWaitingResponseOfAnIdIsFinished() {
+    void eachRequestOfAnIdIsFinishedWithItsSize() {
         Processing processing;
         QVERIFY(processing.load(samplePath("coffee.jpg")));
         AsyncPixmapProvider provider(processing.engine, std::make_shared<Presets>());
@@ -268,7 +269,7 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(waiting[1].finished->count(), 1, kTimeoutMs);
         QCOMPARE(waiting[0].pictureSize(), QSize(120, 80));
         QCOMPARE(waiting[1].pictureSize(), QSize(60, 40));
-        // Both renders arrive; the second finds nothing waiting.
+        // Each request asked for a render; both arrive and neither finishes a response twice.
         QTRY_COMPARE_WITH_TIMEOUT(processing.thumbnails["thumbnail-image_A"].size(), std::size_t(2),
                                   kTimeoutMs);
         QCOMPARE(waiting[0].finished->count(), 1);
