@@ -249,9 +249,12 @@ TEST(JobDispatcher, DroppedPoolJobNeverRuns) {
 
 TEST(JobDispatcher, WaitForAnyJobReturnsAtOnceWhenIdleAndAfterAboutTwentyMsOtherwise) {
     JobDispatcher dispatcher;
+    // Fifty idle calls take far less than one wait of 20 ms each would, even when the machine
+    // takes the processor away from this thread now and then.
+    constexpr int kIdleCalls = 50;
     auto start = std::chrono::steady_clock::now();
-    dispatcher.waitForAnyJob();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(15));
+    for (int call = 0; call < kIdleCalls; ++call) dispatcher.waitForAnyJob();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kIdleCalls * std::chrono::milliseconds(10));
 
     Gate release;
     const int id =

@@ -190,12 +190,13 @@ TEST(StopWatch, AccumulatesOnlyRunningIntervals) {
     EXPECT_EQ(watch.elapsed().totalMicroseconds(), 0);
     std::this_thread::sleep_for(milliseconds(5));
     EXPECT_EQ(watch.elapsed().totalMicroseconds(), 0);
-    // resume drops the running interval instead of adding it
+    // resume drops the running interval instead of adding it (the bound leaves room for this
+    // thread losing the processor between the last two calls on a busy machine)
     watch.resume();
-    std::this_thread::sleep_for(milliseconds(20));
+    std::this_thread::sleep_for(milliseconds(200));
     watch.resume();
     watch.pause();
-    EXPECT_LT(watch.elapsed().totalMilliseconds(), 20);
+    EXPECT_LT(watch.elapsed().totalMilliseconds(), 200);
     // a copy carries all three fields
     StopWatch running(true);
     std::this_thread::sleep_for(milliseconds(5));
