@@ -440,9 +440,12 @@ private Q_SLOTS:
     // A plug-in that takes the parameters and never answers ends the apply at the deadline.
     void unansweredParametersEndAtTheDeadline() {
         REQUIRE_HOST(HostInfo::Photoshop);
-        makeControl(std::chrono::milliseconds(300));
         server->setRunOptions(runOptions(false, false, false));
         loadHostImage();
+        // Only the apply has the short deadline: the load's first calls, which open the
+        // connection, may take longer than it on a busy machine.
+        makeControl(std::chrono::milliseconds(300));
+        control->connectToPhotoshop(server->target());
         const std::vector<char> before = bytesOf(rawFile());
         server->leaveUnanswered("setFilterParameters");
         control->apply(false, false);

@@ -208,7 +208,8 @@ TEST_P(PluginClientOnEachEndpoint, AnUnansweredCallEndsAtTheDeadline) {
     TestHostServer server(GetParam());
     serveAll(server);
     server.leaveUnanswered("getRunOptions");
-    const PhotoshopPluginClient client(server.target(), 300ms);
+    // Long enough for the answered call below on a busy machine.
+    const PhotoshopPluginClient client(server.target(), 2s);
 
     const CallResult<std::string> preset = client.presetName();
     EXPECT_EQ(preset.status.error_code(), grpc::StatusCode::DEADLINE_EXCEEDED);
