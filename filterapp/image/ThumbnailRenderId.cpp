@@ -9,7 +9,7 @@ std::string ThumbnailRenderId::text() const { return imageId + '#' + std::to_str
 // The number follows the last '#', so image ids (preset names) may hold '#' themselves.
 std::optional<ThumbnailRenderId> ThumbnailRenderId::parse(const std::string& text) {
     const std::size_t separator = text.rfind('#');
-    if (separator == std::string::npos || separator + 1 == text.size()) return std::nullopt;
+    if (separator == std::string::npos) return std::nullopt;
     const char* const first = text.data() + separator + 1;
     const char* const last = text.data() + text.size();
     ThumbnailRenderId id;

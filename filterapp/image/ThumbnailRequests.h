@@ -35,9 +35,9 @@ public:
     // the preset `presetName`. Each request asks for a render of its own.
     AsyncImageResponse* request(const QString& id, const QString& presetName,
                                 const QSize& requestedSize);
-    // GUI thread: a non-empty render finishes every response waiting for its image id that was
-    // requested no later than the render was asked for. An earlier render may show another
-    // photograph than the one open when the response was requested.
+    // GUI thread: a non-empty render finishes every response waiting for its image id whose
+    // request came no later than the request the render was asked for. A render asked for an
+    // earlier request may show another photograph than the one open at a later request.
     void deliver(const kav::plugin::logic::ProcessingResults& results);
 
 private Q_SLOTS:
