@@ -11,9 +11,11 @@
 #include <QtTest>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <future>
+#include <limits>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -114,8 +116,6 @@ private:
     mutable std::vector<QThread*> askingThreads;
 };
 
-using Waiting = HeldResponse;
-
 // The processing side on a GUI-thread context, with the thumbnail results it delivered, by the
 // image id their renders were asked for (other renders by their whole id).
 struct Processing {
@@ -160,8 +160,8 @@ struct Processing {
 QString samplePath(const char* name) { return QStringLiteral(KAV_SAMPLES_DIR "/") + name; }
 
 // Calls the provider from a thread of its own, as the QML image reader does.
-std::vector<Waiting> requestFromReader(AsyncPixmapProvider& provider,
-                                       const std::vector<std::pair<QString, QSize>>& requests) {
+std::vector<HeldResponse> requestFromReader(
+    AsyncPixmapProvider& provider, const std::vector<std::pair<QString, QSize>>& requests) {
     std::vector<QQuickImageResponse*> responses;
     std::thread reader([&] {
         for (const auto& [id, size] : requests) {
@@ -169,7 +169,7 @@ std::vector<Waiting> requestFromReader(AsyncPixmapProvider& provider,
         }
     });
     reader.join();
-    std::vector<Waiting> waiting;
+    std::vector<HeldResponse> waiting;
     for (QQuickImageResponse* response : responses) waiting.emplace_back(response);
     return waiting;
 }
@@ -217,7 +217,7 @@ private Q_SLOTS:
         auto presets = std::make_shared<Presets>();
         AsyncPixmapProvider provider(processing.engine, presets);
 
-        std::vector<Waiting> waiting = requestFromReader(provider, {{id, requested}});
+        std::vector<HeldResponse> waiting = requestFromReader(provider, {{id, requested}});
         QTRY_COMPARE_WITH_TIMEOUT(waiting[0].finished->count(), 1, kTimeoutMs);
         const std::vector<QSize>& rendered = processing.thumbnails[id.toStdString()];
         QCOMPARE(rendered.size(), std::size_t(1));
@@ -231,16 +231,19 @@ private Q_SLOTS:
         QVERIFY(processing.load(samplePath("coffee.jpg")));
         AsyncPixmapProvider provider(processing.engine, std::make_shared<Presets>());
         LogCapture log;
-        std::vector<Waiting> waiting =
+        std::vector<HeldResponse> waiting =
             requestFromReader(provider, {{"thumbnail-image_A", QSize(60, 60)}});
         QTRY_COMPARE_WITH_TIMEOUT(waiting[0].finished->count(), 1, kTimeoutMs);
         QCOMPARE(log.count("AsyncPixmapProvider got result from ProcessingEngine: "
                            "ProcessingResult [ id:"),
                  1);
 
-        // A later render of the served request: it is read, and finishes nothing again.
+        // A render that answers every request up to the last number there can be: it is read,
+        // and finds nothing left to finish.
         processing.engine->requestThumbnailImageProcessing(
-            ThumbnailRenderId{"thumbnail-image_A", 1}.text(), Qel::Dictionary());
+            ThumbnailRenderId{"thumbnail-image_A", std::numeric_limits<std::uint64_t>::max()}
+                .text(),
+            Qel::Dictionary());
         QTRY_COMPARE_WITH_TIMEOUT(processing.thumbnails["thumbnail-image_A"].size(), std::size_t(2),
                                   kTimeoutMs);
         QCOMPARE(waiting[0].finished->count(), 1);
@@ -262,7 +265,7 @@ private Q_SLOTS:
         Processing processing;
         QVERIFY(processing.load(samplePath("coffee.jpg")));
         AsyncPixmapProvider provider(processing.engine, std::make_shared<Presets>());
-        std::vector<Waiting> waiting = requestFromReader(
+        std::vector<HeldResponse> waiting = requestFromReader(
             provider,
             {{"thumbnail-image_A", QSize(120, 80)}, {"thumbnail-image_A", QSize(60, 60)}});
         QTRY_COMPARE_WITH_TIMEOUT(waiting[0].finished->count(), 1, kTimeoutMs);
@@ -281,7 +284,7 @@ private Q_SLOTS:
         QVERIFY(processing.load(samplePath("coffee.jpg")));
         AsyncPixmapProvider provider(processing.engine, std::make_shared<Presets>());
         LogCapture log;
-        std::vector<Waiting> waiting = requestFromReader(
+        std::vector<HeldResponse> waiting = requestFromReader(
             provider,
             {{"thumbnail-image_broken", QSize(60, 60)}, {"thumbnail-image_B", QSize(60, 60)}});
         QTRY_COMPARE_WITH_TIMEOUT(waiting[0].finished->count(), 1, kTimeoutMs);
@@ -297,7 +300,7 @@ private Q_SLOTS:
         auto presets = std::make_shared<Presets>();
         AsyncPixmapProvider provider(processing.engine, presets);
         LogCapture log;
-        std::vector<Waiting> waiting =
+        std::vector<HeldResponse> waiting =
             requestFromReader(provider, {{"thumbnail-image_A", QSize(60, 60)}});
         QTRY_COMPARE_WITH_TIMEOUT(presets->names().size(), std::size_t(1), kTimeoutMs);
         // A task of the lowest priority runs after anything the request had queued.
@@ -318,7 +321,7 @@ private Q_SLOTS:
         QVERIFY(processing.load(samplePath("coffee.jpg")));
         auto presets = std::make_shared<Presets>();
         AsyncPixmapProvider provider(processing.engine, presets);
-        std::vector<Waiting> waiting =
+        std::vector<HeldResponse> waiting =
             requestFromReader(provider, {{"thumbnail-image_A", QSize(60, 60)}});
         std::thread reader([&] {
             waiting[0].response->cancel();
@@ -340,11 +343,11 @@ private Q_SLOTS:
         QVERIFY(processing.load(samplePath("coffee.jpg")));
         auto presets = std::make_shared<Presets>();
         auto provider = std::make_unique<AsyncPixmapProvider>(processing.engine, presets);
-        std::vector<Waiting> rendering =
+        std::vector<HeldResponse> rendering =
             requestFromReader(*provider, {{"thumbnail-image_A", QSize(60, 60)}});
         QTRY_COMPARE_WITH_TIMEOUT(presets->names().size(), std::size_t(1), kTimeoutMs);
         // Its lookup is still queued when the provider goes.
-        std::vector<Waiting> queued =
+        std::vector<HeldResponse> queued =
             requestFromReader(*provider, {{"thumbnail-image_B", QSize(60, 60)}});
         // The render of the first may have been delivered already while the lookup was awaited
         // (a small render on a fast build): then that response ended with its picture before.
@@ -353,7 +356,7 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(processing.thumbnails["thumbnail-image_A"].size(), std::size_t(1),
                                   kTimeoutMs);
         QCoreApplication::processEvents();
-        for (const Waiting* ended : {&rendering[0], &queued[0]}) {
+        for (const HeldResponse* ended : {&rendering[0], &queued[0]}) {
             QCOMPARE(ended->finished->count(), 1);
         }
         QCOMPARE(rendering[0].pictureSize().isValid(), renderedBefore);
@@ -401,13 +404,14 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(readersDone.load(), kReaders, kTimeoutMs);
         for (std::thread& reader : readers) reader.join();
 
-        std::vector<Waiting> last;
+        std::vector<HeldResponse> last;
         for (int n = 0; n < kIds; ++n) {
-            std::vector<Waiting> one = requestFromReader(*provider, {{idOf(n), QSize(50, 50)}});
+            std::vector<HeldResponse> one =
+                requestFromReader(*provider, {{idOf(n), QSize(50, 50)}});
             last.push_back(std::move(one[0]));
         }
         std::vector<std::unique_ptr<QQuickImageResponse>> owned(responses.begin(), responses.end());
-        for (const Waiting& waiting : last) {
+        for (const HeldResponse& waiting : last) {
             QTRY_COMPARE_WITH_TIMEOUT(waiting.finished->count(), 1, kTimeoutMs);
             QCOMPARE(waiting.pictureSize(), QSize(50, 33));
         }

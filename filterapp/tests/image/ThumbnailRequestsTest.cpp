@@ -46,15 +46,13 @@ ProcessingResults render(const std::string& id, int width, int height) {
     return results;
 }
 
-using Waiting = HeldResponse;
-
 struct Requests {
     std::shared_ptr<RequestedRenders> engine = std::make_shared<RequestedRenders>();
     ThumbnailRequests requests{engine, std::make_shared<AnyPreset>()};
 
     // A request as the reader makes it, once its render has been asked for.
-    Waiting request(const QString& id) {
-        Waiting waiting(
+    HeldResponse request(const QString& id) {
+        HeldResponse waiting(
             requests.request(id, id.mid(id.indexOf(QLatin1Char('_')) + 1), QSize(60, 60)));
         QCoreApplication::processEvents();
         return waiting;
@@ -70,8 +68,8 @@ private Q_SLOTS:
     // the new one: the tile keeps waiting for its own render.
     void anEarlierRenderDoesNotFinishALaterRequest() {
         Requests requests;
-        Waiting before = requests.request(QStringLiteral("thumbnail-image_A"));
-        Waiting after = requests.request(QStringLiteral("thumbnail-image_A"));
+        HeldResponse before = requests.request(QStringLiteral("thumbnail-image_A"));
+        HeldResponse after = requests.request(QStringLiteral("thumbnail-image_A"));
         QCOMPARE(requests.engine->ids.size(), std::size_t(2));
 
         requests.requests.deliver(render(requests.engine->ids[0], 30, 20));
@@ -89,9 +87,9 @@ private Q_SLOTS:
     // is made good by any later render of the same image; other images' responses stay.
     void aRenderFinishesEveryEarlierRequestOfItsImage() {
         Requests requests;
-        Waiting first = requests.request(QStringLiteral("thumbnail-image_A"));
-        Waiting other = requests.request(QStringLiteral("thumbnail-image_B"));
-        Waiting second = requests.request(QStringLiteral("thumbnail-image_A"));
+        HeldResponse first = requests.request(QStringLiteral("thumbnail-image_A"));
+        HeldResponse other = requests.request(QStringLiteral("thumbnail-image_B"));
+        HeldResponse second = requests.request(QStringLiteral("thumbnail-image_A"));
         QCOMPARE(requests.engine->ids.size(), std::size_t(3));
 
         requests.requests.deliver(render(requests.engine->ids[2], 20, 20));
@@ -109,7 +107,7 @@ private Q_SLOTS:
     // Only renders this provider asked for finish anything, and only with pixels.
     void rendersItDidNotAskForChangeNothing() {
         Requests requests;
-        Waiting waiting = requests.request(QStringLiteral("thumbnail-image_A"));
+        HeldResponse waiting = requests.request(QStringLiteral("thumbnail-image_A"));
         const ThumbnailRenderId asked = *ThumbnailRenderId::parse(requests.engine->ids[0]);
         for (const std::string& id :
              {std::string("thumbnail-image_A"), std::string(),
