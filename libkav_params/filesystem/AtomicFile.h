@@ -12,7 +12,8 @@ namespace kav::filesystem {
 
 // `write` fills a new file whose path it is handed: a temporary file in the target's folder
 // (TemporaryFile.h) whose name ends in the target's extension, so that writers which choose a
-// format by extension behave the same.
+// format by extension behave the same. The file exists and is empty: `write` should open it
+// without creating it (TemporaryFile.h says why).
 // It returns whether it wrote the file. The new file is then flushed to disk, given the
 // permission bits of the file it replaces (or those of any new file of this process) and renamed
 // over `target`.

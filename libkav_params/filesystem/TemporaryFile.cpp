@@ -97,8 +97,9 @@ TemporaryFile::TemporaryFile(const std::string& target) {
             throw FSException(
                 copyText("Cannot create \"" + refused + "\": the program is ending on a signal"));
         }
-        // Mode 0666 lets the umask decide, as for any new file of this process.
-        _descriptor = ::open(_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        // Mode 0666 lets the umask decide, as for any new file of this process. Readable too, for
+        // writers that read back what they wrote (libtiff appending to a file's start).
+        _descriptor = ::open(_path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         const int error = errno;
         temporaries::created(_slot);
         if (_descriptor >= 0) return;

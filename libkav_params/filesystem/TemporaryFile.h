@@ -12,10 +12,12 @@ namespace kav::filesystem {
 
 class KAV_EXPORT TemporaryFile {
 public:
-    // Creates a new, empty file in `target`'s folder, open for writing. Before that it removes
-    // the temporary files of processes that no longer run from that folder. Until the file is
-    // kept or removed, SIGINT, SIGTERM and SIGHUP remove it before they end the process with their
-    // usual status. Throws FSException naming the path and the reason.
+    // Creates a new, empty file in `target`'s folder, open for reading and writing. Before that
+    // it removes the temporary files of processes that no longer run from that folder. Until the
+    // file is kept or removed, SIGINT, SIGTERM and SIGHUP remove it before they end the process
+    // with their usual status; other threads run on meanwhile, so a writer opens the file again
+    // only without creating it, or one of theirs could bring it back once removed. Throws
+    // FSException naming the path and the reason.
     explicit TemporaryFile(const std::string& target);
     // Closes the descriptor if it is still held and removes the file unless it was kept.
     ~TemporaryFile();

@@ -72,9 +72,10 @@ std::FILE* FileOutput::stream() {
     return m_stream;
 }
 
-void FileOutput::closeDescriptor() {
-    if (m_fd >= 0) ::close(m_fd);
+int FileOutput::takeDescriptor() {
+    const int fd = m_fd;
     m_fd = -1;
+    return fd;
 }
 
 bool FileOutput::commit(ImageStatus& status) {

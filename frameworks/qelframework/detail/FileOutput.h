@@ -29,9 +29,12 @@ public:
     bool open(ImageStatus& status);
     // A stdio stream on the temporary file (opened on first use).
     std::FILE* stream();
-    // For writers that open the temporary file by path themselves.
+    // The temporary file's name, for messages and for writers that open it again to update it.
     const std::string& temporaryPath() const;
-    void closeDescriptor();
+    // The descriptor of the temporary file, open for reading and writing, for writers that need
+    // more than a stream; the caller closes it. Writers never create the file again by its name:
+    // a terminating signal removes it while other threads still run, and such a file would stay.
+    int takeDescriptor();
     // Flushes, closes and renames the temporary file over the destination.
     bool commit(ImageStatus& status);
 

@@ -1,9 +1,11 @@
 // TIFF decoding and encoding through libtiff.
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <vector>
 
 #include "qelframework/ImageRows.h"
@@ -429,12 +431,18 @@ int writePage(TIFF* tif, const TiffPage& page, const TiffEncoding& encoding, Rep
     return TIFFWriteDirectory(tif) ? 1 : 0;
 }
 
-bool writeStart(const std::string& path, const std::vector<uint8_t>& start) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(start.data()),
-              static_cast<std::streamsize>(start.size()));
-    out.close();
-    return static_cast<bool>(out);
+// Writes `start` at the beginning of the empty file `descriptor`, leaving its offset at 0 where
+// libtiff reads the header back from.
+bool writeStart(int descriptor, const std::vector<uint8_t>& start) {
+    size_t done = 0;
+    while (done < start.size()) {
+        const ssize_t count = ::pwrite(descriptor, start.data() + done, start.size() - done,
+                                       static_cast<off_t>(done));
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) return false;
+        done += static_cast<size_t>(count);
+    }
+    return true;
 }
 
 // Classic TIFF offsets are 32-bit; larger files are written as BigTIFF.
@@ -460,7 +468,9 @@ bool encodeTiff(const std::string& path, const std::vector<TiffPage>& pages,
     }
     FileOutput output(path);
     if (!output.open(status)) return false;
-    output.closeDescriptor();
+    // Written through the descriptor the temporary file was created with, never opened by its
+    // name with creation: a signal that removed it must not see it come back.
+    const int descriptor = output.takeDescriptor();
     const bool bigTiff = pixelsNeedBigTiff(pages);
     const CarriedMetadata* carried = pages.front().carried;
     const std::vector<uint8_t> start =
@@ -468,8 +478,10 @@ bool encodeTiff(const std::string& path, const std::vector<TiffPage>& pages,
                                    static_cast<uint32_t>(pages.front().rows->Width()),
                                    static_cast<uint32_t>(pages.front().rows->Height()))
                 : std::vector<uint8_t>();
-    if (!start.empty() && !writeStart(output.temporaryPath(), start)) {
-        status.Set(ImageStatusCode::WriteError, "Cannot write the TIFF file " + path);
+    if (!start.empty() && !writeStart(descriptor, start)) {
+        status.Set(ImageStatusCode::WriteError,
+                   "Cannot write the TIFF file " + path + ": " + std::strerror(errno));
+        ::close(descriptor);
         return false;
     }
     TiffErrorSink sink;
@@ -477,8 +489,9 @@ bool encodeTiff(const std::string& path, const std::vector<TiffPage>& pages,
     int result = 0;
     {
         // After a start of its own, libtiff appends the image directories to it.
-        TiffCloser file{
-            openTiff(output.temporaryPath(), !start.empty() ? "a" : (bigTiff ? "w8" : "w"), sink)};
+        TiffCloser file{openTiffOnDescriptor(descriptor, output.temporaryPath(),
+                                             !start.empty() ? "a" : (bigTiff ? "w8" : "w"), sink)};
+        if (!file.tif) ::close(descriptor);
         if (file.tif) {
             Reporter reporter(progress, progressShare, totalRows);
             result = 1;

@@ -76,6 +76,14 @@ TIFF* openTiff(const std::string& path, const char* mode, TiffErrorSink& sink) {
     return tif;
 }
 
+TIFF* openTiffOnDescriptor(int descriptor, const std::string& path, const char* mode,
+                           TiffErrorSink& sink) {
+    TIFFOpenOptions* options = openOptions(sink);
+    TIFF* tif = TIFFFdOpenExt(descriptor, path.c_str(), mode, options);
+    TIFFOpenOptionsFree(options);
+    return tif;
+}
+
 TIFF* openTiffForDecode(const std::string& path, int heldDescriptor, TiffErrorSink& sink) {
     // Read without mapping the file: the pixels pass through once, band by band, and a mapping
     // would keep every page of a large file resident.
@@ -85,10 +93,7 @@ TIFF* openTiffForDecode(const std::string& path, int heldDescriptor, TiffErrorSi
         sink.lastError = "the file cannot be opened again";
         return nullptr;
     }
-    TIFFOpenOptions* options = openOptions(sink);
-    // Closing the TIFF closes the descriptor.
-    TIFF* tif = TIFFFdOpenExt(fd, path.c_str(), "rm", options);
-    TIFFOpenOptionsFree(options);
+    TIFF* tif = openTiffOnDescriptor(fd, path, "rm", sink);
     if (!tif) ::close(fd);
     return tif;
 }

@@ -25,6 +25,10 @@ struct TiffErrorSink {
     std::string lostPixels;
 };
 TIFF* openTiff(const std::string& path, const char* mode, TiffErrorSink& sink);
+// The same on an open descriptor, which the TIFF owns from then on and closes with it; messages
+// name `path`. Null on failure, the descriptor then still the caller's.
+TIFF* openTiffOnDescriptor(int descriptor, const std::string& path, const char* mode,
+                           TiffErrorSink& sink);
 // Opens a TIFF for reading as the decoders do: `path`, or the descriptor held open since the load
 // when it is not negative (see DecodeFile.h); messages name `path`. Null on failure.
 TIFF* openTiffForDecode(const std::string& path, int heldDescriptor, TiffErrorSink& sink);
