@@ -593,7 +593,20 @@ private Q_SLOTS:
         QTest::qWait(50);
         QTest::mouseDClick(mainWindow(), Qt::LeftButton, Qt::NoModifier, centreOf(nameField));
         QTRY_VERIFY(nameField->hasActiveFocus());
-        for (const QChar character : typed) QTest::keyClick(mainWindow(), character.toLatin1());
+        // Half-way through, the point's row changes (its mask shown, then hidden again, as a
+        // render that ends would change it): what is being typed stays.
+        const qsizetype half = typed.size() / 2;
+        for (const QChar character : typed.left(half))
+            QTest::keyClick(mainWindow(), character.toLatin1());
+        for (const bool inking : {true, false}) {
+            QVERIFY(QMetaObject::invokeMethod(
+                published("ControlPointsController"), "setControlPointInking",
+                Q_ARG(ui::controlPoint::ControlPointID, id), Q_ARG(bool, inking)));
+            QTRY_COMPARE(pointValue(id, kInking).toBool(), inking);
+        }
+        QCOMPARE(nameField->property("text").toString(), typed.left(half));
+        for (const QChar character : typed.mid(half))
+            QTest::keyClick(mainWindow(), character.toLatin1());
         QTest::keyClick(mainWindow(), Qt::Key_Return);
         QTRY_COMPARE(pointValue(id, kName).toString(), typed);
         QCOMPARE(historyKinds().last(), kRenaming);

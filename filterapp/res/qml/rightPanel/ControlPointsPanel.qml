@@ -140,6 +140,10 @@ Column {
                             panel.forceActiveFocus()
                     }
                     onDoubleClicked: {
+                        // Held while it is edited: an update of the point's row (a render that
+                        // ends, a switch) would otherwise put the stored name back under what is
+                        // being typed. The end of the editing binds it to the model again.
+                        name.text = model.cp_name
                         name.enabled = true
                         name.forceActiveFocus()
                         name.selectAll()
