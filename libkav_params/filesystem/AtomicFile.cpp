@@ -73,21 +73,13 @@ bool replaceFile(const std::string& target,
 }
 
 void replaceFileContent(const std::string& target, std::string_view bytes) {
-    replaceFile(target, [bytes](const std::string& newFile) mutable {
+    replaceFile(target, [bytes](const std::string& newFile) {
         FileDescriptor out(::open(newFile.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
         if (out.get() < 0) {
             fail("Cannot open", newFile);
         }
-        while (!bytes.empty()) {
-            const ssize_t count = ::write(out.get(), bytes.data(), bytes.size());
-            if (count < 0 && errno == EINTR) {
-                continue;
-            }
-            if (count <= 0) {
-                if (count == 0) errno = EIO;
-                fail("Cannot write", newFile);
-            }
-            bytes.remove_prefix(static_cast<std::size_t>(count));
+        if (!writeAt(out.get(), bytes, 0)) {
+            fail("Cannot write", newFile);
         }
         if (!out.close()) {
             fail("Cannot close", newFile);

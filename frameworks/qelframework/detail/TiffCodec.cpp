@@ -1,13 +1,13 @@
 // TIFF decoding and encoding through libtiff.
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
+#include "filesystem/FileDescriptor.h"
 #include "qelframework/ImageRows.h"
 #include "qelframework/Logging.h"
 #include "qelframework/detail/DecodeOutput.h"
@@ -431,20 +431,6 @@ int writePage(TIFF* tif, const TiffPage& page, const TiffEncoding& encoding, Rep
     return TIFFWriteDirectory(tif) ? 1 : 0;
 }
 
-// Writes `start` at the beginning of the empty file `descriptor`, leaving its offset at 0 where
-// libtiff reads the header back from.
-bool writeStart(int descriptor, const std::vector<uint8_t>& start) {
-    size_t done = 0;
-    while (done < start.size()) {
-        const ssize_t count = ::pwrite(descriptor, start.data() + done, start.size() - done,
-                                       static_cast<off_t>(done));
-        if (count < 0 && errno == EINTR) continue;
-        if (count <= 0) return false;
-        done += static_cast<size_t>(count);
-    }
-    return true;
-}
-
 // Classic TIFF offsets are 32-bit; larger files are written as BigTIFF.
 bool pixelsNeedBigTiff(const std::vector<TiffPage>& pages) {
     uint64_t bytes = 0;
@@ -470,7 +456,7 @@ bool encodeTiff(const std::string& path, const std::vector<TiffPage>& pages,
     if (!output.open(status)) return false;
     // Written through the descriptor the temporary file was created with, never opened by its
     // name with creation: a signal that removed it must not see it come back.
-    const int descriptor = output.takeDescriptor();
+    kav::filesystem::FileDescriptor descriptor(output.takeDescriptor());
     const bool bigTiff = pixelsNeedBigTiff(pages);
     const CarriedMetadata* carried = pages.front().carried;
     const std::vector<uint8_t> start =
@@ -478,10 +464,13 @@ bool encodeTiff(const std::string& path, const std::vector<TiffPage>& pages,
                                    static_cast<uint32_t>(pages.front().rows->Width()),
                                    static_cast<uint32_t>(pages.front().rows->Height()))
                 : std::vector<uint8_t>();
-    if (!start.empty() && !writeStart(descriptor, start)) {
+    // At offset 0, which the descriptor keeps for libtiff to read the header back from.
+    if (!start.empty() &&
+        !kav::filesystem::writeAt(
+            descriptor.get(),
+            std::string_view(reinterpret_cast<const char*>(start.data()), start.size()), 0)) {
         status.Set(ImageStatusCode::WriteError,
                    "Cannot write the TIFF file " + path + ": " + std::strerror(errno));
-        ::close(descriptor);
         return false;
     }
     TiffErrorSink sink;
@@ -489,10 +478,10 @@ bool encodeTiff(const std::string& path, const std::vector<TiffPage>& pages,
     int result = 0;
     {
         // After a start of its own, libtiff appends the image directories to it.
-        TiffCloser file{openTiffOnDescriptor(descriptor, output.temporaryPath(),
+        TiffCloser file{openTiffOnDescriptor(descriptor.get(), output.temporaryPath(),
                                              !start.empty() ? "a" : (bigTiff ? "w8" : "w"), sink)};
-        if (!file.tif) ::close(descriptor);
         if (file.tif) {
+            descriptor.release();
             Reporter reporter(progress, progressShare, totalRows);
             result = 1;
             for (const TiffPage& page : pages) {
