@@ -353,9 +353,7 @@ bool ImageContainer::saveToRawByteImage(const std::string& rawPath) {
     }
     return writeThroughSiblingFile(rawPath, [&](const std::string& temporary) {
         // Rows of three samples of 8 or 16 bits without gaps, written as they are rendered.
-        // Opened without creating it (the new file is empty): a terminating signal that removed
-        // it must not see it come back.
-        std::ofstream file(temporary, std::ios::binary | std::ios::in | std::ios::out);
+        std::ofstream file = openSiblingFile(temporary);
         Qel::ImageRows rows = Qel::ImageRows::Of(*result);
         const uint8_t* band = nullptr;
         int count = 0;

@@ -83,9 +83,7 @@ std::optional<std::string> writeScreenProfileFile(const std::vector<unsigned cha
     }
     const std::string path = (folder / (uniqueName() + "-CurrentScreenProfile.icc")).string();
     const bool written = writeThroughSiblingFile(path, [&profile](const std::string& temporary) {
-        // The new file is empty: opened without creating it, so that a terminating signal that
-        // removed it does not see it come back.
-        std::ofstream out(temporary, std::ios::binary | std::ios::in | std::ios::out);
+        std::ofstream out = openSiblingFile(temporary);
         out.write(reinterpret_cast<const char*>(profile.data()),
                   static_cast<std::streamsize>(profile.size()));
         out.close();

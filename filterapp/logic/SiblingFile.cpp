@@ -17,4 +17,8 @@ bool writeThroughSiblingFile(const std::string& target,
     }
 }
 
+std::ofstream openSiblingFile(const std::string& newFile) {
+    return std::ofstream(newFile, std::ios::binary | std::ios::in | std::ios::out);
+}
+
 }  // namespace kav::plugin::logic

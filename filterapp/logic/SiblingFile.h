@@ -1,5 +1,6 @@
 #pragma once
 
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -12,5 +13,9 @@ namespace kav::plugin::logic {
 // the target is then left as it was.
 bool writeThroughSiblingFile(const std::string& target,
                              const std::function<bool(const std::string&)>& write);
+
+// The new file `write` is handed, opened for a stream to write into. It exists and is empty, and
+// is opened without creating it: a terminating signal that removed it must not see it come back.
+std::ofstream openSiblingFile(const std::string& newFile);
 
 }  // namespace kav::plugin::logic
