@@ -139,7 +139,6 @@ private Q_SLOTS:
 };
 
 namespace {
-const filestest::GroupMember filesNavigatorTestRegistration(
-    "parts", filestest::runTestObject<FilesNavigatorTest>);
+const filestest::GroupMember registration("parts", filestest::runTestObject<FilesNavigatorTest>);
 }
 #include "FilesNavigatorTest.moc"

@@ -327,8 +327,7 @@ private Q_SLOTS:
 };
 
 namespace {
-const filestest::GroupMember imageLoadingTestRegistration(
-    "loading", filestest::runTestObject<ImageLoadingTest>);
+const filestest::GroupMember registration("loading", filestest::runTestObject<ImageLoadingTest>);
 }
 
 #include "ImageLoadingTest.moc"

@@ -167,7 +167,6 @@ private Q_SLOTS:
 };
 
 namespace {
-const filestest::GroupMember imageOptionsTestRegistration(
-    "parts", filestest::runTestObject<ImageOptionsTest>);
+const filestest::GroupMember registration("parts", filestest::runTestObject<ImageOptionsTest>);
 }
 #include "ImageOptionsTest.moc"

@@ -475,8 +475,7 @@ private Q_SLOTS:
 };
 
 namespace {
-const filestest::GroupMember imageSavingTestRegistration("saving",
-                                                         filestest::runTestObject<ImageSavingTest>);
+const filestest::GroupMember registration("saving", filestest::runTestObject<ImageSavingTest>);
 }
 
 #include "ImageSavingTest.moc"

@@ -54,8 +54,7 @@ private Q_SLOTS:
     }
 };
 
-const filestest::GroupMember unsavedEditsTestRegistration(
-    "saving", filestest::runTestObject<UnsavedEditsTest>);
+const filestest::GroupMember registration("saving", filestest::runTestObject<UnsavedEditsTest>);
 
 }  // namespace
 

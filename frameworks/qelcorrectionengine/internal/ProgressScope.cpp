@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "qelcorrectionengine/internal/LogModule.h"
 #include "qelframework/Logging.h"
 #include "qelframework/Progress.h"
 
@@ -22,7 +21,7 @@ ProgressScope::~ProgressScope() {
         const double left = 1.0 - m_progress->ProgressValue();
         if (left > 0.0) m_progress->AddCurrentProgress(left);
     } catch (...) {
-        Log(kLogModule, kLogError, "A progress object threw while being completed");
+        Log("QelEngine", kLogError, "A progress object threw while being completed");
     }
 }
 

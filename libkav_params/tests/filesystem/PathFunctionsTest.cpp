@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "filesystem/PathFunctions.h"
-#include "filesystem/PathText.h"
 #include "support/AssertionCapture.h"
 
 namespace kav::filesystem {
@@ -13,6 +12,8 @@ namespace {
 using kav::test::ExpectAssertion;
 
 Path p(const char* text) { return Path(text); }
+
+std::string str(const Path& path) { return std::string(path.data(), path.length()); }
 
 // One unary path function applied to a text; `report` names the assertion
 // the call must raise, if any.

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "Closure.h"
 #include "Exception.h"
 #include "Gate.h"
 #include "support/AssertionCapture.h"
@@ -24,6 +23,10 @@ using kav::util::Function0;
 using kav::util::SharedPtr;
 
 namespace {
+
+Function0<void> closure(std::function<void()> f) {
+    return Function0<void>([f] { f(); });
+}
 
 SharedPtr<IThreadPool> makePool(int workers) {
     return SharedPtr<IThreadPool>(new ClientThreadPool(workers, ThreadPriority::Normal));

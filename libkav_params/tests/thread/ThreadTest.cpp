@@ -7,7 +7,6 @@
 #include <thread>
 #include <vector>
 
-#include "Closure.h"
 #include "Gate.h"
 #include "support/AssertionCapture.h"
 #include "thread/ScratchPad.h"
@@ -19,7 +18,13 @@ using kav::thread::Thread;
 using kav::thread::ThreadInterruptedException;
 using kav::util::Function0;
 
-namespace {}  // namespace
+namespace {
+
+Function0<void> closure(std::function<void()> f) {
+    return Function0<void>([f] { f(); });
+}
+
+}  // namespace
 
 TEST(Thread, RunsTheCallableAndKnowsItsNumberOnceRunning) {
     std::atomic<int> seen{0};
