@@ -372,7 +372,7 @@ bool ImageContainer::saveToRawByteImage(const std::string& rawPath) {
         }
         file.flush();
         if (!file.good()) {
-            spdlog::error("Failed to write file");
+            spdlog::error("Cannot write the rendered result into {}", rawPath);
             return false;
         }
         return true;
