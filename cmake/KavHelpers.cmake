@@ -10,6 +10,11 @@ function(kav_set_warnings target)
     # copies (char_traits memcpy), a known false positive fixed in GCC 13.
     target_compile_options(${target} PRIVATE -Wno-restrict)
   endif()
+  if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # In a unity batch GCC takes each included file for a header, and a test fixture declared in
+    # a file's anonymous namespace for a header's type with internal linkage.
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
 endfunction()
 
 # A folder that sets KAV_TEST_COST gives its tests that ctest cost (filterapp/tests).

@@ -14,7 +14,6 @@
 namespace {
 
 constexpr const char* kTranslationContext = "KavCorrectionController";
-const QString kLevelsAndCurvesKey = QStringLiteral("LAC_channels");
 const QString kGrainTypeList = QStringLiteral("GrainType");
 const QString kOriginalGrain = QStringLiteral("Original");
 
@@ -36,13 +35,6 @@ bool flag(const QJsonObject& object, const char* key) {
     return object.value(QLatin1String(key)).toBool(false);
 }
 
-// The members' keys in ascending order of their UTF-16 code units.
-QStringList sortedKeys(const QJsonObject& object) {
-    QStringList keys = object.keys();
-    std::sort(keys.begin(), keys.end());
-    return keys;
-}
-
 QStringList grainTypes() {
     QStringList choices{kOriginalGrain};
     for (const std::string& identifier :
@@ -61,6 +53,12 @@ void registerOnce(std::map<QString, std::unique_ptr<Model>>& registry, const QSt
 }
 
 }  // namespace
+
+QStringList sortedKeys(const QJsonObject& object) {
+    QStringList keys = object.keys();
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
 
 CorrectionModelParser::CorrectionModelParser(
     const KavCorrectionModel::LinkedGroupConverters& converters)

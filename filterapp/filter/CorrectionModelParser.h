@@ -3,10 +3,18 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "filter/BurnEdgesCorrectionModel.h"
 #include "filter/CorrectionModelContent.h"
+
+// The member of a model that holds the levels-and-curves channels.
+inline const QString kLevelsAndCurvesKey = QStringLiteral("LAC_channels");
+
+// A container's member keys in ascending order of their UTF-16 code units: the order in which
+// the parser and the controller both walk a skeleton.
+QStringList sortedKeys(const QJsonObject& object);
 
 // Reads a correction-model document. Nothing in it is fatal: a parameter without a text name is
 // skipped, missing members take their defaults, a member that is not an object is an empty

@@ -35,19 +35,12 @@ constexpr int kEditDelayMs = 50;
 constexpr const char* kLocalParametersActive = "LocalParametersActive";
 constexpr const char* kLocalParameters = "LocalParameters";
 constexpr const char* kUIParams = "UIParams";
-const QString kLevelsAndCurvesKey = QStringLiteral("LAC_channels");
 const QString kVignettePositionModel = QStringLiteral("VignettePosition");
 
 template <typename Model>
 Model* find(const std::map<QString, std::unique_ptr<Model>>& registry, const QString& name) {
     const auto found = registry.find(name);
     return found == registry.end() ? nullptr : found->second.get();
-}
-
-QStringList sortedKeys(const QJsonObject& object) {
-    QStringList keys = object.keys();
-    std::sort(keys.begin(), keys.end());
-    return keys;
 }
 
 std::shared_ptr<Qel::Progress> freshProgress() { return std::make_shared<Qel::Progress>(); }

@@ -17,8 +17,6 @@ const std::map<std::string, std::string> legacyPluginNames = {
 
 namespace {
 
-const char* const kRecordKey = "QelNonDestructiveData";
-
 bool isNamed(const nlohmann::json& entry, const nlohmann::json& name) {
     if (!entry.is_object()) {
         return false;

@@ -12,6 +12,9 @@ namespace kav::plugin::logic {
 // {"LastProcessedIndex": n, "QelNonDestructiveData": [entry, ...]}, one entry
 // {"Engine": corrections, "Info": {"Version", "pluginName"}, "UI": {}} per filter.
 
+// The record's member that holds the entries.
+inline constexpr const char* kRecordKey = "QelNonDestructiveData";
+
 // Current plugin name to the plugin name of the filter's older version.
 extern const std::map<std::string, std::string> legacyPluginNames;
 

@@ -9,8 +9,6 @@ namespace kav::plugin::logic {
 
 namespace {
 
-const char* const kRecordKey = "QelNonDestructiveData";
-
 // The position "LastProcessedIndex" names, or -1 when it names no entry. A
 // value that is not a number raises the JSON library's type error.
 long long indexWithin(const nlohmann::json& index, size_t count) {

@@ -6,6 +6,7 @@
 #include "qelcorrectionengine/Target.h"
 #include "qelcorrectionengine/internal/AgentSource.h"
 #include "qelcorrectionengine/internal/EngineState.h"
+#include "qelcorrectionengine/internal/LogModule.h"
 #include "qelcorrectionengine/internal/PreparedStatistics.h"
 #include "qelcorrectionengine/internal/SourcePyramid.h"
 #include "qelframework/Image.h"
@@ -43,12 +44,13 @@ Agent::~Agent() {
 Target* Agent::createTarget(CorrectionMode mode, const Dictionary& parameters,
                             const Filter& filter) {
     if (!Engine::Internal::runningEngine()) {
-        Log("QelEngine", kLogError,
+        Log(Engine::Internal::kLogModule, kLogError,
             "Cannot add a target: the correction engine is not initialised");
         return nullptr;
     }
     if (!m_source) {
-        Log("QelEngine", kLogError, "Cannot add a target: the agent's image holds no RGB pixels");
+        Log(Engine::Internal::kLogModule, kLogError,
+            "Cannot add a target: the agent's image holds no RGB pixels");
         return nullptr;
     }
     std::unique_ptr<Target> target(new Target(m_source, mode, filter));
@@ -60,8 +62,8 @@ Target* Agent::AddTarget(const std::string& name, CorrectionMode mode, const Dic
                          const Filter& filter) {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_named.count(name)) {
-        Log("QelEngine", kLogError, "Cannot add a target: a target named \"%s\" exists",
-            name.c_str());
+        Log(Engine::Internal::kLogModule, kLogError,
+            "Cannot add a target: a target named \"%s\" exists", name.c_str());
         return nullptr;
     }
     Target* target = createTarget(mode, parameters, filter);

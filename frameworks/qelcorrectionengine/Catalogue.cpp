@@ -7,6 +7,7 @@
 
 #include "qelcorrectionengine/internal/GrainProfiles.h"
 #include "qelcorrectionengine/internal/JsonDictionary.h"
+#include "qelcorrectionengine/internal/LogModule.h"
 #include "qelcorrectionengine/internal/PalvexPixel.h"
 #include "qelcorrectionengine/internal/PresetCatalogueData.h"
 #include "qelcorrectionengine/internal/TreeReading.h"
@@ -18,8 +19,6 @@ namespace Qel {
 using namespace Engine::Internal;
 
 namespace {
-
-constexpr const char* kModule = "QelEngine";
 
 const nlohmann::json& catalogue() {
     static const nlohmann::json parsed = nlohmann::json::parse(kPresetCatalogueJson);
@@ -217,7 +216,7 @@ bool KavSerializedParamToFwkParam(const std::string& serialized, Dictionary& out
     if (!havePlugin || !haveVersion || !haveName || !haveEngine) return false;
     const nlohmann::json parsed = nlohmann::json::parse(engine, nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object()) {
-        Log(kModule, kLogWarning,
+        Log(kLogModule, kLogWarning,
             "Older settings text not converted: its engine part is not a JSON object");
         return false;
     }

@@ -15,6 +15,7 @@
 #include "qelcorrectionengine/internal/DisplaySettings.h"
 #include "qelcorrectionengine/internal/EngineState.h"
 #include "qelcorrectionengine/internal/HistogramCounts.h"
+#include "qelcorrectionengine/internal/LogModule.h"
 #include "qelcorrectionengine/internal/ProgressScope.h"
 #include "qelcorrectionengine/internal/RotationCoordConverter.h"
 #include "qelcorrectionengine/internal/StageChain.h"
@@ -30,7 +31,6 @@ using namespace Engine::Internal;
 
 namespace {
 
-constexpr const char* kModule = "QelEngine";
 constexpr std::streamsize kMaxProfileBytes = 64 << 20;
 
 Box toBox(const Rect& r) { return {r.x, r.y, r.w, r.h}; }
@@ -54,7 +54,7 @@ std::string readDisplayProfile(const std::string& path) {
         }
     }
     if (bytes.empty()) {
-        Log(kModule, kLogWarning,
+        Log(kLogModule, kLogWarning,
             "Cannot read the output colour profile \"%s\"; rendering for sRGB", path.c_str());
         return {};
     }
@@ -66,7 +66,7 @@ bool bufferFits(const PixelData& out, const Box& box) {
                       (out.GetSampleType() == kSample8 || out.GetSampleType() == kSample16) &&
                       out.Width() == box.w && out.Height() == box.h;
     if (!fits)
-        Log(kModule, kLogError,
+        Log(kLogModule, kLogError,
             "Render refused: the output buffer is %dx%d (sample type %d, layout %d) but the render "
             "needs %dx%d RGB pixels of 8 or 16 bits",
             out.Width(), out.Height(), out.GetSampleType(), out.GetSampleLayout(), box.w, box.h);
@@ -143,7 +143,7 @@ struct Target::Impl {
         std::shared_ptr<const ColorTransform> transform =
             engine.transforms().get(source->profile, destination, sixteenBit, error);
         if (!transform)
-            Log(kModule, kLogWarning, "Rendering without colour conversion: %s", error.c_str());
+            Log(kLogModule, kLogWarning, "Rendering without colour conversion: %s", error.c_str());
         return transform;
     }
 
@@ -181,13 +181,13 @@ struct Target::Impl {
             logOutOfMemory(outputBox, requestedScale);
             return false;
         } catch (const SourceUnreadable& error) {
-            Log(kModule, kLogError, "Render failed: %s", error.what());
+            Log(kLogModule, kLogError, "Render failed: %s", error.what());
             return false;
         }
     }
 
     void logOutOfMemory(const Box& box, unsigned scale) const {
-        Log(kModule, kLogError,
+        Log(kLogModule, kLogError,
             "Render refused: not enough memory for %d x %d pixels at scale %u of the %d x %d "
             "photograph",
             box.w, box.h, scale, source->inputSize.width, source->inputSize.height);
@@ -199,7 +199,7 @@ struct Target::Impl {
         const unsigned scale = std::min(requestedScale, kMaxScale);  // sizes stop shrinking there
         const std::shared_ptr<EngineState> engine = runningEngine();
         if (!engine) {
-            Log(kModule, kLogError, "Render refused: the correction engine is not initialised");
+            Log(kLogModule, kLogError, "Render refused: the correction engine is not initialised");
             return false;
         }
         if (!bufferFits(out, outputBox)) return false;
@@ -218,7 +218,7 @@ struct Target::Impl {
             return !progress.cancelled();
         });
         if (!done) {
-            Log(kModule, kLogDebug, "Render cancelled");
+            Log(kLogModule, kLogDebug, "Render cancelled");
             return false;
         }
         std::lock_guard<std::mutex> lock(mutex);
@@ -260,7 +260,7 @@ Dictionary Target::GetParameters() const {
 bool Target::EnsurePrepared(unsigned scale) {
     const std::shared_ptr<EngineState> engine = runningEngine();
     if (!engine) {
-        Log(kModule, kLogError,
+        Log(kLogModule, kLogError,
             "Cannot prepare a target: the correction engine is not initialised");
         return false;
     }
@@ -272,7 +272,7 @@ bool Target::EnsurePrepared(unsigned scale) {
         m_impl->logOutOfMemory({0, 0, e.width, e.height}, scale);
         return false;
     } catch (const SourceUnreadable& error) {
-        Log(kModule, kLogError, "Cannot prepare a target: %s", error.what());
+        Log(kLogModule, kLogError, "Cannot prepare a target: %s", error.what());
         return false;
     }
     return true;
@@ -306,7 +306,7 @@ bool Target::ComputeScaledOutputSubImage(unsigned scale, const Rect& area, Pixel
     const DisplaySettings s = m_impl->currentSettings();
     const Box box = scaleDownBox(toBox(area), scale, m_impl->outputExtent(s, scale));
     if (box.empty()) {
-        Log(kModule, kLogError,
+        Log(kLogModule, kLogError,
             "Sub-image refused: the area (%d, %d, %dx%d) lies outside the image", area.x, area.y,
             area.w, area.h);
         return false;
@@ -319,7 +319,7 @@ bool Target::ComputeOutputSubImage(const Rect& area, PixelData& out, Progress* p
     const DisplaySettings s = m_impl->currentSettings();
     const Box box = shiftInside(toBox(area), m_impl->outputExtent(s, 0));
     if (box.empty()) {
-        Log(kModule, kLogError,
+        Log(kLogModule, kLogError,
             "Sub-image refused: the area (%d, %d, %dx%d) is empty, outside the image or larger "
             "than it",
             area.x, area.y, area.w, area.h);
@@ -334,13 +334,13 @@ bool Target::ComputeOutputImage(PixelData& out, Progress* progress) {
 
 Image* Target::CreateScaledOutputImage(unsigned requestedScale, int sampleType) {
     if (sampleType != kSample8 && sampleType != kSample16) {
-        Log(kModule, kLogError, "No output image: sample type %d is neither 8 nor 16 bits",
+        Log(kLogModule, kLogError, "No output image: sample type %d is neither 8 nor 16 bits",
             sampleType);
         return nullptr;
     }
     const std::shared_ptr<EngineState> engine = runningEngine();
     if (!engine) {
-        Log(kModule, kLogError, "No output image: the correction engine is not initialised");
+        Log(kLogModule, kLogError, "No output image: the correction engine is not initialised");
         return nullptr;
     }
     const unsigned scale = std::min(requestedScale, kMaxScale);
@@ -384,7 +384,7 @@ const ICoordConverter* Target::GetCoordConverterFromOutputParams(
                        outputParams.GetValueForKey("InputHeight").AsInt(&okHeight)};
     const int rotation = outputParams.GetValueForKey("OutputRotation").AsInt(&okRotation);
     if (!okWidth || !okHeight || input.width <= 0 || input.height <= 0) {
-        Log(kModule, kLogError,
+        Log(kLogModule, kLogError,
             "No coordinate converter: the output parameters lack the input size");
         return nullptr;
     }

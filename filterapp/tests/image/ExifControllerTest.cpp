@@ -83,6 +83,7 @@ private Q_SLOTS:
 };
 
 namespace {
-const filestest::GroupMember registration("parts", filestest::runTestObject<ExifControllerTest>);
+const filestest::GroupMember exifControllerTestRegistration(
+    "parts", filestest::runTestObject<ExifControllerTest>);
 }
 #include "ExifControllerTest.moc"

@@ -139,6 +139,7 @@ private Q_SLOTS:
 };
 
 namespace {
-const filestest::GroupMember registration("parts", filestest::runTestObject<FilesNavigatorTest>);
+const filestest::GroupMember filesNavigatorTestRegistration(
+    "parts", filestest::runTestObject<FilesNavigatorTest>);
 }
 #include "FilesNavigatorTest.moc"

@@ -89,7 +89,7 @@ int runQmlTests(int argc, char** argv) {
                                   setup);
 }
 
-const filestest::GroupMember registration("qml", runQmlTests);
+const filestest::GroupMember imageFilesQmlTestRegistration("qml", runQmlTests);
 
 }  // namespace
 

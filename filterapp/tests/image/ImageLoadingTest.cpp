@@ -327,7 +327,8 @@ private Q_SLOTS:
 };
 
 namespace {
-const filestest::GroupMember registration("loading", filestest::runTestObject<ImageLoadingTest>);
+const filestest::GroupMember imageLoadingTestRegistration(
+    "loading", filestest::runTestObject<ImageLoadingTest>);
 }
 
 #include "ImageLoadingTest.moc"

@@ -167,6 +167,7 @@ private Q_SLOTS:
 };
 
 namespace {
-const filestest::GroupMember registration("parts", filestest::runTestObject<ImageOptionsTest>);
+const filestest::GroupMember imageOptionsTestRegistration(
+    "parts", filestest::runTestObject<ImageOptionsTest>);
 }
 #include "ImageOptionsTest.moc"

@@ -81,8 +81,8 @@ private Q_SLOTS:
 };
 
 namespace {
-const filestest::GroupMember registration("full-disk",
-                                          filestest::runTestObject<ImageSaveFullDiskTest>);
+const filestest::GroupMember imageSaveFullDiskTestRegistration(
+    "full-disk", filestest::runTestObject<ImageSaveFullDiskTest>);
 }
 
 #include "ImageSaveFullDiskTest.moc"

@@ -96,8 +96,8 @@ private Q_SLOTS:
 };
 
 namespace {
-const filestest::GroupMember registration("metadata",
-                                          filestest::runTestObject<ImageSavingMetadataTest>);
+const filestest::GroupMember imageSavingMetadataTestRegistration(
+    "metadata", filestest::runTestObject<ImageSavingMetadataTest>);
 }
 
 #include "ImageSavingMetadataTest.moc"

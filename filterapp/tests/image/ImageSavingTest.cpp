@@ -475,7 +475,8 @@ private Q_SLOTS:
 };
 
 namespace {
-const filestest::GroupMember registration("saving", filestest::runTestObject<ImageSavingTest>);
+const filestest::GroupMember imageSavingTestRegistration("saving",
+                                                         filestest::runTestObject<ImageSavingTest>);
 }
 
 #include "ImageSavingTest.moc"

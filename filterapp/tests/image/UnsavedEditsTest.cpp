@@ -54,7 +54,8 @@ private Q_SLOTS:
     }
 };
 
-const filestest::GroupMember registration("saving", filestest::runTestObject<UnsavedEditsTest>);
+const filestest::GroupMember unsavedEditsTestRegistration(
+    "saving", filestest::runTestObject<UnsavedEditsTest>);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "qelcorrectionengine/internal/LogModule.h"
 #include "qelframework/Logging.h"
 #include "qelframework/Progress.h"
 
@@ -21,7 +22,7 @@ ProgressScope::~ProgressScope() {
         const double left = 1.0 - m_progress->ProgressValue();
         if (left > 0.0) m_progress->AddCurrentProgress(left);
     } catch (...) {
-        Log("QelEngine", kLogError, "A progress object threw while being completed");
+        Log(kLogModule, kLogError, "A progress object threw while being completed");
     }
 }
 

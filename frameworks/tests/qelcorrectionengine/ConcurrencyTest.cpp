@@ -19,7 +19,7 @@ using namespace enginetest;
 TEST(EngineConcurrency, TargetsRenderWhileTheirParametersChange) {
     RunningEngine engine;
     const int w = 301, h = 203;
-    ImagePtr image = makeImage(w, h, false);
+    ImagePtr image = makeSampleImage(w, h, false);
     Qel::Agent agent(image.get());
     std::vector<Qel::Target*> targets;
     for (const char* name : {"DefaultTarget", "InputImageTarget", "HistogramTarget"})

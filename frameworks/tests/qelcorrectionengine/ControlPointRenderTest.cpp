@@ -8,8 +8,6 @@ namespace {
 
 using namespace filtertest;
 
-constexpr float kLevel = 1.0f / 255.0f;
-
 class ControlPointRender : public ::testing::Test {
 protected:
     enginetest::RunningEngine engine;

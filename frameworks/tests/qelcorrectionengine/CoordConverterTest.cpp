@@ -21,7 +21,7 @@ protected:
                       : nullptr;
     }
     RunningEngine engine;
-    ImagePtr image = makeImage(200, 100, false);
+    ImagePtr image = makeSampleImage(200, 100, false);
     Qel::Agent agent{image.get()};
 };
 

@@ -63,7 +63,7 @@ TEST_F(DisplayTest, PreviewsAreConvertedToTheOutputProfile) {
         cmsOpenProfileFromMem(wideIcc.Bytes(), static_cast<cmsUInt32Number>(wideIcc.Count()));
     ASSERT_NE(dst, nullptr);
     for (bool sixteenBit : {false, true}) {
-        ImagePtr image = makeImage(40, 30, sixteenBit);
+        ImagePtr image = makeSampleImage(40, 30, sixteenBit);
         Qel::Agent agent(image.get());
         Qel::Target* target = agent.AddTarget(Qel::kCorrectionModePreview,
                                               {{"OutputICCProfile", Qel::Value(widePath)}},
@@ -103,7 +103,7 @@ TEST_F(DisplayTest, NoConversionBetweenEqualProfiles) {
     // An sRGB display profile on an sRGB (unprofiled) image, and an unreadable profile path that
     // falls back to sRGB: both keep the source samples.
     for (const std::string& path : {srgbPath, folder.file("missing.icc")}) {
-        ImagePtr image = makeImage(20, 10, false);
+        ImagePtr image = makeSampleImage(20, 10, false);
         Qel::Agent agent(image.get());
         Qel::Target* target =
             agent.AddTarget(Qel::kCorrectionModePreview, {{"OutputICCProfile", Qel::Value(path)}},
@@ -114,7 +114,7 @@ TEST_F(DisplayTest, NoConversionBetweenEqualProfiles) {
             EXPECT_EQ(sampleAt(*out, x, 3, 1), patternSample(x, 3, 1, false)) << path;
     }
     // A wide-gamut image shown on a wide-gamut display is not converted either.
-    ImagePtr image = makeImage(20, 10, false);
+    ImagePtr image = makeSampleImage(20, 10, false);
     Qel::ColorSpace* wide = Qel::ColorSpace::CreateWideGamutRGBColorSpace();
     image->SetColorSpace(wide);
     wide->Release();
@@ -180,7 +180,7 @@ TEST_F(DisplayTest, ClippingMarksPaintClippedPixels) {
 }
 
 TEST_F(DisplayTest, TheResultTargetIsUnturnedUnconvertedAndUnmarked) {
-    ImagePtr image = makeImage(36, 24, true);
+    ImagePtr image = makeSampleImage(36, 24, true);
     Qel::Agent agent(image.get());
     const Qel::Dictionary tree{{"OutputRotation", Qel::Value(1)},
                                {"OutputICCProfile", Qel::Value(widePath)},
@@ -221,7 +221,7 @@ uint32_t countAt(const Qel::ByteArray& bins, int i) {
 
 TEST_F(DisplayTest, HistogramCountsTheRenderedPreview) {
     const int w = 57, h = 33;
-    ImagePtr image = makeImage(w, h, false);
+    ImagePtr image = makeSampleImage(w, h, false);
     Qel::Agent agent(image.get());
     Qel::Target* target =
         agent.AddTarget("HistogramTarget", Qel::kCorrectionModePreview,
@@ -300,7 +300,7 @@ TEST_F(DisplayTest, AnUnusableDisplayProfileLeavesThePreviewUnconverted) {
     const std::string path = writeFile("grey.icc", Qel::ByteArray(bytes.data(), bytes.size()));
     const std::string garbage = writeFile("garbage.icc", Qel::ByteArray("not a profile", 13));
     for (const std::string& p : {path, garbage}) {
-        ImagePtr image = makeImage(12, 6, false);
+        ImagePtr image = makeSampleImage(12, 6, false);
         Qel::Agent agent(image.get());
         Qel::Target* target =
             agent.AddTarget(Qel::kCorrectionModePreview, {{"OutputICCProfile", Qel::Value(p)}},

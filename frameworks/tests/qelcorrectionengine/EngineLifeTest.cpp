@@ -33,7 +33,7 @@ TEST(EngineLife, FinalizeThrowsUnlessRunning) {
 // Two owners (say two program facades) that overlap: the engine keeps running until the last
 // one finalises.
 TEST(EngineLife, OverlappingOwnersShareTheEngine) {
-    ImagePtr image = makeImage(8, 8, false);
+    ImagePtr image = makeSampleImage(8, 8, false);
     auto first = std::make_unique<RunningEngine>();
     auto second = std::make_unique<RunningEngine>();
     ASSERT_TRUE(first->ok && second->ok);
@@ -50,7 +50,7 @@ TEST(EngineLife, OverlappingOwnersShareTheEngine) {
 }
 
 TEST(EngineLife, TargetsNeedARunningEngineAndPixels) {
-    ImagePtr image = makeImage(8, 8, false);
+    ImagePtr image = makeSampleImage(8, 8, false);
     {
         Qel::Agent agent(image.get());
         EXPECT_EQ(
@@ -90,7 +90,7 @@ TEST(EngineLife, TargetsNeedARunningEngineAndPixels) {
 
 TEST(EngineLife, AgentRetainsItsImage) {
     RunningEngine engine;
-    Qel::Image* image = makeImage(16, 12, false).release();
+    Qel::Image* image = makeSampleImage(16, 12, false).release();
     Qel::Agent agent(image);
     EXPECT_EQ(image->RetainCount(), 2u);
     image->Release();  // the program drops its image while the agent still renders from it

@@ -59,7 +59,7 @@ inline std::unique_ptr<Qel::PixelData> makePixels(int width, int height, bool si
     return pixels;
 }
 
-inline ImagePtr makeImage(int width, int height, bool sixteenBit) {
+inline ImagePtr makeSampleImage(int width, int height, bool sixteenBit) {
     return ImagePtr(Qel::CreateImageFromPixelData(*makePixels(width, height, sixteenBit)));
 }
 

@@ -26,6 +26,9 @@ namespace filtertest {
 
 using enginetest::ImagePtr;
 
+// One step of an 8-bit component, as a tolerance.
+constexpr float kLevel = 1.0f / 255.0f;
+
 // An 8-bit RGB image whose pixels a function gives (components 0..1).
 inline ImagePtr makeImage(int w, int h, const std::function<void(int, int, float*)>& pixel,
                           bool sixteenBit = false) {

@@ -10,8 +10,6 @@ namespace {
 
 using namespace filtertest;
 
-constexpr float kLevel = 1.0f / 255.0f;
-
 class PalvexRender : public ::testing::Test {
 protected:
     enginetest::RunningEngine engine;

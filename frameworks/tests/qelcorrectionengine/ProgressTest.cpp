@@ -19,7 +19,7 @@ protected:
     }
     static constexpr int kWidth = 3000, kHeight = 2400;  // many bands, so a cancel lands mid-render
     RunningEngine engine;
-    ImagePtr image = makeImage(kWidth, kHeight, false);
+    ImagePtr image = makeSampleImage(kWidth, kHeight, false);
     Qel::Agent agent{image.get()};
     Qel::Target* target = nullptr;
 };

@@ -51,7 +51,7 @@ TEST_F(RenderTest, EmptyTreeRendersTheSourceBitExactly) {
          {Case{false, Qel::kCorrectionModeFullSize}, Case{true, Qel::kCorrectionModeFullSize},
           Case{false, Qel::kCorrectionModePreview}, Case{true, Qel::kCorrectionModePreview}}) {
         ImagePtr image =
-            makeImage(67, 45, k.sixteenBit);  // odd sizes cut bands and blocks unevenly
+            makeSampleImage(67, 45, k.sixteenBit);  // odd sizes cut bands and blocks unevenly
         Qel::Agent agent(image.get());
         Qel::Target* target = addTarget(agent, k.mode);
         ASSERT_NE(target, nullptr);
@@ -67,7 +67,7 @@ TEST_F(RenderTest, EmptyTreeRendersTheSourceBitExactly) {
 }
 
 TEST_F(RenderTest, EightBitSourceRendersIntoSixteenBitsExactly) {
-    ImagePtr image = makeImage(9, 7, false);
+    ImagePtr image = makeSampleImage(9, 7, false);
     Qel::Agent agent(image.get());
     Qel::Target* target = addTarget(agent, Qel::kCorrectionModeFullSize);
     auto out = makeBuffer(9, 7, true);
@@ -79,7 +79,7 @@ TEST_F(RenderTest, EightBitSourceRendersIntoSixteenBitsExactly) {
 
 TEST_F(RenderTest, RotationsMovePixelsExactly) {
     const int w = 40, h = 70;  // taller than one band, so several bands write turned columns
-    ImagePtr image = makeImage(w, h, false);
+    ImagePtr image = makeSampleImage(w, h, false);
     Qel::Agent agent(image.get());
     for (int rotation = 1; rotation < 4; ++rotation) {
         Qel::Target* target = addTarget(agent, Qel::kCorrectionModePreview,
@@ -99,7 +99,7 @@ TEST_F(RenderTest, RotationsMovePixelsExactly) {
 }
 
 TEST_F(RenderTest, EveryComputeCallRefusesABufferOfTheWrongSize) {
-    ImagePtr image = makeImage(50, 30, false);
+    ImagePtr image = makeSampleImage(50, 30, false);
     Qel::Agent agent(image.get());
     Qel::Target* target = addTarget(agent, Qel::kCorrectionModePreview);
     const Qel::Rect area{10, 4, 20, 10};
@@ -161,7 +161,7 @@ std::vector<double> boxDown(const std::vector<double>& src, int w, int h, int& o
 TEST_F(RenderTest, AScaledRenderIsTheBoxDownsampledFullRender) {
     for (bool sixteenBit : {false, true}) {
         const int w = 83, h = 61;
-        ImagePtr image = makeImage(w, h, sixteenBit);
+        ImagePtr image = makeSampleImage(w, h, sixteenBit);
         Qel::Agent agent(image.get());
         Qel::Target* target = addTarget(agent, Qel::kCorrectionModeFullSize);
         auto full = makeBuffer(w, h, sixteenBit);
@@ -199,7 +199,7 @@ TEST_F(RenderTest, AScaledRenderIsTheBoxDownsampledFullRender) {
 
 TEST_F(RenderTest, SubImagesEqualTheSameWindowOfTheWholeRender) {
     const int w = 90, h = 64;
-    ImagePtr image = makeImage(w, h, false);
+    ImagePtr image = makeSampleImage(w, h, false);
     Qel::Agent agent(image.get());
     const Qel::Rect area{13, 21, 37, 29};  // in full-size output pixels
     for (int rotation = 0; rotation < 4; ++rotation) {
@@ -234,7 +234,7 @@ TEST_F(RenderTest, SubImagesEqualTheSameWindowOfTheWholeRender) {
 }
 
 TEST_F(RenderTest, AnUnscaledSubImageStickingOutIsMovedInside) {
-    ImagePtr image = makeImage(30, 20, false);
+    ImagePtr image = makeSampleImage(30, 20, false);
     Qel::Agent agent(image.get());
     Qel::Target* target = addTarget(agent, Qel::kCorrectionModePreview);
     // A 5 x 5 colour square whose corner sits two pixels from the bottom-right corner.
@@ -256,7 +256,7 @@ TEST_F(RenderTest, AnUnscaledSubImageStickingOutIsMovedInside) {
 namespace {
 
 TEST_F(RenderTest, RotationValuesThatCannotBeUsedCountAsNone) {
-    ImagePtr image = makeImage(20, 10, false);
+    ImagePtr image = makeSampleImage(20, 10, false);
     Qel::Agent agent(image.get());
     struct Case {
         Qel::Value value;
@@ -278,7 +278,7 @@ TEST_F(RenderTest, RotationValuesThatCannotBeUsedCountAsNone) {
 }
 
 TEST_F(RenderTest, OutputParametersDescribeTheGeometry) {
-    ImagePtr image = makeImage(203, 101, false);
+    ImagePtr image = makeSampleImage(203, 101, false);
     Qel::Agent agent(image.get());
     Qel::Target* target =
         addTarget(agent, Qel::kCorrectionModePreview, {{"OutputRotation", Qel::Value(1)}});
@@ -306,7 +306,7 @@ namespace {
 // the disc still averages 13 real pixels of a 5 x 5 square.
 TEST_F(RenderTest, AColourSquareAtTheCornerAveragesRealPixels) {
     const int w = 30, h = 20;
-    ImagePtr image = makeImage(w, h, false);
+    ImagePtr image = makeSampleImage(w, h, false);
     Qel::Agent agent(image.get());
     Qel::Target* target = addTarget(agent, Qel::kCorrectionModePreview);
     auto square = makeBuffer(5, 5);

@@ -153,14 +153,14 @@ Writer nondestructive(bool tiles) {
     };
 }
 
-struct LayoutCase {
+struct OnDemandLayoutCase {
     const char* name;
     Writer write;
     bool unedited;  // loaded as the unedited image of a non-destructive TIFF
 };
 
 TEST(OnDemandPixels, EveryPassGivesTheRowsOfTheHeldLoad) {
-    const LayoutCase layouts[] = {
+    const OnDemandLayoutCase layouts[] = {
         {"JPEG RGB", ownJpeg(), false},
         {"JPEG greyscale",
          converted(Qel::kSample8, "grey.jpg", "convert", "-colorspace Gray -type Grayscale "),
@@ -185,7 +185,7 @@ TEST(OnDemandPixels, EveryPassGivesTheRowsOfTheHeldLoad) {
     };
     // One pixel, a column, a row, and heights that end in a part band or tile row.
     const std::pair<int, int> sizes[] = {{1, 1}, {1, 41}, {41, 1}, {37, 53}, {300, 270}};
-    for (const LayoutCase& layout : layouts) {
+    for (const OnDemandLayoutCase& layout : layouts) {
         for (const auto& [width, height] : sizes) {
             SCOPED_TRACE(::testing::Message() << layout.name << ", " << width << " x " << height);
             qeltest::TempDir dir;

@@ -39,14 +39,14 @@ size_t occurrences(const std::string& text, const std::string& part) {
     return count;
 }
 
-struct LayoutCase {
+struct TiffLayoutCase {
     int width, height;
     int sampleType;
     bool compress;
 };
 
 TEST(TiffLayout, TilesAndStripsHoldTheSamePixels) {
-    const LayoutCase cases[] = {
+    const TiffLayoutCase cases[] = {
         {300, 270, Qel::kSample8, false},  // edge tiles partly outside the image
         {300, 270, Qel::kSample16, true},  // LZW with the predictor, 16 bits
         {256, 512, Qel::kSample8, true},   // whole tiles only
@@ -54,7 +54,7 @@ TEST(TiffLayout, TilesAndStripsHoldTheSamePixels) {
         {2, 600, Qel::kSample16, false},   // a column of tiles
         {600, 2, Qel::kSample8, true},     // a row of tiles
     };
-    for (const LayoutCase& c : cases) {
+    for (const TiffLayoutCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.width << " x " << c.height << ", sample type "
                                           << c.sampleType << (c.compress ? ", LZW" : ""));
         qeltest::TempDir dir;

@@ -13,6 +13,7 @@
 #include "debug/Log.h"
 #include "filesystem/DirectoryIterator.h"
 #include "filesystem/FileOperations.h"
+#include "filesystem/PathText.h"
 #include "filesystem/TempDir.h"
 #include "support/AssertionCapture.h"
 #include "support/Command.h"
@@ -25,8 +26,6 @@ using kav::test::TempDir;
 using kav::test::writeFile;
 
 Path p(const std::string& text) { return Path(text.c_str()); }
-
-std::string str(const Path& path) { return std::string(path.data(), path.length()); }
 
 using kav::test::commandOutput;
 using kav::test::inUnprivilegedChild;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "filesystem/PathFunctions.h"
+#include "filesystem/PathText.h"
 #include "support/AssertionCapture.h"
 
 namespace kav::filesystem {
@@ -12,8 +13,6 @@ namespace {
 using kav::test::ExpectAssertion;
 
 Path p(const char* text) { return Path(text); }
-
-std::string str(const Path& path) { return std::string(path.data(), path.length()); }
 
 // One unary path function applied to a text; `report` names the assertion
 // the call must raise, if any.

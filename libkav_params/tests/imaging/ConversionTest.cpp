@@ -141,10 +141,11 @@ std::array<D, ND> convertOne(RawPixelFormat dstFormat, RawPixelFormat srcFormat,
 
 using namespace kav::imaging;
 
-std::uint16_t h(float f) { return kav::math::halfFromFloat(f).bits(); }
+std::uint16_t halfBits(float f) { return kav::math::halfFromFloat(f).bits(); }
 
 TEST(ConversionTest, DocumentedExamples) {
-    const std::array<std::uint16_t, 4> halves = {h(0.5f), h(1.0f), h(2.0f), 0x7E00};
+    const std::array<std::uint16_t, 4> halves = {halfBits(0.5f), halfBits(1.0f), halfBits(2.0f),
+                                                 0x7E00};
     EXPECT_EQ((convertOne<std::uint8_t, std::uint16_t, 4>(PfRGBA8u, PfRGBA16f, halves)),
               (std::array<std::uint8_t, 4>{128, 255, 255, 0}));
     EXPECT_EQ((convertOne<std::uint32_t, std::uint16_t, 4>(PfRGBA32u, PfRGBA16f, halves)),
@@ -164,10 +165,10 @@ TEST(ConversionTest, DocumentedExamples) {
                                                    std::array<float, 1>{4294967296.0f}))[0],
               4294967295u);
 
-    EXPECT_EQ(
-        (convertOne<std::uint16_t, std::uint8_t, 4>(PfRGBA16f, PfRGB8u,
-                                                    std::array<std::uint8_t, 3>{17, 34, 51})),
-        (std::array<std::uint16_t, 4>{h(17 / 255.0f), h(34 / 255.0f), h(51 / 255.0f), 0x3C00}));
+    EXPECT_EQ((convertOne<std::uint16_t, std::uint8_t, 4>(PfRGBA16f, PfRGB8u,
+                                                          std::array<std::uint8_t, 3>{17, 34, 51})),
+              (std::array<std::uint16_t, 4>{halfBits(17 / 255.0f), halfBits(34 / 255.0f),
+                                            halfBits(51 / 255.0f), 0x3C00}));
 
     const std::array<std::uint8_t, 4> bytes = {10, 20, 30, 40};
     EXPECT_EQ((convertOne<std::uint8_t, std::uint8_t, 4>(PfRGBA8u, PfABGR8u, bytes)),
@@ -175,17 +176,18 @@ TEST(ConversionTest, DocumentedExamples) {
     EXPECT_EQ((convertOne<std::uint8_t, std::uint8_t, 4>(PfABGR8u, PfRGBA8u, bytes)),
               (std::array<std::uint8_t, 4>{30, 20, 10, 40}));
     EXPECT_EQ((convertOne<std::uint16_t, std::uint8_t, 4>(PfRGBA16f, PfABGR8u, bytes)),
-              (std::array<std::uint16_t, 4>{h(30 / 255.0f), h(20 / 255.0f), h(10 / 255.0f),
-                                            h(40 / 255.0f)}));
+              (std::array<std::uint16_t, 4>{halfBits(30 / 255.0f), halfBits(20 / 255.0f),
+                                            halfBits(10 / 255.0f), halfBits(40 / 255.0f)}));
 
     EXPECT_EQ((convertOne<float, std::uint16_t, 4>(PfRGBA32f, PfL16f,
-                                                   std::array<std::uint16_t, 1>{h(0.25f)})),
+                                                   std::array<std::uint16_t, 1>{halfBits(0.25f)})),
               (std::array<float, 4>{0.25f, 0.25f, 0.25f, 1.0f}));
     EXPECT_EQ((convertOne<std::uint16_t, std::uint16_t, 4>(PfRGBA16u, PfR16u,
                                                            std::array<std::uint16_t, 1>{4660})),
               (std::array<std::uint16_t, 4>{4660, 0, 0, 65535}));
     EXPECT_EQ((convertOne<float, std::uint16_t, 4>(
-                  PfRGBA32f, PfRGB16f, std::array<std::uint16_t, 3>{h(0.25f), h(-1.0f), 0x7BFF})),
+                  PfRGBA32f, PfRGB16f,
+                  std::array<std::uint16_t, 3>{halfBits(0.25f), halfBits(-1.0f), 0x7BFF})),
               (std::array<float, 4>{0.25f, -1.0f, 65504.0f, 1.0f}));
 
     EXPECT_EQ((convertOne<float, std::uint32_t, 1>(PfR32f, PfR32u,

@@ -17,7 +17,7 @@ namespace {
 using binary_parse::RangeCheckedBytePtr;
 using Bytes = std::vector<unsigned char>;
 
-std::string value(MetaData& map, const std::string& key) {
+std::string tagText(MetaData& map, const std::string& key) {
     std::string out;
     map.getStringFromTag(key, &out, 0);
     return out;
@@ -189,11 +189,11 @@ TEST_P(FlashValues, BecomeTheFiveFields) {
             static_cast<unsigned char>(big ? row.value & 0xFF : row.value >> 8)};
         StringConverter converter;
         ASSERT_EQ(converter.convertFlashXMP(RangeCheckedBytePtr(bytes, 2), &map, big), kErrorNone);
-        EXPECT_EQ(value(map, "exif:Flash/exif:Fired"), row.fired);
-        EXPECT_EQ(value(map, "exif:Flash/exif:Return"), row.returned);
-        EXPECT_EQ(value(map, "exif:Flash/exif:Mode"), row.mode);
-        EXPECT_EQ(value(map, "exif:Flash/exif:Function"), row.function);
-        EXPECT_EQ(value(map, "exif:Flash/exif:RedEyeMode"), row.redEye);
+        EXPECT_EQ(tagText(map, "exif:Flash/exif:Fired"), row.fired);
+        EXPECT_EQ(tagText(map, "exif:Flash/exif:Return"), row.returned);
+        EXPECT_EQ(tagText(map, "exif:Flash/exif:Mode"), row.mode);
+        EXPECT_EQ(tagText(map, "exif:Flash/exif:Function"), row.function);
+        EXPECT_EQ(tagText(map, "exif:Flash/exif:RedEyeMode"), row.redEye);
     }
 }
 
@@ -233,8 +233,8 @@ TEST(Flash, KeepsAStoredFlashAndRefusesShortData) {
     const unsigned char none[] = {0, 0};
     StringConverter converter;
     EXPECT_EQ(converter.convertFlashXMP(RangeCheckedBytePtr(none, 2), &map, true), kErrorNone);
-    EXPECT_EQ(value(map, "exif:Flash/exif:Fired"), "True");
-    EXPECT_EQ(value(map, "exif:Flash/exif:Mode"), "");
+    EXPECT_EQ(tagText(map, "exif:Flash/exif:Fired"), "True");
+    EXPECT_EQ(tagText(map, "exif:Flash/exif:Mode"), "");
 
     MetaData empty;
     EXPECT_EQ(converter.convertFlashXMP(RangeCheckedBytePtr(none, 1), &empty, true),
@@ -248,7 +248,7 @@ TEST(Flash, KeepsAStoredFlashAndRefusesShortData) {
 
     const unsigned char mode3[] = {0x00, 0x19};
     converter.convertFlashXMP(mode3, &empty, true);
-    EXPECT_EQ(value(empty, "exif:Flash/exif:Mode"), "3") << "the raw form";
+    EXPECT_EQ(tagText(empty, "exif:Flash/exif:Mode"), "3") << "the raw form";
 }
 
 TEST(Cfa, ColumnsRowsAndValuesWhateverTheByteOrder) {
@@ -258,9 +258,9 @@ TEST(Cfa, ColumnsRowsAndValuesWhateverTheByteOrder) {
         StringConverter converter;
         ASSERT_EQ(converter.convertCFAXMP(RangeCheckedBytePtr(pattern, 8), 8, &map, big),
                   kErrorNone);
-        EXPECT_EQ(value(map, "exif:CFAPattern/exif:Columns"), "2");
-        EXPECT_EQ(value(map, "exif:CFAPattern/exif:Rows"), "2");
-        EXPECT_EQ(value(map, "exif:CFAPattern/exif:Values"),
+        EXPECT_EQ(tagText(map, "exif:CFAPattern/exif:Columns"), "2");
+        EXPECT_EQ(tagText(map, "exif:CFAPattern/exif:Rows"), "2");
+        EXPECT_EQ(tagText(map, "exif:CFAPattern/exif:Values"),
                   "0\x1f"
                   "1\x1f"
                   "1\x1f"
@@ -269,7 +269,7 @@ TEST(Cfa, ColumnsRowsAndValuesWhateverTheByteOrder) {
     MetaData raw;
     StringConverter converter;
     converter.convertCFAXMP(pattern, 8, &raw, false);
-    EXPECT_EQ(value(raw, "exif:CFAPattern/exif:Values"),
+    EXPECT_EQ(tagText(raw, "exif:CFAPattern/exif:Values"),
               "0\x1f"
               "1\x1f"
               "1\x1f"
@@ -282,13 +282,13 @@ TEST(Cfa, PatternLongerThanItsBytes) {
     StringConverter converter;
     EXPECT_EQ(converter.convertCFAXMP(RangeCheckedBytePtr(pattern, 6), 8, &map, true),
               kErrorOutOfRange);
-    EXPECT_EQ(value(map, "exif:CFAPattern/exif:Rows"), "2") << "what came before stays";
-    EXPECT_EQ(value(map, "exif:CFAPattern/exif:Values"), "");
+    EXPECT_EQ(tagText(map, "exif:CFAPattern/exif:Rows"), "2") << "what came before stays";
+    EXPECT_EQ(tagText(map, "exif:CFAPattern/exif:Values"), "");
     MetaData header;
     EXPECT_EQ(converter.convertCFAXMP(RangeCheckedBytePtr(pattern, 3), 8, &header, true),
               kErrorOutOfRange);
-    EXPECT_EQ(value(header, "exif:CFAPattern/exif:Columns"), "2");
-    EXPECT_EQ(value(header, "exif:CFAPattern/exif:Rows"), "");
+    EXPECT_EQ(tagText(header, "exif:CFAPattern/exif:Columns"), "2");
+    EXPECT_EQ(tagText(header, "exif:CFAPattern/exif:Rows"), "");
 }
 
 struct DateCase {

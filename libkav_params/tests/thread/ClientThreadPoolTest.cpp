@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Assert.h"
+#include "Closure.h"
 #include "Exception.h"
 #include "Gate.h"
 #include "Watchdog.h"
@@ -30,11 +31,7 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-Function0<void> closure(std::function<void()> f) {
-    return Function0<void>([f] { f(); });
-}
-
-SharedPtr<ClientThreadPool> makePool(int workers) {
+SharedPtr<ClientThreadPool> makeClientPool(int workers) {
     return SharedPtr<ClientThreadPool>(new ClientThreadPool(workers, ThreadPriority::Normal));
 }
 
@@ -69,14 +66,14 @@ TEST(ClientThreadPool, WorkerCountDefaultsToProcessorsButAtLeastTwo) {
         int workers;
     };
     for (const Case& c : {Case{0, expected}, Case{-4, expected}, Case{3, 3}, Case{1, 1}}) {
-        auto pool = makePool(c.requested);
+        auto pool = makeClientPool(c.requested);
         EXPECT_EQ(pool->numberOfThreads(), c.workers) << "requested " << c.requested;
         EXPECT_EQ(pool->numberOfOobThreads(), 3);
     }
 }
 
 TEST(ClientThreadPool, BlockedPoolReleasesTasksInPriorityThenSubmissionOrder) {
-    auto pool = makePool(1);
+    auto pool = makeClientPool(1);
     Blockers blockers(*pool, 1);
     std::mutex orderMutex;
     std::vector<std::string> order;
@@ -99,7 +96,7 @@ TEST(ClientThreadPool, BlockedPoolReleasesTasksInPriorityThenSubmissionOrder) {
 }
 
 TEST(ClientThreadPool, ThrowingTasksFailWithOneCriticalLogLine) {
-    auto pool = makePool(2);
+    auto pool = makeClientPool(2);
     struct Case {
         Function0<void> body;
         std::string message;
@@ -122,7 +119,7 @@ TEST(ClientThreadPool, ThrowingTasksFailWithOneCriticalLogLine) {
 }
 
 TEST(ClientThreadPool, CancelledQueuedTaskNeverRunsAndReleasesItsCallable) {
-    auto pool = makePool(1);
+    auto pool = makeClientPool(1);
     Blockers blockers(*pool, 1);
     std::atomic<bool> ran{false};
     auto held = std::make_shared<int>(7);
@@ -141,7 +138,7 @@ TEST(ClientThreadPool, CancelledQueuedTaskNeverRunsAndReleasesItsCallable) {
 }
 
 TEST(ClientThreadPool, RunTaskStartsDeferredTasksOnly) {
-    auto pool = makePool(2);
+    auto pool = makeClientPool(2);
     Gate gate;
     std::atomic<bool> running{false};
     TaskPtr task = pool->addTask(closure([&] {
@@ -164,7 +161,7 @@ TEST(ClientThreadPool, RunTaskStartsDeferredTasksOnly) {
 }
 
 TEST(ClientThreadPool, DelayedTaskStartsNoEarlierThanItsDelay) {
-    auto pool = makePool(2);
+    auto pool = makeClientPool(2);
     std::atomic<Clock::rep> startedAt{0};
     const auto submitted = Clock::now();
     TaskPtr task = pool->addTask(
@@ -177,7 +174,7 @@ TEST(ClientThreadPool, DelayedTaskStartsNoEarlierThanItsDelay) {
 }
 
 TEST(ClientThreadPool, DelayedTaskCancelledBeforeItsTimeNeverRuns) {
-    auto pool = makePool(2);
+    auto pool = makeClientPool(2);
     std::atomic<bool> ran{false};
     TaskPtr cancelled = pool->addTask(closure([&] { ran = true; }), 0, true, nullptr);
     TaskPtr witness = pool->addTask(closure([] {}), 0, true, nullptr);
@@ -193,7 +190,7 @@ TEST(ClientThreadPool, DelayedTaskCancelledBeforeItsTimeNeverRuns) {
 }
 
 TEST(ClientThreadPool, WaitTaskTimesOutOnALongTask) {
-    auto pool = makePool(1);
+    auto pool = makeClientPool(1);
     Gate gate;
     TaskPtr task = pool->addTask(closure([&] { gate.wait(); }), 0, false, nullptr);
     const auto start = Clock::now();
@@ -204,7 +201,7 @@ TEST(ClientThreadPool, WaitTaskTimesOutOnALongTask) {
 }
 
 TEST(ClientThreadPool, InterruptTaskWaitsForARunningTask) {
-    auto pool = makePool(1);
+    auto pool = makeClientPool(1);
     Gate started;
     std::atomic<bool> finished{false};
     TaskPtr task = pool->addTask(closure([&] {
@@ -224,7 +221,7 @@ TEST(ClientThreadPool, InterruptTaskWaitsForARunningTask) {
 }
 
 TEST(ClientThreadPool, OutOfBandWorkersGrowForABurstAndShrinkBackToThree) {
-    auto pool = makePool(1);
+    auto pool = makeClientPool(1);
     Gate gate;
     std::atomic<int> running{0};
     std::vector<TaskPtr> tasks;
@@ -249,7 +246,7 @@ TEST(ClientThreadPool, OutOfBandWorkersGrowForABurstAndShrinkBackToThree) {
 }
 
 TEST(ClientThreadPool, NormalWorkersNeverRunOutOfBandTasks) {
-    auto pool = makePool(1);
+    auto pool = makeClientPool(1);
     Blockers blockers(*pool, 1);  // the only normal worker is busy
     TaskPtr oob = pool->addTask(closure([] {}), Task::OOB, false, nullptr);
     EXPECT_TRUE(pool->waitTask(oob, 0));
@@ -260,7 +257,7 @@ TEST(ClientThreadPool, NormalWorkersNeverRunOutOfBandTasks) {
 }
 
 TEST(ClientThreadPool, TaskSignalsCarryWorkerNumbersFromZeroAndSeeTheTaskRunning) {
-    auto pool = makePool(2);
+    auto pool = makeClientPool(2);
     std::mutex m;
     std::vector<std::pair<int, int>> begins, ends;  // worker, status
     kav::util::AutoConnection a = pool->taskBegin.connect([&](const int& w, const TaskPtr& t) {
@@ -296,7 +293,7 @@ TEST(ClientThreadPool, TaskSignalsCarryWorkerNumbersFromZeroAndSeeTheTaskRunning
 }
 
 TEST(ClientThreadPool, SuspensionPointRunsAQueuedNormalTaskOnTheCallingThread) {
-    auto pool = makePool(1);
+    auto pool = makeClientPool(1);
     Blockers blockers(*pool, 1);
     EXPECT_FALSE(pool->suspensionPoint());  // nothing queued
     std::atomic<int> ranOn{0};
@@ -326,7 +323,7 @@ TEST(ClientThreadPool, InitializersRunOnceOnEveryWorkerAndFinalizeAtTheEnd) {
         }
     } init;
     {
-        auto pool = makePool(2);
+        auto pool = makeClientPool(2);
         pool->addInitializer(&init);
         std::vector<TaskPtr> tasks;
         for (int i = 0; i < 50; ++i)
@@ -338,14 +335,14 @@ TEST(ClientThreadPool, InitializersRunOnceOnEveryWorkerAndFinalizeAtTheEnd) {
 }
 
 TEST(ClientThreadPool, PriorityOutsideTheRangeIsReported) {
-    auto pool = makePool(1);
+    auto pool = makeClientPool(1);
     kav::test::ExpectAssertion expected("priority == Task::OOB");
     TaskPtr task = pool->addTask(closure([] {}), 70, false, nullptr);
     EXPECT_TRUE(pool->waitTask(task, 0));
 }
 
 TEST(ClientThreadPool, NullTasksAreReported) {
-    auto pool = makePool(1);
+    auto pool = makeClientPool(1);
     kav::test::ExpectAssertion expected("task");
     EXPECT_FALSE(pool->runTask(TaskPtr()));
     pool->runTask(TaskPtr(), 5);
@@ -373,7 +370,7 @@ struct DestructionWatch {
 }  // namespace
 
 TEST(ClientThreadPool, DestructionCancelsWhatItDropsAndWaitsForRunningTasks) {
-    auto pool = makePool(1);
+    auto pool = makeClientPool(1);
     Gate gate;
     std::atomic<bool> blockerDone{false};
     TaskPtr blocker = pool->addTask(closure([&] {
@@ -406,7 +403,7 @@ TEST(ClientThreadPool, DestructionCancelsWhatItDropsAndWaitsForRunningTasks) {
 // destructor waits for them (ASan reports any touch of the freed pool).
 TEST(ClientThreadPool, DestructionRightAfterAnOutOfBandBurstIsSafe) {
     for (int round = 0; round < 20; ++round) {
-        auto pool = makePool(1);
+        auto pool = makeClientPool(1);
         Gate gate;
         std::atomic<int> running{0};
         std::vector<TaskPtr> tasks;
@@ -431,7 +428,7 @@ TEST(ClientThreadPool, DestructionRightAfterAnOutOfBandBurstIsSafe) {
 TEST(ClientThreadPool, BurstsReachEveryWorker) {
     Watchdog watchdog("ClientThreadPool.BurstsReachEveryWorker", std::chrono::seconds(120));
     constexpr int kWorkers = 4;
-    auto pool = makePool(kWorkers);
+    auto pool = makeClientPool(kWorkers);
     struct Case {
         const char* name;
         std::chrono::microseconds idleBefore;  // lets the workers fall asleep
@@ -464,7 +461,7 @@ TEST(ClientThreadPool, BurstsReachEveryWorker) {
 TEST(ClientThreadPool, SubmissionsMeetingFallingAsleepWorkersAreNotLost) {
     Watchdog watchdog("ClientThreadPool.SubmissionsMeetingFallingAsleepWorkers",
                       std::chrono::seconds(120));
-    auto pool = makePool(2);
+    auto pool = makeClientPool(2);
     const std::chrono::microseconds gaps[] = {
         std::chrono::microseconds(0), std::chrono::microseconds(40), std::chrono::microseconds(60),
         std::chrono::microseconds(200)};

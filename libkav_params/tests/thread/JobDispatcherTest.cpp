@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "Closure.h"
 #include "Exception.h"
 #include "Gate.h"
 #include "support/AssertionCapture.h"
@@ -26,10 +27,6 @@ using kav::thread::TargetThreadPool;
 using kav::util::Function0;
 
 namespace {
-
-Function0<void> closure(std::function<void()> f) {
-    return Function0<void>([f] { f(); });
-}
 
 // Records every completion call: which job and how it ended.
 struct Completions {

@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "Closure.h"
 #include "Gate.h"
 #include "Watchdog.h"
 #include "support/AssertionCapture.h"
@@ -26,10 +27,6 @@ using kav::util::SharedPtr;
 
 namespace {
 
-Function0<void> closure(std::function<void()> f) {
-    return Function0<void>([f] { f(); });
-}
-
 // A sequentializer hands the turn on from inside a task, so its last wait can
 // return while the worker of an earlier task still finishes the pool's
 // bookkeeping. The pools of these tests are released only once idle, as
@@ -47,7 +44,7 @@ struct ReleaseIdlePools : ::testing::EmptyTestEventListener {
     return true;
 }();
 
-SharedPtr<IThreadPool> makePool(int workers) {
+SharedPtr<IThreadPool> makeKeptPool(int workers) {
     s_pools.emplace_back(new ClientThreadPool(workers, ThreadPriority::Normal));
     return s_pools.back();
 }
@@ -82,7 +79,7 @@ struct Journal {
 }  // namespace
 
 TEST(Sequentializer, FunctionsRunInOrderOneAtATimeOnAManyWorkerPool) {
-    Sequentializer seq(makePool(8), true);
+    Sequentializer seq(makeKeptPool(8), true);
     Journal journal;
     std::vector<TaskPtr> tasks;
     std::vector<std::string> expected;
@@ -98,7 +95,7 @@ TEST(Sequentializer, FunctionsRunInOrderOneAtATimeOnAManyWorkerPool) {
 }
 
 TEST(Sequentializer, IdleSequentializerHandsANewTaskToThePoolAtOnce) {
-    auto pool = makePool(1);
+    auto pool = makeKeptPool(1);
     Gate gate;
     TaskPtr blocker =
         pool->addTask(closure([&] { gate.wait(); }), Task::PriorityMax, false, nullptr);
@@ -113,7 +110,7 @@ TEST(Sequentializer, IdleSequentializerHandsANewTaskToThePoolAtOnce) {
 }
 
 TEST(Sequentializer, CancellingAWaitingTaskSkipsIt) {
-    Sequentializer seq(makePool(4), true);
+    Sequentializer seq(makeKeptPool(4), true);
     Journal journal;
     Gate gate;
     TaskPtr a = seq.addTask(journal.entry("A", [&] { gate.wait(); }), 0);
@@ -128,7 +125,7 @@ TEST(Sequentializer, CancellingAWaitingTaskSkipsIt) {
 }
 
 TEST(Sequentializer, CancellingTheActiveTaskBeforeItStartsHandsTheTurnOn) {
-    auto pool = makePool(1);
+    auto pool = makeKeptPool(1);
     Gate gate;
     TaskPtr blocker =
         pool->addTask(closure([&] { gate.wait(); }), Task::PriorityMax, false, nullptr);
@@ -145,7 +142,7 @@ TEST(Sequentializer, CancellingTheActiveTaskBeforeItStartsHandsTheTurnOn) {
 }
 
 TEST(Sequentializer, CancellingTheRunningTaskHasNoEffect) {
-    Sequentializer seq(makePool(4), true);
+    Sequentializer seq(makeKeptPool(4), true);
     Journal journal;
     Gate gate;
     std::atomic<bool> started{false};
@@ -166,7 +163,7 @@ TEST(Sequentializer, CancellingTheRunningTaskHasNoEffect) {
 }
 
 TEST(Sequentializer, ThrowingFunctionIsLoggedAndTheNextStillRuns) {
-    Sequentializer seq(makePool(2), true);
+    Sequentializer seq(makeKeptPool(2), true);
     struct Case {
         Function0<void> body;
         std::string message;
@@ -197,7 +194,7 @@ TEST(Sequentializer, ThrowingFunctionIsLoggedAndTheNextStillRuns) {
 }
 
 TEST(Sequentializer, CancelAllLeavesOnlyTheRunningFunction) {
-    Sequentializer seq(makePool(4), true);
+    Sequentializer seq(makeKeptPool(4), true);
     Journal journal;
     Gate gate;
     std::atomic<bool> started{false};
@@ -225,7 +222,7 @@ TEST(Sequentializer, CancelAllLeavesOnlyTheRunningFunction) {
 }
 
 TEST(Sequentializer, DestructionWithoutWaitingCancelsWaitingFunctionsAndWaitsForTheActiveOne) {
-    auto pool = makePool(4);
+    auto pool = makeKeptPool(4);
     Journal journal;
     Gate gate;
     std::atomic<bool> started{false};
@@ -254,7 +251,7 @@ TEST(Sequentializer, DestructionWithoutWaitingCancelsWaitingFunctionsAndWaitsFor
 TEST(Sequentializer, DestructionWithWaitingRunsEveryFunction) {
     Journal journal;
     {
-        Sequentializer seq(makePool(4), true);
+        Sequentializer seq(makeKeptPool(4), true);
         for (const char* label : {"A", "B", "C"}) {
             seq.addTask(journal.entry(label, [] { kav::thread::sleepMs(5); }), 0);
         }
@@ -275,7 +272,7 @@ TEST(Sequentializer, NullPoolMeansTheDefaultPool) {
 TEST(Sequentializer, StressNeverRunsTwoFunctionsAtOnce) {
     Watchdog watchdog("Sequentializer.StressNeverRunsTwoFunctionsAtOnce",
                       std::chrono::seconds(240));
-    auto pool = makePool(8);
+    auto pool = makeKeptPool(8);
     Sequentializer seq(pool, true);
     std::atomic<int> inFlight{0};
     std::atomic<int> overlaps{0};

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Closure.h"
 #include "Exception.h"
 #include "Gate.h"
 #include "support/AssertionCapture.h"
@@ -23,10 +24,6 @@ using kav::util::Function0;
 using kav::util::SharedPtr;
 
 namespace {
-
-Function0<void> closure(std::function<void()> f) {
-    return Function0<void>([f] { f(); });
-}
 
 SharedPtr<IThreadPool> makePool(int workers) {
     return SharedPtr<IThreadPool>(new ClientThreadPool(workers, ThreadPriority::Normal));

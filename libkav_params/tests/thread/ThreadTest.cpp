@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "Closure.h"
 #include "Gate.h"
 #include "support/AssertionCapture.h"
 #include "thread/ScratchPad.h"
@@ -18,13 +19,7 @@ using kav::thread::Thread;
 using kav::thread::ThreadInterruptedException;
 using kav::util::Function0;
 
-namespace {
-
-Function0<void> closure(std::function<void()> f) {
-    return Function0<void>([f] { f(); });
-}
-
-}  // namespace
+namespace {}  // namespace
 
 TEST(Thread, RunsTheCallableAndKnowsItsNumberOnceRunning) {
     std::atomic<int> seen{0};
