@@ -2,9 +2,11 @@
 
 #include <QtTest/qtestkeyboard.h>
 #include <QtTest/qtestmouse.h>
+#include <QtTest/qtestsystem.h>
 
 #include <QCoreApplication>
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QMimeData>
 #include <QPointer>
 #include <QQuickWindow>
@@ -35,23 +37,25 @@ void InputEvents::mouseDrag(QPointF from, QPointF to, int steps, Qt::KeyboardMod
     QTest::mouseRelease(&window, Qt::LeftButton, modifiers, to.toPoint());
 }
 
-void InputEvents::keyClick(Qt::Key key, Qt::KeyboardModifiers modifiers) {
-    activate();
+bool InputEvents::keyClick(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    if (!takeKeyboardFocus()) return false;
     // The press may close and destroy the window (Return in a dialog); the release goes only to
     // a window that is still there.
     const QPointer<QQuickWindow> target(&window);
     QTest::keyPress(&window, key, modifiers);
     if (target) QTest::keyRelease(target.data(), key, modifiers);
+    return true;
 }
 
-void InputEvents::inputText(const QString& text) {
-    activate();
+bool InputEvents::inputText(const QString& text) {
+    if (!takeKeyboardFocus()) return false;
     for (const QChar character : text) {
         const auto key = static_cast<Qt::Key>(character.toUpper().unicode());
         const Qt::KeyboardModifiers modifiers =
             character.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
         QTest::sendKeyEvent(QTest::Click, &window, key, QString(character), modifiers);
     }
+    return true;
 }
 
 bool InputEvents::dropUrls(QPointF position, const QList<QUrl>& urls) {
@@ -67,9 +71,18 @@ bool InputEvents::dropUrls(QPointF position, const QList<QUrl>& urls) {
     return drop.isAccepted();
 }
 
-void InputEvents::activate() {
-    // Window shortcuts only see keys of the active window.
-    if (!window.isActive()) window.requestActivate();
+bool InputEvents::takeKeyboardFocus() {
+    // Shortcuts take a key by the window that has the keyboard focus, whichever window the key is
+    // sent to. A dialog counts as active (QWindow::isActive) while its parent has the focus, and
+    // the keys typed into it then fire the parent's one-letter shortcuts ("L" folds the left
+    // panel) instead of reaching its field: the window itself must have the focus first. The
+    // window system grants it a moment after the request, later under load.
+    if (QGuiApplication::focusWindow() == &window) return true;
+    window.requestActivate();
+    const QPointer<QQuickWindow> target(&window);
+    return QTest::qWaitFor([&] { return !target || QGuiApplication::focusWindow() == target; },
+                           kFocusTimeLimit) &&
+           target;
 }
 
 }  // namespace ui::uitest

@@ -23,15 +23,18 @@ public:
     // Presses at `from`, moves in `steps` equal steps to `to` with the button held, releases;
     // the press and the release with `modifiers` held.
     void mouseDrag(QPointF from, QPointF to, int steps, Qt::KeyboardModifiers modifiers);
+    // Keys go to the window once it has the keyboard focus; false, with nothing typed, when it
+    // did not take the focus within kFocusTimeLimit.
+    static constexpr int kFocusTimeLimit = 20000;  // ms, within a call's 30 s
     // `key` with `modifiers` pressed and released.
-    void keyClick(Qt::Key key, Qt::KeyboardModifiers modifiers);
+    bool keyClick(Qt::Key key, Qt::KeyboardModifiers modifiers);
     // Types `text` one character at a time.
-    void inputText(const QString& text);
+    bool inputText(const QString& text);
     // Drags `urls` in at `position` and drops them; true when an item accepted the drop.
     bool dropUrls(QPointF position, const QList<QUrl>& urls);
 
 private:
-    void activate();
+    bool takeKeyboardFocus();
 
     QQuickWindow& window;
 };

@@ -3,6 +3,7 @@
 #include <QQuickWindow>
 #include <QUrl>
 #include <utility>
+#include <xmlrpc-c/base.hpp>
 
 #include "uitest/InputEvents.h"
 #include "uitest/MethodSupport.h"
@@ -35,6 +36,15 @@ std::pair<int, Qt::KeyboardModifiers> keyOf(const QString& text, bool modifiersO
 
 void focus(const InputTarget& target) {
     if (target.item != nullptr) target.item->forceActiveFocus(Qt::OtherFocusReason);
+}
+
+[[noreturn]] void noKeyboardFocus(const QString& path) {
+    throw xmlrpc_c::fault(QStringLiteral("the window of \"%1\" did not take the keyboard focus "
+                                         "within %2 s: no key was sent")
+                              .arg(path)
+                              .arg(InputEvents::kFocusTimeLimit / 1000)
+                              .toStdString(),
+                          xmlrpc_c::fault::CODE_REQUEST_REFUSED);
 }
 
 }  // namespace
@@ -85,7 +95,8 @@ void addInputMethods(xmlrpc_c::registry& registry, GuiThreadCall& calls) {
             const Qt::KeyboardModifiers all = keyModifiers | keyOf(modifiers, true).second;
             const InputTarget target = inputTarget(path);
             focus(target);
-            InputEvents(*target.window).keyClick(static_cast<Qt::Key>(code), all);
+            if (!InputEvents(*target.window).keyClick(static_cast<Qt::Key>(code), all))
+                noKeyboardFocus(path);
             return xmlrpc_c::value_boolean(true);
         };
     });
@@ -96,7 +107,7 @@ void addInputMethods(xmlrpc_c::registry& registry, GuiThreadCall& calls) {
         return [path, text]() -> xmlrpc_c::value {
             const InputTarget target = inputTarget(path);
             focus(target);
-            InputEvents(*target.window).inputText(text);
+            if (!InputEvents(*target.window).inputText(text)) noKeyboardFocus(path);
             return xmlrpc_c::value_boolean(true);
         };
     });

@@ -338,18 +338,6 @@ class Session:
         self.server.mouseClick(entry, 10, 5, "left")
         self.wait_for_property(box, "currentIndex", row)
 
-    def keyClick(self, path, key, modifiers):
-        """The server's keyClick, once the window of `path` is the active one: keys typed into a
-        window that has not become active yet (a window manager activates a new window a moment
-        after it maps it) reach no item."""
-        self.activate(path.split("/")[0])
-        return self.server.keyClick(path, key, modifiers)
-
-    def inputText(self, path, text):
-        """The server's inputText, once the window of `path` is the active one (see keyClick)."""
-        self.activate(path.split("/")[0])
-        return self.server.inputText(path, text)
-
     def activate(self, window=MAIN_WINDOW):
         """Makes `window` the active one, as a user's click would: keys reach only the active
         window, and no window manager activates one here when another closes."""

@@ -28,6 +28,13 @@ Window {
         onActivated: shortcutHits += 1
     }
 
+    // A one-letter shortcut, as the program's "L" that folds its left panel.
+    property int letterShortcutHits: 0
+    Shortcut {
+        sequence: "L"
+        onActivated: letterShortcutHits += 1
+    }
+
     Rectangle {
         objectName: "box"
         x: 10
@@ -120,5 +127,18 @@ Window {
         height: 40
 
         Rectangle { width: 7; height: 7 }
+    }
+
+    // A dialog of the fixture's with a field, shown by the test that types into it.
+    Window {
+        objectName: "typingDialog"
+        width: 200
+        height: 40
+
+        TextInput {
+            objectName: "dialogInput"
+            width: 180
+            height: 20
+        }
     }
 }

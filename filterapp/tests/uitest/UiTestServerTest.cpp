@@ -204,6 +204,30 @@ TEST_F(UiTestServerTest, InputReachesItemsAsRealInput) {
         call("dropUrls", params("fixture/box", xmlrpc_c::value_array(urls)))));
 }
 
+// Keys for a dialog wait until the dialog itself has the keyboard focus. While its parent still
+// has it, the dialog counts as active, and the parent's one-letter shortcuts would take the
+// letters typed for the dialog's field.
+TEST_F(UiTestServerTest, KeysForADialogReachItsFieldWhileItsParentHasTheFocus) {
+    auto* fixture = qobject_cast<QWindow*>(engine->rootObjects()[0]);
+    auto* dialog = fixture->findChild<QWindow*>(QStringLiteral("typingDialog"));
+    ASSERT_NE(dialog, nullptr);
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    fixture->requestActivate();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == fixture; }));
+    ASSERT_TRUE(dialog->isActive());  // the state the keys must not be fooled by
+
+    call("inputText", params("typingDialog/dialogInput", std::string("lol")));
+    call("keyClick", params("typingDialog/dialogInput", std::string("L"), std::string("")));
+    EXPECT_EQ(text("typingDialog/dialogInput", "text"), "loll");
+    EXPECT_EQ(number("fixture", "letterShortcutHits"), 0);
+    EXPECT_EQ(QGuiApplication::focusWindow(), dialog);
+
+    // Keys for the fixture take the focus back, and its shortcut sees them.
+    call("keyClick", params("fixture", std::string("L"), std::string("")));
+    EXPECT_EQ(number("fixture", "letterShortcutHits"), 1);
+}
+
 TEST_F(UiTestServerTest, ScreenshotsAndWarningsGoBackToTheCaller) {
     const std::vector<unsigned char> png =
         xmlrpc_c::value_bytestring(call("screenshot", params("fixture/box"))).vectorUcharValue();
