@@ -339,8 +339,9 @@ class Session:
         self.wait_for_property(box, "currentIndex", row)
 
     def activate(self, window=MAIN_WINDOW):
-        """Makes `window` the active one, as a user's click would: keys reach only the active
-        window, and no window manager activates one here when another closes."""
+        """Makes `window` the active one, as a user's click would: its items hold the focus
+        (activeFocus) only while it is active, and no window manager activates one here when
+        another closes. Keys sent through the server wait for their own window's focus."""
         self.server.invokeMethod(window, "requestActivate", [])
         self.wait_for_property(window, "active", True)
 
