@@ -178,7 +178,7 @@ void ClientThreadPool::runInitializers(Worker& worker) {
     worker.initializersSeen = _initializers.size();
 }
 
-TaskPtr ClientThreadPool::takeNormalTask() {
+TaskPtr ClientThreadPool::takeNormalTask(Worker& worker) {
     if (!_queue->hasNormalJobs()) return TaskPtr();
     // Counted as working before it reserves, so that whoever sees the live
     // count drop also sees the worker that took it.
@@ -191,7 +191,7 @@ TaskPtr ClientThreadPool::takeNormalTask() {
         }
         if (!task) _queue->unreserve();
     }
-    if (!task) _working.fetch_sub(1);
+    if (!task) uncountWorker(worker);
     return task;
 }
 
@@ -202,7 +202,7 @@ void ClientThreadPool::normalWorkerLoop(Worker& worker) {
             ScopedLock<Mutex> lock(_lock);
             runInitializers(worker);
         }
-        if (TaskPtr task = takeNormalTask()) {
+        if (TaskPtr task = takeNormalTask(worker)) {
             if (watching) {
                 watching = false;
                 _watching.fetch_sub(1);
@@ -245,7 +245,9 @@ void ClientThreadPool::oobWorkerLoop(Worker& worker, ScopedLock<Mutex>& lock) {
         }
         if (!task) {
             // A task cancelled while this worker looked is about to leave the count.
-            _working.fetch_sub(1);
+            lock.unlock();
+            uncountWorker(worker);
+            lock.lock();
             continue;
         }
         ++_oobWorking;
@@ -308,6 +310,10 @@ void ClientThreadPool::emitIdleIfIdle(Worker& worker) {
     } catch (const ThreadInterruptedException&) {
         worker.leave = true;
     }
+}
+
+void ClientThreadPool::uncountWorker(Worker& worker) {
+    if (_working.fetch_sub(1) == 1) emitIdleIfIdle(worker);
 }
 
 void ClientThreadPool::notifyTaskDone() {

@@ -126,7 +126,7 @@ private:
     // Runs the initializers this worker has not run yet (the main lock held).
     void runInitializers(Worker& worker);
     // Takes the next normal task for a worker (counted in _working), or null.
-    TaskPtr takeNormalTask();
+    TaskPtr takeNormalTask(Worker& worker);
     // Emits the task signals around the task's callable; returns Finished or Failed.
     int execute(Worker& worker, const TaskPtr& task, const util::Function0<void>& callable);
     // The end of a task run by a worker: _working, the status and the waiters.
@@ -134,6 +134,10 @@ private:
     bool settleTask(const TaskPtr& task, int result);
     // Emits becameIdle when nothing is queued and nothing running.
     void emitIdleIfIdle(Worker& worker);
+    // Takes back the count of a worker that found no task after all. When that
+    // count kept the last task's end from seeing an idle pool, this worker is
+    // the last one out and emits becameIdle in its place.
+    void uncountWorker(Worker& worker);
     // Watches the queue for normal work for a few microseconds; true when some
     // appeared (or the pool stops).
     bool spinForWork();

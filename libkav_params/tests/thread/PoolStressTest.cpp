@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "Gate.h"
 #include "Watchdog.h"
 #include "thread/ClientThreadPool.h"
 #include "thread/TaskGroup.h"
@@ -110,5 +111,25 @@ TEST(PoolStress, ThroughTaskGroupsEveryTaskReachesExactlyOneFinalStatus) {
     for (auto& g : groups) {
         g->waitAll();
         EXPECT_EQ(g->getActiveTaskCount(), 0);
+    }
+}
+
+// A worker that looks for work while the last task is taken counts itself as
+// working for a moment; whichever of the two leaves the count last must still
+// announce the idle pool.
+TEST(PoolStress, EveryBurstOfTasksEndsInBecameIdle) {
+    Watchdog watchdog("PoolStress.EveryBurstOfTasksEndsInBecameIdle", std::chrono::seconds(240));
+    SharedPtr<ClientThreadPool> pool(new ClientThreadPool(4, ThreadPriority::Normal));
+    std::atomic<int> idle{0};
+    kav::util::AutoConnection connection = pool->becameIdle.connect([&] { ++idle; });
+    for (int burst = 0; burst < 2000; ++burst) {
+        const int before = idle.load();
+        std::vector<TaskPtr> tasks;
+        for (int i = 0; i < 1 + burst % 7; ++i) {
+            const int priority = i == 0 && burst % 5 == 0 ? Task::OOB : 0;
+            tasks.push_back(pool->addTask(Function0<void>([] {}), priority, false, nullptr));
+        }
+        for (const TaskPtr& t : tasks) ASSERT_TRUE(pool->waitTask(t, 0));
+        ASSERT_TRUE(eventually([&] { return idle.load() > before; })) << "burst " << burst;
     }
 }
