@@ -390,6 +390,10 @@ void UiController::prepareForImageLoading() {
     imageLoaded = false;
     clippingColorsUI->reset(true);
     history->blockSignals(true);
+    // The new image's history replaces the last one's while its signals are blocked, so the
+    // presets controller does not hear of it: without this, choosing the preset applied to the
+    // last image, before the new one's previews are ready, was taken as already applied.
+    presets->setCurrentPresetIndex(-1);
     navigatorUI->reset();
     loupeUI->forgetImage();
     luminance->reset();

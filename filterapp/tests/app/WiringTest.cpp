@@ -1,7 +1,8 @@
 // The application object's wiring with the real controllers, in process on Qt's offscreen
 // platform: what happens around a load (the signals blocked and freed, the zoom given the
-// image), which output renders feed which histogram, the luminance overlay's refresh, a failed
-// load, and the enumeration types that invokables and properties spell.
+// image, the preset applied before forgotten), which output renders feed which histogram, the
+// luminance overlay's refresh, a failed load, and the enumeration types that invokables and
+// properties spell.
 //
 // Arguments: <quillon|palvex>, then QtTest's own.
 
@@ -22,6 +23,8 @@
 #include "image/LuminanceController.h"
 #include "image/NavigatorUIController.h"
 #include "image/ZoomUIController.h"
+#include "preset/PresetsController.h"
+#include "window/PopupController.h"
 #include "window/ProgressBarPopupController.h"
 
 namespace {
@@ -165,6 +168,36 @@ private Q_SLOTS:
         QVERIFY(!history()->signalsBlocked());
         QVERIFY(!sliderModel()->signalsBlocked());
         QVERIFY(filter()->getCorrections(true) == reset);
+    }
+
+    // A new image has no preset applied yet: the preset applied to the last image, chosen again
+    // as soon as the next one shows and before its previews are ready, is asked about instead
+    // of being taken as already applied and ignored.
+    void theLastImagesPresetIsAskedAboutForTheNext() {
+        auto* presets = published<ui::preset::PresetsController>("PresetsController");
+        const QString name =
+            evaluate(QStringLiteral("PresetsModel.getItem(0).preset_name")).toString();
+        QVERIFY(!name.isEmpty());
+        // The popups are answered through their controller: this test's program links the
+        // widgets, under which QtTest's mouse clicks take the application for a QApplication.
+        auto& popups = ui::window::PopupController::instance();
+        // The notices of the earlier cases' loads first.
+        while (!popups.isQueueEmpty())
+            popups.close(false, ui::window::PopupController::CLOSE_BUTTON);
+        presets->applyPreset(name);
+        QVERIFY(evaluate(QStringLiteral("PopupController.visible")).toBool());
+        popups.close(false, ui::window::PopupController::DEFAULT_OK_BUTTON);
+        QCOMPARE(
+            presets->getCurrentPresetIndex(),
+            evaluate(QStringLiteral("PresetsModel.getIndexForPresetName('%1')").arg(name)).toInt());
+
+        application.prepareForImageLoading();
+        QCOMPARE(presets->getCurrentPresetIndex(), -1);
+        presets->applyPreset(name);
+        QVERIFY(evaluate(QStringLiteral("PopupController.visible")).toBool());
+        popups.close(false, ui::window::PopupController::CANCEL_BUTTON);  // "No"
+        QVERIFY(popups.isQueueEmpty());
+        application.handleImagePreprocessed();
     }
 
     // The zoom gets the size after the EXIF rotation.
