@@ -24,6 +24,7 @@
 #include "image/NavigatorUIController.h"
 #include "image/ZoomUIController.h"
 #include "preset/PresetsController.h"
+#include "preset/PresetsModel.h"
 #include "window/PopupController.h"
 #include "window/ProgressBarPopupController.h"
 
@@ -175,8 +176,9 @@ private Q_SLOTS:
     // of being taken as already applied and ignored.
     void theLastImagesPresetIsAskedAboutForTheNext() {
         auto* presets = published<ui::preset::PresetsController>("PresetsController");
-        const QString name =
-            evaluate(QStringLiteral("PresetsModel.getItem(0).preset_name")).toString();
+        auto* model = published<ui::preset::PresetsModel>("PresetsModel");
+        QVERIFY(presets && model);
+        const QString name = model->getItem(0).value(QStringLiteral("preset_name")).toString();
         QVERIFY(!name.isEmpty());
         // The popups are answered through their controller: this test's program links the
         // widgets, under which QtTest's mouse clicks take the application for a QApplication.
@@ -187,9 +189,7 @@ private Q_SLOTS:
         presets->applyPreset(name);
         QVERIFY(evaluate(QStringLiteral("PopupController.visible")).toBool());
         popups.close(false, ui::window::PopupController::DEFAULT_OK_BUTTON);
-        QCOMPARE(
-            presets->getCurrentPresetIndex(),
-            evaluate(QStringLiteral("PresetsModel.getIndexForPresetName('%1')").arg(name)).toInt());
+        QCOMPARE(presets->getCurrentPresetIndex(), model->getIndexForPresetName(name));
 
         application.prepareForImageLoading();
         QCOMPARE(presets->getCurrentPresetIndex(), -1);
