@@ -125,6 +125,9 @@ ExifStatus Exif::Load(const std::string& path, int fileFormat, const Dictionary&
                                                   : fields.iptc);
         m_photoshop = ByteArray(std::move(fields.photoshop));
         m_xmp = ByteArray(std::move(fields.xmp));
+        // A TIFF without the tag has one sample per pixel, the format's default; reporting it
+        // keeps such a greyscale or palette file from passing for a colour one.
+        if (!fields.samplesPerPixel) fields.samplesPerPixel = 1;
         // A TIFF's pixel dimensions are its image size (EXIF leaves them out of TIFF files).
         if (!fields.pixelXDimension) fields.pixelXDimension = fields.imageWidth;
         if (!fields.pixelYDimension) fields.pixelYDimension = fields.imageLength;

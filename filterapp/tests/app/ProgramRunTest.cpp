@@ -143,6 +143,8 @@ TEST_F(ProgramRuns, RefusedInputsSayWhy) {
     kavtest::runTool("convert -size 200x150 xc:teal '" + in("teal.png") + "'");
     kavtest::runTool("convert -size 200x150 xc:teal -colorspace cmyk '" + in("cmyk.tif") + "'");
     kavtest::runTool("convert -size 200x150 gradient: -type Grayscale '" + in("grey.tif") + "'");
+    kavtest::runTool("convert -size 200x150 gradient:red-blue -colors 200 -type Palette '" +
+                     in("palette.tif") + "'");
     const std::pair<const char*, std::string> cases[] = {
         {"small.jpg",
          "small.jpg is 100 × 68 pixels; the smallest image this program edits is 128 × 128 "
@@ -158,6 +160,9 @@ TEST_F(ProgramRuns, RefusedInputsSayWhy) {
         {"grey.tif",
          "grey.tif is a TIFF of one sample per pixel (greyscale or palette colours), which this "
          "program does not edit"},
+        {"palette.tif",
+         "palette.tif is a TIFF of one sample per pixel (greyscale or palette colours), which "
+         "this program does not edit"},
     };
     for (const apptest::Program* program : {&quillonProgram(), &palvexProgram()}) {
         for (const auto& [input, message] : cases) {

@@ -220,4 +220,39 @@ TEST(Exif, TiffCarriesOrientationMakeModelAndExifValues) {
     EXPECT_EQ(qeltest::run("exiftool -n -s3 -Orientation " + quote(back)).output, "");
 }
 
+// A TIFF that leaves SamplesPerPixel out has the format's default of one sample per pixel, as
+// libtiff reads it: a palette file written so is reported as one sample, not as an unknown count.
+TEST(Exif, TiffWithoutSamplesPerPixelHasOne) {
+    qeltest::TempDir dir;
+    const std::string path = dir.file("palette.tif");
+    qeltest::run("convert -size 200x150 gradient:red-blue -colors 200 -type Palette " +
+                 quote(path));
+    std::vector<uint8_t> bytes = qeltest::readBytes(path);
+    ASSERT_GE(bytes.size(), 8u);
+    ASSERT_EQ(bytes[0], 'I') << "ImageMagick writes little-endian TIFFs here";
+    // Renumbers IFD0's SamplesPerPixel entry (277) to the unassigned tag 276, which keeps the
+    // entries in order and hides the count from every reader.
+    const uint32_t ifd = bytes[4] | bytes[5] << 8 | bytes[6] << 16 | uint32_t{bytes[7]} << 24;
+    const unsigned entries = bytes[ifd] | bytes[ifd + 1] << 8;
+    bool renumbered = false;
+    for (unsigned i = 0; i < entries; ++i) {
+        uint8_t* entry = &bytes[ifd + 2 + 12 * i];
+        if (entry[0] == 0x15 && entry[1] == 0x01) {
+            entry[0] = 0x14;
+            renumbered = true;
+        }
+    }
+    ASSERT_TRUE(renumbered);
+    qeltest::writeBytes(path, bytes);
+    ASSERT_EQ(
+        qeltest::run("tiffinfo " + quote(path) + " 2>/dev/null | grep -c 'Samples/Pixel'").output,
+        "0\n");
+
+    Qel::Exif exif;
+    Qel::ExifStatus status;
+    exif.Load(path, -1, {}, status, nullptr);
+    EXPECT_TRUE(status.IsOK()) << status.GetMessage();
+    EXPECT_EQ(exif.GetValue(Qel::Exif::kMetaDataSamplePerPixelKey).AsUnsignedInt(), 1u);
+}
+
 }  // namespace
