@@ -172,7 +172,7 @@ struct WatchedRun {
     bool signalled = false;  // the signal was sent while a temporary file was there
 };
 
-// The paste run, ended with SIGKILL should it last longer than a few minutes (an open that
+// The paste run, ended with SIGKILL should it last longer than two minutes (an open that
 // waits for ever must not hang the suite). A non-zero `signal` is sent to it as soon as a
 // temporary file appears in the output's folder, that is while the result is written.
 WatchedRun pasteWatched(const apptest::Program& program, const std::string& input,
@@ -194,7 +194,7 @@ WatchedRun pasteWatched(const apptest::Program& program, const std::string& inpu
     }
     WatchedRun result;
     const std::filesystem::path folder = std::filesystem::path(output).parent_path();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(4);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
     int waitStatus = 0;
     pid_t ended = 0;
     while ((ended = ::waitpid(run, &waitStatus, WNOHANG)) == 0 &&
@@ -345,7 +345,10 @@ TEST(PasteSave, OutputsThatAreNotPlainFilesAndSignalsDuringTheWrite) {
         const std::string output = (folder / c.output).native();
 
         const WatchedRun run = pasteWatched(program, input, output, home.path("run.log"), c.signal);
-        ASSERT_NE(run.status, -1) << "still running after 4 minutes: " << run.output;
+        if (run.status == -1) {
+            ADD_FAILURE() << "still running after 2 minutes: " << run.output;
+            continue;
+        }
         EXPECT_EQ(run.status, c.status) << run.output;
         EXPECT_EQ(run.signalled, c.signal != 0) << run.output;
         EXPECT_NE(run.output.find(c.line), std::string::npos) << c.line << "\n" << run.output;
