@@ -1,7 +1,10 @@
 #include "logic/ReplacedFile.h"
 
+#include <fcntl.h>
 #include <spdlog/spdlog.h>
+#include <sys/stat.h>
 #include <tiffio.h>
+#include <unistd.h>
 
 #include <cstdarg>
 #include <cstdio>
@@ -26,12 +29,26 @@ struct TiffClose {
     void operator()(TIFF* tif) const { TIFFClose(tif); }
 };
 
+// The file at `path` read as a TIFF, or null when it is none. Only a regular file is opened: a
+// FIFO's open would wait for a writer, a device's could act on the device. Its kind is checked
+// first, and the open does not wait should another kind have taken its place in between; the
+// save then refuses what is not a regular file.
 std::unique_ptr<TIFF, TiffClose> openQuietly(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return nullptr;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return nullptr;
+    }
     TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
     TIFFOpenOptionsSetErrorHandlerExtR(options, logMessage, nullptr);
     TIFFOpenOptionsSetWarningHandlerExtR(options, logMessage, nullptr);
-    std::unique_ptr<TIFF, TiffClose> tif(TIFFOpenExt(path.c_str(), "rm", options));
+    // The handle closes the descriptor; a failed open leaves it to be closed here.
+    std::unique_ptr<TIFF, TiffClose> tif(TIFFFdOpenExt(fd, path.c_str(), "rm", options));
     TIFFOpenOptionsFree(options);
+    if (!tif) ::close(fd);
     return tif;
 }
 

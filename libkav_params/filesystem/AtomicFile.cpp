@@ -5,7 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include "filesystem/FSException.h"
 #include "filesystem/FileDescriptor.h"
@@ -20,27 +23,45 @@ namespace {
     throw FSException(copyText(what + " \"" + path + "\": " + std::strerror(errno)));
 }
 
+// The file a save to `target` replaces: `target` itself or, when it is a symbolic link, the file
+// the link leads to (through any further links), so that the link stays a link and the file it
+// names gets the new content. A link that leads to no file, or round in a loop, is refused.
+std::string replacedPath(const std::string& target) {
+    struct stat link {};
+    if (::lstat(target.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return target;
+    std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(target.c_str(), nullptr),
+                                                         &std::free);
+    if (resolved) return resolved.get();
+    if (errno != ENOENT) fail("Cannot read the state of", target);
+    std::string leadsTo(PATH_MAX, '\0');
+    const ssize_t length = ::readlink(target.c_str(), leadsTo.data(), leadsTo.size());
+    leadsTo.resize(length > 0 ? static_cast<std::size_t>(length) : 0);
+    throw FSException(copyText("Cannot replace \"" + target + "\": it is a symbolic link to \"" +
+                               leadsTo + "\", which does not exist"));
+}
+
 }  // namespace
 
 bool replaceFile(const std::string& target,
                  const std::function<bool(const std::string& newFile)>& write) {
+    const std::string replaced = replacedPath(target);
     struct stat existing {};
     bool replacing = false;
-    if (::stat(target.c_str(), &existing) == 0) {
+    if (::stat(replaced.c_str(), &existing) == 0) {
         if (!S_ISREG(existing.st_mode)) {
-            throw FSException(copyText("Cannot replace \"" + target + "\": not a regular file"));
+            throw FSException(copyText("Cannot replace \"" + replaced + "\": not a regular file"));
         }
         // A rename would replace a write-protected file as long as its folder is writable; the
         // protection is the user's decision, so it is honoured here.
-        if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
-            fail("Cannot replace", target);
+        if (::faccessat(AT_FDCWD, replaced.c_str(), W_OK, AT_EACCESS) != 0) {
+            fail("Cannot replace", replaced);
         }
         replacing = true;
     } else if (errno != ENOENT) {
-        fail("Cannot read the state of", target);
+        fail("Cannot read the state of", replaced);
     }
 
-    TemporaryFile file(target);
+    TemporaryFile file(replaced);
     struct stat created {};
     {
         FileDescriptor descriptor(file.takeDescriptor());
@@ -65,8 +86,8 @@ bool replaceFile(const std::string& target,
     if (!written.close()) {
         fail("Cannot close", file.path());
     }
-    if (::rename(file.path().c_str(), target.c_str()) != 0) {
-        fail("Cannot replace", target);
+    if (::rename(file.path().c_str(), replaced.c_str()) != 0) {
+        fail("Cannot replace", replaced);
     }
     file.keep();
     return true;

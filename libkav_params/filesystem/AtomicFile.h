@@ -18,11 +18,13 @@ namespace kav::filesystem {
 // permission bits of the file it replaces (or those of any new file of this process) and renamed
 // over `target`.
 //
-// A target that exists but is not a regular file, or that this process may not write, is refused
-// before `write` runs. Every failure of the file system throws FSException naming the path and
-// the reason. When `write` returns false (it reports its own failure) the result is false; when
-// it throws, the exception passes through. In every failed case the target is as it was and the
-// new file is gone.
+// A target that is a symbolic link stays a link: the file it leads to (through any further links)
+// is the one replaced, by a new file made beside it. A link that leads to no file or round in a
+// loop, and a target that exists but is not a regular file or that this process may not write,
+// are refused before `write` runs. Every failure of the file system throws FSException naming the
+// path and the reason. When `write` returns false (it reports its own failure) the result is false;
+// when it throws, the exception passes through. In every failed case the target is as it was and
+// the new file is gone.
 KAV_EXPORT bool replaceFile(const std::string& target,
                             const std::function<bool(const std::string& newFile)>& write);
 

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <fstream>
 
 #include "filesystem/FSException.h"
 #include "filesystem/TemporaryRegistry.h"
@@ -23,7 +24,8 @@ constexpr char kMarker[] = ".tmp";
 // Longer extensions are left out of the name; image writers choose by ".jpg", ".tiff" and such.
 constexpr std::size_t kLongestExtension = 16;
 
-// Reads the decimal digits at `text`, advancing it; false when there are none or too many.
+// Reads the decimal digits at `text` as this file writes numbers (no leading zero), advancing
+// it; false when there are none, too many or a leading zero.
 bool readNumber(const char*& text, unsigned long long limit, unsigned long long& value) {
     const char* start = text;
     value = 0;
@@ -32,36 +34,44 @@ bool readNumber(const char*& text, unsigned long long limit, unsigned long long&
         if (value > limit) return false;
         ++text;
     }
-    return text != start;
+    return text != start && (*start != '0' || text == start + 1);
 }
 
-// The process id in a name of the temporaries' form, or 0 for any other name.
-pid_t ownerOf(const char* name) {
+// The highest process id the system gives, or the highest it can be set to when unknown.
+unsigned long long highestProcessId() {
+    static const unsigned long long highest = [] {
+        unsigned long long value = 0;
+        std::ifstream("/proc/sys/kernel/pid_max") >> value;
+        return value > 1 ? value - 1 : 4194303ULL;
+    }();
+    return highest;
+}
+
+// The process id in the name of a temporary file of this process's form for a target with
+// `extension`, or 0 for any other name.
+pid_t ownerOf(const char* name, const std::string& extension) {
     if (std::strncmp(name, kPrefix, sizeof kPrefix - 1) != 0) return 0;
     const char* rest = name + sizeof kPrefix - 1;
     unsigned long long owner = 0;
     unsigned long long number = 0;
-    if (!readNumber(rest, INT_MAX, owner) || *rest++ != '-' ||
+    if (!readNumber(rest, highestProcessId(), owner) || *rest++ != '-' ||
         !readNumber(rest, ULLONG_MAX / 10, number) ||
         std::strncmp(rest, kMarker, sizeof kMarker - 1) != 0)
         return 0;
     rest += sizeof kMarker - 1;
-    // Nothing more, or one extension.
-    if (*rest != '\0' && (*rest != '.' || std::strchr(rest + 1, '.') != nullptr ||
-                          std::strlen(rest) > kLongestExtension))
-        return 0;
-    return static_cast<pid_t>(owner);
+    return extension == rest ? static_cast<pid_t>(owner) : 0;
 }
 
-// Removes from `folder` the temporaries that a process left when it was killed without a chance
-// to remove them: those whose process no longer runs. A process id that runs again (reused) keeps
-// its files; those of live processes are never touched.
-void removeStaleTemporaries(const std::string& folder) {
+// Removes from `folder` the temporary files for targets with `extension` that a process left
+// when it was killed without a chance to remove them: those whose process no longer runs. A
+// process id that runs again (reused) keeps its files; those of live processes are never
+// touched.
+void removeStaleTemporaries(const std::string& folder, const std::string& extension) {
     DIR* listing = ::opendir(folder.c_str());
     if (listing == nullptr) return;
     const pid_t self = ::getpid();
     while (const dirent* entry = ::readdir(listing)) {
-        const pid_t owner = ownerOf(entry->d_name);
+        const pid_t owner = ownerOf(entry->d_name, extension);
         if (owner <= 0 || owner == self) continue;
         if (::kill(owner, 0) == 0 || errno != ESRCH) continue;
         ::unlinkat(::dirfd(listing), entry->d_name, 0);
@@ -82,7 +92,7 @@ TemporaryFile::TemporaryFile(const std::string& target) {
         dot != std::string::npos && dot != 0 && name.size() - dot <= kLongestExtension
             ? name.substr(dot)
             : std::string();
-    removeStaleTemporaries(folder);
+    removeStaleTemporaries(folder, extension);
 
     static std::atomic<unsigned long long> counter{0};
     const std::string start =

@@ -13,10 +13,12 @@ namespace kav::filesystem {
 class KAV_EXPORT TemporaryFile {
 public:
     // Creates a new, empty file in `target`'s folder, open for reading and writing. Before that
-    // it removes the temporary files of processes that no longer run from that folder. Until the
-    // file is kept or removed, SIGINT, SIGTERM and SIGHUP remove it before they end the process
-    // with their usual status; other threads run on meanwhile, so a writer opens the file again
-    // only without creating it, or one of theirs could bring it back once removed. Throws
+    // it removes from that folder the temporary files that processes no longer running left for
+    // targets of the same extension: names of exactly the form this one gets, of a process id
+    // that could run here (other names stay, look-alikes too). Until the file is kept or removed,
+    // SIGINT, SIGTERM, SIGHUP, SIGQUIT and SIGPIPE remove it before they end the process with
+    // their usual status; other threads run on meanwhile, so a writer opens the file again only
+    // without creating it, or one of theirs could bring it back once removed. Throws
     // FSException naming the path and the reason.
     explicit TemporaryFile(const std::string& target);
     // Closes the descriptor if it is still held and removes the file unless it was kept.

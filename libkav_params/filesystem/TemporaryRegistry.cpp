@@ -1,5 +1,6 @@
 #include "filesystem/TemporaryRegistry.h"
 
+#include <time.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -29,24 +30,42 @@ struct Slot {
 // opened and waits for the open to end before it removes the file.
 std::atomic<bool> ending{false};
 
+// How long a handler waits, in all, for the opens in progress on other threads. An open ends in
+// far less; one that does not is stalled, or its thread is itself in this handler on a signal
+// of its own and waits for this thread's open: the files recorded are then removed without
+// waiting further.
+constexpr long kOpenWaitNanoseconds = 500'000'000;
+
 // Enough for every save of the program running at once; the storage is static, so nothing is
 // allocated while a signal may arrive.
 constexpr int kSlotCount = 64;
 Slot slots[kSlotCount];
 
-constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
+constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE};
 constexpr int kSignalCount = sizeof kSignals / sizeof kSignals[0];
 struct sigaction previousActions[kSignalCount];
+
+// Nanoseconds on the monotonic clock (clock_gettime and nanosleep are safe inside a handler).
+long long monotonicNanoseconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
 
 void onTerminatingSignal(int signal, siginfo_t* info, void* context) {
     const int savedErrno = errno;
     ending.store(true);
     const pid_t self = ::gettid();
+    const long long waitEnd = monotonicNanoseconds() + kOpenWaitNanoseconds;
     for (Slot& slot : slots) {
         int state = slot.state.load();
         // Another thread is inside open(): it ends soon. The handler's own thread was stopped
         // before its open() or just after it, and removes the file itself in case it exists.
-        while (state == Creating && slot.creator != self) state = slot.state.load();
+        while (state == Creating && slot.creator != self && monotonicNanoseconds() < waitEnd) {
+            const timespec pause{0, 50'000};
+            ::nanosleep(&pause, nullptr);
+            state = slot.state.load();
+        }
         if (state == Held || state == Creating) ::unlink(slot.path);
     }
     for (int i = 0; i < kSignalCount; ++i) {

@@ -6,12 +6,14 @@
 namespace kav::filesystem::temporaries {
 
 // Records `path` before its file is created and, at the first call, installs the handlers of
-// SIGINT, SIGTERM and SIGHUP (a signal the process ignores stays ignored; a handler already
-// installed is called after the files are removed). Returns the slot to pass to created() once
-// the file was opened (or its opening failed) and to forget() later; -1 when every slot is taken
-// or the path is longer than a path can be: such a file is then only removed by the next process
-// that writes into its folder. Returns -2, recording nothing, once a terminating signal arrived:
-// the process is ending and must create no file that could outlive it.
+// SIGINT, SIGTERM, SIGHUP, SIGQUIT and SIGPIPE (a signal the process ignores stays ignored; a
+// handler already installed is called after the files are removed). A handler waits a moment at
+// most for the opens in progress on other threads, then removes every file recorded. Returns
+// the slot to pass to created() once the file was opened (or its opening failed) and to forget()
+// later; -1 when every slot is taken or the path is longer than a path can be: such a file is
+// then only removed by the next process that writes a file of its extension into its folder.
+// Returns -2, recording nothing, once a terminating signal arrived: the process is ending and
+// must create no file that could outlive it.
 int remember(const char* path);
 // The file of the slot was opened, or could not be: a handler that waits for it goes on.
 void created(int slot);

@@ -35,6 +35,7 @@
 
 namespace {
 
+using apptest::endedProcess;
 using apptest::samplePath;
 
 struct ReleaseImage {
@@ -233,14 +234,6 @@ std::set<std::string> temporariesIn(const std::filesystem::path& folder) {
     for (const std::string& name : namesIn(folder))
         if (name.rfind(".kav-", 0) == 0) names.insert(name);
     return names;
-}
-
-// A process id that no longer runs: a child that has ended and been reaped.
-pid_t endedProcess() {
-    const pid_t child = ::fork();
-    if (child == 0) ::_exit(0);
-    ::waitpid(child, nullptr, 0);
-    return child;
 }
 
 // Names are bytes: one that is not UTF-8 (0xE9, "é" in Latin-1) names its own file, not the one

@@ -3,18 +3,31 @@
 // holds what the result cannot keep (a second page, an alpha channel) is not replaced. Files made
 // at test time, read back with libtiff's tools.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
 #include <regex>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ProgramTestSupport.h"
 
 namespace {
 
+using apptest::endedProcess;
 using apptest::samplePath;
 
 std::string quoted(const std::string& text) { return "'" + text + "'"; }
@@ -125,6 +138,236 @@ TEST(PasteSave, AFileTheResultCannotKeepWholeIsNotReplaced) {
         EXPECT_EQ(kavtest::runTool("tiffinfo " + quoted(file)), infoBefore);
     }
     EXPECT_EQ(entriesBeside(home.root(), {"pages.tif", "alpha.tif"}), std::vector<std::string>{});
+}
+
+// What each entry of `folder` is: a symbolic link with what it holds, a FIFO, a folder, or a
+// regular file with its checksum.
+std::map<std::string, std::string> stateOf(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> state;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().native();
+        if (entry.is_symlink())
+            state[name] = "link to " + std::filesystem::read_symlink(entry.path()).native();
+        else if (entry.is_fifo())
+            state[name] = "FIFO";
+        else if (entry.is_directory())
+            state[name] = "folder";
+        else
+            state[name] = checksum(entry.path().native());
+    }
+    return state;
+}
+
+// The names of the temporary files' form in `folder`.
+std::set<std::string> temporariesIn(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const auto& [name, what] : stateOf(folder))
+        if (name.rfind(".kav-", 0) == 0) names.insert(name);
+    return names;
+}
+
+struct WatchedRun {
+    int status = -1;  // as kavtest::ProgramResult's, -1 when it had to be killed
+    std::string output;
+    bool signalled = false;  // the signal was sent while a temporary file was there
+};
+
+// The paste run, ended with SIGKILL should it last longer than two minutes (an open that
+// waits for ever must not hang the suite). A non-zero `signal` is sent to it as soon as a
+// temporary file appears in the output's folder, that is while the result is written.
+WatchedRun pasteWatched(const apptest::Program& program, const std::string& input,
+                        const std::string& output, const std::string& log, int signal) {
+    const std::string params = samplePath(program.editSample);
+    std::vector<const char*> argv = {program.path, "--showUI",     "0",        "--paste",
+                                     "--input",    input.c_str(),  "--params", params.c_str(),
+                                     "--output",   output.c_str(), nullptr};
+    const pid_t run = ::fork();
+    if (run == 0) {
+        // SIGQUIT's own action would write a core file.
+        const rlimit noCore{0, 0};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        const int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        ::dup2(out, STDOUT_FILENO);
+        ::dup2(out, STDERR_FILENO);
+        ::execv(program.path, const_cast<char* const*>(argv.data()));
+        ::_exit(127);
+    }
+    WatchedRun result;
+    const std::filesystem::path folder = std::filesystem::path(output).parent_path();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    int waitStatus = 0;
+    pid_t ended = 0;
+    while ((ended = ::waitpid(run, &waitStatus, WNOHANG)) == 0 &&
+           std::chrono::steady_clock::now() < deadline) {
+        if (signal != 0 && !result.signalled && !temporariesIn(folder).empty()) {
+            ::kill(run, signal);
+            result.signalled = true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (ended == 0) {
+        ::kill(run, SIGKILL);
+        ::waitpid(run, &waitStatus, 0);
+    } else {
+        result.status =
+            WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : 128 + WTERMSIG(waitStatus);
+    }
+    std::ifstream text(log, std::ios::binary);
+    result.output.assign(std::istreambuf_iterator<char>(text), {});
+    return result;
+}
+
+// Outputs that are not plain files, a result ended by a signal while it is written, and files
+// that look like the temporaries of ended runs: the real paste run's status and reason, what
+// the output is afterwards, every other file of its folder (the input among them) unchanged, and
+// no temporary file left. A link stays a link and the file it leads to gets the result.
+TEST(PasteSave, OutputsThatAreNotPlainFilesAndSignalsDuringTheWrite) {
+    struct Case {
+        const char* what;
+        const char* input;   // made in the folder: "in.jpg" the sample, "large.jpg" a large one
+        const char* output;  // in the folder
+        std::function<void(const std::filesystem::path& folder)> prepare;
+        int signal;                  // sent while the result is written, or 0
+        int status;                  // the run's exit status
+        std::string line;            // in the run's output
+        const char* replaced;        // the file that gets the result, or none
+        std::set<std::string> gone;  // files the run removes
+    };
+    const auto link = [](const char* target, const char* name) {
+        return [=](const std::filesystem::path& folder) {
+            std::filesystem::create_symlink(target, folder / name);
+        };
+    };
+    const auto old = [](const std::filesystem::path& folder) {
+        std::ofstream(folder / "large-edited.tif") << "the previous result";
+    };
+    const std::string ended = std::to_string(endedProcess());
+    const std::set<std::string> lookAlikes = {
+        ".kav-999999-3.tmp.txt",         ".kav-999999-4.tmp",
+        ".kav-999999-1.tmp.JPG",         ".kav-" + ended + "-3.tmp.txt",
+        ".kav-" + ended + "-4.tmp",      ".kav-" + ended + "-1.tmp.JPG",
+        ".kav-" + ended + "-01.tmp.jpg", ".kav-" + ended + "-1.tmp.jpg.part"};
+    const std::string stale = ".kav-" + ended + "-2.tmp.jpg";
+    const Case cases[] = {
+        {"a FIFO as output",
+         "in.jpg",
+         "out.jpg",
+         [](const std::filesystem::path& folder) {
+             ASSERT_EQ(::mkfifo((folder / "out.jpg").c_str(), 0600), 0);
+         },
+         0,
+         253,
+         "\": not a regular file",
+         nullptr,
+         {}},
+        {"a link to a photograph as output",
+         "in.jpg",
+         "link.jpg",
+         [](const std::filesystem::path& folder) {
+             std::filesystem::copy_file(samplePath("coffee.jpg"), folder / "real.jpg");
+             std::filesystem::create_symlink("real.jpg", folder / "link.jpg");
+         },
+         0,
+         0,
+         "pasted to ",
+         "real.jpg",
+         {}},
+        {"a link to the input as output",
+         "in.jpg",
+         "link-to-input.jpg",
+         link("in.jpg", "link-to-input.jpg"),
+         0,
+         0,
+         "pasted to ",
+         "in.jpg",
+         {}},
+        {"a dangling link as output",
+         "in.jpg",
+         "dangling.jpg",
+         link("gone.jpg", "dangling.jpg"),
+         0,
+         253,
+         "it is a symbolic link to \"gone.jpg\", which does not exist",
+         nullptr,
+         {}},
+        {"SIGQUIT while the result is written",
+         "large.jpg",
+         "large-edited.tif",
+         old,
+         SIGQUIT,
+         128 + SIGQUIT,
+         "",
+         nullptr,
+         {}},
+        {"SIGPIPE while the result is written",
+         "large.jpg",
+         "large-edited.tif",
+         old,
+         SIGPIPE,
+         128 + SIGPIPE,
+         "",
+         nullptr,
+         {}},
+        {"look-alikes of the temporary files beside the output",
+         "in.jpg",
+         "out.jpg",
+         [&](const std::filesystem::path& folder) {
+             for (const std::string& name : lookAlikes) std::ofstream(folder / name) << "mine";
+             std::ofstream(folder / stale) << "a result never finished";
+         },
+         0,
+         0,
+         "pasted to ",
+         "out.jpg",
+         {stale}},
+    };
+    apptest::ProgramHome home;
+    const apptest::Program& program = apptest::quillonProgram();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::filesystem::path folder = home.path(c.what);
+        std::filesystem::create_directories(folder);
+        const std::string input = (folder / c.input).native();
+        if (c.input == std::string("large.jpg")) {
+            // 6000 x 4000 pixels: a TIFF result of 72 MB, written for long enough to be caught.
+            int status = -1;
+            kavtest::runTool(
+                "{ printf 'P6\\n6000 4000\\n255\\n'; head -c 72000000 /dev/zero; } | "
+                "cjpeg -quality 50 > " +
+                    quoted(input),
+                &status);
+            ASSERT_EQ(status, 0);
+        } else {
+            std::filesystem::copy_file(samplePath("coffee.jpg"), input);
+        }
+        c.prepare(folder);
+        std::map<std::string, std::string> expected = stateOf(folder);
+        const std::string output = (folder / c.output).native();
+
+        const WatchedRun run = pasteWatched(program, input, output, home.path("run.log"), c.signal);
+        if (run.status == -1) {
+            ADD_FAILURE() << "still running after 2 minutes: " << run.output;
+            continue;
+        }
+        EXPECT_EQ(run.status, c.status) << run.output;
+        EXPECT_EQ(run.signalled, c.signal != 0) << run.output;
+        EXPECT_NE(run.output.find(c.line), std::string::npos) << c.line << "\n" << run.output;
+        if (c.status == 253) {
+            EXPECT_NE(run.output.find("Nothing was written to " + output), std::string::npos)
+                << run.output;
+        }
+
+        std::map<std::string, std::string> now = stateOf(folder);
+        if (c.replaced != nullptr) {
+            const std::string result = (folder / c.replaced).native();
+            EXPECT_EQ(kavtest::runTool("identify -quiet -format '%m %w %h' " + quoted(result)),
+                      "JPEG 600 400");
+            EXPECT_NE(now[c.replaced], expected[c.replaced]);
+            expected[c.replaced] = now[c.replaced];
+        }
+        for (const std::string& name : c.gone) expected.erase(name);
+        EXPECT_EQ(now, expected);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "ProgramTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -71,6 +73,13 @@ const Program& palvexProgram() {
 
 std::string samplePath(const std::string& name) {
     return std::string(KAV_SAMPLES_DIR) + "/" + name;
+}
+
+pid_t endedProcess() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
 }
 
 ProgramHome::ProgramHome() {

@@ -2,6 +2,8 @@
 // Support for the tests that run the programs themselves: where the programs and the samples
 // are, the environment the programs run in, and their settings.
 
+#include <sys/types.h>
+
 #include <string>
 
 #include "ProgramRun.h"
@@ -20,6 +22,9 @@ const Program& quillonProgram();
 const Program& palvexProgram();
 
 std::string samplePath(const std::string& name);
+
+// A process id that no longer runs: a child that has ended and been reaped.
+pid_t endedProcess();
 
 // A home of the test's own in which the programs run without a display (Qt's offscreen
 // platform), with the application logger at debug level.

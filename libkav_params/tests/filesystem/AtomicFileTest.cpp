@@ -137,6 +137,60 @@ TEST_F(AtomicFileTest, WhatCannotBeReplacedIsReportedWithItsPath) {
     EXPECT_EQ(entries(), std::set<std::string>{"folder"});
 }
 
+// A target that is a symbolic link stays a link: the file it leads to, through a chain of links
+// and into another folder too, gets the new content, through a new file made beside it. A link
+// that leads to no file, or round in a loop, is refused and left as it was.
+TEST_F(AtomicFileTest, ALinkStaysALinkAndTheFileItLeadsToIsReplaced) {
+    std::filesystem::create_directories(at("photos"));
+    writeFile(at("photos/real.jpg"), "old photograph");
+    std::filesystem::create_symlink("photos/real.jpg", at("link.jpg"));
+    std::filesystem::create_symlink("link.jpg", at("chain.jpg"));
+    std::filesystem::create_symlink(at("photos/real.jpg"), at("absolute.jpg"));
+    std::filesystem::create_symlink("gone.jpg", at("dangling.jpg"));
+    std::filesystem::create_symlink("loop-b.jpg", at("loop-a.jpg"));
+    std::filesystem::create_symlink("loop-a.jpg", at("loop-b.jpg"));
+    const std::set<std::string> names = {"photos",       "link.jpg",   "chain.jpg", "absolute.jpg",
+                                         "dangling.jpg", "loop-a.jpg", "loop-b.jpg"};
+    struct Case {
+        std::string link;
+        std::string failure;  // the message, empty when the file is replaced
+    };
+    for (const Case& c :
+         {Case{"link.jpg", ""}, Case{"chain.jpg", ""}, Case{"absolute.jpg", ""},
+          Case{"dangling.jpg",
+               "Cannot replace \"" + at("dangling.jpg") +
+                   "\": it is a symbolic link to \"gone.jpg\", which does not exist"},
+          Case{"loop-a.jpg", "Cannot read the state of \"" + at("loop-a.jpg") +
+                                 "\": Too many levels of symbolic links"}}) {
+        SCOPED_TRACE(c.link);
+        const std::string before = std::filesystem::read_symlink(at(c.link)).string();
+        std::string handed;
+        const std::string message = failure([&] {
+            replaceFile(at(c.link), [&](const std::string& newFile) {
+                handed = newFile;
+                writeFile(newFile, "new through " + c.link);
+                return true;
+            });
+        });
+        EXPECT_EQ(message, c.failure);
+        EXPECT_TRUE(std::filesystem::is_symlink(at(c.link)));
+        EXPECT_EQ(std::filesystem::read_symlink(at(c.link)).string(), before);
+        if (c.failure.empty()) {
+            EXPECT_EQ(std::filesystem::path(handed).parent_path(),
+                      std::filesystem::canonical(at("photos")));
+            EXPECT_EQ(readFile(at("photos/real.jpg")), "new through " + c.link);
+        } else {
+            EXPECT_EQ(handed, "");
+        }
+        EXPECT_EQ(entries(), names);
+        std::set<std::string> photos;
+        for (const auto& entry : std::filesystem::directory_iterator(at("photos")))
+            photos.insert(entry.path().filename().string());
+        EXPECT_EQ(photos, std::set<std::string>{"real.jpg"});
+    }
+    EXPECT_FALSE(std::filesystem::exists(at("gone.jpg")));
+}
+
 // A rename in a writable folder would replace a write-protected file; the user's protection is
 // honoured instead. Run without root, for which permission bits mean nothing, in the test folder.
 TEST_F(AtomicFileTest, AFileTheUserCannotWriteIsRefused) {

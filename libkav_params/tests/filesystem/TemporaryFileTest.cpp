@@ -1,18 +1,24 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <regex>
 #include <set>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "ChildProcess.h"
 #include "filesystem/AtomicFile.h"
 #include "filesystem/FSException.h"
 #include "filesystem/TempDir.h"
 #include "filesystem/TemporaryFile.h"
+#include "filesystem/TemporaryRegistry.h"
 
 namespace kav::filesystem {
 namespace {
@@ -64,14 +70,18 @@ TEST_F(TemporaryFileTest, TargetsWithTheLongestLegalNamesAreWritten) {
     }
 }
 
-// SIGINT, SIGTERM and SIGHUP during a write remove the temporary files, the writer's own nested
-// one too, and end the process as the signal does; the target keeps its old content.
+// SIGINT, SIGTERM, SIGHUP, SIGQUIT and SIGPIPE during a write remove the temporary files, the
+// writer's own nested one too, and end the process as the signal does; the target keeps its old
+// content.
 TEST_F(TemporaryFileTest, ATerminatingSignalRemovesTheTemporaryFiles) {
     writeFile(at("result.jpg"), "old");
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) {
         SCOPED_TRACE(signal);
         const pid_t child = ::fork();
         if (child == 0) {
+            // SIGQUIT's own action would write a core file.
+            const rlimit noCore{0, 0};
+            ::setrlimit(RLIMIT_CORE, &noCore);
             replaceFile(at("result.jpg"), [&](const std::string& newFile) {
                 TemporaryFile nested(newFile);
                 writeFile(nested.path(), "half of the pixels");
@@ -85,6 +95,62 @@ TEST_F(TemporaryFileTest, ATerminatingSignalRemovesTheTemporaryFiles) {
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
         EXPECT_EQ(readFile(at("result.jpg")), "old");
         EXPECT_EQ(entries(), std::set<std::string>{"result.jpg"});
+    }
+}
+
+// Threads stopped between recording a temporary file and learning that its open ended (here the
+// file was made, and the threads then wait for ever): a terminating signal on another thread, or
+// one signal on each of two such threads, whose handlers then wait for each other's open. The
+// wait ends: the files recorded are removed and the process ends on its signal.
+TEST_F(TemporaryFileTest, AHandlerWaitsForOpensOnOtherThreadsOnlyAMoment) {
+    struct Case {
+        const char* what;
+        int stalled;            // threads between recording and opening
+        bool signalOnStalled;   // SIGINT, SIGTERM on the stalled threads; else SIGTERM elsewhere
+        std::set<int> endings;  // the signals that may end the process
+    };
+    for (const Case& c :
+         {Case{"a signal while another thread opens", 1, false, {SIGTERM}},
+          Case{"a signal on each of two threads that open", 2, true, {SIGINT, SIGTERM}}}) {
+        SCOPED_TRACE(c.what);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            std::atomic<int> recorded{0};
+            std::vector<pid_t> threadIds(static_cast<std::size_t>(c.stalled));
+            std::vector<std::thread> threads;
+            for (int i = 0; i < c.stalled; ++i) {
+                threads.emplace_back([&, i] {
+                    const std::string path = at("stalled-" + std::to_string(i) + ".tif");
+                    temporaries::remember(path.c_str());
+                    writeFile(path, "made, its thread not yet told");
+                    threadIds[static_cast<std::size_t>(i)] = ::gettid();
+                    ++recorded;
+                    for (;;) ::pause();
+                });
+            }
+            while (recorded.load() < c.stalled) std::this_thread::yield();
+            if (c.signalOnStalled) {
+                ::tgkill(::getpid(), threadIds[0], SIGINT);
+                ::tgkill(::getpid(), threadIds[1], SIGTERM);
+            } else {
+                ::raise(SIGTERM);
+            }
+            for (;;) ::pause();
+        }
+        int status = 0;
+        pid_t ended = 0;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while ((ended = ::waitpid(child, &status, WNOHANG)) == 0 &&
+               std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (ended == 0) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            ADD_FAILURE() << "the handlers still waited after 20 s";
+        }
+        EXPECT_TRUE(WIFSIGNALED(status) && c.endings.count(WTERMSIG(status)) == 1) << status;
+        EXPECT_EQ(entries(), std::set<std::string>{});
+        for (const std::string& name : entries()) std::filesystem::remove(at(name));
     }
 }
 
@@ -119,30 +185,47 @@ TEST_F(TemporaryFileTest, NoTemporaryFileIsMadeOnceATerminatingSignalArrived) {
     EXPECT_EQ(entries(), std::set<std::string>{});
 }
 
-// What a process killed outright (SIGKILL) left is removed by the next save into the folder;
-// the files of processes that still run, this one included, and names of other forms stay.
+// What a process killed outright (SIGKILL) left is removed by the next save into the folder of a
+// file with the same extension; the files of processes that still run, this one included, those
+// for other extensions and names of other forms stay, look-alikes too.
 TEST_F(TemporaryFileTest, TheNextSaveRemovesWhatEndedProcessesLeft) {
     const std::string ended = std::to_string(endedProcess());
     const std::string running = std::to_string(::getppid());
     const std::string self = std::to_string(::getpid());
-    const std::set<std::string> stale = {".kav-" + ended + "-0.tmp.jpg",
-                                         ".kav-" + ended + "-12.tmp"};
+    const std::set<std::string> staleJpeg = {".kav-" + ended + "-0.tmp.jpg",
+                                             ".kav-" + ended + "-12.tmp.jpg"};
+    const std::set<std::string> staleBare = {".kav-" + ended + "-12.tmp"};
     const std::set<std::string> kept = {".kav-" + running + "-0.tmp.jpg",
                                         ".kav-" + self + "-99999.tmp",
                                         ".kav-" + ended + "-0.tmp.jpg.bak",
+                                        ".kav-" + ended + "-3.tmp.txt",
+                                        ".kav-" + ended + "-1.tmp.JPG",
+                                        ".kav-" + ended + "-1.tmp.tif",
+                                        ".kav-0" + ended + "-1.tmp.jpg",
+                                        ".kav-" + ended + "-01.tmp.jpg",
                                         ".kav-" + ended + ".tmp",
                                         ".kav-99999999999-0.tmp",
+                                        ".kav-4194304-4.tmp",
                                         ".photo.jpg.qel-Ab12Cd",
                                         "photo.jpg"};
-    for (const std::string& name : stale) writeFile(at(name), "72 MB once");
+    for (const auto* names : {&staleJpeg, &staleBare})
+        for (const std::string& name : *names) writeFile(at(name), "72 MB once");
     for (const std::string& name : kept) writeFile(at(name), "someone's");
 
     replaceFileContent(at("result.jpg"), "new");
 
     std::set<std::string> expected = kept;
+    expected.insert(staleBare.begin(), staleBare.end());
     expected.insert("result.jpg");
     EXPECT_EQ(entries(), expected);
     EXPECT_EQ(readFile(at("result.jpg")), "new");
+
+    // A target without extension gets, and sweeps, names without one.
+    replaceFileContent(at("LastEdit"), "{}");
+
+    for (const std::string& name : staleBare) expected.erase(name);
+    expected.insert("LastEdit");
+    EXPECT_EQ(entries(), expected);
 }
 
 }  // namespace
