@@ -56,8 +56,7 @@ void onMessage(j_common_ptr cinfo, int level) {
         const int code = cinfo->err->msg_code;
         if (code == JWRN_JPEG_EOF) {
             err->truncated = true;
-        } else if (!err->damage[0] &&
-                   kav::jpegWarningLosesPixels(code, cinfo->err->msg_parm.i[1])) {
+        } else if (!err->damage[0] && kav::jpegWarningLosesPixels(cinfo)) {
             std::memcpy(err->damage, text, sizeof text);
         }
     }
