@@ -126,6 +126,7 @@ struct InputCase {
     // For 254, what follows "<name> could not be decoded: The JPEG|TIFF file <path>"; for 0,
     // nothing: the output says "pasted to <result>".
     const char* reason;
+    const char* shows;  // also in the output (the reason's details, the log's warning)
 };
 
 TEST(DamagedInputRun, DecodesThatOnlyWarnAreJudgedByWhatTheyLose) {
@@ -150,21 +151,23 @@ TEST(DamagedInputRun, DecodesThatOnlyWarnAreJudgedByWhatTheyLose) {
     const char* const kLeftOver = " is damaged: Corrupt JPEG data: ";
     const InputCase cases[] = {
         {"hole-20k.jpg", [](const auto& f) { return qeltest::zeroHole(f("photo.jpg"), 20000); },
-         "out.jpg", 254, kLeftOver},
+         "out.jpg", 254, kLeftOver, "extraneous bytes before marker 0xd9"},
         {"changed-58.jpg",
          [](const auto& f) { return qeltest::changedInScan(f("photo.jpg"), 0, 58); }, "out.jpg",
-         254, kLeftOver},
+         254, kLeftOver, "extraneous bytes before marker 0xd9"},
         // Before the tables of the next scan.
         {"progressive-changed-58.jpg",
-         [](const auto& f) { return qeltest::changedInScan(f("progressive.jpg"), 7, 58); },
-         "out.jpg", 254, kLeftOver},
+         [](const auto& f) { return qeltest::changedInScan(f("progressive.jpg"), 3, 58); },
+         "out.jpg", 254, kLeftOver, "extraneous bytes before marker 0xc4"},
         {"planar.tif", [](const auto& f) { return f("planar.tif"); }, "out.jpg", 254,
-         " stores its JPEG-compressed YCbCr samples in separate planes, which are not supported"},
+         " stores its JPEG-compressed YCbCr samples in separate planes, which are not supported",
+         ""},
         {"camera-padded.jpg",
          [](const auto& f) { return qeltest::paddedBeforeEnd(f("photo.jpg"), kMostPadding); },
-         "camera-padded.jpg", 0, ""},
+         "camera-padded.jpg", 0, "", ""},
         {"wild-exif.jpg", [](const auto& f) { return withWildExifCounts(f("photo.jpg")); },
-         "wild-exif.tif", 0, ""},
+         "wild-exif.tif", 0, "",
+         "2 entries of the EXIF block whose values lie outside it are left out"},
     };
     const apptest::Program& program = quillonProgram();
     const std::string edit = samplePath(program.editSample);
@@ -175,6 +178,7 @@ TEST(DamagedInputRun, DecodesThatOnlyWarnAreJudgedByWhatTheyLose) {
         const std::string output = in(std::string("results/") + c.output);
         const kavtest::ProgramResult result = home.paste(program, input, edit, output);
         EXPECT_EQ(result.status, c.status) << result.output;
+        EXPECT_NE(result.output.find(c.shows), std::string::npos) << result.output;
         if (c.status != 0) {
             const std::string kind = input.ends_with(".tif") ? "TIFF" : "JPEG";
             EXPECT_NE(result.output.find(std::string(c.name) + " could not be decoded: The " +

@@ -153,12 +153,10 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"BytesChangedMidScan", "jpg",
                    [] { return qeltest::changedInScan(pictures().bytes("detailed.jpg"), 0, 58); },
                    " is damaged: Corrupt JPEG data: ", false},
-        DamageCase{"ProgressiveBytesChangedMidScan", "jpg",
-                   [] {
-                       return qeltest::changedInScan(pictures().bytes("detailed-progressive.jpg"),
-                                                     7, 58);
-                   },
-                   " is damaged: Corrupt JPEG data: ", false},
+        DamageCase{
+            "ProgressiveBytesLeftOverBeforeTheNextScan", "jpg",
+            [] { return qeltest::leftOverBeforeScan(pictures().bytes("progressive.jpg"), 1, 40); },
+            " is damaged: Corrupt JPEG data: 40 extraneous bytes before marker 0xda", false},
         DamageCase{"FortyBytesLeftOverBeforeTheEndMarker", "jpg",
                    [] { return qeltest::paddedBeforeEnd(pictures().bytes("baseline.jpg"), 40); },
                    " is damaged: Corrupt JPEG data: ", false},

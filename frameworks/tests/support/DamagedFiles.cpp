@@ -70,10 +70,19 @@ FileBytes changedInScan(FileBytes jpeg, size_t scan, size_t count) {
     // Not the stuffed zero after an FF byte: that would make the two a marker.
     if (jpeg[from - 1] == 0xFF) ++from;
     for (size_t at = from; at < from + count; ++at) {
-        jpeg[at] = static_cast<uint8_t>(jpeg[at] + 0x5A);
+        jpeg[at] = static_cast<uint8_t>(jpeg[at] + 0x33);
         // An FF byte would start a marker, or stuff one byte more.
         if (jpeg[at] == 0xFF) jpeg[at] = 0x12;
     }
+    return jpeg;
+}
+
+FileBytes leftOverBeforeScan(FileBytes jpeg, size_t scan, size_t count) {
+    const std::vector<size_t> starts = scanStarts(jpeg);
+    if (scan + 1 >= starts.size()) throw std::runtime_error("no such scan");
+    FileBytes data;
+    for (size_t i = 0; i < count; ++i) data.push_back(static_cast<uint8_t>(0x21 + i % 0x50));
+    jpeg.insert(jpeg.begin() + static_cast<std::ptrdiff_t>(starts[scan]), data.begin(), data.end());
     return jpeg;
 }
 

@@ -20,6 +20,9 @@ FileBytes damagedRestart(FileBytes jpeg);
 FileBytes zeroHole(FileBytes jpeg, size_t count);
 // `count` bytes in the middle of scan `scan` (0: the first) changed, none of them into a marker.
 FileBytes changedInScan(FileBytes jpeg, size_t scan, size_t count);
+// `count` bytes of image-like data (no FF byte) inserted before the marker of scan `scan`: what a
+// decoder that ended the scan before leaves over.
+FileBytes leftOverBeforeScan(FileBytes jpeg, size_t scan, size_t count);
 // A file of several scans cut halfway through its largest scan, closed by an end marker.
 FileBytes cutInLargestScan(const FileBytes& jpeg);
 // A progressive file without its last scan, closed by an end marker.
