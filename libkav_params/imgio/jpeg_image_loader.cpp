@@ -78,8 +78,7 @@ void logLibraryError(const char* message) {
 
 void JpegMessage(j_common_ptr info, int level) {
     auto* errors = reinterpret_cast<ErrorManager*>(info->err);
-    if (level < 0 && !errors->damage[0] &&
-        kav::jpegWarningLosesPixels(info->err->msg_code, info->err->msg_parm.i[1])) {
+    if (level < 0 && !errors->damage[0] && kav::jpegWarningLosesPixels(info)) {
         (*info->err->format_message)(info, errors->damage);
     }
     errors->standardMessage(info, level);

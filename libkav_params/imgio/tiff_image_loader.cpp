@@ -260,6 +260,12 @@ kav::util::SharedPtr<kav::imaging::ImageSource> TiffLoader::GetImageSource(
         return {};
     }
     const bool jpegYCbCr = s.photometric == PHOTOMETRIC_YCBCR && s.compression == COMPRESSION_JPEG;
+    if (jpegYCbCr && s.planarConfig == PLANARCONFIG_SEPARATE) {
+        // The codec turns YCbCr into RGB only for samples stored together.
+        logMessage(__LINE__, LogLevel::Error,
+                   "Unsupported JPEG-compressed YCbCr TIFF with separate planes");
+        return {};
+    }
     if (jpegYCbCr) {
         // libtiff's JPEG codec then delivers RGB.
         TIFFSetField(tif, TIFFTAG_JPEGCOLORMODE, JPEGCOLORMODE_RGB);

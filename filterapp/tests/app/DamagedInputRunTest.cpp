@@ -2,7 +2,12 @@
 // short but closed by an end marker, a hole of zeros, a damaged restart marker, a progressive
 // file missing scans, a header claiming 22000 x 22000 pixels, a JPEG-compressed TIFF with a
 // damaged strip): status 254, the reason naming the file, and nothing written. A file with bytes
-// skipped before its end marker, as some cameras write it, is pasted.
+// skipped before its end marker, as some cameras write it, is pasted. So are inputs that libjpeg
+// and libtiff decode with no more than a warning, or none: image data whose decoding ends before
+// the scan's data does (a hole of zeros, bytes changed mid-scan) and YCbCr samples stored
+// JPEG-compressed in separate planes are refused; a few padding bytes after the scan are not, and
+// EXIF entries whose values lie outside their block are left out of a TIFF result, which then
+// reads cleanly in tiffinfo and exiftool.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +16,7 @@
 
 #include "ProgramTestSupport.h"
 #include "support/DamagedFiles.h"
+#include "support/ExifBuilder.h"
 #include "support/FileBytes.h"
 
 namespace {
@@ -96,6 +102,106 @@ TEST(DamagedInputRun, IsRefusedWith254AndTheReason) {
     EXPECT_EQ(result.status, 0) << result.output;
     EXPECT_NE(result.output.find("pasted to " + output), std::string::npos) << result.output;
     EXPECT_EQ(kavtest::runTool("identify -format '%m %w %h' '" + output + "'"), "JPEG 400 300");
+}
+
+// An EXIF block of 100 bytes or so whose Make and maker note claim 2 and 4 GB from inside it.
+FileBytes withWildExifCounts(const FileBytes& jpeg) {
+    return qeltest::insertApp1(jpeg, qeltest::ExifBuilder()
+                                         .mainText(0x010E, "ab")
+                                         .mainRaw(0x010F, 2, 0x7FFFFFFF, 40)  // Make
+                                         .mainText(0x0110, "M1")
+                                         .mainShort(0x0112, 6)                // Orientation
+                                         .mainRaw(0x927C, 7, 0xFFFFFFFF, 44)  // maker note
+                                         .build());
+}
+
+// The most bytes after a scan's data that are taken for a camera's padding.
+constexpr size_t kMostPadding = 8;
+
+struct InputCase {
+    const char* name;  // the input's file name
+    std::function<FileBytes(const std::function<FileBytes(const char*)>& made)> make;
+    const char* output;  // the result's file name, in the folder "results"
+    int status;
+    // For 254, what follows "<name> could not be decoded: The JPEG|TIFF file <path>"; for 0,
+    // nothing: the output says "pasted to <result>".
+    const char* reason;
+    const char* shows;  // also in the output (the reason's details, the log's warning)
+};
+
+TEST(DamagedInputRun, DecodesThatOnlyWarnAreJudgedByWhatTheyLose) {
+    apptest::ProgramHome home;
+    const auto in = [&](const std::string& name) { return home.path(name).string(); };
+    // A detailed photograph: densely coded, so that a hole of zeros takes fewer blocks than the
+    // data it replaced.
+    kavtest::runTool(
+        "convert -size 400x300 -seed 11 plasma:fractal -blur 0x1 -seed 3 "
+        "-attenuate 0.5 +noise Gaussian '" +
+        in("photo.ppm") + "'");
+    kavtest::runTool("cjpeg -quality 95 '" + in("photo.ppm") + "' > '" + in("photo.jpg") + "'");
+    kavtest::runTool("cjpeg -quality 95 -progressive '" + in("photo.ppm") + "' > '" +
+                     in("progressive.jpg") + "'");
+    kavtest::runTool("convert '" + in("photo.ppm") + "' -depth 8 -compress none '" +
+                     in("rgb8.tif") + "'");
+    kavtest::runTool("tiffcp -p separate -c jpeg -r 16 '" + in("rgb8.tif") + "' '" +
+                     in("planar.tif") + "'");
+    const auto made = [&](const char* name) { return qeltest::readBytes(in(name)); };
+    std::filesystem::create_directory(in("results"));
+
+    const char* const kLeftOver = " is damaged: Corrupt JPEG data: ";
+    const InputCase cases[] = {
+        {"hole-20k.jpg", [](const auto& f) { return qeltest::zeroHole(f("photo.jpg"), 20000); },
+         "out.jpg", 254, kLeftOver, "extraneous bytes before marker 0xd9"},
+        {"changed-58.jpg",
+         [](const auto& f) { return qeltest::changedInScan(f("photo.jpg"), 0, 58); }, "out.jpg",
+         254, kLeftOver, "extraneous bytes before marker 0xd9"},
+        // Before the tables of the next scan.
+        {"progressive-changed-58.jpg",
+         [](const auto& f) { return qeltest::changedInScan(f("progressive.jpg"), 3, 58); },
+         "out.jpg", 254, kLeftOver, "extraneous bytes before marker 0xc4"},
+        {"planar.tif", [](const auto& f) { return f("planar.tif"); }, "out.jpg", 254,
+         " stores its JPEG-compressed YCbCr samples in separate planes, which are not supported",
+         ""},
+        {"camera-padded.jpg",
+         [](const auto& f) { return qeltest::paddedBeforeEnd(f("photo.jpg"), kMostPadding); },
+         "camera-padded.jpg", 0, "", ""},
+        {"wild-exif.jpg", [](const auto& f) { return withWildExifCounts(f("photo.jpg")); },
+         "wild-exif.tif", 0, "",
+         "2 entries of the EXIF block whose values lie outside it are left out"},
+    };
+    const apptest::Program& program = quillonProgram();
+    const std::string edit = samplePath(program.editSample);
+    for (const InputCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string input = in(c.name);
+        qeltest::writeBytes(input, c.make(made));
+        const std::string output = in(std::string("results/") + c.output);
+        const kavtest::ProgramResult result = home.paste(program, input, edit, output);
+        EXPECT_EQ(result.status, c.status) << result.output;
+        EXPECT_NE(result.output.find(c.shows), std::string::npos) << result.output;
+        if (c.status != 0) {
+            const std::string kind = input.ends_with(".tif") ? "TIFF" : "JPEG";
+            EXPECT_NE(result.output.find(std::string(c.name) + " could not be decoded: The " +
+                                         kind + " file " + input + c.reason),
+                      std::string::npos)
+                << result.output;
+            EXPECT_EQ(kavtest::runTool("ls -a '" + in("results") + "'"), ".\n..\n");
+            continue;
+        }
+        EXPECT_NE(result.output.find("pasted to " + output), std::string::npos) << result.output;
+        if (!output.ends_with(".tif")) continue;
+        // Every directory reads cleanly (libtiff only names the parameter tag, which it does not
+        // know), and exiftool reaches the orientation, which the result keeps.
+        EXPECT_EQ(
+            kavtest::runTool("tiffinfo '" + output + "' 2>&1 >/dev/null | grep -v 'tag 65006 '"),
+            "");
+        const std::string exiftool = kavtest::runTool("exiftool -a -G1 '" + output + "' 2>&1");
+        EXPECT_EQ(exiftool.find("Error"), std::string::npos) << exiftool;
+        EXPECT_EQ(exiftool.find("Warning"), std::string::npos) << exiftool;
+        EXPECT_EQ(kavtest::runTool("exiftool -s3 -IFD0:Orientation '" + output + "'"),
+                  "Rotate 90 CW\n");
+        EXPECT_EQ(kavtest::runTool("exiftool -s3 -IFD0:Model '" + output + "'"), "M1\n");
+    }
 }
 
 }  // namespace

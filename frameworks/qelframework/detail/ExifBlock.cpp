@@ -5,6 +5,8 @@
 #include <iterator>
 #include <set>
 
+#include "qelframework/Logging.h"
+
 namespace Qel::detail {
 
 namespace {
@@ -75,7 +77,7 @@ public:
 
     // The tags of the directory at `offset` (only the descriptive ones when
     // `descriptiveOnly`), with the directories they point to. Damaged entries
-    // and directories are left out.
+    // and directories are left out, and counted.
     std::vector<TiffTag> read(uint64_t offset, bool descriptiveOnly, int depth = 0) {
         Ifd ifd;
         if (depth > kMaxDepth || !m_visited.insert(offset).second || !m_reader.readIfd(offset, ifd))
@@ -91,9 +93,17 @@ public:
                 if (!sub) continue;
                 tag.pointer = true;
                 tag.directory = read(*sub, false, depth + 1);
-                if (tag.directory.empty()) continue;
+                if (tag.directory.empty()) {
+                    ++m_leftOut;
+                    continue;
+                }
             } else {
-                if (!m_reader.value(entry, kMaxValueBytes, tag.value)) continue;
+                if (!m_reader.value(entry, kMaxValueBytes, tag.value)) {
+                    // An entry of no known type or no values says nothing a reader would look
+                    // for; one whose values cannot be had is left out.
+                    if (m_reader.valueLength(entry) > 0) ++m_leftOut;
+                    continue;
+                }
                 if (!m_reader.isInline(entry)) {
                     tag.valueOffset = m_reader.valueOffset(entry);
                     note(tag.valueOffset, tag.value.size());
@@ -105,6 +115,9 @@ public:
     }
 
     uint64_t end() const { return m_end; }
+    // How many entries were left out because their values, or the directories they point to,
+    // lie outside the data (or beyond the size a value may have).
+    int leftOut() const { return m_leftOut; }
 
 private:
     void note(uint64_t offset, uint64_t size) { m_end = std::max(m_end, offset + size); }
@@ -112,6 +125,7 @@ private:
     const TiffReader& m_reader;
     std::set<uint64_t> m_visited;
     uint64_t m_end;
+    int m_leftOut = 0;
 };
 
 void align(std::vector<uint8_t>& out) {
@@ -176,8 +190,10 @@ std::vector<uint8_t> withHeader(const std::vector<uint8_t>& structure) {
     return app1;
 }
 
-// The IFD0 tree of a block, or nothing when it is not a readable block.
-bool readBlock(const std::vector<uint8_t>& app1, TiffLayout& layout, std::vector<TiffTag>& ifd0) {
+// The IFD0 tree of a block, or nothing when it is not a readable block; `leftOut` counts the
+// entries the tree leaves out.
+bool readBlock(const std::vector<uint8_t>& app1, TiffLayout& layout, std::vector<TiffTag>& ifd0,
+               int* leftOut = nullptr) {
     if (app1.size() <= kExifHeaderSize ||
         !std::equal(std::begin(kExifHeader), std::end(kExifHeader), app1.begin()))
         return false;
@@ -188,6 +204,7 @@ bool readBlock(const std::vector<uint8_t>& app1, TiffLayout& layout, std::vector
     layout = reader.layout();
     TreeReader tree(reader);
     ifd0 = tree.read(reader.firstIfd(), false);
+    if (leftOut) *leftOut = tree.leftOut();
     return !ifd0.empty();
 }
 
@@ -340,8 +357,15 @@ std::vector<uint8_t> exifApp1FromTiff(const ByteSource& file) {
 std::vector<uint8_t> tiffStructureOfExifApp1(const std::vector<uint8_t>& app1, bool bigTiff) {
     TiffLayout layout;
     std::vector<TiffTag> ifd0;
-    if (!readBlock(app1, layout, ifd0)) return {};
-    if (bigTiff || layout.big) return writeStructure(ifd0, TiffLayout{layout.little, bigTiff});
+    int leftOut = 0;
+    if (!readBlock(app1, layout, ifd0, &leftOut)) return {};
+    if (leftOut > 0) {
+        // As it stands the structure would hand the entries on to every reader of the file.
+        Log("QelFramework", kLogWarning,
+            "%d entries of the EXIF block whose values lie outside it are left out", leftOut);
+    }
+    if (bigTiff || layout.big || leftOut > 0)
+        return writeStructure(ifd0, TiffLayout{layout.little, bigTiff});
     std::vector<uint8_t> structure(app1.begin() + kExifHeaderSize, app1.end());
     MemorySource source(structure.data(), structure.size());
     TiffReader reader(source, 0);

@@ -46,7 +46,10 @@ std::vector<uint8_t> exifApp1FromTiff(const ByteSource& file);
 // The block's TIFF structure as the start of a TIFF file of the block's byte
 // order: as it stands, with IFD0 ending the directory chain (the thumbnail's
 // IFD1 is dropped: in a TIFF the next directory is another image); for a
-// BigTIFF, written anew in that layout. Empty when the block cannot be read.
+// BigTIFF, written anew in that layout. A block with entries whose values (or
+// the directories they point to) lie outside it is written anew without them,
+// with a warning in the log, so that the file reads cleanly. Empty when the
+// block cannot be read.
 std::vector<uint8_t> tiffStructureOfExifApp1(const std::vector<uint8_t>& app1, bool bigTiff);
 
 // The block with its directories written anew and nothing else (no

@@ -56,8 +56,7 @@ void onMessage(j_common_ptr cinfo, int level) {
         const int code = cinfo->err->msg_code;
         if (code == JWRN_JPEG_EOF) {
             err->truncated = true;
-        } else if (!err->damage[0] &&
-                   kav::jpegWarningLosesPixels(code, cinfo->err->msg_parm.i[1])) {
+        } else if (!err->damage[0] && kav::jpegWarningLosesPixels(cinfo)) {
             std::memcpy(err->damage, text, sizeof text);
         }
     }
@@ -127,6 +126,8 @@ int readRows(DecodeState& s, DecodeOutput& out, Progress* progress, double share
             const JDIMENSION done = s.cinfo.output_scanline - first;
             jpeg_read_scanlines(&s.cinfo, rows + done, count - done);
         }
+        // Image data left over after the scan shows only at its end: the last band waits for it.
+        if (s.cinfo.output_scanline == height) jpeg_finish_decompress(&s.cinfo);
         if (lostPixels(s.err)) {
             // The band holds pixels libjpeg could not decode; it is not handed on.
             jpeg_abort_decompress(&s.cinfo);
@@ -147,8 +148,7 @@ int readRows(DecodeState& s, DecodeOutput& out, Progress* progress, double share
             reported = s.cinfo.output_scanline;
         }
     }
-    jpeg_finish_decompress(&s.cinfo);
-    return lostPixels(s.err) ? -2 : 1;
+    return 1;
 }
 
 // The fewest bytes of image data a Huffman-coded frame can have: every block of every component

@@ -202,6 +202,15 @@ bool readLayout(TIFF* tif, const std::string& path, Layout& l, ImageStatus& stat
                        "samples are supported");
         return false;
     }
+    if (ycbcr && l.planar == PLANARCONFIG_SEPARATE) {
+        // The codec turns YCbCr into RGB only for samples stored together; a plane on its own
+        // would come out as a squeezed grey copy of the picture.
+        status.Set(ImageStatusCode::UnsupportedFormat,
+                   "The TIFF file " + path +
+                       " stores its JPEG-compressed YCbCr samples in separate planes, which are "
+                       "not supported; save it with its samples stored together (contiguous)");
+        return false;
+    }
     if (ycbcr) {
         // Let the codec hand out RGB.
         TIFFSetField(tif, TIFFTAG_JPEGCOLORMODE, JPEGCOLORMODE_RGB);

@@ -1,10 +1,11 @@
 // JPEG image data that libjpeg cannot decode whole (cut short but closed by an end marker, a hole
-// of zeros, a damaged restart marker, a progressive file missing scans, a header claiming far
-// more pixels than the file holds, a JPEG-compressed TIFF with a damaged strip or tile) is refused,
-// by the held load and by every pass of an on-demand one, with the reason; warnings that leave
-// every pixel whole (bytes skipped before the end marker) do not stop a load, whose pixels are then
-// djpeg's. A file of several scans whose coefficients need more memory than a decode may take
-// is refused as such before libjpeg allocates them.
+// of zeros, bytes changed mid-scan so that the scan's decoding ends before its data does, a
+// damaged restart marker, a progressive file missing scans, a header claiming far more pixels
+// than the file holds, a JPEG-compressed TIFF with a damaged strip or tile) is refused, by the
+// held load and by every pass of an on-demand one, with the reason; warnings that leave every
+// pixel whole (up to eight bytes skipped before the end marker) do not stop a load, whose pixels
+// are then djpeg's. A file of several scans whose coefficients need more memory than a decode may
+// take is refused as such before libjpeg allocates them.
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,15 @@ public:
                 quote(path("restarts.jpg")));
         runTool("cjpeg -quality 90 -progressive " + quote(path("picture.ppm")) + " > " +
                 quote(path("progressive.jpg")));
+        // Densely coded: a hole of zeros there takes fewer blocks than the data it replaced.
+        runTool(
+            "convert -size 400x300 -seed 11 plasma:fractal -blur 0x1 -seed 3 -attenuate 0.5 "
+            "+noise Gaussian " +
+            quote(path("detailed.ppm")));
+        runTool("cjpeg -quality 95 " + quote(path("detailed.ppm")) + " > " +
+                quote(path("detailed.jpg")));
+        runTool("cjpeg -quality 95 -progressive " + quote(path("detailed.ppm")) + " > " +
+                quote(path("detailed-progressive.jpg")));
         runTool("convert " + quote(path("picture.ppm")) + " -depth 8 -compress none " +
                 quote(path("plain.tif")));
         runTool("tiffcp -c jpeg:90 -r 48 " + quote(path("plain.tif")) + " " +
@@ -136,6 +146,20 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"HoleOfZeros", "jpg",
                    [] { return qeltest::zeroHole(pictures().bytes("baseline.jpg")); },
                    " is damaged: Corrupt JPEG data", false},
+        // The decoding of the scan ends early, and the rest of its data is skipped.
+        DamageCase{"HoleOfZerosEndingTheScanEarly", "jpg",
+                   [] { return qeltest::zeroHole(pictures().bytes("detailed.jpg"), 20000); },
+                   " is damaged: Corrupt JPEG data: ", false},
+        DamageCase{"BytesChangedMidScan", "jpg",
+                   [] { return qeltest::changedInScan(pictures().bytes("detailed.jpg"), 0, 58); },
+                   " is damaged: Corrupt JPEG data: ", false},
+        DamageCase{
+            "ProgressiveBytesLeftOverBeforeTheNextScan", "jpg",
+            [] { return qeltest::leftOverBeforeScan(pictures().bytes("progressive.jpg"), 1, 40); },
+            " is damaged: Corrupt JPEG data: 40 extraneous bytes before marker 0xda", false},
+        DamageCase{"FortyBytesLeftOverBeforeTheEndMarker", "jpg",
+                   [] { return qeltest::paddedBeforeEnd(pictures().bytes("baseline.jpg"), 40); },
+                   " is damaged: Corrupt JPEG data: ", false},
         DamageCase{"DamagedRestartMarker", "jpg",
                    [] { return qeltest::damagedRestart(pictures().bytes("restarts.jpg")); },
                    " is damaged: Corrupt JPEG data: ", false},
@@ -181,10 +205,14 @@ Bytes ppmSamples(const std::string& path, size_t count) {
     return Bytes(ppm.end() - static_cast<std::ptrdiff_t>(count), ppm.end());
 }
 
-TEST(DamagedJpeg, BytesSkippedBeforeTheEndMarkerKeepTheImageAsDjpegDecodesIt) {
+// Up to eight: a camera's padding.
+class PaddedJpeg : public ::testing::TestWithParam<size_t> {};
+
+TEST_P(PaddedJpeg, BytesSkippedBeforeTheEndMarkerKeepTheImageAsDjpegDecodesIt) {
     qeltest::TempDir dir;
     const std::string path = dir.file("padded.jpg");
-    qeltest::writeBytes(path, qeltest::paddedBeforeEnd(pictures().bytes("baseline.jpg"), 5));
+    qeltest::writeBytes(path,
+                        qeltest::paddedBeforeEnd(pictures().bytes("baseline.jpg"), GetParam()));
     const auto djpeg =
         qeltest::run("djpeg -ppm -outfile " + quote(dir.file("djpeg.ppm")) + " " + quote(path));
     ASSERT_EQ(djpeg.exitCode, 2) << "djpeg's status for warnings: " << djpeg.output;
@@ -212,6 +240,8 @@ TEST(DamagedJpeg, BytesSkippedBeforeTheEndMarkerKeepTheImageAsDjpegDecodesIt) {
     EXPECT_TRUE(status.IsOK()) << status.GetMessage();
     EXPECT_TRUE(passed == expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(FiveAndEight, PaddedJpeg, ::testing::Values(size_t{5}, size_t{8}));
 
 TEST(DamagedJpeg, IntactJpegCompressedTiffLoads) {
     Qel::ImageStatus status;

@@ -409,6 +409,40 @@ TEST(LoadFullImage, RefusesColourModelsOtherThanRGBAndGrey) {
     }
 }
 
+// libtiff's JPEG codec turns YCbCr into RGB only for samples stored together: planes of their own
+// would come out as a squeezed grey copy of the picture.
+TEST(LoadFullImage, RefusesJpegCompressedYCbCrInSeparatePlanes) {
+    qeltest::TempDir dir;
+    const std::string plain = dir.file("plain.tif");
+    const std::string path = dir.file("planar.tif");
+    ASSERT_EQ(qeltest::run("convert -size 64x48 gradient:navy-orange -depth 8 -compress none " +
+                           quote(plain) + " && tiffcp -p separate -c jpeg -r 16 " + quote(plain) +
+                           " " + quote(path))
+                  .exitCode,
+              0);
+    for (const Qel::Dictionary& options :
+         {Qel::Dictionary{},
+          Qel::Dictionary{{Qel::kImageLoadOptionPixelsOnDemand, Qel::Value(true)}}}) {
+        Qel::ImageStatus status;
+        Qel::Progress progress;
+        EXPECT_EQ(Qel::LoadFullImage(path, -1, options, status, progress), nullptr);
+        EXPECT_EQ(status.GetCode(), Qel::ImageStatusCode::UnsupportedFormat);
+        EXPECT_EQ(status.GetMessage(),
+                  "The TIFF file " + path +
+                      " stores its JPEG-compressed YCbCr samples in separate planes, which are "
+                      "not supported; save it with its samples stored together (contiguous)");
+    }
+    // Stored together, the same samples load.
+    const std::string contiguous = dir.file("contiguous.tif");
+    ASSERT_EQ(
+        qeltest::run("tiffcp -c jpeg -r 16 " + quote(plain) + " " + quote(contiguous)).exitCode, 0);
+    Qel::ImageStatus status;
+    Qel::Progress progress;
+    const ImagePtr loaded(Qel::LoadFullImage(contiguous, -1, {}, status, progress));
+    ASSERT_NE(loaded, nullptr) << status.GetMessage();
+    EXPECT_EQ(loaded->Width(), 64);
+}
+
 TEST(Image, ColorAtPointIsExpressedInTheColoursSpace) {
     // A wide-gamut image of pure green: that green lies outside the sRGB gamut
     // and is clipped to it (red 0, green 1), never given as a negative component.

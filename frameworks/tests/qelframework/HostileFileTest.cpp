@@ -1,5 +1,7 @@
 // Damaged and hostile files give an error status, never a crash (the suite
-// runs under AddressSanitizer), and always complete the progress.
+// runs under AddressSanitizer), and always complete the progress. EXIF entries
+// whose values lie outside their block are left out of a TIFF result, which
+// then reads cleanly in tiffinfo and exiftool.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +12,7 @@
 
 #include "qelframework/Image.h"
 #include "qelframework/ImageOptions.h"
+#include "support/Commands.h"
 #include "support/ExifBuilder.h"
 #include "support/FileBytes.h"
 #include "support/ImagePtr.h"
@@ -176,6 +179,40 @@ TEST(HostileExif, WildOffsetsLeaveValuesAbsentButTheImageLoads) {
     Qel::Progress progress;
     ImagePtr image(Qel::LoadFullImage(path, -1, {}, imageStatus, progress));
     EXPECT_NE(image, nullptr) << imageStatus.GetMessage();
+}
+
+// A block of 100 bytes or so whose Make and maker note claim 2 and 4 GB from inside it: kept as
+// it stands, the block would make the TIFF's first directory unreadable past the Make.
+TEST(HostileExif, EntriesWhoseValuesLieOutsideTheBlockAreLeftOutOfATiffResult) {
+    qeltest::TempDir dir;
+    const Bytes exif = qeltest::ExifBuilder()
+                           .mainText(0x010E, "ab")
+                           .mainRaw(0x010F, 2, 0x7FFFFFFF, 40)  // Make
+                           .mainText(0x0110, "M1")
+                           .mainShort(0x0112, 6)
+                           .mainRaw(0x927C, 7, 0xFFFFFFFF, 44)  // maker note
+                           .build();
+    ASSERT_LT(exif.size(), 120u);
+    const std::string source = dir.file("wild.jpg");
+    qeltest::writeBytes(source, qeltest::insertApp1(savedFile("jpg", 1, false), exif));
+    Qel::ImageStatus status;
+    Qel::Progress progress;
+    ImagePtr image(Qel::LoadFullImage(
+        source, -1, {{Qel::kImageLoadOptionEXIFData, Qel::Value(true)}}, status, progress));
+    ASSERT_NE(image, nullptr) << status.GetMessage();
+    const std::string result = dir.file("result.tif");
+    Qel::Progress saveProgress;
+    ASSERT_EQ(image->Save(result, -1, {}, status, saveProgress), 0) << status.GetMessage();
+
+    EXPECT_EQ(qeltest::run("tiffinfo " + qeltest::quote(result) + " 2>&1 >/dev/null").output, "");
+    const auto all = qeltest::run("exiftool -a -G1 " + qeltest::quote(result));
+    EXPECT_EQ(all.output.find("Error"), std::string::npos) << all.output;
+    EXPECT_EQ(all.output.find("Warning"), std::string::npos) << all.output;
+    EXPECT_EQ(all.output.find("Make"), std::string::npos) << all.output;
+    EXPECT_EQ(qeltest::run("exiftool -s3 -IFD0:Orientation -IFD0:Model -IFD0:ImageDescription " +
+                           qeltest::quote(result))
+                  .output,
+              "Rotate 90 CW\nM1\nab\n");
 }
 
 }  // namespace

@@ -41,6 +41,14 @@ FileBytes zeroHole(FileBytes jpeg) {
     return jpeg;
 }
 
+FileBytes zeroHole(FileBytes jpeg, size_t count) {
+    const size_t data = find(jpeg, {0xFF, 0xDA});
+    const size_t from = data + (jpeg.size() - data) * 3 / 10;
+    if (from + count + 2 > jpeg.size()) throw std::runtime_error("hole larger than the data");
+    zero(jpeg, from, from + count);
+    return jpeg;
+}
+
 FileBytes damagedRestart(FileBytes jpeg) {
     jpeg[find(jpeg, {0xFF, 0xD3}, find(jpeg, {0xFF, 0xDA})) + 1] = 0x00;
     return jpeg;
@@ -53,6 +61,29 @@ std::vector<size_t> scanStarts(const FileBytes& jpeg) {
         if (jpeg[at] == 0xFF && jpeg[at + 1] == 0xDA) starts.push_back(at);
     starts.push_back(jpeg.size());
     return starts;
+}
+
+FileBytes changedInScan(FileBytes jpeg, size_t scan, size_t count) {
+    const std::vector<size_t> starts = scanStarts(jpeg);
+    if (scan + 1 >= starts.size()) throw std::runtime_error("no such scan");
+    size_t from = (starts[scan] + starts[scan + 1] - count) / 2;
+    // Not the stuffed zero after an FF byte: that would make the two a marker.
+    if (jpeg[from - 1] == 0xFF) ++from;
+    for (size_t at = from; at < from + count; ++at) {
+        jpeg[at] = static_cast<uint8_t>(jpeg[at] + 0x33);
+        // An FF byte would start a marker, or stuff one byte more.
+        if (jpeg[at] == 0xFF) jpeg[at] = 0x12;
+    }
+    return jpeg;
+}
+
+FileBytes leftOverBeforeScan(FileBytes jpeg, size_t scan, size_t count) {
+    const std::vector<size_t> starts = scanStarts(jpeg);
+    if (scan + 1 >= starts.size()) throw std::runtime_error("no such scan");
+    FileBytes data;
+    for (size_t i = 0; i < count; ++i) data.push_back(static_cast<uint8_t>(0x21 + i % 0x50));
+    jpeg.insert(jpeg.begin() + static_cast<std::ptrdiff_t>(starts[scan]), data.begin(), data.end());
+    return jpeg;
 }
 
 FileBytes cutInLargestScan(const FileBytes& jpeg) {

@@ -16,6 +16,13 @@ FileBytes cutWithEndMarker(const FileBytes& jpeg, double fraction);
 FileBytes zeroHole(FileBytes jpeg);
 // The fourth restart marker turned into image data (FF 00, a stuffed byte).
 FileBytes damagedRestart(FileBytes jpeg);
+// `count` bytes of the image data set to zero, from three tenths into it.
+FileBytes zeroHole(FileBytes jpeg, size_t count);
+// `count` bytes in the middle of scan `scan` (0: the first) changed, none of them into a marker.
+FileBytes changedInScan(FileBytes jpeg, size_t scan, size_t count);
+// `count` bytes of image-like data (no FF byte) inserted before the marker of scan `scan`: what a
+// decoder that ended the scan before leaves over.
+FileBytes leftOverBeforeScan(FileBytes jpeg, size_t scan, size_t count);
 // A file of several scans cut halfway through its largest scan, closed by an end marker.
 FileBytes cutInLargestScan(const FileBytes& jpeg);
 // A progressive file without its last scan, closed by an end marker.

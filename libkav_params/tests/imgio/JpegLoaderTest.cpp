@@ -174,6 +174,25 @@ std::string damagedRestart(std::string jpeg) {
     return jpeg;
 }
 
+// `count` bytes of image-like data (no FF byte) inserted before the marker at `at`.
+std::string leftOverBefore(std::string jpeg, std::size_t at, std::size_t count) {
+    std::string data;
+    for (std::size_t i = 0; i < count; ++i) data += static_cast<char>(0x21 + i % 0x50);
+    return jpeg.insert(at, data);
+}
+
+// Before the end marker, as a hole that ends the scan's decoding early leaves the rest of its data.
+std::string leftOverBeforeEnd(std::size_t count) {
+    const std::string jpeg = jpegFixture("baseline");
+    return leftOverBefore(jpeg, jpeg.size() - 2, count);
+}
+
+// Before the second scan's header: the first scan's data did not all decode.
+std::string leftOverBeforeSecondScan() {
+    const std::string jpeg = jpegFixture("progressive");
+    return leftOverBefore(jpeg, jpeg.find("\xff\xda", jpeg.find("\xff\xda") + 2), 40);
+}
+
 struct DamagedJpeg {
     const char* name;
     std::string (*make)();
@@ -220,7 +239,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "the JPEG image's progressive scans end before the image is complete"},
         DamagedJpeg{
             "DamagedRestartMarker", [] { return damagedRestart(jpegFixture("restart")); },
-            "the JPEG image data is damaged, the image is not decoded: Corrupt JPEG data: "}),
+            "the JPEG image data is damaged, the image is not decoded: Corrupt JPEG data: "},
+        // libjpeg counts what its bit buffer had not already taken.
+        DamagedJpeg{
+            "BytesLeftOverBeforeTheEndMarker", [] { return leftOverBeforeEnd(40); },
+            "the JPEG image data is damaged, the image is not decoded: Corrupt JPEG data: "},
+        DamagedJpeg{"BytesLeftOverAfterAProgressiveScan", [] { return leftOverBeforeSecondScan(); },
+                    "the JPEG image data is damaged, the image is not decoded: Corrupt JPEG data: "
+                    "40 extraneous bytes before marker 0xda"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LoaderTest, JpegWithBytesSkippedBeforeItsEndMarkerDecodesAsDjpegDoes) {
@@ -232,6 +258,21 @@ TEST_F(LoaderTest, JpegWithBytesSkippedBeforeItsEndMarkerDecodesAsDjpegDoes) {
     ASSERT_TRUE(jpeg.decode());
     EXPECT_FALSE(jpeg.loader.DecodeIncomplete());
     EXPECT_TRUE(jpeg.image.bytes == readBytes(loaderFixture("jpeg/baseline.djpeg")));
+}
+
+// Up to eight bytes after the scan are a camera's padding; bytes between the header's segments
+// are no image data at all.
+TEST_F(LoaderTest, JpegWithPaddingOrBytesBetweenHeaderSegmentsDecodesAsDjpegDoes) {
+    const std::string baseline = jpegFixture("baseline");
+    for (const std::string& bytes :
+         {leftOverBeforeEnd(8), leftOverBefore(baseline, baseline.find("\xff\xda"), 40)}) {
+        RecordingWriter log;
+        kav::test::LoadedImage<JpegLoader> jpeg(bytes);
+        ASSERT_TRUE(jpeg.loader.Init());
+        ASSERT_TRUE(jpeg.decode());
+        EXPECT_FALSE(jpeg.loader.DecodeIncomplete());
+        EXPECT_TRUE(jpeg.image.bytes == readBytes(loaderFixture("jpeg/baseline.djpeg")));
+    }
 }
 
 TEST_F(LoaderTest, JpegOfThreeBytesFailsInitWithBothLogLines) {

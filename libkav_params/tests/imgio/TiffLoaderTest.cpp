@@ -289,6 +289,8 @@ std::vector<RefusalCase> refusalCases() {
         // libtiff itself refuses a zero strip size.
         {"ycbcr-one-sample", [=] { return craftTiff(ycbcrOneSample, std::string(1000, '\x40')); },
          Refused::ByInit, "libtiff error: Cannot handle zero strip size", kError},
+        {"jpeg-ycbcr-separate", [] { return tiffFixture("jpeg-ycbcr-separate.tif"); },
+         Refused::NoSource, "Unsupported JPEG-compressed YCbCr TIFF with separate planes", kError},
         {"ycbcr-sixteen-bits",
          [=] { return craftTiff(ycbcrSixteenBits, std::string(1000, '\x40')); }, Refused::NoSource,
          "Unsupported YCbCr layout: 3 samples of 16 bits", kError},

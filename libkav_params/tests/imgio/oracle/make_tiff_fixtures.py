@@ -224,6 +224,10 @@ def make_tiffcp(f):
         subprocess.run(["tiffcp", *options, plain, f(name + ".tif")], check=True)
         check(f(name + ".tif"), "JPEG", "YCbCr")
         f.rgba_oracle(name)
+    # The same in separate planes, which libtiff's JPEG codec cannot turn into RGB.
+    subprocess.run(["tiffcp", "-p", "separate", "-c", "jpeg", "-r", "16", plain,
+                    f("jpeg-ycbcr-separate.tif")], check=True)
+    check(f("jpeg-ycbcr-separate.tif"), "JPEG", "YCbCr", "separate image planes")
     # Two directories: the loader reads the first.
     subprocess.run(["tiffcp", plain, f("rgb16-none.tif"), f("two-directories.tif")], check=True)
     shutil.copy(f("rgb8-none.expected"), f("two-directories.expected"))
