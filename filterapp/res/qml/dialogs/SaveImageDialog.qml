@@ -4,7 +4,10 @@ import "Folders.js" as Folders
 
 // Chooses where the edited image is saved, as JPEG or TIFF (the file name's extension decides).
 // Starts in the folder used last, else in the image's own folder, and remembers the folder chosen.
+// The desktop's own dialog asks before a file is written over; Qt's fallback dialog, used where
+// the desktop offers none, does not, and the save then asks through the popup queue, once.
 FileDialog {
+    id: dialog
     title: qsTr("Save Image As")
     selectExisting: false
     selectMultiple: false
@@ -15,8 +18,12 @@ FileDialog {
     folder: Settings.lastSaveDialogPath !== "" ? Settings.lastSaveDialogPath
                                                : Folders.folderOf(ImageContainer.currentFilePath)
 
+    // The fallback is the QML type of QtQuick.Dialogs' DefaultFileDialog.qml; the desktop's
+    // dialog is a C++ type of its own.
+    readonly property bool asksBeforeReplacing: !dialog.toString().startsWith("DefaultFileDialog")
+
     onAccepted: {
         Settings.lastSaveDialogPath = Folders.folderOf(fileUrl)
-        ImageContainer.saveKeepingLastEdit(fileUrl)
+        SaveAsGuard.saveAs(fileUrl, asksBeforeReplacing)
     }
 }
