@@ -444,8 +444,8 @@ private Q_SLOTS:
         QStringList left = popupStore.allKeys();
         left.sort();
         QCOMPARE(left, (QStringList{QStringLiteral("Quillon3/showDeleteCpPopup"),
-                            QStringLiteral("enableGPU"),
-                            QStringLiteral("showApplyPresetPopup")}));
+                                    QStringLiteral("enableGPU"),
+                                    QStringLiteral("showApplyPresetPopup")}));
         // A silenced popup shows again.
         int confirmed = 0;
         ui::window::PopupController::instance().displayPopup(ui::window::PopupContent(

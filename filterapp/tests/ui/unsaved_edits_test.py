@@ -14,6 +14,7 @@ import shutil
 import tempfile
 import time
 import unittest
+import xmlrpc.client
 
 import kavui
 
@@ -230,12 +231,15 @@ class UnsavedEditsTest(unittest.TestCase):
             if attempt == 1:
                 s.keyClick(WINDOW, "Q", "ctrl")
             self.popup(s, "unsaved-8-failed-save-%d" % attempt)
-            self.answer(s, SAVE)
-            s.wait_shown(POPUP + "/PopupButton0")
+            # The refusal follows at once, in the same popup window.
+            s.mouseClick(POPUP + "/PopupButton%d" % SAVE, 5, 5, "left")
+            wait_for_popup_titled(s, "Unable to save images")
+            s.wait_placed(POPUP + "/PopupButton0")
             s.shot("unsaved-8-failed-save-%d-refused" % attempt, POPUP)
             self.assertEqual(s.getProperty(POPUP, "title"), "Unable to save images")
             self.assertIn("rgba.tif", s.getProperty(POPUP + "/PopupText", "text"))
             s.mouseClick(POPUP + "/PopupButton0", 5, 5, "left")
+            wait_for_popup_titled(s, "Unsaved Edits")
             self.assertIsNone(s.program.process.poll())
         self.popup(s, "unsaved-8-failed-save-3")
         self.answer(s, DONT_SAVE, ends=True)
@@ -369,6 +373,17 @@ class UnsavedEditsTest(unittest.TestCase):
         self.assertTrue(opens_with_notice(self.first))
         self.assertEqual(s.qmlWarnings(), [])
         self.assertEqual(s.quit(0), 0)
+
+
+def wait_for_popup_titled(s, title):
+    """Waits for the popup window showing the popup titled `title`; between two popups the
+    window is briefly gone."""
+    def shown():
+        try:
+            return s.existsAndVisible(POPUP) and s.getProperty(POPUP, "title") == title
+        except xmlrpc.client.Fault:
+            return False
+    kavui.wait_until(shown, "no popup titled " + title)
 
 
 def digest(path):

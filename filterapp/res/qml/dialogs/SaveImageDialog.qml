@@ -18,9 +18,9 @@ FileDialog {
     folder: Settings.lastSaveDialogPath !== "" ? Settings.lastSaveDialogPath
                                                : Folders.folderOf(ImageContainer.currentFilePath)
 
-    // The fallback is the QML type of QtQuick.Dialogs' DefaultFileDialog.qml; the desktop's
-    // dialog is a C++ type of its own.
-    readonly property bool asksBeforeReplacing: !dialog.toString().startsWith("DefaultFileDialog")
+    // The fallback is QtQuick.Dialogs' DefaultFileDialog.qml, the only one of its dialogs that
+    // lists the folder through a model component of its own.
+    readonly property bool asksBeforeReplacing: dialog.modelComponent === undefined
 
     onAccepted: {
         Settings.lastSaveDialogPath = Folders.folderOf(fileUrl)
