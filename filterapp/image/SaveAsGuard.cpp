@@ -36,13 +36,18 @@ void SaveAsGuard::saveAs(const QUrl& url, bool dialogAsked) {
             : ui::window::popupText(tr("%1 already exists. Do you want to replace it?"),
                                     {url.fileName()});
     const QPointer<SaveAsGuard> self(this);
-    ui::window::PopupController::instance().displayPopup(ui::window::PopupContent(
+    ui::window::PopupContent question(
         ui::window::PopupContent::MESSAGE_POPUP, tr("Replace File"), QString(), text, QString(),
         {tr("Yes"), tr("No")},
         [self, url](const ui::window::PopupInfo&) {
             if (self) self->files.saveKeepingLastEdit(url);
         },
-        QString(), QString(), false, false));
+        QString(), QString(), false, false);
+    // No goes back to the dialog, as a dialog's own question does; Escape leaves both.
+    question.alternativeCallback = [self](const ui::window::PopupInfo&) {
+        if (self) Q_EMIT self->replaceDeclined();
+    };
+    ui::window::PopupController::instance().displayPopup(question);
 }
 
 }  // namespace ui::image

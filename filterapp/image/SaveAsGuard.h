@@ -23,8 +23,12 @@ public:
 
     // Saves to `url` and keeps the settings shown as the last edit. Unless `dialogAsked` (the
     // dialog has asked about replacing the file itself), an existing file is written over only
-    // once the user has said Yes.
+    // once the user has said Yes; No announces replaceDeclined.
     Q_INVOKABLE void saveAs(const QUrl& url, bool dialogAsked);
+
+Q_SIGNALS:
+    // The user chose not to replace the file: the dialog opens again for another name.
+    void replaceDeclined();
 
 private:
     ImageContainerUIController& files;

@@ -265,19 +265,19 @@ class UnsavedEditsTest(unittest.TestCase):
         other = shutil.copy(ARGUMENTS.sample, os.path.join(self.folder, "other.jpg"))
         s = self.start("save-as", self.first)
         self.edit(s)
-        # No keeps the file as it was.
+        # No keeps the file as it was and goes back to the dialog.
         checksum = digest(other)
         written = os.stat(other).st_mtime_ns
         self.save_as(s, other)
         self.assertIn("other.jpg already exists", self.replace_question(s, "save-as-1-exists"))
         self.answer(s, 1)
-        s.activate()
+        s.wait_shown("Save Image As/#TextField")
         time.sleep(3)
         self.assertFalse(s.existsAndVisible(POPUP))
         self.assertEqual(digest(other), checksum)
         self.assertEqual(os.stat(other).st_mtime_ns, written)
         # Yes writes it, with no second question.
-        self.save_as(s, other)
+        s.type_into_dialog("Save Image As", other)
         self.replace_question(s, "save-as-2-exists-again")
         self.answer(s, SAVE)
         s.wait_saved(other, written)

@@ -26,4 +26,10 @@ FileDialog {
         Settings.lastSaveDialogPath = Folders.folderOf(fileUrl)
         SaveAsGuard.saveAs(fileUrl, asksBeforeReplacing)
     }
+
+    // No to replacing a file brings the dialog back for another name.
+    readonly property Connections reopening: Connections {
+        target: SaveAsGuard
+        function onReplaceDeclined() { dialog.open() }
+    }
 }
