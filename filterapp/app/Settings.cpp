@@ -19,6 +19,7 @@
 #include "settings/Languages.h"
 #include "settings/SettingsPropertyModel.h"
 #include "statistics/CheckForUpdate.h"
+#include "window/PopupController.h"
 
 namespace ui::settings {
 namespace {
@@ -197,11 +198,13 @@ void Settings::setLastExportDialogPath(const QString& path) {
 void Settings::resetAllSettingsToDefault() {
     for (IPropertyController* controller : controllers) controller->reset();
     if (!isPhotoshopHost()) imageOptions.resetJpegQualitySetting();
+    silencedPopupsReset = true;
 }
 
 void Settings::reloadSettings() {
     for (IPropertyController* controller : controllers) controller->rollback();
     imageOptions.rollbackJpegQualitySetting();
+    silencedPopupsReset = false;
 }
 
 void Settings::saveSettings() {
@@ -211,6 +214,8 @@ void Settings::saveSettings() {
     }
     imageOptions.confirmJpegQuality();
     imageOptions.saveJpegQualitySetting();
+    if (silencedPopupsReset) ui::window::PopupController::instance().showSilencedAgain();
+    silencedPopupsReset = false;
 }
 
 void Settings::checkForUpdateAsync(bool manualy) {

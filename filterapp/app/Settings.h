@@ -73,7 +73,8 @@ public:
     // pictures folder, else the home folder; always one that exists now.
     QUrl openDialogFolder() const;
 
-    // Every preference back to its default, the language excepted; nothing is saved.
+    // Every preference back to its default, the language excepted, and every popup silenced
+    // with "Do not show again" shown again; nothing is saved.
     Q_INVOKABLE void resetAllSettingsToDefault();
     // Discards the preferences window's unsaved changes.
     Q_INVOKABLE void reloadSettings();
@@ -123,6 +124,8 @@ private:
     ui::common::BackgroundColorManager& backgroundColorManager;
     ui::image::ImageOptions& imageOptions;
     std::unique_ptr<ConfigBoolPropertyController> gpu;
+    // The defaults were asked for: the popups silenced are shown again once they are saved.
+    bool silencedPopupsReset = false;
 };
 
 }  // namespace ui::settings

@@ -43,6 +43,7 @@
 #include "image/NavigatorUIController.h"
 #include "image/PixmapImageProvider.h"
 #include "image/RingMouseArea.h"
+#include "image/SaveAsGuard.h"
 #include "image/SubImageUIController.h"
 #include "image/UnsavedEditsGuard.h"
 #include "image/ZoomUIController.h"
@@ -161,6 +162,7 @@ UiController::UiController(int& argc, char** argv, QSettings& store)
         history);
     filterController->InitWeakPointers();
     unsavedEditsGuard = std::make_unique<image::UnsavedEditsGuard>(*imageContainerUI);
+    saveAsGuard = std::make_unique<image::SaveAsGuard>(*imageContainerUI);
     hostControl = std::make_unique<common::HostApplicationControl>(
         facade, progressPopup, filterController, usageSender, imageContainerUI);
     presets = std::make_shared<preset::PresetsController>(facade, filterController, history,
@@ -342,6 +344,7 @@ void UiController::registerQMLProperties() {
     backgroundColors.registerProperties(*qmlEngine, QStringLiteral("BackgroundColorManager"));
     imageContainerUI->registerProperties(*qmlEngine, QStringLiteral("ImageContainer"));
     unsavedEditsGuard->registerProperties(*qmlEngine, QStringLiteral("UnsavedEditsGuard"));
+    saveAsGuard->registerProperties(*qmlEngine, QStringLiteral("SaveAsGuard"));
     clippingColorsUI->registerProperties(*qmlEngine, QStringLiteral("ClippingColorsController"));
     zoomUI->registerProperties(*qmlEngine, QStringLiteral("ZoomController"));
     previewZone->registerProperties(*qmlEngine, QStringLiteral("PreviewZoneController"));

@@ -51,6 +51,7 @@ class ImageOptions;
 class ImagePreviewZoneController;
 class NavigatorUIController;
 class SubImageUIController;
+class SaveAsGuard;
 class UnsavedEditsGuard;
 class ZoomUIController;
 }  // namespace ui::image
@@ -161,6 +162,8 @@ private:
     std::shared_ptr<image::ImageContainerUIController> imageContainerUI;
     // Asks before unsaved edits are dropped by opening other files or ending the program.
     std::unique_ptr<image::UnsavedEditsGuard> unsavedEditsGuard;
+    // Asks before Qt's own save dialog writes over a file.
+    std::unique_ptr<image::SaveAsGuard> saveAsGuard;
     std::unique_ptr<kav::preset::mask::MaskPresetManager> maskPresetManager;
     common::BackgroundColorManager backgroundColors;
     QSettings& settingsStore;

@@ -1,5 +1,6 @@
 #include "image/FilesNavigator.h"
 
+#include <QFileInfo>
 #include <QQmlContext>
 #include <QQmlEngine>
 
@@ -48,6 +49,17 @@ unsigned int FilesNavigator::getFilesCount() const {
 QUrl FilesNavigator::getCurrentFile() const { return currentFile; }
 
 unsigned int FilesNavigator::getCurrentIndex() const { return files->getIndex(); }
+
+std::optional<unsigned int> FilesNavigator::indexOf(const QUrl& url) const {
+    const QString wanted = QFileInfo(url.toLocalFile()).canonicalFilePath();
+    if (wanted.isEmpty()) return std::nullopt;
+    const std::vector<QUrl>& open = getFiles();
+    for (std::size_t i = 0; i < open.size(); ++i) {
+        if (QFileInfo(open[i].toLocalFile()).canonicalFilePath() == wanted)
+            return static_cast<unsigned int>(i);
+    }
+    return std::nullopt;
+}
 
 const FilesNavigatorModel& FilesNavigator::model() const { return *files; }
 

@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QQmlEngine;
@@ -32,6 +33,9 @@ public:
     unsigned int getFilesCount() const;
     QUrl getCurrentFile() const;
     unsigned int getCurrentIndex() const;
+    // The position of the open file that is the file at `url` (the same file on disk, whatever
+    // path names it); none when the file is not open or does not exist.
+    std::optional<unsigned int> indexOf(const QUrl& url) const;
     const FilesNavigatorModel& model() const;
 
     Q_INVOKABLE void nextFile();

@@ -6,6 +6,7 @@
 #include <QDebug>
 #include <algorithm>
 #include <exception>
+#include <optional>
 
 #include "common/ApplicationConfiguration.h"
 #include "common/ApplicationTypeName.h"
@@ -85,10 +86,14 @@ void ImageContainerUIController::saveBody(const QUrl& url, const SaveSettings& s
     if (smartCopyPaste) return;
     // Writing over the file shown starts it afresh from disk, with a fresh history.
     const bool reload = saved && settings.standalone && url == settings.currentFile;
-    gui.post([this, saved, reload, file = settings.fileShown, state = settings.historyState] {
+    gui.post([this, url, saved, reload, file = settings.fileShown, state = settings.historyState] {
         // Saved elsewhere, the edit shown is saved as it stands; written over, the file starts
         // afresh when it is opened again.
         if (saved && !reload) savedStates.record(file, state);
+        // Another open file written over starts afresh too: its edits were made to the pixels
+        // it had, and it shows the new ones from disk when it is shown again.
+        const std::optional<unsigned int> written = saved ? navigator.indexOf(url) : std::nullopt;
+        if (written && *written != file) history->clearStack(*written);
         Q_EMIT imagesSaved(saved);
         if (reload) Q_EMIT reloadSavedImage(false);
     });

@@ -13,8 +13,6 @@
 namespace ui::image {
 namespace {
 
-const QString kShowAgainKey = QStringLiteral("showUnsavedEditsPopup");
-
 bool standalone() {
     return ui::common::ApplicationConfiguration::get().host().type() ==
            hostDetector::HostInfo::Standalone;
@@ -60,9 +58,11 @@ bool UnsavedEditsGuard::askUnlessSaved(const Request& request) {
                                              "Do you want to save all open images?"),
                                           {names.join(QStringLiteral(", "))});
     const QPointer<UnsavedEditsGuard> self(this);
+    // The question guards the user's files: it is asked every time, with no "Do not show again"
+    // and no key, so that an answer silenced by an older version is not given any more.
     ui::window::PopupContent content(
-        ui::window::PopupContent::SHOW_AGAIN_POPUP, tr("Unsaved Edits"), QString(), text,
-        kShowAgainKey, {onlyShown ? tr("Save") : tr("Save All"), tr("Don't Save"), tr("Cancel")},
+        ui::window::PopupContent::MESSAGE_POPUP, tr("Unsaved Edits"), QString(), text, QString(),
+        {onlyShown ? tr("Save") : tr("Save All"), tr("Don't Save"), tr("Cancel")},
         [self, request, all = !onlyShown](const ui::window::PopupInfo&) {
             if (self) self->saveThenCarryOut(request, all);
         },
@@ -93,9 +93,11 @@ void UnsavedEditsGuard::saveThenCarryOut(const Request& request, bool all) {
 
 void UnsavedEditsGuard::savesEnded(bool allSaved) {
     if (!afterSave) return;
-    // A failed save has said so: the edits stay, and so does everything else.
+    // A failed save has said so: the edits stay, and the question comes again, so that the user
+    // may drop them, try again or stay.
     if (!allSaved) {
-        afterSave.reset();
+        const Request request = *afterSave;
+        if (askUnlessSaved(request)) carryOut(request);
         return;
     }
     if (!afterSave->filesToOpen) {

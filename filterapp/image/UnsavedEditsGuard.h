@@ -14,9 +14,9 @@ class ImageContainerUIController;
 // Asks before edits not yet saved are dropped, when the stand-alone program opens other files in
 // place of the open ones or ends. One popup asks whether to save them ("Save", or "Save All" when
 // files other than the one shown hold edits), to drop them ("Don't Save") or to stay
-// ("Cancel", the window's close button or Escape); "Do not show again" remembers the answer. A
-// save that succeeds is followed by what was asked for; a failed one is reported and nothing
-// else happens. Under a host, and without unsaved edits, nothing is asked. GUI thread only.
+// ("Cancel", the window's close button or Escape), every time. A save that succeeds is followed
+// by what was asked for; a failed one is reported and the question comes again. Under a host,
+// and without unsaved edits, nothing is asked. GUI thread only.
 class UnsavedEditsGuard : public QObject {
     Q_OBJECT
 public:

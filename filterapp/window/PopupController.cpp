@@ -15,6 +15,7 @@ namespace {
 // The value a popup's key holds when the user silenced it with its alternative answer; false
 // silences it with its first answer.
 const QString kAlternativeAnswer = QStringLiteral("alternative");
+const QString kShowAgainKeyPrefix = QStringLiteral("show");
 
 // Sets the flags QML reads from a popup's type.
 void applyTypeFlags(PopupContent& content) {
@@ -100,6 +101,18 @@ void PopupController::reset() {
     popupQueue.clear();
     visible = false;
     popupsEnabled = true;
+}
+
+void PopupController::showSilencedAgain() {
+    std::unique_lock lock(mutex);
+    if (!storage) return;
+    // Popups' keys are the store's top-level keys that begin with "show"; a silenced one holds
+    // false or the alternative answer.
+    for (const QString& key : storage->childKeys()) {
+        if (!key.startsWith(kShowAgainKeyPrefix)) continue;
+        const QVariant value = storage->value(key);
+        if (value.toString() == kAlternativeAnswer || !value.toBool()) storage->remove(key);
+    }
 }
 
 void PopupController::processPopups() {

@@ -38,6 +38,8 @@ public:
     bool isQueueEmpty() const;
     // Empties the queue and shows nothing; emits nothing.
     void reset();
+    // Forgets every "Do not show again" the store holds, so that each silenced popup shows again.
+    void showSilencedAgain();
 
     bool isVisible() const;
     void setVisible(bool visible);

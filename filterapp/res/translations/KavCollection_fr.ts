@@ -1883,6 +1883,29 @@
     </message>
 </context>
 <context>
+    <name>ui::image::SaveAsGuard</name>
+    <message>
+        <source>%1 already exists and is also open in this window, as image %2 of %3. If you replace it, it will show the new picture there and its edits will be discarded. Do you want to replace it?</source>
+        <translation>%1 existe déjà et est aussi ouvert dans cette fenêtre, en tant qu'image %2 sur %3. Si vous le remplacez, la nouvelle image y sera affichée et ses modifications seront abandonnées. Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 existe déjà. Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Replace File</source>
+        <translation>Remplacer le fichier</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+</context>
+<context>
     <name>ui::image::UnsavedEditsGuard</name>
     <message>
         <source>The edits of %1 are not saved yet. Do you want to save them?</source>

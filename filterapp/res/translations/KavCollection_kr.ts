@@ -1883,6 +1883,29 @@
     </message>
 </context>
 <context>
+    <name>ui::image::SaveAsGuard</name>
+    <message>
+        <source>%1 already exists and is also open in this window, as image %2 of %3. If you replace it, it will show the new picture there and its edits will be discarded. Do you want to replace it?</source>
+        <translation>%1이(가) 이미 있으며 이 창에서도 이미지 %2/%3(으)로 열려 있습니다. 바꾸면 그곳에 새 이미지가 표시되고 해당 편집 내용은 삭제됩니다. 바꾸시겠습니까?</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1이(가) 이미 있습니다. 바꾸시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Replace File</source>
+        <translation>파일 바꾸기</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>예</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>아니요</translation>
+    </message>
+</context>
+<context>
     <name>ui::image::UnsavedEditsGuard</name>
     <message>
         <source>The edits of %1 are not saved yet. Do you want to save them?</source>

@@ -1883,6 +1883,29 @@
     </message>
 </context>
 <context>
+    <name>ui::image::SaveAsGuard</name>
+    <message>
+        <source>%1 already exists and is also open in this window, as image %2 of %3. If you replace it, it will show the new picture there and its edits will be discarded. Do you want to replace it?</source>
+        <translation>Plik %1 już istnieje i jest też otwarty w tym oknie jako obraz %2 z %3. Jeśli go zastąpisz, będzie tam widoczny nowy obraz, a zmiany w nim zostaną odrzucone. Czy chcesz go zastąpić?</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>Plik %1 już istnieje. Czy chcesz go zastąpić?</translation>
+    </message>
+    <message>
+        <source>Replace File</source>
+        <translation>Zastąp plik</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Tak</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nie</translation>
+    </message>
+</context>
+<context>
     <name>ui::image::UnsavedEditsGuard</name>
     <message>
         <source>The edits of %1 are not saved yet. Do you want to save them?</source>

@@ -1883,6 +1883,29 @@
     </message>
 </context>
 <context>
+    <name>ui::image::SaveAsGuard</name>
+    <message>
+        <source>%1 already exists and is also open in this window, as image %2 of %3. If you replace it, it will show the new picture there and its edits will be discarded. Do you want to replace it?</source>
+        <translation>%1 уже существует и также открыт в этом окне как изображение %2 из %3. Если заменить его, там будет показано новое изображение, а изменения в нём будут отменены. Заменить его?</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 уже существует. Заменить его?</translation>
+    </message>
+    <message>
+        <source>Replace File</source>
+        <translation>Замена файла</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+</context>
+<context>
     <name>ui::image::UnsavedEditsGuard</name>
     <message>
         <source>The edits of %1 are not saved yet. Do you want to save them?</source>

@@ -1883,6 +1883,29 @@
     </message>
 </context>
 <context>
+    <name>ui::image::SaveAsGuard</name>
+    <message>
+        <source>%1 already exists and is also open in this window, as image %2 of %3. If you replace it, it will show the new picture there and its edits will be discarded. Do you want to replace it?</source>
+        <translation>%1 zaten var ve bu pencerede de %3 görüntüden %2. görüntü olarak açık. Değiştirirseniz orada yeni görüntü gösterilir ve üzerindeki düzenlemeler atılır. Değiştirmek istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 zaten var. Değiştirmek istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>Replace File</source>
+        <translation>Dosyayı Değiştir</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Evet</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Hayır</translation>
+    </message>
+</context>
+<context>
     <name>ui::image::UnsavedEditsGuard</name>
     <message>
         <source>The edits of %1 are not saved yet. Do you want to save them?</source>

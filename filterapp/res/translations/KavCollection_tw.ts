@@ -1883,6 +1883,29 @@
     </message>
 </context>
 <context>
+    <name>ui::image::SaveAsGuard</name>
+    <message>
+        <source>%1 already exists and is also open in this window, as image %2 of %3. If you replace it, it will show the new picture there and its edits will be discarded. Do you want to replace it?</source>
+        <translation>%1 已存在，而且也在此視窗中開啟（第 %2 張，共 %3 張）。如果取代它，該處將顯示新影像，其編輯將被捨棄。是否要取代？</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 已存在。是否要取代？</translation>
+    </message>
+    <message>
+        <source>Replace File</source>
+        <translation>取代檔案</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+</context>
+<context>
     <name>ui::image::UnsavedEditsGuard</name>
     <message>
         <source>The edits of %1 are not saved yet. Do you want to save them?</source>

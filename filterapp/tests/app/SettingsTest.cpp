@@ -14,6 +14,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <QUuid>
 #include <QtTest>
@@ -26,6 +27,7 @@
 #include "platform/Locations.h"
 #include "settings/Languages.h"
 #include "settings/LegacyConfigFormat.h"
+#include "window/PopupController.h"
 
 using ui::common::ApplicationConfiguration;
 using ui::image::ImagePreviewZoneController;
@@ -409,6 +411,51 @@ private Q_SLOTS:
         QCOMPARE(language->currentIndex(), 12);
         QCOMPARE(changes.count(), 1);
         QCOMPARE(fixture.store->value("currentLanguage").toInt(), 3);
+    }
+
+    // Reset to Defaults brings back every popup silenced with "Do not show again" once the
+    // preferences are saved; dropped with Cancel, the popups stay silenced. Keys that are no
+    // popup's, and popups not silenced, are left alone.
+    void resetShowsSilencedPopupsAgainOnceSaved() {
+        SettingsFixture fixture;
+        Settings& settings = fixture.start();
+        // The popup queue keeps its store for the whole process: one that lives as long.
+        static QTemporaryDir popupFolder;
+        static QSettings popupStore(popupFolder.filePath(QStringLiteral("popups.ini")),
+                                    QSettings::IniFormat);
+        ui::window::PopupController::instance().setStorage(popupStore);
+        const std::map<QString, QVariant> stored = {
+            {QStringLiteral("showDeleteCpPopup"), false},
+            {QStringLiteral("showJpegOrTiff"), QStringLiteral("false")},
+            {QStringLiteral("showUnsavedEditsPopup"), QStringLiteral("alternative")},
+            {QStringLiteral("showApplyPresetPopup"), true},
+            {QStringLiteral("enableGPU"), false},
+            {QStringLiteral("Quillon3/showDeleteCpPopup"), false}};
+        for (const auto& [key, value] : stored) popupStore.setValue(key, value);
+
+        settings.resetAllSettingsToDefault();
+        settings.reloadSettings();
+        settings.saveSettings();
+        for (const auto& [key, value] : stored) QCOMPARE(popupStore.value(key), value);
+
+        settings.resetAllSettingsToDefault();
+        QVERIFY(popupStore.contains(QStringLiteral("showDeleteCpPopup")));
+        settings.saveSettings();
+        QStringList left = popupStore.allKeys();
+        left.sort();
+        QCOMPARE(left, (QStringList{QStringLiteral("Quillon3/showDeleteCpPopup"),
+                                    QStringLiteral("enableGPU"),
+                                    QStringLiteral("showApplyPresetPopup")}));
+        // A silenced popup shows again.
+        int confirmed = 0;
+        ui::window::PopupController::instance().displayPopup(ui::window::PopupContent(
+            ui::window::PopupContent::SHOW_AGAIN_POPUP, QStringLiteral("Delete"), QString(),
+            QStringLiteral("?"), QStringLiteral("showDeleteCpPopup"), {QStringLiteral("OK")},
+            [&confirmed](const ui::window::PopupInfo&) { ++confirmed; }, QString(), QString(),
+            false, false));
+        QCOMPARE(confirmed, 0);
+        QVERIFY(ui::window::PopupController::instance().isVisible());
+        ui::window::PopupController::instance().reset();
     }
 
     void sectionStatesPerFilter() {

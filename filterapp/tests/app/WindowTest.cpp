@@ -353,7 +353,8 @@ private Q_SLOTS:
                                  "PresetsController",
                                  "PresetsModel",
                                  "RightPanelFocusController",
-                                 "PopupController"};
+                                 "PopupController",
+                                 "SaveAsGuard"};
         QStringList absent = {"RightPanelFocus", "Presets", "ExifController", "ImageRoute"};
         if (options.palvex) {
             // The parameter models of the filter's correction model.

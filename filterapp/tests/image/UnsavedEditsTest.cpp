@@ -1,6 +1,7 @@
 // Which open files hold edits not saved yet, through the real processing side and history: none
 // after opening, the file edited after an edit, none once the edit is undone, saved elsewhere,
-// saved over the file (which is opened again) or saved with all open files.
+// saved over the file (which is opened again), over another open file (which starts afresh) or
+// saved with all open files.
 
 #include <QtTest>
 #include <vector>
@@ -51,6 +52,25 @@ private Q_SLOTS:
         QVERIFY(saved(2));
         QVERIFY(stack->waitForLoadsEnded(3));
         QVERIFY(unsaved().empty());
+    }
+
+    // Saved over another open file, that file starts afresh: its edits were made to the pixels
+    // it had, so its history is dropped and nothing of it is unsaved any more.
+    void savedOverAnotherOpenFile() {
+        sample(QStringLiteral("one.jpg"));
+        sample(QStringLiteral("two.jpg"));
+        openAndEdit({url(QStringLiteral("one.jpg")), url(QStringLiteral("two.jpg"))});
+        ui::image::FilesNavigator& navigator = *stack->files->getFilesNavigator();
+        navigator.nextFile();
+        QVERIFY(stack->waitForLoadsEnded(2));
+        stack->filter->edit(filestest::sampleEdit());
+        navigator.prevFile();
+        QVERIFY(stack->waitForLoadsEnded(3));
+        QCOMPARE(unsaved().size(), std::size_t(2));
+        stack->files->save(url(QStringLiteral("two.jpg")));
+        QVERIFY(saved(1));
+        QVERIFY(unsaved().empty());
+        QCOMPARE(stack->history->getEmptyStacks(), std::vector<unsigned>{1});
     }
 };
 

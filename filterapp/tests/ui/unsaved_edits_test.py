@@ -1,14 +1,20 @@
 """Edits not yet saved are asked about before File > Open, Quit or closing the window drops them,
 in the real window driven through the UI-test server: the popup comes up, each of its answers
 does what it says (Cancel and Escape keep the window and the history, Don't Save opens or ends,
-Save and Save All write the files, checked with ImageMagick, then open or end), "Do not show
-again" remembers the answer, and nothing is asked when nothing is unsaved. Screenshots of the
-popups go to <screenshots>/<program>/unsaved/."""
+Save and Save All write the files, checked with ImageMagick, then open or end), it is asked every
+time (no "Do not show again", and an answer silenced by an older version is not given), a save
+that fails brings it again, and nothing is asked when nothing is unsaved. Save As asks once
+before it writes over a file, and a file written over that is open in another slot starts
+afresh there. Reset to Defaults brings a silenced notice back. Screenshots of the popups go to
+<screenshots>/<program>/unsaved/."""
 
+import hashlib
 import os
 import shutil
 import tempfile
+import time
 import unittest
+import xmlrpc.client
 
 import kavui
 
@@ -65,16 +71,13 @@ class UnsavedEditsTest(unittest.TestCase):
         self.assertEqual(s.getProperty(POPUP, "title"), "Unsaved Edits")
         self.assertEqual([s.getProperty(POPUP + "/PopupButton%d" % i, "text") for i in (1, 2)],
                          ["Don't Save", "Cancel"])
-        self.assertTrue(s.existsAndVisible(POPUP + "/PopupShowAgainCheckBox"))
+        # It guards the user's files: asked every time, it offers no "Do not show again".
+        self.assertFalse(s.existsAndVisible(POPUP + "/PopupShowAgainCheckBox"))
         return s.getProperty(POPUP + "/PopupButton0", "text")
 
-    def answer(self, s, button, silence=False, ends=False):
-        """Presses a button of the question, with "Do not show again" ticked when asked; unless
-        the answer `ends` the program, waits until the question has gone."""
-        if silence:
-            box = POPUP + "/PopupShowAgainCheckBox"
-            s.mouseClick(box, 5, 5, "left")
-            s.wait_for_property(box, "checked", True)
+    def answer(self, s, button, ends=False):
+        """Presses a button of the question; unless the answer `ends` the program, waits until
+        the question has gone."""
         path = POPUP + "/PopupButton%d" % button
         s.mouseClick(path, 5, 5, "left")
         if not ends:
@@ -196,21 +199,202 @@ class UnsavedEditsTest(unittest.TestCase):
         self.assert_written(self.first, written[self.first])
         self.assertNotEqual(os.stat(self.second).st_mtime_ns, written[self.second])
 
-    def test_do_not_show_again_remembers_the_answer(self):
-        # Don't Save with the box ticked ends the program without writing...
-        s = self.start("silenced", self.first)
+    def test_an_answer_silenced_by_an_older_version_is_not_given(self):
+        # Older versions kept "Do not show again" under this key: false gave Save, "alternative"
+        # gave Don't Save, without a question.
+        store = os.path.join(self.home, ".config", "Qel", "Kav Collection.conf")
+        for name, silenced in [("save", "false"), ("dont-save", "alternative")]:
+            os.makedirs(os.path.dirname(store), exist_ok=True)
+            with open(store, "w") as settings:
+                settings.write("[General]\nshowUnsavedEditsPopup=%s\n" % silenced)
+            s = self.start("silenced-" + name, self.first)
+            self.edit(s)
+            written = os.stat(self.first).st_mtime_ns
+            s.keyClick(WINDOW, "Q", "ctrl")
+            self.popup(s, "unsaved-7-silenced-" + name)
+            self.answer(s, CANCEL)
+            self.assertIsNone(s.program.process.poll())
+            self.assertEqual(os.stat(self.first).st_mtime_ns, written)
+            self.assertEqual(s.quit(0), 0)
+
+    def test_a_failed_save_before_quit_asks_again(self):
+        # A TIFF with an alpha channel is not replaced (the result has none): Save fails, says
+        # so, and the question comes again; Don't Save then ends the program.
+        rgba = os.path.join(self.folder, "rgba.tif")
+        kavui.output_of("convert", ARGUMENTS.sample, "-alpha", "set", "-channel", "A",
+                        "-evaluate", "set", "60%", "+channel", rgba)
+        self.assertEqual(kavui.output_of("identify", "-format", "%[channels]", rgba), "srgba")
+        checksum = digest(rgba)
+        s = self.start("failed-save", rgba)
         self.edit(s)
-        s.invokeMethod(WINDOW, "close", [])
-        self.popup(s, "unsaved-7-silenced")
-        self.answer(s, DONT_SAVE, silence=True, ends=True)
+        for attempt in (1, 2):
+            if attempt == 1:
+                s.keyClick(WINDOW, "Q", "ctrl")
+            self.popup(s, "unsaved-8-failed-save-%d" % attempt)
+            # The refusal follows at once, in the same popup window.
+            s.mouseClick(POPUP + "/PopupButton%d" % SAVE, 5, 5, "left")
+            wait_for_popup_titled(s, "Unable to save images")
+            s.wait_placed(POPUP + "/PopupButton0")
+            s.shot("unsaved-8-failed-save-%d-refused" % attempt, POPUP)
+            self.assertEqual(s.getProperty(POPUP, "title"), "Unable to save images")
+            self.assertIn("rgba.tif", s.getProperty(POPUP + "/PopupText", "text"))
+            s.mouseClick(POPUP + "/PopupButton0", 5, 5, "left")
+            wait_for_popup_titled(s, "Unsaved Edits")
+            self.assertIsNone(s.program.process.poll())
+        self.popup(s, "unsaved-8-failed-save-3")
+        self.answer(s, DONT_SAVE, ends=True)
         self.assertEqual(s.program.wait(120), 0)
-        self.assert_unchanged(self.first)
-        # ... and at the next start, edits are dropped without a question.
-        s = self.start("silenced-again", self.first)
+        self.assertEqual(digest(rgba), checksum)
+
+    def save_as(self, s, path):
+        s.keyClick(WINDOW, "S", "ctrl+shift")
+        s.type_into_dialog("Save Image As", path)
+
+    def replace_question(self, s, shot):
+        """Waits for the question before a file is written over; its text."""
+        s.wait_shown(POPUP + "/PopupButton1")
+        s.wait_placed(POPUP + "/PopupButton0")
+        s.shot(shot, POPUP)
+        self.assertEqual(s.getProperty(POPUP, "title"), "Replace File")
+        self.assertEqual([s.getProperty(POPUP + "/PopupButton%d" % i, "text") for i in (0, 1)],
+                         ["Yes", "No"])
+        self.assertFalse(s.existsAndVisible(POPUP + "/PopupButton2"))
+        return s.getProperty(POPUP + "/PopupText", "text")
+
+    def test_save_as_asks_once_before_writing_over_a_file(self):
+        other = shutil.copy(ARGUMENTS.sample, os.path.join(self.folder, "other.jpg"))
+        s = self.start("save-as", self.first)
         self.edit(s)
+        # No keeps the file as it was and goes back to the dialog.
+        checksum = digest(other)
+        written = os.stat(other).st_mtime_ns
+        self.save_as(s, other)
+        self.assertIn("other.jpg already exists", self.replace_question(s, "save-as-1-exists"))
+        self.answer(s, 1)
+        s.wait_shown("Save Image As/#TextField")
+        time.sleep(3)
+        self.assertFalse(s.existsAndVisible(POPUP))
+        self.assertEqual(digest(other), checksum)
+        self.assertEqual(os.stat(other).st_mtime_ns, written)
+        # Yes writes it, with no second question.
+        s.type_into_dialog("Save Image As", other)
+        self.replace_question(s, "save-as-2-exists-again")
+        self.answer(s, SAVE)
+        s.wait_saved(other, written)
+        self.assert_written(other, written)
+        s.activate()
+        time.sleep(3)
+        self.assertFalse(s.existsAndVisible(POPUP))
+        # A new file is written without a question.
+        new = os.path.join(self.folder, "new.jpg")
+        self.save_as(s, new)
+        kavui.wait_until(lambda: os.path.isfile(new), "new.jpg was not written")
+        self.assertFalse(s.existsAndVisible(POPUP))
+        self.assertEqual(s.qmlWarnings(), [])
+        self.assertEqual(s.quit(0), 0)
+
+    def test_save_as_over_a_file_open_in_another_slot_starts_it_afresh(self):
+        s = self.start("save-as-slot", self.first, self.second)
+        # The second file, unedited, then darkened.
+        s.mouseClick(WINDOW + "/nextFileButton", 5, 5, "left")
+        s.wait_for_property(WINDOW + "/filesPositionLabel", "text", "2 of 2 images")
+        self.close_notices(s)
+        neutral = s.getProperty(SLIDER, "value")
+        unedited = s.shot_settles("save-as-slot-1-second-unedited")
+        s.drag_slider_to(SLIDER, neutral - 30)
+        s.wait_for_property(WINDOW + "/undoAction", "enabled", True)
+        # The first file, brightened and saved as the second.
+        s.mouseClick(WINDOW + "/previousFileButton", 5, 5, "left")
+        s.wait_for_property(WINDOW + "/filesPositionLabel", "text", "1 of 2 images")
+        self.close_notices(s)
+        self.edit(s)
+        written = os.stat(self.second).st_mtime_ns
+        self.save_as(s, self.second)
+        text = self.replace_question(s, "save-as-slot-2-question")
+        self.assertIn("second.jpg", text)
+        self.assertIn("also open in this window", text)
+        self.assertIn("image 2 of 2", text)
+        self.answer(s, SAVE)
+        s.wait_saved(self.second, written)
+        self.assert_written(self.second, written)
+        # The second slot shows the new file with a fresh history: no edit, the slider back at
+        # its neutral value, and the picture brighter than the file was.
+        s.activate()
+        s.mouseClick(WINDOW + "/nextFileButton", 5, 5, "left")
+        s.wait_for_property(WINDOW + "/filesPositionLabel", "text", "2 of 2 images")
+        self.close_notices(s)
+        s.wait_for_property(WINDOW + "/undoAction", "enabled", False)
+        self.assertAlmostEqual(s.getProperty(SLIDER, "value"), neutral, delta=0.01)
+        shown = s.shot_settles("save-as-slot-3-second-afresh")
+        self.assertGreater(mean(shown), mean(unedited) + 0.02)
+        # Nothing is left unsaved: the first file's edit was saved, the second's dropped.
+        self.assertEqual(s.qmlWarnings(), [])
         s.keyClick(WINDOW, "Q", "ctrl")
         self.assertEqual(s.program.wait(120), 0)
-        self.assert_unchanged(self.first)
+
+    def test_reset_to_defaults_shows_a_silenced_notice_again(self):
+        notice = POPUP + "/PopupShowAgainCheckBox"
+        s = self.start("notice", self.first)
+        # The notice on JPEG files was confirmed by start(); it comes with every file opened.
+        self.choose_in_open_dialog(s, self.second)
+        s.wait_shown(notice)
+        s.mouseClick(notice, 5, 5, "left")
+        s.wait_for_property(notice, "checked", True)
+        s.shot("notice-1-silenced", POPUP)
+        s.confirm_popup()
+        s.wait_for_property(PREVIEW, "rendered", True)
+
+        def opens_with_notice(path):
+            self.choose_in_open_dialog(s, path)
+            s.wait_for_property(PREVIEW, "rendered", True)
+            try:
+                s.wait_shown(POPUP, time_limit=10)
+            except AssertionError:
+                return False
+            s.shot("notice-3-shown-again", POPUP)
+            s.confirm_popup()
+            return True
+
+        def reset_preferences(accept):
+            s.choose_menu_entry(0, "preferencesAction")
+            s.wait_shown("SettingsWindow")
+            s.mouseClick("SettingsWindow/resetButton", 10, 5, "left")
+            s.shot("notice-2-reset", "SettingsWindow")
+            s.mouseClick("SettingsWindow/" + ("okButton" if accept else "cancelButton"), 10, 5,
+                         "left")
+            s.wait_shown("SettingsWindow", shown=False)
+            s.activate()
+
+        self.assertFalse(opens_with_notice(self.first))
+        # Reset to Defaults dropped with Cancel keeps it silenced; confirmed with OK, it shows.
+        reset_preferences(accept=False)
+        self.assertFalse(opens_with_notice(self.second))
+        reset_preferences(accept=True)
+        self.assertTrue(opens_with_notice(self.first))
+        self.assertEqual(s.qmlWarnings(), [])
+        self.assertEqual(s.quit(0), 0)
+
+
+def wait_for_popup_titled(s, title):
+    """Waits for the popup window showing the popup titled `title`; between two popups the
+    window is briefly gone."""
+    def shown():
+        try:
+            return s.existsAndVisible(POPUP) and s.getProperty(POPUP, "title") == title
+        except xmlrpc.client.Fault:
+            return False
+    kavui.wait_until(shown, "no popup titled " + title)
+
+
+def digest(path):
+    with open(path, "rb") as data:
+        return hashlib.sha256(data.read()).hexdigest()
+
+
+def mean(picture):
+    """The mean brightness (0 to 1) of a picture, as ImageMagick measures it."""
+    return float(kavui.output_of("convert", picture, "-colorspace", "Gray", "-format",
+                                 "%[fx:mean]", "info:"))
 
 
 if __name__ == "__main__":

@@ -1,0 +1,53 @@
+#include "image/SaveAsGuard.h"
+
+#include <QFileInfo>
+#include <QPointer>
+#include <QQmlContext>
+#include <QQmlEngine>
+
+#include "image/FilesNavigator.h"
+#include "image/ImageContainerUIController.h"
+#include "window/PopupController.h"
+
+namespace ui::image {
+
+SaveAsGuard::SaveAsGuard(ImageContainerUIController& container, QObject* parent)
+    : QObject(parent), files(container) {}
+
+void SaveAsGuard::registerProperties(QQmlEngine& engine, const QString& name) {
+    engine.rootContext()->setContextProperty(name, this);
+}
+
+void SaveAsGuard::saveAs(const QUrl& url, bool dialogAsked) {
+    if (dialogAsked || !QFileInfo::exists(url.toLocalFile())) {
+        files.saveKeepingLastEdit(url);
+        return;
+    }
+    const std::optional<unsigned int> open = files.getFilesNavigator()->indexOf(url);
+    const bool openElsewhere = open && *open != files.getFilesNavigator()->getCurrentIndex();
+    const QString text =
+        openElsewhere
+            ? ui::window::popupText(tr("%1 already exists and is also open in this window, as "
+                                       "image %2 of %3. If you replace it, it will show the new "
+                                       "picture there and its edits will be discarded. Do you "
+                                       "want to replace it?"),
+                                    {url.fileName(), QString::number(*open + 1),
+                                     QString::number(files.getFilesNavigator()->getFilesCount())})
+            : ui::window::popupText(tr("%1 already exists. Do you want to replace it?"),
+                                    {url.fileName()});
+    const QPointer<SaveAsGuard> self(this);
+    ui::window::PopupContent question(
+        ui::window::PopupContent::MESSAGE_POPUP, tr("Replace File"), QString(), text, QString(),
+        {tr("Yes"), tr("No")},
+        [self, url](const ui::window::PopupInfo&) {
+            if (self) self->files.saveKeepingLastEdit(url);
+        },
+        QString(), QString(), false, false);
+    // No goes back to the dialog, as a dialog's own question does; Escape leaves both.
+    question.alternativeCallback = [self](const ui::window::PopupInfo&) {
+        if (self) Q_EMIT self->replaceDeclined();
+    };
+    ui::window::PopupController::instance().displayPopup(question);
+}
+
+}  // namespace ui::image

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QObject>
+#include <QUrl>
+
+class QQmlEngine;
+
+namespace ui::image {
+
+class ImageContainerUIController;
+
+// Saves the edit shown to the file chosen in the save dialog. The desktop's own dialogs ask
+// before a file is written over; Qt's fallback dialog, used where the desktop offers none, does
+// not, and for it this guard asks once: whether to replace the file, saying so when the file is
+// also open in the window (that file then starts afresh from the new pixels). GUI thread only.
+class SaveAsGuard : public QObject {
+    Q_OBJECT
+public:
+    explicit SaveAsGuard(ImageContainerUIController& files, QObject* parent = nullptr);
+
+    // Publishes the guard under `name`.
+    void registerProperties(QQmlEngine& engine, const QString& name);
+
+    // Saves to `url` and keeps the settings shown as the last edit. Unless `dialogAsked` (the
+    // dialog has asked about replacing the file itself), an existing file is written over only
+    // once the user has said Yes; No announces replaceDeclined.
+    Q_INVOKABLE void saveAs(const QUrl& url, bool dialogAsked);
+
+Q_SIGNALS:
+    // The user chose not to replace the file: the dialog opens again for another name.
+    void replaceDeclined();
+
+private:
+    ImageContainerUIController& files;
+};
+
+}  // namespace ui::image
