@@ -77,14 +77,28 @@ void forEachWeightedPixel(const PointWeight& weight, const WorkingBand& band, Vi
     }
 }
 
+// The points of a tree that take effect, each with its weight and its values of a set of local
+// sliders (0 for a slider a point does not name), in list order. Made once per tree, so that a
+// band only tests which points reach it.
+class LocalPoints {
+public:
+    LocalPoints() = default;  // no points
+    LocalPoints(const FilterContext& context, const std::vector<std::string>& sliders);
+
+private:
+    friend class LocalField;
+    std::size_t m_sliders = 0;
+    std::vector<PointWeight> m_weights;
+    std::vector<float> m_values;  // point-major, one row of slider values per point
+};
+
 // The per-pixel local values of a set of sliders inside one band:
 // value(x) = sum_i w_i(x) v_i / max(1, sum_i w_i(x)) over the points that reach the band.
 // The weights are taken from the band's pixels as they are when the field is built.
 class LocalField {
 public:
     LocalField() = default;  // no points
-    LocalField(const FilterContext& context, const WorkingBand& band,
-               const std::vector<std::string>& sliders);
+    LocalField(const LocalPoints& points, const WorkingBand& band);
     bool empty() const { return m_totals.empty(); }
     // Writes one value per slider for pixel `index` (row-major within the band).
     void at(std::size_t index, float* out) const;
