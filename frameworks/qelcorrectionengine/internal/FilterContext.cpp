@@ -31,14 +31,18 @@ Extent displayExtent(int rotation, Extent input) { return rotatedExtent(input, r
 LocalPoints::LocalPoints(const FilterContext& context, const std::vector<std::string>& sliders)
     : m_sliders(sliders.size()) {
     m_weights.reserve(context.points.size());
-    m_values.reserve(context.points.size() * m_sliders);
+    m_first.reserve(context.points.size() + 1);
     for (const ControlPoint& p : context.points) {
         m_weights.emplace_back(p, context.inputSize);
-        for (const std::string& name : sliders) {
-            const auto found = p.values.find(name);
-            m_values.push_back(found == p.values.end() ? 0.0f : found->second);
+        m_first.push_back(m_values.size());
+        for (std::size_t s = 0; s < m_sliders; ++s) {
+            const auto found = p.values.find(sliders[s]);
+            // Adding w x 0 leaves a sum as it is.
+            if (found != p.values.end() && found->second != 0.0f)
+                m_values.push_back({s, found->second});
         }
     }
+    m_first.push_back(m_values.size());
 }
 
 LocalField::LocalField(const LocalPoints& points, const WorkingBand& band)
@@ -58,11 +62,13 @@ LocalField::LocalField(const LocalPoints& points, const WorkingBand& band)
             m_totals.assign(pixels, 0.0f);
             m_sums.assign(pixels * m_sliders, 0.0f);
         }
-        const float* values = &points.m_values[k * m_sliders];
+        const LocalPoints::Value* first = points.m_values.data() + points.m_first[k];
+        const LocalPoints::Value* last = points.m_values.data() + points.m_first[k + 1];
         forEachWeightedPixel(weight, band, [&](std::size_t index, float w) {
             m_totals[index] += w;
             float* sums = &m_sums[index * m_sliders];
-            for (std::size_t s = 0; s < m_sliders; ++s) sums[s] += w * values[s];
+            for (const LocalPoints::Value* v = first; v != last; ++v)
+                sums[v->slider] += w * v->value;
         });
     }
 }

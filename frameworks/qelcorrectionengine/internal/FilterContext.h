@@ -87,9 +87,15 @@ public:
 
 private:
     friend class LocalField;
+    // A slider value a point sets to other than 0: only those add to the sums.
+    struct Value {
+        std::size_t slider;
+        float value;
+    };
     std::size_t m_sliders = 0;
     std::vector<PointWeight> m_weights;
-    std::vector<float> m_values;  // point-major, one row of slider values per point
+    std::vector<Value> m_values;       // point after point, in slider order
+    std::vector<std::size_t> m_first;  // where each point's values start, and one past the last
 };
 
 // The per-pixel local values of a set of sliders inside one band:
