@@ -161,9 +161,17 @@ const ControlPointsModel::RealNames& ControlPointsModel::getGroupRealNames() con
 
 int ControlPointsModel::rowOf(ControlPointID id) const {
     const std::vector<ControlPoint>& points = rows.items();
-    const auto found = std::find_if(points.begin(), points.end(),
-                                    [id](const ControlPoint& point) { return point.id == id; });
-    return found == points.end() ? -1 : static_cast<int>(found - points.begin());
+    const auto holds = [&points, id](int row) {
+        return row >= 0 && static_cast<std::size_t>(row) < points.size() &&
+               points[static_cast<std::size_t>(row)].id == id;
+    };
+    if (const auto known = rowsById.find(id); known != rowsById.end() && holds(known->second))
+        return known->second;
+    rowsById.clear();
+    for (std::size_t row = 0; row < points.size(); ++row)
+        rowsById.emplace(points[row].id, static_cast<int>(row));
+    const auto found = rowsById.find(id);
+    return found == rowsById.end() ? -1 : found->second;
 }
 
 bool ControlPointsModel::allActive() const { return everyActive; }
