@@ -4,6 +4,8 @@
 //
 // BM_RecordControlPoints: the engine form and the UI form of the points (getData + getUIData).
 // BM_RestoreControlPoints: the points rebuilt from both forms (applyProperties).
+// BM_RestoreManyControlPoints: 1,000 to 16,000 points rebuilt from both forms, with the cost fitted
+// to the count.
 // BM_ReleaseDrag: the release of a point drag (storeHistoryCommand): the tree after the drag, the
 // history push that rebuilds the points from it, and the engine's form of it.
 // BM_RecordJsonRoundTrip: the record to JSON text and back.
@@ -69,6 +71,63 @@ void BM_RestoreControlPoints(benchmark::State& state) {
     for (auto _ : state) controller.applyProperties(engineForm, uiForm);
 }
 BENCHMARK(BM_RestoreControlPoints)->Unit(benchmark::kMicrosecond);
+
+// A record of `count` points like the first of the shown ones, each with an id and a centre of
+// its own.
+Qel::Dictionary manyPoints(int count) {
+    const Qel::Dictionary shown = record();
+    const Qel::Dictionary engineForm =
+        shown.GetValueForKey("LocalParameters").AsValueArray().GetValueAtIndex(0).AsDictionary();
+    const Qel::Dictionary uiShown = shown.GetValueForKey("UIParams").AsDictionary();
+    const Qel::Dictionary uiForm =
+        uiShown.GetValueForKey("CPsInfo").AsValueArray().GetValueAtIndex(0).AsDictionary();
+    Qel::ValueArray engineForms;
+    Qel::ValueArray uiForms;
+    for (int id = 1; id <= count; ++id) {
+        Qel::Dictionary point = engineForm;
+        point.SetValueForKey("Id", Qel::Value(std::to_string(id)));
+        Qel::Dictionary geometry = point.GetValueForKey("Geometry").AsDictionary();
+        Qel::Dictionary centre = geometry.GetValueForKey("PositiveControlPoints")
+                                     .AsValueArray()
+                                     .GetValueAtIndex(0)
+                                     .AsDictionary();
+        centre.SetValueForKey("Center", Qel::Value(Qel::ValueArray{Qel::Value((id % 97) / 97.0),
+                                                                   Qel::Value((id % 89) / 89.0)}));
+        geometry.SetValueForKey("PositiveControlPoints",
+                                Qel::Value(Qel::ValueArray{Qel::Value(centre)}));
+        point.SetValueForKey("Geometry", Qel::Value(geometry));
+        engineForms.Append(Qel::Value(point));
+        Qel::Dictionary ui = uiForm;
+        ui.SetValueForKey("Id", Qel::Value(id));
+        ui.SetValueForKey("Name", Qel::Value("Point " + std::to_string(id)));
+        uiForms.Append(Qel::Value(ui));
+    }
+    return Qel::Dictionary{
+        {"LocalParameters", Qel::Value(engineForms)},
+        {"UIParams", Qel::Value(Qel::Dictionary{{"CPsInfo", Qel::Value(uiForms)},
+                                                {"ControlPointNextInd", Qel::Value(count + 1)}})}};
+}
+
+// Restoring many points: each finds its name and inking in the UI forms by its id, so that the
+// cost per point stays the same as the count grows.
+void BM_RestoreManyControlPoints(benchmark::State& state) {
+    ControlPointsController& controller = points();
+    const Qel::Dictionary shown = record();
+    const Qel::Dictionary many = manyPoints(static_cast<int>(state.range(0)));
+    const Qel::ValueArray engineForm = many.GetValueForKey("LocalParameters").AsValueArray();
+    const Qel::Dictionary uiForm = many.GetValueForKey("UIParams").AsDictionary();
+    for (auto _ : state) controller.applyProperties(engineForm, uiForm);
+    state.SetComplexityN(state.range(0));
+    // The benchmarks after this one work on the 200 points.
+    controller.applyProperties(shown.GetValueForKey("LocalParameters").AsValueArray(),
+                               shown.GetValueForKey("UIParams").AsDictionary());
+}
+BENCHMARK(BM_RestoreManyControlPoints)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Arg(16000)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ReleaseDrag(benchmark::State& state) {
     ControlPointsController& controller = points();

@@ -67,6 +67,15 @@ std::optional<ControlPoint> rejected() {
     return std::nullopt;
 }
 
+// The slider's value from the engine form, always within the slider's range: where the reader
+// gives nothing (no number, NaN, an infinity), the framework's reading of the value (0 for what
+// is not a number, NaN taken as 0 too) is brought within the range like any other number.
+double sliderValue(const Qel::Value& value, const std::string& key, const KavParameterInfo& info) {
+    if (const std::optional<double> read = readSliderValue(value, key, info)) return *read;
+    const double raw = value.AsDouble();
+    return clampedToSlider(std::isnan(raw) ? 0.0 : raw, info);
+}
+
 Qel::Dictionary dictionaryAt(const Qel::Dictionary& dictionary, const char* key) {
     return dictionary.GetValueForKey(key).AsDictionary();
 }
@@ -94,7 +103,7 @@ ControlPoint::ControlPoint(ControlPointID id, const QString& name, bool active, 
       sliders(std::move(sliders)) {}
 
 std::optional<ControlPoint> ControlPoint::fromDictionary(const Qel::Dictionary& engineForm,
-                                                         const Qel::ValueArray& cpsInfo,
+                                                         const UIFormIndex& cpsInfo,
                                                          const ParameterInfos& parameterInfos) {
     if (!kav::plugin::common::requiredKeysPresent({kCorrections, kGeometry, kId},
                                                   engineForm.GetKeys()))
@@ -114,15 +123,9 @@ std::optional<ControlPoint> ControlPoint::fromDictionary(const Qel::Dictionary& 
         leadingInteger(engineForm.GetValueForKey(kId).AsString());
     if (!isPoint || !xIsNumber || !yIsNumber || !id) return rejected();
 
-    QString name;
-    int inkingCode = 0;
-    for (const Qel::Value& element : cpsInfo) {
-        const Qel::Dictionary info = element.AsDictionary();
-        if (info.GetValueForKey(kId).AsInt() != *id) continue;
-        name = QString::fromStdString(info.GetValueForKey(kName).AsString());
-        inkingCode = info.GetValueForKey(kInking).AsInt();
-        break;
-    }
+    const UIFormIndex::Entry* uiForm = cpsInfo.find(*id);
+    const QString name = uiForm ? uiForm->name : QString();
+    const int inkingCode = uiForm ? uiForm->inkingCode : 0;
     if (name.isEmpty()) qWarning("can not read name from Dictionary");
 
     const Qel::Dictionary corrections = dictionaryAt(engineForm, kCorrections);
@@ -137,7 +140,7 @@ std::optional<ControlPoint> ControlPoint::fromDictionary(const Qel::Dictionary& 
                                         : place == Place::Corrections ? corrections
                                                                       : localParameters;
         const Qel::Value value = source.GetValueForKey(key);
-        sliders.emplace_back(info, readSliderValue(value, key, *info).value_or(value.AsDouble()));
+        sliders.emplace_back(info, sliderValue(value, key, *info));
     }
 
     const bool disabled = dictionaryAt(engineForm, kOptions).GetValueForKey(kDisabled).AsBool();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "filter/KavParameterInfo.h"
+#include "filter/controlPoint/UIFormIndex.h"
 #include "qelframework/Dictionary.h"
 
 namespace ui::controlPoint {
@@ -59,11 +60,12 @@ public:
                  const QPointF& center, double diameter, Sliders sliders);
 
     // The point of one engine-form element, named and inked from the matching "CPsInfo" element.
+    // A slider value outside its slider's range, or not a finite number, is brought within it.
     // Nothing, with a critical log line, for an element that lacks "Corrections", "Geometry" or
     // "Id", whose "Geometry"/"PositiveControlPoints" holds no point dictionary, whose "Center" has
     // fewer than two numbers, or whose "Id" text does not start with an integer.
     static std::optional<ControlPoint> fromDictionary(const Qel::Dictionary& engineForm,
-                                                      const Qel::ValueArray& cpsInfo,
+                                                      const UIFormIndex& cpsInfo,
                                                       const ParameterInfos& parameterInfos);
     // Inking mode: some point of the list is inked; only inked points then show.
     static Qel::Dictionary toDictionary(const ControlPoint& point, bool inkingMode);

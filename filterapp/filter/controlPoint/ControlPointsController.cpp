@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "filter/KavCorrectionController.h"
 #include "image/ColorConversion.h"
@@ -216,17 +217,21 @@ void ControlPointsController::injectRasterizationMasks(Qel::Dictionary& tree,
 
 void ControlPointsController::applyProperties(const Qel::ValueArray& engineForm,
                                               const Qel::Dictionary& uiData) {
-    const Qel::ValueArray cpsInfo = uiData.GetValueForKey(kCPsInfo).AsValueArray();
+    const UIFormIndex cpsInfo(uiData.GetValueForKey(kCPsInfo).AsValueArray());
+    // The tree does not keep a colour chosen beyond the sliders' reach: the point of the same id
+    // keeps it through undo and redo, named again whenever its sliders hold those values.
+    std::unordered_map<ControlPointID, ControlPoint::UnreachedColor> unreached;
+    for (const ControlPoint& earlier : controlPoints.getData())
+        if (earlier.unreached) unreached.emplace(earlier.id, *earlier.unreached);
     std::vector<ControlPoint> points;
+    points.reserve(engineForm.Count());
     for (const Qel::Value& element : engineForm) {
         std::optional<ControlPoint> point =
             ControlPoint::fromDictionary(element.AsDictionary(), cpsInfo, parameterInfos);
         if (!point) continue;
         updateControlPointUIInfo(*point);
-        // The tree does not keep a colour chosen beyond the sliders' reach: the point of the same
-        // id keeps it through undo and redo, named again whenever its sliders hold those values.
-        if (const ControlPoint* earlier = controlPoints.findRow(point->id))
-            point->unreached = earlier->unreached;
+        if (const auto kept = unreached.find(point->id); kept != unreached.end())
+            point->unreached = kept->second;
         points.push_back(std::move(*point));
     }
     groupNextInd = counterOr1(uiData, kGroupNextInd);

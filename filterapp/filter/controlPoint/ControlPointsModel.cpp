@@ -4,6 +4,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -98,8 +99,9 @@ void ControlPointsModel::reset(std::vector<ControlPoint> points, const Selection
     const auto names = [&ids](ControlPointID id) { return ids.count(id) != 0; };
 
     selection.clear();
+    std::unordered_set<ControlPointID> selected;
     for (const ControlPointID id : newSelection)
-        if (names(id) && !contains(selection, id)) selection.push_back(id);
+        if (names(id) && selected.insert(id).second) selection.push_back(id);
     groups.clear();
     for (const auto& [key, members] : newGroups) {
         if (!names(key)) continue;
@@ -109,13 +111,15 @@ void ControlPointsModel::reset(std::vector<ControlPoint> points, const Selection
     }
     realNames = newRealNames;
 
+    // A member of several groups takes its role in the last of them, in the order of `groups`.
+    std::unordered_map<ControlPointID, ControlPoint::Type> roles;
+    for (const auto& [key, members] : groups)
+        for (const ControlPointID member : members)
+            roles[member] =
+                members.front() == member ? ControlPoint::GROUP_MAIN : ControlPoint::GROUP;
     for (ControlPoint& point : points) {
-        point.selected = contains(selection, point.id);
-        for (const auto& [key, members] : groups) {
-            if (contains(members, point.id))
-                point.type =
-                    members.front() == point.id ? ControlPoint::GROUP_MAIN : ControlPoint::GROUP;
-        }
+        point.selected = selected.count(point.id) != 0;
+        if (const auto role = roles.find(point.id); role != roles.end()) point.type = role->second;
     }
     rows.setItems(std::move(points), *this);
     Q_EMIT selectionChanged(selection.size());
@@ -157,9 +161,17 @@ const ControlPointsModel::RealNames& ControlPointsModel::getGroupRealNames() con
 
 int ControlPointsModel::rowOf(ControlPointID id) const {
     const std::vector<ControlPoint>& points = rows.items();
-    const auto found = std::find_if(points.begin(), points.end(),
-                                    [id](const ControlPoint& point) { return point.id == id; });
-    return found == points.end() ? -1 : static_cast<int>(found - points.begin());
+    const auto holds = [&points, id](int row) {
+        return row >= 0 && static_cast<std::size_t>(row) < points.size() &&
+               points[static_cast<std::size_t>(row)].id == id;
+    };
+    if (const auto known = rowsById.find(id); known != rowsById.end() && holds(known->second))
+        return known->second;
+    rowsById.clear();
+    for (std::size_t row = 0; row < points.size(); ++row)
+        rowsById.emplace(points[row].id, static_cast<int>(row));
+    const auto found = rowsById.find(id);
+    return found == rowsById.end() ? -1 : found->second;
 }
 
 bool ControlPointsModel::allActive() const { return everyActive; }

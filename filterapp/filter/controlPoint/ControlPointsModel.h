@@ -102,6 +102,10 @@ private:
     bool parentHovered(const ControlPoint& point) const;
 
     ui::common::AbstractListModel<std::vector<ControlPoint>> rows;
+    // The row of each id as last worked out: `rowOf` trusts an entry only while that row still
+    // holds the id, and works the whole table out again otherwise, so that no change of the rows
+    // needs to keep it up to date.
+    mutable std::unordered_map<ControlPointID, int> rowsById;
     Selection selection;
     ControlPointSliderParametersModel sliderModel;
     Groups groups;

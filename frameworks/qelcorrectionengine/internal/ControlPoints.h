@@ -37,6 +37,10 @@ public:
     float operator()(float x, float y, const float* rgb) const;
     // Whether the circle touches the rectangle [x0, x1) x [y0, y1) of full-resolution pixels.
     bool touches(float x0, float y0, float x1, float y1) const;
+    // The circle's centre and radius in full-resolution pixels: outside it the weight is 0.
+    float centerX() const { return m_cx; }
+    float centerY() const { return m_cy; }
+    float radius() const { return m_radius; }
 
 private:
     float m_cx, m_cy, m_radius;

@@ -28,51 +28,55 @@ void inputToDisplay(int rotation, float u, float v, float& du, float& dv) {
 
 Extent displayExtent(int rotation, Extent input) { return rotatedExtent(input, rotation); }
 
-LocalField::LocalField(const FilterContext& context, const WorkingBand& band,
-                       const std::vector<std::string>& sliders)
+LocalPoints::LocalPoints(const FilterContext& context, const std::vector<std::string>& sliders)
     : m_sliders(sliders.size()) {
+    m_weights.reserve(context.points.size());
+    m_first.reserve(context.points.size() + 1);
+    for (const ControlPoint& p : context.points) {
+        m_weights.emplace_back(p, context.inputSize);
+        m_first.push_back(m_values.size());
+        for (std::size_t s = 0; s < m_sliders; ++s) {
+            const auto found = p.values.find(sliders[s]);
+            // Adding w x 0 leaves a sum as it is.
+            if (found != p.values.end() && found->second != 0.0f)
+                m_values.push_back({s, found->second});
+        }
+    }
+    m_first.push_back(m_values.size());
+}
+
+LocalField::LocalField(const LocalPoints& points, const WorkingBand& band)
+    : m_sliders(points.m_sliders) {
     const auto unit = static_cast<float>(1u << band.scale);
     const float x0 = static_cast<float>(band.region.x) * unit,
                 y0 = static_cast<float>(band.region.y) * unit;
     const float x1 = static_cast<float>(band.region.x + band.region.w) * unit;
     const float y1 = static_cast<float>(band.region.y + band.region.h) * unit;
-    std::vector<PointWeight> weights;
-    for (const ControlPoint& p : context.points) {
-        PointWeight w(p, context.inputSize);
-        if (!w.touches(x0, y0, x1, y1)) continue;
-        weights.push_back(w);
-        for (const std::string& name : sliders) {
-            const auto found = p.values.find(name);
-            m_values.push_back(found == p.values.end() ? 0.0f : found->second);
-        }
-    }
-    m_points = weights.size();
-    if (!m_points) return;
     const std::size_t pixels = static_cast<std::size_t>(band.region.w) * band.region.h;
-    m_weights.resize(pixels * m_points);
-    for (int32_t j = 0; j < band.region.h; ++j) {
-        const float fy = fullY(band, j);
-        const float* row = band.pixels + static_cast<std::size_t>(j) * band.stride;
-        for (int32_t i = 0; i < band.region.w; ++i) {
-            const std::size_t index = static_cast<std::size_t>(j) * band.region.w + i;
-            for (std::size_t k = 0; k < m_points; ++k)
-                m_weights[index * m_points + k] = weights[k](fullX(band, i), fy, row + 3 * i);
+    // Each point adds its share to the pixels it reaches, the points in list order, so that every
+    // pixel's sums are those of its weights taken one after the other.
+    for (std::size_t k = 0; k < points.m_weights.size(); ++k) {
+        const PointWeight& weight = points.m_weights[k];
+        if (!weight.touches(x0, y0, x1, y1)) continue;
+        if (m_totals.empty()) {
+            m_totals.assign(pixels, 0.0f);
+            m_sums.assign(pixels * m_sliders, 0.0f);
         }
+        const LocalPoints::Value* first = points.m_values.data() + points.m_first[k];
+        const LocalPoints::Value* last = points.m_values.data() + points.m_first[k + 1];
+        forEachWeightedPixel(weight, band, [&](std::size_t index, float w) {
+            m_totals[index] += w;
+            float* sums = &m_sums[index * m_sliders];
+            for (const LocalPoints::Value* v = first; v != last; ++v)
+                sums[v->slider] += w * v->value;
+        });
     }
 }
 
 void LocalField::at(std::size_t index, float* out) const {
-    std::fill(out, out + m_sliders, 0.0f);
-    const float* w = &m_weights[index * m_points];
-    float total = 0.0f;
-    for (std::size_t k = 0; k < m_points; ++k) {
-        if (w[k] == 0.0f) continue;
-        total += w[k];
-        const float* v = &m_values[k * m_sliders];
-        for (std::size_t s = 0; s < m_sliders; ++s) out[s] += w[k] * v[s];
-    }
-    if (total > 1.0f)
-        for (std::size_t s = 0; s < m_sliders; ++s) out[s] /= total;
+    const float* sums = &m_sums[index * m_sliders];
+    const float total = m_totals[index];
+    for (std::size_t s = 0; s < m_sliders; ++s) out[s] = total > 1.0f ? sums[s] / total : sums[s];
 }
 
 }  // namespace Qel::Engine::Internal

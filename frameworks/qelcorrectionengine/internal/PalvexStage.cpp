@@ -34,7 +34,7 @@ float srgbToLinear(float v) {
 }  // namespace
 
 PalvexStage::PalvexStage(const Dictionary& tree, std::shared_ptr<const FilterContext> context)
-    : m_context(std::move(context)) {
+    : m_context(std::move(context)), m_local(*m_context, palvexSliderNames()) {
     const auto& names = palvexSliderNames();
     for (std::size_t k = 0; k < names.size(); ++k)
         m_global[k] = static_cast<float>(numberAt(tree, names[k], 0.0));
@@ -119,7 +119,7 @@ void PalvexStage::valuesAt(const LocalField& local, std::size_t index, PalvexVal
 
 void PalvexStage::prepare(WorkingBand& band, const BandPlanes& planes) const {
     const int32_t w = band.region.w, h = band.region.h;
-    const LocalField local(*m_context, band, palvexSliderNames());
+    const LocalField local(m_local, band);
     const float pivot = m_context->stats.medianLuma;
     PalvexValues values = m_global;
     PixelRun run;
@@ -171,8 +171,7 @@ inline void PalvexStage::prepareRun(PixelRun& run, float* base) const {
 void PalvexStage::finish(WorkingBand& band, const BandPlanes& planes, const BandPlanes& blurred,
                          const WorkingBand* input) const {
     const int32_t w = band.region.w, h = band.region.h;
-    const LocalField local =
-        input ? LocalField(*m_context, *input, palvexSliderNames()) : LocalField();
+    const LocalField local = input ? LocalField(m_local, *input) : LocalField();
     PalvexValues values = m_global;
     PixelRun run;
     for (int32_t j = 0; j < h; ++j) {

@@ -38,6 +38,7 @@ private:
     void valuesAt(const LocalField& local, std::size_t index, PalvexValues& values) const;
 
     std::shared_ptr<const FilterContext> m_context;
+    LocalPoints m_local;  // the context's points with their values of the local sliders
     PalvexValues m_global{};
     bool m_selectiveTones = true;
     bool m_structureUsed = false;

@@ -55,7 +55,7 @@ const std::vector<std::string>& QuillonStage::sliderNames() {
 }
 
 QuillonStage::QuillonStage(const Dictionary& tree, std::shared_ptr<const FilterContext> context)
-    : m_context(std::move(context)) {
+    : m_context(std::move(context)), m_local(*m_context, sliderNames()) {
     m_selectiveTones = switchAt(tree, "SelectiveTonalControlActive", false);
     const Dictionary global = dictionaryAt(tree, {"QuillonParams", "GlobalAdjustments"});
     if (switchAt(global, "mainControlsEnabled", true)) {
@@ -304,7 +304,7 @@ void QuillonStage::finishPixel(float* c, float grey, const float* color, float c
 
 void QuillonStage::prepare(WorkingBand& band, const BandPlanes& planes) const {
     const int32_t w = band.region.w, h = band.region.h;
-    const LocalField local(*m_context, band, sliderNames());
+    const LocalField local(m_local, band);
     const HazeMap& haze = m_context->stats.haze;
     const Extent in = m_context->inputSize;
     for (int32_t j = 0; j < h; ++j) {
@@ -337,7 +337,7 @@ void QuillonStage::prepare(WorkingBand& band, const BandPlanes& planes) const {
 void QuillonStage::finish(WorkingBand& band, const BandPlanes& planes, const BandPlanes& blurred,
                           const WorkingBand* input) const {
     const int32_t w = band.region.w, h = band.region.h;
-    const LocalField local = input ? LocalField(*m_context, *input, sliderNames()) : LocalField();
+    const LocalField local = input ? LocalField(m_local, *input) : LocalField();
     thread_local std::vector<float> filmNoise, realNoise;
     filmNoise.resize(static_cast<std::size_t>(w));
     realNoise.resize(static_cast<std::size_t>(w));

@@ -67,6 +67,7 @@ private:
     float borderMask(float fx, float fy, unsigned scale) const;
 
     std::shared_ptr<const FilterContext> m_context;
+    LocalPoints m_local;  // the context's points with their values of the local sliders
     Values m_global{};
     bool m_selectiveTones = true;
     bool m_structureUsed = false, m_fineUsed = false;

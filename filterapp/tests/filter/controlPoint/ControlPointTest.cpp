@@ -2,6 +2,7 @@
 // back, the placement of duplicates, equality, and the elements that make no point.
 
 #include <QtTest>
+#include <limits>
 
 #include "ControlPointTestSupport.h"
 #include "logic/ValueJson.h"
@@ -158,6 +159,48 @@ private Q_SLOTS:
         QCOMPARE(back->sliders[1].value, -25.0);
         QCOMPARE(back->sliders[2].value, 60.0);
         filtertest::useFilter(QStringLiteral("Quillon"));
+    }
+
+    // Values the slider reader refuses (no number, NaN, infinities, a missing key) still come
+    // back within the slider's range, which here does not hold the framework's 0.
+    void unreadableSliderValuesAreClamped_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("missing") << "missing" << 10.0;
+        QTest::newRow("text") << "text" << 10.0;
+        QTest::newRow("NaN") << "nan" << 10.0;
+        QTest::newRow("plus infinity") << "+inf" << 90.0;
+        QTest::newRow("minus infinity") << "-inf" << 10.0;
+        QTest::newRow("finite, above") << "1e9" << 90.0;
+    }
+
+    void unreadableSliderValuesAreClamped() {
+        QFETCH(QString, stored);
+        QFETCH(double, expected);
+        const ControlPoint::ParameterInfos descriptors{std::make_shared<const KavParameterInfo>(
+            QStringLiteral("brightness"), QStringLiteral("Brightness"), 10, 90, 50,
+            QStringLiteral("%"))};
+        const Qel::Dictionary engineForm =
+            ControlPoint::toDictionary(pointWith(5, QPointF(0.5, 0.5), descriptors, {}), false);
+        Qel::Dictionary local = dictionary(engineForm, {"Corrections", "QuillonLocalParams"});
+        const double infinity = std::numeric_limits<double>::infinity();
+        if (stored == "missing") local.RemoveValueForKey("brightness");
+        if (stored == "text") local.SetValueForKey("brightness", Qel::Value("50"));
+        if (stored == "nan")
+            local.SetValueForKey("brightness",
+                                 Qel::Value(std::numeric_limits<double>::quiet_NaN()));
+        if (stored == "+inf") local.SetValueForKey("brightness", Qel::Value(infinity));
+        if (stored == "-inf") local.SetValueForKey("brightness", Qel::Value(-infinity));
+        if (stored == "1e9") local.SetValueForKey("brightness", Qel::Value(1e9));
+        Qel::Dictionary corrections = dictionary(engineForm, {"Corrections"});
+        corrections.SetValueForKey("QuillonLocalParams", Qel::Value(local));
+        Qel::Dictionary changed = engineForm;
+        changed.SetValueForKey("Corrections", Qel::Value(corrections));
+        QTest::ignoreMessage(QtWarningMsg, "can not read name from Dictionary");
+        const auto point = ControlPoint::fromDictionary(changed, {}, descriptors);
+        QVERIFY(point);
+        QCOMPARE(point->sliders.size(), std::size_t{1});
+        QCOMPARE(point->sliders[0].value, expected);
     }
 
     void elementsWithoutNameOrOptionsStillMakePoints() {

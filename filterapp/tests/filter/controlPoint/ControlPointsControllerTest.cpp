@@ -608,6 +608,50 @@ private Q_SLOTS:
         QCOMPARE(rig.row(1).name, QStringLiteral("Control Point 1"));
     }
 
+    // Each point takes its name and inking from the first "CPsInfo" entry of its id, wherever that
+    // entry stands; after the list is replaced by one in another order, each id names its new row.
+    void uiFormsAndRowsFoundById() {
+        PointsRig rig;
+        const auto element = [](int id, double x, bool disabled) {
+            return QStringLiteral(R"({"Id": "%1", "Geometry": {"PositiveControlPoints": )"
+                                  R"([{"Center": [%2, 0.5], "Radius": 0.1}]}, "Corrections": {},)"
+                                  R"( "Options": {"Disabled": %3}})")
+                .arg(id)
+                .arg(x)
+                .arg(disabled ? "true" : "false");
+        };
+        const QString cpsInfo = QStringLiteral(
+            R"("CPsInfo": [{"Id": 3, "Name": "Three", "Inking": 1}, {"Id": 2, "Name": "Two", )"
+            R"("Inking": 0}, {"Id": 1, "Name": "One", "Inking": 2}, {"Id": 2, "Name": "Later", )"
+            R"("Inking": 1}])");
+        const auto apply = [&](const QStringList& elements) {
+            const QString record = QStringLiteral(R"({"LocalParameters": [%1], "UIParams": {%2}})")
+                                       .arg(elements.join(QLatin1Char(',')), cpsInfo);
+            rig.filter.controller->applyCorrections(
+                kav::ValueFromJson(record.toStdString()).AsDictionary(),
+                std::make_shared<Qel::Progress>(), false);
+        };
+        apply({element(1, 0.1, true), element(2, 0.2, false), element(3, 0.3, true)});
+        QCOMPARE(cptest::ids(rig.rows()), (Ids{1, 2, 3}));
+        QCOMPARE(rig.row(1).name, QStringLiteral("One"));
+        QVERIFY(rig.row(1).active);  // hidden by inking mode only
+        QVERIFY(!rig.row(1).inking);
+        QCOMPARE(rig.row(2).name, QStringLiteral("Two"));
+        QVERIFY(rig.row(2).active);
+        QVERIFY(!rig.row(2).inking);
+        QCOMPARE(rig.row(3).name, QStringLiteral("Three"));
+        QVERIFY(!rig.row(3).active);
+        QVERIFY(rig.row(3).inking);
+
+        apply({element(3, 0.3, true), element(1, 0.1, true)});
+        const ui::controlPoint::ControlPointsModel& model = rig.points().model();
+        QCOMPARE(model.rowOf(3), 0);
+        QCOMPARE(model.rowOf(1), 1);
+        QCOMPARE(model.rowOf(2), -1);
+        QCOMPARE(rig.row(3).center, QPointF(0.3, 0.5));
+        QCOMPARE(rig.row(1).name, QStringLiteral("One"));
+    }
+
     void rasterizationMasks_data() {
         QTest::addColumn<QString>("cpsInfo");
         QTest::addColumn<QStringList>("masks");
