@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/AddressSpaceLimit.h"
 #include "app/CommandLine.h"
 #include "app/Fonts.h"
 #include "app/LogInitializer.h"
@@ -50,6 +51,7 @@ void registerMetaTypes() {
 }
 
 int runProgram(int& argc, char** argv, const ProgramIdentity& identity) {
+    fitReservesToAddressSpaceLimit();
     QSettings& store = ApplicationConfiguration::getSettingsStorage();
     const std::shared_ptr<logging::LogInitializer> logging = logging::LogInitializer::init(
         logging::LogInitializer::prepareLogFileName(argc > 0 ? argv[0] : ""), store);

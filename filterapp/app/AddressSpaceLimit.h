@@ -1,0 +1,12 @@
+#pragma once
+
+namespace ui {
+
+// Under a limit on the process's address space (`ulimit -v`, a small container), fits the
+// program's reserves into it before any thread starts: every thread's malloc arena reserves
+// 64 MB of addresses and its stack 8 MB, which with the program's dozen threads alone would
+// exceed a limit of a few hundred MB that the pixels themselves fit in. One arena and stacks
+// of 2 MB then leave the limit to the program's data. Without a limit nothing changes.
+void fitReservesToAddressSpaceLimit();
+
+}  // namespace ui
