@@ -45,7 +45,7 @@ struct Layout {
     int32_t outColumn = 0;  // the output box's first column in the domain
     int32_t chunkRows = kMostChunkRows;
     int32_t chunks = 0;
-    int32_t slots = 0;  // chunks of rows between prepare and finish
+    int32_t slots = 0;       // chunks of rows between prepare and finish
     bool reprepare = false;  // the finish prepares its rows again: none are held
     int planeCount = 0;
     std::vector<PlaneBlur> blurs;
@@ -55,7 +55,8 @@ struct Layout {
                sizeof(float);
     }
     std::size_t rowsHeld() const {
-        return reprepare ? 0 : static_cast<std::size_t>(slots) * static_cast<std::size_t>(chunkRows);
+        return reprepare ? 0
+                         : static_cast<std::size_t>(slots) * static_cast<std::size_t>(chunkRows);
     }
     std::size_t bytes() const {
         std::size_t total = rowsHeld() * rowBytes();
@@ -116,8 +117,9 @@ private:
 
     // Where rows [first, end) of the domain are prepared: their slots, or the thread's scratch
     // when no rows are held. Sets `planes` to the rows' planes.
-    WorkingBand preparedRows(int32_t first, int32_t end, PieceScratch& scratch,
-                             BandPlanes& planes);
+    WorkingBand rowsAt(int32_t first, int32_t end, PieceScratch& scratch, BandPlanes& planes);
+    // Those rows read from the source and prepared.
+    WorkingBand preparedRows(int32_t first, int32_t end, PieceScratch& scratch, BandPlanes& planes);
     std::size_t slotRow(int32_t row) const {
         return static_cast<std::size_t>((row / m_rows) % m_layout.slots) *
                    static_cast<std::size_t>(m_rows) +
@@ -176,8 +178,8 @@ Rolling::Rolling(const RenderJob& job)
     // being prepared is read.
     const bool finishReads = m_layout.reprepare || (m_stage && m_stage->needsInput());
     if (job.passes)
-        m_window = std::make_unique<SourceWindow>(
-            *job.passes, (finishReads ? m_layout.slots + 1 : 1) * m_rows);
+        m_window = std::make_unique<SourceWindow>(*job.passes,
+                                                  (finishReads ? m_layout.slots + 1 : 1) * m_rows);
 }
 
 void Rolling::readSource(int32_t x, int32_t y, int32_t width, int32_t rows, float* dst,
@@ -194,27 +196,31 @@ bool Rolling::blurred(int32_t chunk) const {
                        [end](const auto& column) { return column->ready() >= end; });
 }
 
-WorkingBand Rolling::preparedRows(int32_t first, int32_t end, PieceScratch& scratch,
-                                  BandPlanes& planes) {
-    const int32_t rows = end - first;
+WorkingBand Rolling::rowsAt(int32_t first, int32_t end, PieceScratch& scratch, BandPlanes& planes) {
+    const auto rows = static_cast<std::size_t>(end - first);
     const auto width = static_cast<std::size_t>(m_width);
     const std::size_t stride = width * 3;
     float* colours = nullptr;
     planes.stride = width;
     if (m_layout.reprepare) {
-        scratch.colours.resize(stride * static_cast<std::size_t>(rows));
-        scratch.planes.resize(m_planes.size() * width * static_cast<std::size_t>(rows));
+        scratch.colours.resize(stride * rows);
+        scratch.planes.resize(m_planes.size() * width * rows);
         colours = scratch.colours.data();
         for (std::size_t p = 0; p < m_planes.size(); ++p)
-            planes.planes[p] = scratch.planes.data() + p * width * static_cast<std::size_t>(rows);
+            planes.planes[p] = scratch.planes.data() + p * width * rows;
     } else {
         colours = m_colours.data() + slotRow(first) * stride;
         for (std::size_t p = 0; p < m_planes.size(); ++p)
             planes.planes[p] = m_planes[p].data() + slotRow(first) * width;
     }
-    WorkingBand band{colours,     stride,  {m_domain.x, m_domain.y + first, m_width, rows},
-                     m_job.scale, m_level, m_job.inputSize};
-    readSource(m_domain.x, band.region.y, m_width, rows, band.pixels, stride);
+    return {colours,     stride,  {m_domain.x, m_domain.y + first, m_width, end - first},
+            m_job.scale, m_level, m_job.inputSize};
+}
+
+WorkingBand Rolling::preparedRows(int32_t first, int32_t end, PieceScratch& scratch,
+                                  BandPlanes& planes) {
+    WorkingBand band = rowsAt(first, end, scratch, planes);
+    readSource(m_domain.x, band.region.y, m_width, band.region.h, band.pixels, band.stride);
     if (m_stage) m_stage->prepare(band, planes);
     return band;
 }
@@ -246,19 +252,7 @@ void Rolling::finish(const Piece& piece) {
     BandPlanes planes;
     // Held rows are as prepare left them; otherwise they are prepared again here, the same way.
     WorkingBand band = m_layout.reprepare ? preparedRows(piece.first, piece.end, scratch, planes)
-                                          : WorkingBand{};
-    if (!m_layout.reprepare) {
-        const std::size_t stride = static_cast<std::size_t>(m_width) * 3;
-        band = WorkingBand{m_colours.data() + slotRow(piece.first) * stride,
-                           stride,
-                           {},
-                           m_job.scale,
-                           m_level,
-                           m_job.inputSize};
-        planes.stride = static_cast<std::size_t>(m_width);
-        for (std::size_t p = 0; p < m_planes.size(); ++p)
-            planes.planes[p] = m_planes[p].data() + slotRow(piece.first) * planes.stride;
-    }
+                                          : rowsAt(piece.first, piece.end, scratch, planes);
     band.pixels += column * 3;
     band.region = region;
     if (m_stage) {
