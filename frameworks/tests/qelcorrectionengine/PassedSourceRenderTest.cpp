@@ -53,13 +53,20 @@ TEST_F(PassedSourceRender, RendersExactlyAsTheHeldPixelsAtEveryScaleAndEdge) {
     // A pixel, a row, a column, heights that end inside a band and on one, an odd height at
     // every level, and a render whose apron is taller than the image.
     const Size sizes[] = {{1, 1}, {200, 1}, {1, 150}, {2, 2}, {300, 65}, {97, 200}, {240, 170}};
+    // And one so wide that its chunks are 13 rows and its rows are prepared again at their
+    // finish instead of being held (BandedRender's wide image), in 8 bits only.
+    const Size wide{30000, 150};
     const Qel::Dictionary trees[] = {
         treeFromFile(std::string(FIXTURES_DIR) + "/busy-palvex.json"),
         treeFromFile(std::string(FIXTURES_DIR) + "/busy-quillon.json"),
         treeFromFile(std::string(PASTE_EDITS_DIR) + "/palvex-colour.json"),
         treeFromFile(std::string(PASTE_EDITS_DIR) + "/quillon-bw.json")};
-    for (const Size& size : sizes) {
-        for (bool sixteenBit : {false, true}) {
+    std::vector<std::pair<Size, bool>> runs;
+    for (const Size& size : sizes)
+        for (bool sixteenBit : {false, true}) runs.emplace_back(size, sixteenBit);
+    runs.emplace_back(wide, false);
+    for (const auto& [size, sixteenBit] : runs) {
+        {
             const ImagePtr held =
                 sixteenBit ? rampImage16(size.w, size.h) : chartImage(size.w, size.h);
             // Bands of 7 rows: never the height of a chunk of the render.
