@@ -53,20 +53,13 @@ TEST_F(PassedSourceRender, RendersExactlyAsTheHeldPixelsAtEveryScaleAndEdge) {
     // A pixel, a row, a column, heights that end inside a band and on one, an odd height at
     // every level, and a render whose apron is taller than the image.
     const Size sizes[] = {{1, 1}, {200, 1}, {1, 150}, {2, 2}, {300, 65}, {97, 200}, {240, 170}};
-    // And one so wide that its chunks are 13 rows and its rows are prepared again at their
-    // finish instead of being held (BandedRender's wide image), in 8 bits only.
-    const Size wide{30000, 150};
     const Qel::Dictionary trees[] = {
         treeFromFile(std::string(FIXTURES_DIR) + "/busy-palvex.json"),
         treeFromFile(std::string(FIXTURES_DIR) + "/busy-quillon.json"),
         treeFromFile(std::string(PASTE_EDITS_DIR) + "/palvex-colour.json"),
         treeFromFile(std::string(PASTE_EDITS_DIR) + "/quillon-bw.json")};
-    std::vector<std::pair<Size, bool>> runs;
-    for (const Size& size : sizes)
-        for (bool sixteenBit : {false, true}) runs.emplace_back(size, sixteenBit);
-    runs.emplace_back(wide, false);
-    for (const auto& [size, sixteenBit] : runs) {
-        {
+    for (const Size& size : sizes) {
+        for (bool sixteenBit : {false, true}) {
             const ImagePtr held =
                 sixteenBit ? rampImage16(size.w, size.h) : chartImage(size.w, size.h);
             // Bands of 7 rows: never the height of a chunk of the render.
@@ -88,6 +81,23 @@ TEST_F(PassedSourceRender, RendersExactlyAsTheHeldPixelsAtEveryScaleAndEdge) {
                         << "scale " << scale;
             }
         }
+    }
+}
+
+// An image so wide that its chunks are 13 rows and its rows are prepared again at their finish
+// instead of being held (BandedRender's wide image), read in bands of 7 rows: with control points,
+// whose finish reads the source again, and without, whose window holds one chunk.
+TEST_F(PassedSourceRender, AWideImageRendersExactlyAsTheHeldPixels) {
+    const ImagePtr held = chartImage(30000, 150);
+    const ImagePtr passed = imageOf(std::make_shared<BufferSource>(pixelsOf(held), 7));
+    for (const std::string& tree : {std::string(FIXTURES_DIR) + "/busy-palvex.json",
+                                    std::string(PASTE_EDITS_DIR) + "/palvex-colour.json"}) {
+        SCOPED_TRACE(tree);
+        const std::vector<Rendered> expected = resultReads(held.get(), treeFromFile(tree), 1);
+        const std::vector<Rendered> actual = resultReads(passed.get(), treeFromFile(tree), 1);
+        ASSERT_EQ(actual.size(), 1u);
+        ASSERT_EQ(actual[0].w, 30000);
+        EXPECT_EQ(maxDifference(actual[0], expected[0]), 0.0f);
     }
 }
 
