@@ -9,4 +9,9 @@ namespace ui {
 // of 2 MB then leave the limit to the program's data. Without a limit nothing changes.
 void fitReservesToAddressSpaceLimit();
 
+// Throws std::runtime_error, saying so, when the address space is limited below what the program
+// needs to start (its libraries, Qt's QML engine and its threads): with less, Qt's own start-up
+// fails in ways it does not report (a thread that never runs, a crash).
+void requireAddressSpaceToStart();
+
 }  // namespace ui

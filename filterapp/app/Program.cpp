@@ -58,6 +58,7 @@ int runProgram(int& argc, char** argv, const ProgramIdentity& identity) {
 
     std::optional<UiController> application;
     try {
+        requireAddressSpaceToStart();
         startCrashReporter(identity.crashReporterProductName);
         registerMetaTypes();
         spdlog::warn("Starting KAV application for branch {}, hash {}", identity.branch,

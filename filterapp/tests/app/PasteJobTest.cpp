@@ -192,7 +192,8 @@ TEST(PasteJob, APhotographTooLargeForTheMemoryEndsTheRunWith253) {
 // Under the address space of a small container the run is never aborted and never waits for
 // ever: it pastes, or it ends with 253 or 254 saying that memory ran short (3 when it could not
 // even start), the output left as it was. A small photograph fits such a limit; the decoding of a
-// progressive 100-megapixel one needs more than the limit allows.
+// progressive 100-megapixel one needs more than the limit allows, and 160 MB are too few to
+// start.
 TEST(PasteJob, ASmallAddressSpaceEndsTheRunCleanly) {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     GTEST_SKIP() << "the sanitizers reserve more address space than the limit allows";
@@ -211,8 +212,9 @@ TEST(PasteJob, ASmallAddressSpaceEndsTheRunCleanly) {
         std::string input;
         std::size_t megabytes;
     };
-    for (const Case& run : {Case{samplePath("coffee.jpg"), 200},
-                            Case{samplePath("coffee.jpg"), 250}, Case{progressive, 250}}) {
+    for (const Case& run :
+         {Case{samplePath("coffee.jpg"), 200}, Case{samplePath("coffee.jpg"), 250},
+          Case{progressive, 250}, Case{samplePath("coffee.jpg"), 160}}) {
         for (const apptest::Program* program :
              {&apptest::quillonProgram(), &apptest::palvexProgram()}) {
             SCOPED_TRACE(std::string(program->name) + " on " + run.input + " in " +
