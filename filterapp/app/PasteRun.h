@@ -34,7 +34,8 @@ enum class RunStatus : int {
     // A command line that cannot be parsed; without a window: "--paste" lacking one of its three
     // files, or nothing to do; a UI-test server whose port is taken.
     BadCommandLine = 1,
-    // The start-up failed (an application configuration without a valid filter).
+    // The start-up failed (an application configuration without a valid filter, an address space
+    // too small to start in).
     StartUpFailed = 3,
     // The main QML file was not created.
     NoMainWindow = -1,

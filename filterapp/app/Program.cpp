@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/AddressSpaceLimit.h"
 #include "app/CommandLine.h"
 #include "app/Fonts.h"
 #include "app/LogInitializer.h"
@@ -50,12 +51,14 @@ void registerMetaTypes() {
 }
 
 int runProgram(int& argc, char** argv, const ProgramIdentity& identity) {
+    fitReservesToAddressSpaceLimit();
     QSettings& store = ApplicationConfiguration::getSettingsStorage();
     const std::shared_ptr<logging::LogInitializer> logging = logging::LogInitializer::init(
         logging::LogInitializer::prepareLogFileName(argc > 0 ? argv[0] : ""), store);
 
     std::optional<UiController> application;
     try {
+        requireAddressSpaceToStart();
         startCrashReporter(identity.crashReporterProductName);
         registerMetaTypes();
         spdlog::warn("Starting KAV application for branch {}, hash {}", identity.branch,

@@ -70,14 +70,25 @@ void UIContext::postSync(const std::function<void()>& function) {
         function();
         return;
     }
-    // Work dropped with its receiver breaks the promise, which also ends the wait.
+    // Work dropped with its receiver breaks the promise, which also ends the wait. What the
+    // work throws (a thread or memory it could not get) is the waiting caller's, as if it had
+    // run the work itself: it must not reach the event loop.
     auto done = std::make_shared<std::promise<void>>();
     std::future<void> ran = done->get_future();
     post([function, done = std::move(done)] {
-        function();
+        try {
+            function();
+        } catch (...) {
+            done->set_exception(std::current_exception());
+            return;
+        }
         done->set_value();
     });
-    ran.wait();
+    try {
+        ran.get();
+    } catch (const std::future_error& error) {
+        if (error.code() != std::future_errc::broken_promise) throw;
+    }
 }
 
 }  // namespace ui

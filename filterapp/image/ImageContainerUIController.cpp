@@ -12,6 +12,9 @@
 #include <QThreadPool>
 #include <chrono>
 #include <exception>
+#include <new>
+#include <string>
+#include <system_error>
 #include <thread>
 
 #include "common/ApplicationConfiguration.h"
@@ -164,11 +167,22 @@ void ImageContainerUIController::runLoads() {
             request = pendingLoads.front();
             pendingLoads.pop_front();
         }
+        std::string failure;
         try {
             loadImpl(request.url);
+        } catch (const std::bad_alloc&) {
+            failure = "not enough memory";
+        } catch (const std::system_error& error) {
+            // A thread the load needs (the render queue's) that the system cannot give.
+            failure = error.code() == std::errc::resource_unavailable_try_again
+                          ? std::string("not enough memory to start a thread: ") + error.what()
+                          : error.what();
         } catch (const std::exception& error) {
+            failure = error.what();
+        }
+        if (!failure.empty()) {
             spdlog::error("Loading {} failed: {}", ui::platform::localFilePath(request.url),
-                          error.what());
+                          failure);
             progressPopup->hideProgressBarWindow();
         }
         {

@@ -12,8 +12,8 @@ public:
     // Queues `function` to run on the GUI thread and returns at once. Calls queued by one thread
     // run in the order they were made.
     virtual void post(const std::function<void()>& function) = 0;
-    // Runs `function` on the GUI thread and returns once it has run. Must not be called while
-    // holding a lock that the function needs.
+    // Runs `function` on the GUI thread and returns once it has run; what it throws is thrown
+    // here. Must not be called while holding a lock that the function needs.
     virtual void postSync(const std::function<void()>& function) = 0;
 };
 

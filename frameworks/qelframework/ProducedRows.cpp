@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <new>
+#include <system_error>
 
 namespace Qel {
 
@@ -10,8 +11,16 @@ ProducedRows::ProducedRows(std::size_t rowBytes, std::size_t bandsAhead, Produce
     : m_rowBytes(rowBytes),
       m_bandsAhead(bandsAhead < 1 ? 1 : bandsAhead),
       m_producer(std::move(producer)),
-      m_outOfMemoryMessage(std::move(outOfMemoryMessage)),
-      m_thread([this] { run(); }) {}
+      m_outOfMemoryMessage(std::move(outOfMemoryMessage)) {
+    // A thread the system cannot give (its stack does not fit in the address space left) ends
+    // the pass as running out of memory does.
+    try {
+        m_thread = std::thread([this] { run(); });
+    } catch (const std::system_error&) {
+        m_final.Set(ImageStatusCode::OutOfMemory, m_outOfMemoryMessage);
+        m_ended = true;
+    }
+}
 
 ProducedRows::~ProducedRows() {
     {
@@ -19,7 +28,7 @@ ProducedRows::~ProducedRows() {
         m_stopping = true;
     }
     m_changed.notify_all();
-    m_thread.join();
+    if (m_thread.joinable()) m_thread.join();
 }
 
 bool ProducedRows::Next(const uint8_t*& rows, int& count, std::size_t& rowBytes,

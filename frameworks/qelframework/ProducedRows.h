@@ -41,7 +41,8 @@ public:
 
     // `producer` runs on a thread of its own and returns the pass's final status (OK when every
     // row was given). A `Stopped` it lets pass ends the pass as cancelled; running out of memory
-    // ends it with `outOfMemoryMessage`; any other exception as a read error with its text.
+    // ends it with `outOfMemoryMessage`, as does a thread that cannot be started; any other
+    // exception as a read error with its text.
     using Producer = std::function<ImageStatus(Bands&)>;
     ProducedRows(std::size_t rowBytes, std::size_t bandsAhead, Producer producer,
                  std::string outOfMemoryMessage);
@@ -75,7 +76,7 @@ private:
     bool m_stopping = false;
     bool m_ended = false;
     ImageStatus m_final;
-    std::thread m_thread;  // last: started once every other member is made
+    std::thread m_thread;  // last: started once every other member is made, unless refused
 };
 
 }  // namespace Qel

@@ -167,8 +167,8 @@ TEST(PasteJob, APhotographTooLargeForTheMemoryEndsTheRunWith253) {
 #endif
     apptest::ProgramHome home;
     const std::string input = home.path("huge.jpg").string();
-    // 12000 x 12000 black pixels: 432,000,000 bytes once decoded, more than the run's 400 MB of
-    // address space, of which the libraries take most.
+    // 12000 x 12000 black pixels: 432,000,000 bytes once decoded, whose bands need more than the
+    // 230 MB of address space the run has, of which the libraries take most.
     int status = -1;
     kavtest::runTool(
         "{ printf 'P6\\n12000 12000\\n255\\n'; head -c 432000000 /dev/zero; } | "
@@ -179,7 +179,7 @@ TEST(PasteJob, APhotographTooLargeForTheMemoryEndsTheRunWith253) {
     const apptest::Program& program = apptest::quillonProgram();
     const std::string output = home.path("huge-edited.jpg").string();
     const kavtest::ProgramResult result =
-        home.paste(program, input, samplePath(program.editSample), output, std::size_t{400} << 20);
+        home.paste(program, input, samplePath(program.editSample), output, std::size_t{230} << 20);
     EXPECT_EQ(result.status, 253) << result.output;
     EXPECT_NE(result.output.find("Not enough memory to render the 12000 x 12000 pixels: their "
                                  "bands need about"),
@@ -188,6 +188,54 @@ TEST(PasteJob, APhotographTooLargeForTheMemoryEndsTheRunWith253) {
     for (const auto& entry : std::filesystem::directory_iterator(home.root()))
         EXPECT_EQ(entry.path().filename().string().find("huge-edited"), std::string::npos)
             << entry.path();
+}
+
+// Under the address space of a small container the run is never aborted and never waits for
+// ever: it pastes, or it ends with 253 or 254 saying that memory ran short (3 when it could not
+// even start), the output left as it was. A small photograph fits such a limit; the decoding of a
+// progressive 100-megapixel one needs more than the limit allows, and 160 MB are too few to
+// start.
+TEST(PasteJob, ASmallAddressSpaceEndsTheRunCleanly) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers reserve more address space than the limit allows";
+#endif
+    apptest::ProgramHome home;
+    const std::string progressive = home.path("progressive.jpg").string();
+    int status = -1;
+    kavtest::runTool(
+        "{ printf 'P6\\n12000 8000\\n255\\n'; head -c 288000000 /dev/zero; } | "
+        "cjpeg -progressive -quality 50 > '" +
+            progressive + "'",
+        &status);
+    ASSERT_EQ(status, 0);
+    const std::string old = "the output before the run";
+    struct Case {
+        std::string input;
+        std::size_t megabytes;
+    };
+    for (const Case& run :
+         {Case{samplePath("coffee.jpg"), 200}, Case{samplePath("coffee.jpg"), 250},
+          Case{progressive, 250}, Case{samplePath("coffee.jpg"), 160}}) {
+        for (const apptest::Program* program :
+             {&apptest::quillonProgram(), &apptest::palvexProgram()}) {
+            SCOPED_TRACE(std::string(program->name) + " on " + run.input + " in " +
+                         std::to_string(run.megabytes) + " MB");
+            const std::string output = home.path("small-limit.jpg").string();
+            std::ofstream(output, std::ios::binary) << old;
+            const kavtest::ProgramResult result = home.paste(
+                *program, run.input, samplePath(program->editSample), output, run.megabytes << 20);
+            if (result.status == 0) {
+                EXPECT_EQ(kavtest::runTool("identify -format '%m' '" + output + "'"), "JPEG");
+                continue;
+            }
+            EXPECT_TRUE(result.status == 253 || result.status == 254 || result.status == 3)
+                << result.output;
+            const std::regex reason(result.status == 3 ? "Start-up failed"
+                                                       : "[Nn]ot enough memory");
+            EXPECT_TRUE(std::regex_search(result.output, reason)) << result.output;
+            EXPECT_EQ(readFile(output), old);
+        }
+    }
 }
 
 namespace {

@@ -17,7 +17,14 @@ namespace Qel::Engine::Internal {
 
 namespace {
 
-constexpr int32_t kChunkRows = 32;
+// Rows of a chunk: as many as fit in about 6 MB of colours and planes, 32 at the most (a
+// 12000-pixel row) and one at the least; the rows a step prepares and finishes.
+constexpr std::size_t kChunkBytes = std::size_t{6} << 20;
+constexpr int32_t kMostChunkRows = 32;
+// Colours and planes held between a row's preparation and its finish, beyond which the finish
+// prepares its rows again from the source instead: the blurs reach further below a row the
+// wider the image, and a wide image would hold hundreds of rows.
+constexpr std::size_t kHeldBytes = std::size_t{64} << 20;
 constexpr int32_t kPieceRows = 2;       // rows per work item of the two pixel passes
 constexpr int32_t kPieceColumns = 256;  // columns per work item of the column blurs
 
@@ -26,6 +33,8 @@ struct PieceScratch {
     std::vector<float> line;   // one row of a plane, for the row blur
     std::vector<float> input;  // the colours a finish starts from, for control points
     std::vector<uint16_t> wide;
+    std::vector<float> colours;  // a piece's prepared rows, when they are not held
+    std::vector<float> planes;
 };
 
 // Where a rolling render works and what it holds.
@@ -34,17 +43,25 @@ struct Layout {
     int32_t outFirst = 0;  // the output box's rows in the domain: [outFirst, outEnd)
     int32_t outEnd = 0;
     int32_t outColumn = 0;  // the output box's first column in the domain
+    int32_t chunkRows = kMostChunkRows;
     int32_t chunks = 0;
-    int32_t slots = 0;  // chunks of rows held between prepare and finish
+    int32_t slots = 0;       // chunks of rows between prepare and finish
+    bool reprepare = false;  // the finish prepares its rows again: none are held
     int planeCount = 0;
     std::vector<PlaneBlur> blurs;
 
-    std::size_t rowsHeld() const { return static_cast<std::size_t>(slots) * kChunkRows; }
+    std::size_t rowBytes() const {
+        return static_cast<std::size_t>(domain.w) * static_cast<std::size_t>(3 + planeCount) *
+               sizeof(float);
+    }
+    std::size_t rowsHeld() const {
+        return reprepare ? 0
+                         : static_cast<std::size_t>(slots) * static_cast<std::size_t>(chunkRows);
+    }
     std::size_t bytes() const {
-        std::size_t total = rowsHeld() * static_cast<std::size_t>(domain.w) *
-                            static_cast<std::size_t>(3 + planeCount) * sizeof(float);
+        std::size_t total = rowsHeld() * rowBytes();
         for (const PlaneBlur& blur : blurs)
-            total += ColumnBlur::bytesFor(domain.w, domain.h, blur.sigma, kChunkRows, kChunkRows);
+            total += ColumnBlur::bytesFor(domain.w, domain.h, blur.sigma, chunkRows, chunkRows);
         return total;
     }
 };
@@ -63,16 +80,23 @@ Layout layoutOf(const RenderJob& job) {
     layout.outFirst = out.y - domain.y;
     layout.outEnd = layout.outFirst + out.h;
     layout.outColumn = out.x - domain.x;
-    layout.chunks = (domain.h + kChunkRows - 1) / kChunkRows;
     int32_t reach = 0;
     if (stage) {
         layout.planeCount = stage->planeCount();
         layout.blurs = stage->blurs(job.scale);
         for (const PlaneBlur& blur : layout.blurs) reach = std::max(reach, blurReach(blur.sigma));
     }
+    const std::size_t fitting = kChunkBytes / std::max<std::size_t>(1, layout.rowBytes());
+    layout.chunkRows = static_cast<int32_t>(
+        std::clamp<std::size_t>(fitting, 1, static_cast<std::size_t>(kMostChunkRows)));
+    const int32_t rows = layout.chunkRows;
+    layout.chunks = (domain.h + rows - 1) / rows;
     // A chunk is finished once the rows its blurs reach below it are prepared and blurred down;
     // one more slot lets the next chunk be prepared while it is finished.
-    layout.slots = std::min(layout.chunks, (reach + kChunkRows - 1) / kChunkRows + 3);
+    layout.slots = std::min(layout.chunks, (reach + rows - 1) / rows + 3);
+    layout.reprepare = static_cast<std::size_t>(layout.slots) * static_cast<std::size_t>(rows) *
+                           layout.rowBytes() >
+                       kHeldBytes;
     return layout;
 }
 
@@ -91,18 +115,17 @@ private:
         int32_t outFirst = 0;
     };
 
-    float* colours(int32_t row) {
-        return m_colours.data() + slotRow(row) * static_cast<std::size_t>(m_width) * 3;
-    }
-    float* plane(int index, int32_t row) {
-        return m_planes[static_cast<std::size_t>(index)].data() +
-               slotRow(row) * static_cast<std::size_t>(m_width);
-    }
+    // Where rows [first, end) of the domain are prepared: their slots, or the thread's scratch
+    // when no rows are held. Sets `planes` to the rows' planes.
+    WorkingBand rowsAt(int32_t first, int32_t end, PieceScratch& scratch, BandPlanes& planes);
+    // Those rows read from the source and prepared.
+    WorkingBand preparedRows(int32_t first, int32_t end, PieceScratch& scratch, BandPlanes& planes);
     std::size_t slotRow(int32_t row) const {
-        return static_cast<std::size_t>((row / kChunkRows) % m_layout.slots) * kChunkRows +
-               static_cast<std::size_t>(row % kChunkRows);
+        return static_cast<std::size_t>((row / m_rows) % m_layout.slots) *
+                   static_cast<std::size_t>(m_rows) +
+               static_cast<std::size_t>(row % m_rows);
     }
-    int32_t chunkEnd(int32_t chunk) const { return std::min(m_height, (chunk + 1) * kChunkRows); }
+    int32_t chunkEnd(int32_t chunk) const { return std::min(m_height, (chunk + 1) * m_rows); }
     bool blurred(int32_t chunk) const;
 
     // Source rows of the render's level: from the pyramid, or from the pass the render reads.
@@ -120,6 +143,7 @@ private:
     const Box& m_domain;
     const int32_t m_width;   // of the domain
     const int32_t m_height;  // of the domain
+    const int32_t m_rows;    // of a chunk
     RowEncoder m_encoder;
     Extent m_level;
     std::vector<float> m_colours;
@@ -137,6 +161,7 @@ Rolling::Rolling(const RenderJob& job)
       m_domain(m_layout.domain),
       m_width(m_domain.w),
       m_height(m_domain.h),
+      m_rows(m_layout.chunkRows),
       m_encoder(job.encoding),
       m_level(job.pyramid->levelExtent(job.scale)) {
     m_colours.resize(m_layout.rowsHeld() * static_cast<std::size_t>(m_width) * 3);
@@ -147,10 +172,14 @@ Rolling::Rolling(const RenderJob& job)
     // arrive: two chunks of them are kept.
     for (const PlaneBlur& blur : m_layout.blurs)
         m_columns.push_back(
-            std::make_unique<ColumnBlur>(m_width, m_height, blur.sigma, kChunkRows, kChunkRows));
-    // A finish reads its rows' source again: the rows of every chunk not yet finished are held.
+            std::make_unique<ColumnBlur>(m_width, m_height, blur.sigma, m_rows, m_rows));
+    // A finish that reads its rows' source again (to prepare them again, or for the colours of
+    // control points) needs the rows of every chunk not yet finished; otherwise only the chunk
+    // being prepared is read.
+    const bool finishReads = m_layout.reprepare || (m_stage && m_stage->needsInput());
     if (job.passes)
-        m_window = std::make_unique<SourceWindow>(*job.passes, (m_layout.slots + 1) * kChunkRows);
+        m_window = std::make_unique<SourceWindow>(*job.passes,
+                                                  (finishReads ? m_layout.slots + 1 : 1) * m_rows);
 }
 
 void Rolling::readSource(int32_t x, int32_t y, int32_t width, int32_t rows, float* dst,
@@ -167,25 +196,46 @@ bool Rolling::blurred(int32_t chunk) const {
                        [end](const auto& column) { return column->ready() >= end; });
 }
 
+WorkingBand Rolling::rowsAt(int32_t first, int32_t end, PieceScratch& scratch, BandPlanes& planes) {
+    const auto rows = static_cast<std::size_t>(end - first);
+    const auto width = static_cast<std::size_t>(m_width);
+    const std::size_t stride = width * 3;
+    float* colours = nullptr;
+    planes.stride = width;
+    if (m_layout.reprepare) {
+        scratch.colours.resize(stride * rows);
+        scratch.planes.resize(m_planes.size() * width * rows);
+        colours = scratch.colours.data();
+        for (std::size_t p = 0; p < m_planes.size(); ++p)
+            planes.planes[p] = scratch.planes.data() + p * width * rows;
+    } else {
+        colours = m_colours.data() + slotRow(first) * stride;
+        for (std::size_t p = 0; p < m_planes.size(); ++p)
+            planes.planes[p] = m_planes[p].data() + slotRow(first) * width;
+    }
+    return {colours,     stride,  {m_domain.x, m_domain.y + first, m_width, end - first},
+            m_job.scale, m_level, m_job.inputSize};
+}
+
+WorkingBand Rolling::preparedRows(int32_t first, int32_t end, PieceScratch& scratch,
+                                  BandPlanes& planes) {
+    WorkingBand band = rowsAt(first, end, scratch, planes);
+    readSource(m_domain.x, band.region.y, m_width, band.region.h, band.pixels, band.stride);
+    if (m_stage) m_stage->prepare(band, planes);
+    return band;
+}
+
 void Rolling::prepare(const Piece& piece) {
     thread_local PieceScratch scratch;
-    const int32_t rows = piece.end - piece.first;
-    const std::size_t stride = static_cast<std::size_t>(m_width) * 3;
-    WorkingBand band{
-        colours(piece.first), stride,  {m_domain.x, m_domain.y + piece.first, m_width, rows},
-        m_job.scale,          m_level, m_job.inputSize};
-    readSource(m_domain.x, band.region.y, m_width, rows, band.pixels, stride);
-    if (!m_stage) return;
     BandPlanes planes;
-    planes.stride = static_cast<std::size_t>(m_width);
-    for (std::size_t p = 0; p < m_planes.size(); ++p)
-        planes.planes[p] = plane(static_cast<int>(p), piece.first);
-    m_stage->prepare(band, planes);
+    preparedRows(piece.first, piece.end, scratch, planes);
+    if (!m_stage) return;
 
     scratch.line.resize(static_cast<std::size_t>(m_width));
     for (std::size_t b = 0; b < m_layout.blurs.size(); ++b) {
         for (int32_t row = piece.first; row < piece.end; ++row) {
-            const float* from = plane(m_layout.blurs[b].plane, row);
+            const float* from =
+                planes.row(m_layout.blurs[b].plane, static_cast<int32_t>(row - piece.first));
             float* to = m_columns[b]->inputRow(row);
             std::copy(from, from + m_width, to);
             blurRow(to, m_width, m_layout.blurs[b].sigma, scratch.line.data());
@@ -197,21 +247,20 @@ void Rolling::finish(const Piece& piece) {
     thread_local PieceScratch scratch;
     const int32_t rows = piece.end - piece.first;
     const int32_t width = m_job.outputBox.w;
-    const std::size_t stride = static_cast<std::size_t>(m_width) * 3;
+    const auto column = static_cast<std::size_t>(m_layout.outColumn);
     const Box region{m_job.outputBox.x, m_domain.y + piece.first, width, rows};
-    WorkingBand band{colours(piece.first) + static_cast<std::size_t>(m_layout.outColumn) * 3,
-                     stride,
-                     region,
-                     m_job.scale,
-                     m_level,
-                     m_job.inputSize};
+    BandPlanes planes;
+    // Held rows are as prepare left them; otherwise they are prepared again here, the same way.
+    WorkingBand band = m_layout.reprepare ? preparedRows(piece.first, piece.end, scratch, planes)
+                                          : rowsAt(piece.first, piece.end, scratch, planes);
+    band.pixels += column * 3;
+    band.region = region;
     if (m_stage) {
-        BandPlanes planes, blurs;
-        planes.stride = blurs.stride = static_cast<std::size_t>(m_width);
-        for (std::size_t p = 0; p < m_planes.size(); ++p)
-            planes.planes[p] = plane(static_cast<int>(p), piece.first) + m_layout.outColumn;
+        BandPlanes blurs;
+        blurs.stride = static_cast<std::size_t>(m_width);
+        for (std::size_t p = 0; p < m_planes.size(); ++p) planes.planes[p] += column;
         for (std::size_t b = 0; b < m_columns.size(); ++b)
-            blurs.planes[b] = m_columns[b]->resultRow(piece.first) + m_layout.outColumn;
+            blurs.planes[b] = m_columns[b]->resultRow(piece.first) + column;
         WorkingBand input = band;
         if (m_stage->needsInput()) {
             // The colours prepare started from: the source's, read again.
@@ -280,7 +329,7 @@ bool Rolling::run(RowSink& sink, ThreadPool* pool, const std::function<bool(doub
         std::vector<Finishing> finishing;
         int32_t next = finished;
         for (; next < prepared && blurred(next); ++next) {
-            const int32_t first = std::max(next * kChunkRows, m_layout.outFirst);
+            const int32_t first = std::max(next * m_rows, m_layout.outFirst);
             const int32_t end = std::min(chunkEnd(next), m_layout.outEnd);
             if (first >= end) continue;  // only apron rows
             const OutputBuffer out = sink.rows(first - m_layout.outFirst, end - first);
@@ -290,7 +339,7 @@ bool Rolling::run(RowSink& sink, ThreadPool* pool, const std::function<bool(doub
         const bool preparing = prepared < m_layout.chunks && prepared - finished < m_layout.slots;
         if (preparing) {
             if (m_window) m_window->advanceTo(m_domain.y + chunkEnd(prepared));
-            addPieces(prepared * kChunkRows, chunkEnd(prepared), false, {}, 0);
+            addPieces(prepared * m_rows, chunkEnd(prepared), false, {}, 0);
         }
         runAll(m_pieces.size(), pieceBody);
         for (const Finishing& rows : finishing) sink.done(rows.first, rows.count);
@@ -306,7 +355,7 @@ bool Rolling::run(RowSink& sink, ThreadPool* pool, const std::function<bool(doub
         }
         if (!progressed && !blurring)
             throw std::logic_error("The rolling render stalled with chunks left to finish");
-        const int32_t done = std::min(m_layout.outEnd, finished * kChunkRows) - m_layout.outFirst;
+        const int32_t done = std::min(m_layout.outEnd, finished * m_rows) - m_layout.outFirst;
         if (!poll(std::max(0, done) / outputRows)) return false;
     }
     return poll(1.0);

@@ -20,15 +20,18 @@ SourceWindow::SourceWindow(const PixelSource& source, int32_t capacity)
 void SourceWindow::advanceTo(int32_t end) {
     end = std::min(end, m_source.Height());
     while (m_end < end) {
-        const uint8_t* rows = nullptr;
-        int count = 0;
-        std::size_t rowBytes = 0;
-        ImageStatus status;
-        // Rows are still to come here: a pass that gives none throws.
-        if (!m_reader->Next(rows, count, rowBytes, status))
-            checkPassEnded(status, m_end, m_source.Height());
-        for (int r = 0; r < count && m_end < m_source.Height(); ++r, ++m_end) {
-            const uint8_t* row = rows + static_cast<std::size_t>(r) * rowBytes;
+        if (m_bandUsed == m_bandCount) {
+            ImageStatus status;
+            m_bandUsed = 0;
+            // Rows are still to come here: a pass that gives none throws.
+            if (!m_reader->Next(m_band, m_bandCount, m_bandRowBytes, status))
+                checkPassEnded(status, m_end, m_source.Height());
+            continue;
+        }
+        // Only the rows asked for are taken: the rest of the band waits in the reader, which
+        // keeps it until the next one is asked for, so that the window never holds more.
+        for (; m_bandUsed < m_bandCount && m_end < end; ++m_bandUsed, ++m_end) {
+            const uint8_t* row = m_band + static_cast<std::size_t>(m_bandUsed) * m_bandRowBytes;
             std::copy(row, row + m_rowBytes,
                       m_rows.data() + static_cast<std::size_t>(m_end % m_capacity) * m_rowBytes);
         }

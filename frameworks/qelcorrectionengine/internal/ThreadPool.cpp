@@ -3,6 +3,8 @@
 #include <atomic>
 #include <chrono>
 #include <exception>
+#include <new>
+#include <system_error>
 
 namespace Qel::Engine::Internal {
 
@@ -21,7 +23,13 @@ struct ThreadPool::Loop {
 
 ThreadPool::ThreadPool(unsigned workers) {
     m_threads.reserve(workers);
-    for (unsigned i = 0; i < workers; ++i) m_threads.emplace_back([this] { workerMain(); });
+    // Where the system gives fewer threads (a small address space, a process limit), the pool
+    // works with those it got: the caller of a loop takes part, so even none is enough.
+    try {
+        for (unsigned i = 0; i < workers; ++i) m_threads.emplace_back([this] { workerMain(); });
+    } catch (const std::system_error&) {
+    } catch (const std::bad_alloc&) {
+    }
 }
 
 ThreadPool::~ThreadPool() {

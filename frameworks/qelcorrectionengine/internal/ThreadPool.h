@@ -16,6 +16,7 @@ namespace Qel::Engine::Internal {
 // loop started from inside a worker cannot deadlock.
 class ThreadPool {
 public:
+    // Starts up to `workers` threads: as many as the system gives.
     explicit ThreadPool(unsigned workers);
     ~ThreadPool();  // finishes the loops in hand and joins every worker
     ThreadPool(const ThreadPool&) = delete;

@@ -123,6 +123,19 @@ TEST_F(BandedRender, RowsRolledDownTheImageEqualTheBlockRenderAtEveryEdge) {
     }
 }
 
+// An image so wide that a chunk is 13 rows (its byte budget) and the rows its blurs reach below
+// a chunk would hold some 75 MB: the finish prepares its rows again instead of holding them, and
+// the result is still the block render's. (Palvex's: at this width Quillon's block render differs
+// from its rolled one by far more than a level, whatever the chunks.)
+TEST_F(BandedRender, AWideImageWhoseRowsAreNotHeldRendersAsTheBlockRender) {
+    const ImagePtr chart = chartImage(30000, 150);
+    const Qel::Dictionary tree = busyTree("palvex");
+    const Rendered rolled = resultOf(chart.get(), tree);
+    ASSERT_EQ(rolled.w, 30000);
+    ASSERT_EQ(rolled.h, 150);
+    EXPECT_LE(maxDifference(rolled, blockRenderOf(chart.get(), tree, 0, false)), kOneLevel);
+}
+
 TEST_F(BandedRender, AResultOutlivesItsAgentAndRendersTheSameAtEveryRead) {
     const ImagePtr chart = chartImage(320, 240);
     const Qel::Dictionary tree = busyTree("quillon");

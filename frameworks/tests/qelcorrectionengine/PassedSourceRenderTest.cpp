@@ -84,6 +84,23 @@ TEST_F(PassedSourceRender, RendersExactlyAsTheHeldPixelsAtEveryScaleAndEdge) {
     }
 }
 
+// An image so wide that its chunks are 13 rows and its rows are prepared again at their finish
+// instead of being held (BandedRender's wide image), read in bands of 7 rows: with control points,
+// whose finish reads the source again, and without, whose window holds one chunk.
+TEST_F(PassedSourceRender, AWideImageRendersExactlyAsTheHeldPixels) {
+    const ImagePtr held = chartImage(30000, 150);
+    const ImagePtr passed = imageOf(std::make_shared<BufferSource>(pixelsOf(held), 7));
+    for (const std::string& tree : {std::string(FIXTURES_DIR) + "/busy-palvex.json",
+                                    std::string(PASTE_EDITS_DIR) + "/palvex-colour.json"}) {
+        SCOPED_TRACE(tree);
+        const std::vector<Rendered> expected = resultReads(held.get(), treeFromFile(tree), 1);
+        const std::vector<Rendered> actual = resultReads(passed.get(), treeFromFile(tree), 1);
+        ASSERT_EQ(actual.size(), 1u);
+        ASSERT_EQ(actual[0].w, 30000);
+        EXPECT_EQ(maxDifference(actual[0], expected[0]), 0.0f);
+    }
+}
+
 // Wider than the statistics' side, so that they come from a level of their own.
 constexpr int kWide = 1100;
 
