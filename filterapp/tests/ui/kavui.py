@@ -74,6 +74,52 @@ def differing_pixels(first, second, fuzz="0%"):
     return float(re.match(r"[0-9.e+]+", result.stderr).group())
 
 
+def colour_counts(picture):
+    """{"#RRGGBB": number of pixels} of a picture, as ImageMagick counts them."""
+    histogram = output_of("convert", picture, "-depth", "8", "-format", "%c", "histogram:info:-")
+    counts = {}
+    for line in histogram.splitlines():
+        if "#" in line:
+            colour = "#" + line.split("#")[1].split()[0][:6].upper()
+            counts[colour] = counts.get(colour, 0) + int(line.split(":")[0])
+    return counts
+
+
+def commonest_colour(picture):
+    """The colour most pixels of a picture have ("#2B2B2B")."""
+    counts = colour_counts(picture)
+    return max(counts, key=counts.get)
+
+
+def relative_luminance(colour):
+    """WCAG 2 relative luminance of an (r, g, b) colour of 0-255 channels, or of "#RRGGBB"."""
+    if isinstance(colour, str):
+        colour = tuple(int(colour[i:i + 2], 16) for i in (1, 3, 5))
+
+    def linear(channel):
+        c = channel / 255
+        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+    r, g, b = (linear(channel) for channel in colour)
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def contrast_ratio(first, second):
+    """WCAG 2 contrast ratio of two colours, 1 to 21."""
+    lighter, darker = sorted((relative_luminance(first), relative_luminance(second)),
+                             reverse=True)
+    return (lighter + 0.05) / (darker + 0.05)
+
+
+def text_contrast(picture):
+    """In a picture of text on a plain background: the background (the commonest colour), the
+    text's colour (the core of its letters: the colour that differs most from the background)
+    and their contrast ratio."""
+    counts = colour_counts(picture)
+    background = max(counts, key=counts.get)
+    text = max(counts, key=lambda colour: contrast_ratio(colour, background))
+    return background, text, contrast_ratio(text, background)
+
+
 def wait_until(condition, what, time_limit=60, interval=0.1):
     """Calls `condition` until it returns a true value, which is returned. Once `time_limit`
     seconds have passed, raises AssertionError with `what` (a text, or a function giving one)."""
@@ -214,15 +260,16 @@ class Session:
     """The program with "-t" on a display of its own, driven through its UI-test server.
 
     Unknown attributes are the server's methods: `session.getProperty(path, name)`. With
-    `screenshots` given, `shot` saves its pictures into that folder."""
+    `screenshots` given, `shot` saves its pictures into that folder. `screen` is the X screen's
+    width and height."""
 
     def __init__(self, executable, log_path, arguments=(), start_limit=120, home=None,
-                 launcher=None, screenshots=None, window_manager=False):
+                 launcher=None, screenshots=None, window_manager=False, screen=SCREEN):
         # The port is fixed: a program of another run still serving on it would answer in
         # place of this one.
         wait_until(lambda: not port_listeners(), f"port {PORT} stayed taken", start_limit, 0.5)
         self.screenshots = screenshots
-        self.display = VirtualDisplay(window_manager=window_manager)
+        self.display = VirtualDisplay(screen, window_manager=window_manager)
         try:
             self.program = Program(executable, self.display.name, log_path, arguments, home=home,
                                    launcher=launcher)

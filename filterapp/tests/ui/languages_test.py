@@ -13,7 +13,12 @@ window, each set once:
   <screenshots>/languages/.
 - the smallest size the window allows: the presets panel's section tabs must show their whole
   texts with their counts, and the title of the selected control point its whole name, neither
-  cut off nor lying over the tools beside it. The pictures of both go to <screenshots>/panels/.
+  cut off nor lying over the tools beside it; the preview's toolbar must hold all of its buttons
+  and its ratio box with their whole texts; the control-point list's row must show its name from
+  its first letter; the bottom line (the file's facts, the steps through the open files, the
+  non-destructive switch, shown with a second file, a TIFF) must be laid out. Every label of
+  the toolbar, the list's row and the bottom line stands out from its background by a contrast
+  of at least 4.5:1, measured on its picture. The pictures go to <screenshots>/panels/.
 
 Usage: languages_test.py <program> <code> <index> <translation file> <sample> <screenshots> <logs>
 """
@@ -34,6 +39,11 @@ PANEL = WINDOW + "/RightPanel"
 # Boxes that share less than this many pixels do not lie over each other; texts that reach this
 # far past their box are drawn outside it.
 TOUCH = 0.5
+# The least contrast between a label and its background (WCAG 2, level AA).
+LEAST_CONTRAST = 4.5
+TOOLBAR = WINDOW + "/PreviewToolbar"
+TOOLBAR_BUTTONS = ["originalImageButton", "splitButton", "sideBySideButton", "fitButton",
+                   "fillButton", "originalButton"]
 
 
 def translations(path):
@@ -65,9 +75,13 @@ class LanguagesTest(unittest.TestCase):
         with open(os.path.join(store, "Kav Collection.conf"), "w") as settings:
             settings.write("[General]\ncurrentLanguage=%s\n" % ARGUMENTS.index)
         image = shutil.copy(ARGUMENTS.sample, os.path.join(self.folder, "photo.jpg"))
+        # A second file, a TIFF: the bottom line then shows the steps through the files and,
+        # once the TIFF is shown, the non-destructive switch.
+        tiff = os.path.join(self.folder, "photo.tif")
+        kavui.output_of("convert", image, tiff)
         self.session = kavui.Session(
             ARGUMENTS.program, os.path.join(ARGUMENTS.logs, "language-%s.log" % ARGUMENTS.code),
-            ["-o", image], home=home, screenshots=self.shots)
+            [image, tiff], home=home, screenshots=self.shots)
         self.addCleanup(self.session.close)
 
     def text(self, path):
@@ -178,6 +192,103 @@ class LanguagesTest(unittest.TestCase):
             ARGUMENTS.code, expected, drawn, box["width"], s.getProperty(path, "lineCount")))
         return box
 
+    def assert_contrast(self, path, place):
+        """Notes, for the end of the test, the text at `path` (`place` names it) when its letters
+        stand out from its background by less than the least contrast, measured on its picture;
+        what lies left of the text's padding (a check box's box) is left out."""
+        s = self.session
+        picture = self.panels_shot("contrast-" + path.rsplit("/", 1)[-1].replace("#", ""), path)
+        try:
+            left = int(s.getProperty(path, "leftPadding"))
+        except xmlrpc.client.Fault:
+            left = 0
+        if left > 0:
+            kavui.output_of("convert", picture, "-crop", "+%d+0" % left, "+repage", picture)
+        background, text, ratio = kavui.text_contrast(picture)
+        try:
+            shown = s.getProperty(path, "text")
+        except xmlrpc.client.Fault:
+            shown = s.getProperty(path, "displayText")  # a combo box
+        print("%s: %s: %r %s on %s: contrast %.2f:1" % (
+            ARGUMENTS.code, place, shown, text, background, ratio))
+        if ratio < LEAST_CONTRAST:
+            self.layout_problems.append("%s: %r is %s on %s, contrast %.2f:1" % (
+                place, shown, text, background, ratio))
+
+    def check_toolbar(self):
+        """The preview's toolbar at the window's smallest width: every button and the ratio box
+        inside the toolbar, each as wide as it asks for, side by side; their texts whole and
+        readable."""
+        s = self.session
+        bar = s.sceneRect(TOOLBAR)
+        boxes = []
+        for control in TOOLBAR_BUTTONS + ["ratioList"]:
+            path = TOOLBAR + "/" + control
+            box = s.sceneRect(path)
+            needed = s.getProperty(path, "implicitWidth")
+            if box["width"] < needed - TOUCH or box["x"] < bar["x"] - TOUCH or \
+                    box["x"] + box["width"] > bar["x"] + bar["width"] + TOUCH:
+                self.layout_problems.append(
+                    "toolbar: %s needs %.1f pixels, it is given %.1f from %.1f in a toolbar "
+                    "ending at %.1f" % (control, needed, box["width"], box["x"],
+                                        bar["x"] + bar["width"]))
+            for other in boxes:
+                if overlap(box, other)[0] > TOUCH:
+                    self.layout_problems.append("toolbar: %s lies over another button" % control)
+            boxes.append(box)
+            self.assert_contrast(path, "toolbar")
+        # The ratio box shows its whole text: the name of the list until a ratio is chosen.
+        field = TOOLBAR + "/ratioList/#TextField"
+        self.assertEqual(self.text(field), self.translated("ZoomButtons", "Ratio"))
+        drawn = s.getProperty(field, "contentWidth")
+        room = (s.getProperty(field, "width") - s.getProperty(field, "leftPadding")
+                - s.getProperty(field, "rightPadding"))
+        print("%s: toolbar: %d controls in %.1f pixels, ratio box %r drawn %.1f of %.1f" % (
+            ARGUMENTS.code, len(boxes), bar["width"], self.text(field), drawn, room))
+        if drawn > room + TOUCH:
+            self.layout_problems.append("toolbar: %r needs %.1f pixels, the ratio box gives %.1f"
+                                        % (self.text(field), drawn, room))
+        self.assert_laid_out(TOOLBAR, "toolbar")
+        self.panels_shot("toolbar", TOOLBAR)
+
+    def check_point_row(self, entry):
+        """The control-point list's row at `entry`: its name shown from its first letter, its
+        texts readable."""
+        s = self.session
+        name = entry + "/name"
+        s.scroll_into_view(name)
+        s.wait_placed(name)
+        first = s.invokeMethod(name, "positionToRectangle", [0])
+        print("%s: point list: %r, its first letter at %.1f in %.1f pixels (%.1f needed)" % (
+            ARGUMENTS.code, self.text(name), first["x"], s.getProperty(name, "width"),
+            s.getProperty(name, "contentWidth")))
+        if first["x"] < -TOUCH:
+            self.layout_problems.append("point list: %r starts %.1f pixels left of its row"
+                                        % (self.text(name), -first["x"]))
+        self.panels_shot("point-list", kavui.RIGHT_PANEL + "/ControlPointList")
+        self.assert_contrast(name, "point list")
+        self.assert_contrast(entry + "/diameter", "point list")
+
+    def check_bottom_line(self):
+        """The bottom line with the second file, the TIFF, shown: the file's facts, the steps
+        through the files and the non-destructive switch, laid out and readable."""
+        s = self.session
+        panel = WINDOW + "/BottomPanel"
+        s.mouseClick(panel + "/nextFileButton", 5, 5, "left")
+        s.wait_for_property(panel + "/filesPositionLabel", "text",
+                            self.translated("KavImageSelectionWidget", "%1 of %2 images")
+                            .replace("%1", "2").replace("%2", "2"))
+        s.confirm_popup()  # the notice after the load
+        s.wait_shown(panel + "/nonDestructiveSwitch")
+        s.wait_for_property(panel + "/exifLine", "text", lambda text: text != "")
+        self.assertEqual(s.getProperty(panel + "/nonDestructiveSwitch", "text"),
+                         self.translated("KavNonDestructiveSwitch", "Non-destructive"))
+        self.panels_shot("bottom-line", panel)
+        self.assert_laid_out(panel, "bottom line")
+        for label in ("exifLine", "previousFileButton", "filesPositionLabel",
+                      "nonDestructiveSwitch/#Text"):
+            self.assert_contrast(panel + "/" + label, "bottom line")
+
     def check_notice(self):
         """The notice that follows every load, in the language; confirmed."""
         s = self.session
@@ -257,6 +368,7 @@ class LanguagesTest(unittest.TestCase):
         s.setProperty(WINDOW, "height", height)
         kavui.wait_until(lambda: s.getProperty(WINDOW, "width") == width,
                          "the window keeps its size")
+        self.check_toolbar()
 
         # The preset sections: every tab's text whole with its count, inside its tab, the tabs
         # side by side within the bar.
@@ -301,6 +413,8 @@ class LanguagesTest(unittest.TestCase):
             w, h = overlap(box, s.sceneRect(selected + "/" + tool))
             self.assertFalse(w > TOUCH and h > TOUCH, "the title lies over " + tool)
         self.panels_shot("control-point", kavui.RIGHT_PANEL)
+        self.check_point_row(WINDOW + "/ControlPointEntry_1")
+        self.check_bottom_line()
 
     def test_window_in_the_language(self):
         s = self.session

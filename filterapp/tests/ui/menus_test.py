@@ -300,6 +300,32 @@ class MenusTest(unittest.TestCase):
         self.assert_preferences(s, chosen, 0)
         self.assertEqual(s.quit(0), 0)
 
+    def test_quit_ends_the_program_after_other_windows_were_shown(self):
+        # Qt closes every window that was ever shown when the program ends, the hidden ones
+        # too: none of them may refuse. Each way of leaving the preferences, and the about box.
+        preferences, about = ("preferencesAction", "SettingsWindow"), ("aboutAction",
+                                                                      "AboutWindow")
+        cases = [("preferences-ok", preferences,
+                  lambda s: s.mouseClick("SettingsWindow/okButton", 10, 5, "left")),
+                 ("preferences-cancel", preferences,
+                  lambda s: s.mouseClick("SettingsWindow/cancelButton", 10, 5, "left")),
+                 ("preferences-escape", preferences,
+                  lambda s: s.keyClick("SettingsWindow", "Escape", "")),
+                 ("preferences-closed", preferences,
+                  lambda s: s.invokeMethod("SettingsWindow", "close", [])),
+                 ("about", about, lambda s: s.keyClick("AboutWindow", "Escape", ""))]
+        for name, (action, window), leave in cases:
+            with self.subTest(name):
+                s = self.start("quit-after-" + name)
+                s.invokeMethod(WINDOW + "/" + action, "trigger", [])
+                s.wait_shown(window)
+                leave(s)
+                s.wait_shown(window, shown=False)
+                s.activate()
+                s.keyClick(WINDOW, "Q", "ctrl")
+                # Killed, and reported, when it has not ended within the limit.
+                self.assertEqual(s.program.wait(60), 0)
+
     def test_about_box_acknowledgments_and_update_check(self):
         s = self.start("about")
         s.choose_menu_entry(3, "aboutAction")

@@ -13,6 +13,7 @@ import kavui
 
 ARGUMENTS = None
 WINDOW = kavui.MAIN_WINDOW
+POPUP = kavui.POPUP_WINDOW
 # Per program, for the picture of the window at work: the preset applied and the slider of the
 # control point that is moved.
 PICTURE_EDITS = {"filterapp": ("Darkroom Print", "structure"),
@@ -24,22 +25,6 @@ def image_facts(path):
     output = kavui.output_of("identify", "-format", "%w %h %[fx:standard_deviation]",
                              path).split()
     return int(output[0]), int(output[1]), float(output[2])
-
-
-def relative_luminance(colour):
-    """WCAG 2 relative luminance of an (r, g, b) colour of 0-255 channels."""
-    def linear(channel):
-        c = channel / 255
-        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
-    r, g, b = (linear(channel) for channel in colour)
-    return 0.2126 * r + 0.7152 * g + 0.0722 * b
-
-
-def contrast_ratio(first, second):
-    """WCAG 2 contrast ratio of two colours, 1 to 21."""
-    lighter, darker = sorted((relative_luminance(first), relative_luminance(second)),
-                             reverse=True)
-    return (lighter + 0.05) / (darker + 0.05)
 
 
 def link_colours(picture):
@@ -56,6 +41,18 @@ def link_colours(picture):
     blue = [rgb for rgb in counts if rgb[2] - max(rgb[0], rgb[1]) > 40]
     link = max(blue, key=counts.get)
     return link, background, places[link]
+
+
+def block_of_colour(picture, colour, grain=3):
+    """The bounding box (x, y, width, height) of the solid areas of `colour` in a picture:
+    strokes thinner than 2 * `grain` + 1 pixels, such as letters of that colour, are left out."""
+    box = kavui.output_of("convert", picture, "-fill", "black", "+opaque", colour, "-fill",
+                          "white", "-opaque", colour, "-morphology", "Erode",
+                          "Square:%d" % grain, "-format", "%@", "info:")
+    width, height, x, y = (int(v) for v in box.replace("x", "+").split("+"))
+    if width <= 1 and height <= 1:
+        return None
+    return x - grain, y - grain, width + 2 * grain, height + 2 * grain
 
 
 class WindowRun(unittest.TestCase):
@@ -99,7 +96,7 @@ class WindowRun(unittest.TestCase):
         # in front of the notice, which comes back after it.
         text = s.shot("02-file-kind-text", popup + "/PopupText")
         link, background, where = link_colours(text)
-        ratio = contrast_ratio(link, background)
+        ratio = kavui.contrast_ratio(link, background)
         print("link colour %s on %s: contrast %.2f:1" % (link, background, ratio))
         self.assertGreaterEqual(ratio, 4.5)
         s.mouseClick(popup + "/PopupText", where[0], where[1], "left")
@@ -194,6 +191,99 @@ class WindowPicture(unittest.TestCase):
         self.assertEqual(s.qmlWarnings(), [])
         self.assertEqual(s.quit(0), 0)
 
+
+class PopupButtons(unittest.TestCase):
+    """Every kind of popup under the openbox window manager on a 1920 × 1080 screen, the window
+    full screen and then as small as it allows: each button is drawn whole inside its popup where
+    it takes clicks, and a click where it is drawn, as a user's, answers. The pictures go to
+    <screenshots>/<program>/popups/."""
+
+    def setUp(self):
+        self.shots = kavui.fresh_folder(os.path.join(ARGUMENTS.screenshots, ARGUMENTS.name),
+                                        "popups", "")
+        _, image = kavui.sample_copy(self, ARGUMENTS.sample, "kavui-popups-")
+        self.session = kavui.Session(ARGUMENTS.program,
+                                     os.path.join(ARGUMENTS.logs, ARGUMENTS.name + "-popups.log"),
+                                     ["-o", image], screenshots=self.shots, window_manager=True,
+                                     screen=(1920, 1080))
+        self.addCleanup(self.session.close)
+
+    def click_where_drawn(self, name, index, title):
+        """Finds the popup titled `title` button `index` on the X display, checks that it is
+        drawn whole where the popup places it and clicks the middle of what is drawn."""
+        s = self.session
+        button = POPUP + "/PopupButton%d" % index
+        s.wait_for_property(POPUP, "title", title)
+        s.wait_placed(button)
+        window = [s.getProperty(POPUP, key) for key in ("x", "y", "width", "height")]
+        colour = kavui.commonest_colour(s.shot("%s-button%d" % (name, index), button))
+        s.shot(name, POPUP)
+        # The window as the display shows it: the picture of the screen, cut to the window.
+        display = s.save_display_picture(os.path.join(self.shots, name + "-display.png"))
+        shown = os.path.join(self.shots, name + "-shown.png")
+        kavui.output_of("convert", display, "-crop", "%dx%d+%d+%d" % tuple(
+            window[2:] + window[:2]), "+repage", shown)
+        drawn = block_of_colour(shown, colour)
+        placed = s.scene_rect(button)
+        print("%s: button %d placed at %s, drawn at %s in the window %s" % (
+            name, index, placed, drawn, window))
+        self.assertIsNotNone(drawn, "%s: button %d is not drawn" % (name, index))
+        for where, what in zip(placed, drawn):
+            self.assertAlmostEqual(where, what, delta=2,
+                                   msg="%s: button %d placed at %s, drawn at %s" % (
+                                       name, index, placed, drawn))
+        self.assertLessEqual(drawn[1] + drawn[3], window[3], "the button leaves the window")
+        s.mouseClick(POPUP, drawn[0] + drawn[2] / 2, drawn[1] + drawn[3] / 2, "left")
+
+    def test_buttons_answer_where_they_are_drawn(self):
+        s = self.session
+        s.wait_for_property(WINDOW, "visibility", 5)  # full screen, as openbox made it
+        s.wait_for_property(kavui.PREVIEW, "rendered", True)
+        notice = "JPEG or TIFF"
+
+        # The notice (with "Do not show again"), a message put in front of it by its link, and
+        # the notice again: the window changes its size while it stays up.
+        s.wait_for_property(POPUP, "title", notice)
+        s.wait_placed(POPUP + "/PopupButton0")
+        _, _, where = link_colours(s.shot("1-notice-text", POPUP + "/PopupText"))
+        s.mouseClick(POPUP + "/PopupText", where[0], where[1], "left")
+        self.click_where_drawn("2-link-message", 0, "Unable to open the link")
+        self.click_where_drawn("3-notice-again", 0, notice)
+        s.wait_for_property(WINDOW + "/PopupWindowLoader", "active", False)
+        s.activate()
+
+        # A question with two buttons: applying a preset; No.
+        preset, _ = PICTURE_EDITS[ARGUMENTS.name]
+        s.mouseClick(WINDOW + "/presetThumbnail_" + preset, 20, 20, "left")
+        self.click_where_drawn("4-preset-question", 1, "Warning")
+        s.wait_for_property(WINDOW + "/PopupWindowLoader", "active", False)
+        s.activate()
+
+        # A name asked for, with its check box: a new preset; Cancel.
+        for item in ("sectionCustom", "sectionMenuButton", "menuSavePreset"):
+            s.wait_placed(WINDOW + "/" + item)
+            s.mouseClick(WINDOW + "/" + item, 10, 10, "left")
+        s.wait_shown(POPUP + "/PresetNameInput")
+        self.click_where_drawn("5-preset-name", 1, "Custom Preset")
+        s.wait_for_property(WINDOW + "/PopupWindowLoader", "active", False)
+        s.activate()
+        s.mouseClick(WINDOW + "/sectionDefault", 10, 10, "left")
+
+        # The window as small as it allows: a message with a heading (the update check, which
+        # has no service here), then the question again, confirmed.
+        s.setProperty(WINDOW, "visibility", 2)  # Window.Windowed
+        for side in ("Width", "Height"):
+            s.setProperty(WINDOW, side.lower(), s.getProperty(WINDOW, "minimum" + side))
+        s.wait_for_property(WINDOW, "width", s.getProperty(WINDOW, "minimumWidth"))
+        s.choose_menu_entry(3, "checkForUpdateAction")
+        self.click_where_drawn("6-small-update-message", 0, "Updating Kav Collection")
+        s.wait_for_property(WINDOW + "/PopupWindowLoader", "active", False)
+        s.activate()
+        s.mouseClick(WINDOW + "/presetThumbnail_" + preset, 20, 20, "left")
+        self.click_where_drawn("7-small-preset-question", 0, "Warning")
+        s.wait_for_property(WINDOW + "/PopupWindowLoader", "active", False)
+        self.assertEqual(s.qmlWarnings(), [])
+        self.assertEqual(s.quit(0), 0)
 
 if __name__ == "__main__":
     ARGUMENTS, rest = kavui.parse_arguments("program", "name", "sample", "screenshots", "logs")

@@ -169,11 +169,14 @@ Column {
 
                     // The name as the user typed it, never read as markup. A name the controller
                     // refuses (blank, or another point's) goes back to the stored one. Until a
-                    // double-click it leaves the clicks to the entry.
+                    // double-click it leaves the clicks to the entry. It scrolls to the cursor
+                    // only while it is edited: otherwise a name longer than the row shows its
+                    // beginning, not its end.
                     TextInput {
                         id: name
                         objectName: "name"
                         enabled: false
+                        autoScroll: activeFocus
                         anchors.verticalCenter: parent.verticalCenter
                         width: parent.width - x - diameter.width - inking.width
                                - 2 * parent.spacing
@@ -204,7 +207,8 @@ Column {
                         horizontalAlignment: Text.AlignRight
                         textFormat: Text.PlainText
                         text: Math.round(model.cp_diameter * 100) + "%"
-                        color: "#a0a0a0"
+                        // Readable on the selected row's blue as well (4.8:1).
+                        color: "#d4d4d4"
                         font.family: Fonts.defaultFontName
                         font.pixelSize: Geometry.slider.smallFontPixelSize
                     }

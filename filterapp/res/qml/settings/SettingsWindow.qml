@@ -36,10 +36,9 @@ Window {
 
     onVisibleChanged: if (visible) Settings.reloadSettings()
 
-    onClosing: {
-        close.accepted = false
-        reject()
-    }
+    // The window's close button is Cancel. The window is closed once more when the program ends,
+    // hidden by then: a refusal there would keep the program running without a window.
+    onClosing: if (visible) reject()
 
     Shortcut {
         sequence: StandardKey.Cancel

@@ -19,7 +19,7 @@ RowLayout {
                 || mode === PreviewZoneMode.SIDE_BY_SIDE_VERTICAL
     }
 
-    Button {
+    ToolbarButton {
         objectName: "originalImageButton"
         text: qsTr("Before")
         hoverEnabled: true
@@ -32,7 +32,7 @@ RowLayout {
         }
     }
 
-    Button {
+    ToolbarButton {
         objectName: "splitButton"
         text: qsTr("Split")
         highlighted: root.isSplit()
@@ -43,7 +43,7 @@ RowLayout {
         }
     }
 
-    Button {
+    ToolbarButton {
         objectName: "sideBySideButton"
         text: qsTr("Side by side")
         highlighted: root.isSideBySide()

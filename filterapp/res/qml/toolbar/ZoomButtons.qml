@@ -22,34 +22,48 @@ RowLayout {
     readonly property int fillLevel: ZoomController.levelForMode(ZoomLevel.FILL,
                                                                   PreviewZoneController.mode)
 
-    Button {
+    ToolbarButton {
         objectName: "fitButton"
         text: qsTr("Fit")
         highlighted: ZoomController.zoomLevel === root.fitLevel
         onClicked: ZoomController.zoom(root.fitLevel)
     }
 
-    Button {
+    ToolbarButton {
         objectName: "fillButton"
         text: qsTr("Fill")
         highlighted: ZoomController.zoomLevel === root.fillLevel
         onClicked: ZoomController.zoom(root.fillLevel)
     }
 
-    Button {
+    ToolbarButton {
         objectName: "originalButton"
         text: qsTr("1:1")
         highlighted: ZoomController.zoomLevel === ZoomLevel.ORIGINAL
         onClicked: ZoomController.zoom(ZoomLevel.ORIGINAL)
     }
 
+    // As wide as the longest of its texts: the name shown while no ratio is chosen, or a ratio.
     ComboBox {
+        id: ratioList
         objectName: "ratioList"
+
+        readonly property string noRatioText: qsTr("Ratio")
+
+        implicitWidth: leftPadding + rightPadding + contentItem.leftPadding
+                       + contentItem.rightPadding
+                       + Math.ceil(Math.max.apply(null, [noRatioText].concat(
+                             root.ratios.map(r => r.text)).map(t => metrics.advanceWidth(t))))
         model: root.ratios
         textRole: "text"
         valueRole: "level"
         currentIndex: count > 0 ? indexOfValue(ZoomController.zoomLevel) : -1
-        displayText: currentIndex < 0 ? qsTr("Ratio") : currentText
+        displayText: currentIndex < 0 ? noRatioText : currentText
         onActivated: ZoomController.zoom(currentValue)
+
+        FontMetrics {
+            id: metrics
+            font: ratioList.font
+        }
     }
 }

@@ -19,10 +19,15 @@ Window {
     flags: Qt.Dialog
     visible: true
     color: "#2b2b2b"
-    width: Geometry.popupWindow.width
-    height: layout.implicitHeight + 4 * Geometry.defaultMargin
-    minimumWidth: width
-    minimumHeight: height
+    // As large as its content, never smaller. The window stays up while the queue puts another
+    // popup in front (and brings the first back), so the size changes while it is shown: the
+    // smallest size goes first, as a window manager refuses a size below the smallest it was
+    // told, and the window would keep its old size while its content is drawn for the new one,
+    // the buttons then answering away from where they are drawn.
+    minimumWidth: Geometry.popupWindow.width
+    minimumHeight: layout.implicitHeight + 4 * Geometry.defaultMargin
+    width: minimumWidth
+    height: minimumHeight
 
     // A popup with a name field is confirmed only with an acceptable name.
     readonly property bool confirmable: !content.inputText || inputField.acceptable
