@@ -41,8 +41,10 @@ Item {
         imageId: root.imageId
     }
 
+    // The preview shown without the application's image container (a scene of the preview
+    // alone) has no loads to follow.
     Connections {
-        target: ImageContainer
+        target: typeof ImageContainer === "undefined" ? null : ImageContainer
         function onAboutToLoadImage() {
             root.rendered = false
         }
