@@ -352,7 +352,15 @@ class ToolsTest(unittest.TestCase):
             # The position shows at once, the photograph loads once the steps stop: its notice
             # comes with the load, which also clears the preview's "rendered" until the first
             # render of the photograph switched to arrives.
-            s.confirm_popup()
+            try:
+                s.confirm_popup()
+            except AssertionError:
+                # Whether the notice's window is on the display at all, and whether the notice
+                # is silenced in the store, for the log of the run.
+                s.save_display_picture(os.path.join(self.shots, name + "-no-notice.png"))
+                with open(os.path.join(store, "Kav Collection.conf")) as settings:
+                    print("settings while no notice shows:", settings.read())
+                raise
             s.wait_for_property(PREVIEW, "rendered", True)
             shown(name, grey)
         log = s.program.log_text()
