@@ -91,7 +91,13 @@ void GeneralProcessingTask::run() {
         }
     }
     if (!rendered) {
-        spdlog::error("Can't process scaled for task {}", fmt::streamed(*this));
+        // A render stopped by its cancellation (a newer request or a new image took its place)
+        // is expected; only one that failed by itself is an error.
+        if (isCancelled()) {
+            spdlog::debug("Render cancelled for task {}", fmt::streamed(*this));
+        } else {
+            spdlog::error("Can't process scaled for task {}", fmt::streamed(*this));
+        }
         progress->Cancel();
         return;
     }

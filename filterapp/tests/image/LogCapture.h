@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,29 +22,38 @@ public:
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
-    // The number of lines that contain `text`.
-    int count(const std::string& text) const { return sink->count(text); }
+    // The number of lines that contain `text`; of those logged at `level` only, when given.
+    int count(const std::string& text) const { return sink->count(text, std::nullopt); }
+    int count(const std::string& text, spdlog::level::level_enum level) const {
+        return sink->count(text, level);
+    }
 
 private:
     class Sink : public spdlog::sinks::base_sink<std::mutex> {
     public:
-        int count(const std::string& text) {
+        int count(const std::string& text, std::optional<spdlog::level::level_enum> level) {
             std::lock_guard lock(mutex_);
             int found = 0;
-            for (const std::string& line : lines) {
-                if (line.find(text) != std::string::npos) ++found;
+            for (const Line& line : lines) {
+                if (line.text.find(text) != std::string::npos && (!level || line.level == *level))
+                    ++found;
             }
             return found;
         }
 
     protected:
         void sink_it_(const spdlog::details::log_msg& message) override {
-            lines.emplace_back(message.payload.data(), message.payload.size());
+            lines.push_back(
+                {message.level, std::string(message.payload.data(), message.payload.size())});
         }
         void flush_() override {}
 
     private:
-        std::vector<std::string> lines;
+        struct Line {
+            spdlog::level::level_enum level;
+            std::string text;
+        };
+        std::vector<Line> lines;
     };
 
     std::shared_ptr<spdlog::logger> previous;

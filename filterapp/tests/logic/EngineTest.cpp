@@ -10,6 +10,7 @@
 #include <sstream>
 #include <thread>
 
+#include "../image/LogCapture.h"
 #include "LogicTestSupport.h"
 #include "TiffTagFixture.h"
 #include "logic/KavPlugin.h"
@@ -117,6 +118,31 @@ TEST_F(Engine, FailedPreviewRenderCancelsItsProgress) {
     EXPECT_FALSE(logictest::waitForProgress(*progress));
     EXPECT_TRUE(progress->TestCancel());
     EXPECT_LT(progress->ProgressValue(), 1.0);
+    // Running again for the facade, which finalises the engine it started.
+    ASSERT_TRUE(Qel::Engine::Initialize(createDefaultEngineConfiguration()));
+}
+
+// A preview render stopped by its cancellation (a newer request or a new image took its place)
+// is expected and logged at debug level; one that fails by itself is an error.
+TEST_F(Engine, CancelledRenderIsNoErrorButAFailedOneIs) {
+    load(logictest::samplePath("coffee.jpg"));
+    LogCapture log;
+    auto cancelled = std::make_shared<Qel::Progress>();
+    cancelled->Cancel();
+    m_engine->applyParameters(Qel::Dictionary(), cancelled);
+    // The input render has a lower priority: once it is done, the output render has run.
+    auto after = std::make_shared<Qel::Progress>();
+    m_engine->requestInputImageUpdate(Qel::Dictionary(), after);
+    ASSERT_TRUE(logictest::waitForProgress(*after));
+    EXPECT_EQ(log.count("Render cancelled for task", spdlog::level::debug), 1);
+    EXPECT_EQ(log.count("Can't process scaled"), 0);
+
+    Qel::Engine::Finalize();
+    auto failing = std::make_shared<Qel::Progress>();
+    m_engine->applyParameters(Qel::Dictionary(), failing);
+    EXPECT_FALSE(logictest::waitForProgress(*failing));
+    EXPECT_EQ(log.count("Can't process scaled for task", spdlog::level::err), 1);
+    EXPECT_EQ(log.count("Render cancelled for task"), 1);
     // Running again for the facade, which finalises the engine it started.
     ASSERT_TRUE(Qel::Engine::Initialize(createDefaultEngineConfiguration()));
 }

@@ -303,6 +303,11 @@ class ToolsTest(unittest.TestCase):
     # for the previous one's rectangle nor for an empty one.
     def test_loupe_shows_the_photograph_switched_to(self):
         self.only_for(QUILLON)
+        # The program's log at debug level: the order of loads, requests and renders is kept.
+        store = os.path.join(self.home, ".config", "Qel")
+        os.makedirs(store)
+        with open(os.path.join(store, "Kav Collection.conf"), "w") as settings:
+            settings.write("[General]\napp_loglevel=debug\nqt_loglevel=debug\n")
         s = self.start("loupe", image=False)
         # The sample, and a flat grey photograph of another size: the loupe's rectangle on the
         # one must not be asked of the other, and the loupe shows which one it renders.
@@ -344,8 +349,19 @@ class ToolsTest(unittest.TestCase):
             self.click(s, WINDOW + "/" + button)
             s.wait_for_property(WINDOW + "/filesPositionLabel", "text",
                                 lambda text: text.startswith(position))
+            # The position shows at once, the photograph loads once the steps stop: its notice
+            # comes with the load, which also clears the preview's "rendered" until the first
+            # render of the photograph switched to arrives.
+            try:
+                s.confirm_popup()
+            except AssertionError:
+                # Whether the notice's window is on the display at all, and whether the notice
+                # is silenced in the store, for the log of the run.
+                s.save_display_picture(os.path.join(self.shots, name + "-no-notice.png"))
+                with open(os.path.join(store, "Kav Collection.conf")) as settings:
+                    print("settings while no notice shows:", settings.read())
+                raise
             s.wait_for_property(PREVIEW, "rendered", True)
-            s.confirm_popup()
             shown(name, grey)
         log = s.program.log_text()
         self.assertNotIn("w=0,h=0", log)

@@ -10,7 +10,8 @@ Item {
     property bool output: true
     readonly property string imageId: output ? "preview-output" : "preview-input"
     readonly property alias image: image
-    // Set by the first announcement: before it the provider has nothing to give.
+    // Set by the first announcement of a render of the image being loaded: before it the
+    // provider has nothing of that image to give. Each load clears it again.
     property bool rendered: false
     property bool stale: false
 
@@ -38,6 +39,15 @@ Item {
         id: image
         anchors.fill: parent
         imageId: root.imageId
+    }
+
+    // The preview shown without the application's image container (a scene of the preview
+    // alone) has no loads to follow.
+    Connections {
+        target: typeof ImageContainer === "undefined" ? null : ImageContainer
+        function onAboutToLoadImage() {
+            root.rendered = false
+        }
     }
 
     Connections {
