@@ -90,14 +90,19 @@ ResolvedPath resolveItemPath(const QString& path) {
         badPath(path, QStringLiteral("empty segment"));
 
     // Windows by object name first; Qt's own dialog windows have none and go by their title.
+    // Of windows of one name the one shown counts: a loader that closes a window and opens its
+    // next one at once leaves the closed one among the windows, hidden, until it is deleted.
     QQuickWindow* topLevel = nullptr;
     const QWindowList windows = QGuiApplication::topLevelWindows();
     for (const bool byTitle : {false, true}) {
         for (QWindow* window : windows) {
             const QString name =
                 byTitle && window->objectName().isEmpty() ? window->title() : window->objectName();
-            if (name == segments.front()) topLevel = qobject_cast<QQuickWindow*>(window);
-            if (topLevel != nullptr) break;
+            if (name != segments.front()) continue;
+            auto* quickWindow = qobject_cast<QQuickWindow*>(window);
+            if (quickWindow == nullptr) continue;
+            if (topLevel == nullptr || (!topLevel->isVisible() && quickWindow->isVisible()))
+                topLevel = quickWindow;
         }
         if (topLevel != nullptr) break;
     }
