@@ -213,6 +213,9 @@ class PopupButtons(unittest.TestCase):
         drawn whole where the popup places it and clicks the middle of what is drawn."""
         s = self.session
         button = POPUP + "/PopupButton%d" % index
+        # The popup's window exists only once the queue shows something (an update check's
+        # answer, say, comes after a while).
+        s.wait_shown(POPUP)
         s.wait_for_property(POPUP, "title", title)
         s.wait_placed(button)
         window = [s.getProperty(POPUP, key) for key in ("x", "y", "width", "height")]
