@@ -26,6 +26,13 @@ public:
     // once the user has said Yes; No announces replaceDeclined.
     Q_INVOKABLE void saveAs(const QUrl& url, bool dialogAsked);
 
+    // The file named by a save dialog's name field: see saveFileUrl.
+    Q_INVOKABLE QUrl fileUrl(const QUrl& folder, const QString& name, bool tiff) const;
+    // The name a save dialog offers for a copy of `file`: see suggestedSaveName.
+    Q_INVOKABLE QString suggestedName(const QUrl& file) const;
+    // The folder at `folder` as its local path, for a dialog to show.
+    Q_INVOKABLE QString folderPath(const QUrl& folder) const;
+
 Q_SIGNALS:
     // The user chose not to replace the file: the dialog opens again for another name.
     void replaceDeclined();
