@@ -55,12 +55,8 @@ QUrl SaveAsGuard::fileUrl(const QUrl& folder, const QString& name, bool tiff) co
     return saveFileUrl(folder, name, tiff);
 }
 
-QString SaveAsGuard::suggestedName(const QUrl& file) const {
-    return suggestedSaveName(file);
-}
+QString SaveAsGuard::suggestedName(const QUrl& file) const { return suggestedSaveName(file); }
 
-QString SaveAsGuard::folderPath(const QUrl& folder) const {
-    return folder.toLocalFile();
-}
+QString SaveAsGuard::folderPath(const QUrl& folder) const { return folder.toLocalFile(); }
 
 }  // namespace ui::image

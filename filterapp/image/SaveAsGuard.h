@@ -10,9 +10,10 @@ namespace ui::image {
 class ImageContainerUIController;
 
 // Saves the edit shown to the file chosen in the save dialog. The desktop's own dialogs ask
-// before a file is written over; Qt's fallback dialog, used where the desktop offers none, does
-// not, and for it this guard asks once: whether to replace the file, saying so when the file is
-// also open in the window (that file then starts afresh from the new pixels). GUI thread only.
+// before a file is written over; the program's own save dialog, used where the desktop offers
+// none, does not, and for it this guard asks once: whether to replace the file, saying so when
+// the file is also open in the window (that file then starts afresh from the new pixels). GUI
+// thread only.
 class SaveAsGuard : public QObject {
     Q_OBJECT
 public:

@@ -17,14 +17,14 @@ private Q_SLOTS:
         QTest::newRow("bare name, TIFF") << "result" << true << "/pictures/result.tif";
         QTest::newRow("bare name, JPEG") << "result" << false << "/pictures/result.jpg";
         QTest::newRow("JPEG name, TIFF chosen") << "result.jpg" << true << "/pictures/result.jpg";
-        QTest::newRow("TIFF name, JPEG chosen") << "result.tiff" << false
-                                                << "/pictures/result.tiff";
+        QTest::newRow("TIFF name, JPEG chosen")
+            << "result.tiff" << false << "/pictures/result.tiff";
         QTest::newRow("upper-case extension") << "RESULT.JPE" << true << "/pictures/RESULT.JPE";
         QTest::newRow("other extension") << "result.png" << false << "/pictures/result.png.jpg";
         QTest::newRow("dots in the name") << "a.b" << true << "/pictures/a.b.tif";
         QTest::newRow("full path") << "/elsewhere/out.tif" << false << "/elsewhere/out.tif";
-        QTest::newRow("full path without extension") << "/elsewhere/out" << true
-                                                     << "/elsewhere/out.tif";
+        QTest::newRow("full path without extension")
+            << "/elsewhere/out" << true << "/elsewhere/out.tif";
         QTest::newRow("subfolder") << "sub/../out.jpeg" << true << "/pictures/out.jpeg";
         QTest::newRow("spaces around") << "  result  " << false << "/pictures/result.jpg";
     }
