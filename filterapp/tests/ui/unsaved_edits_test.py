@@ -3,9 +3,10 @@ in the real window driven through the UI-test server: the popup comes up, each o
 does what it says (Cancel and Escape keep the window and the history, Don't Save opens or ends,
 Save and Save All write the files, checked with ImageMagick, then open or end), it is asked every
 time (no "Do not show again", and an answer silenced by an older version is not given), a save
-that fails brings it again, and nothing is asked when nothing is unsaved. Save As asks once
-before it writes over a file, and a file written over that is open in another slot starts
-afresh there. Reset to Defaults brings a silenced notice back. Screenshots of the popups go to
+that fails brings it again, and nothing is asked when nothing is unsaved. The save dialog
+offers the image's name in its folder and adds the chosen type's extension to a bare name. Save
+As asks once before it writes over a file, and a file written over that is open in another slot
+starts afresh there. Reset to Defaults brings a silenced notice back. Screenshots of the popups go to
 <screenshots>/<program>/unsaved/."""
 
 import hashlib
