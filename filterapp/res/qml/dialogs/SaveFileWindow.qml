@@ -8,8 +8,8 @@ import "../widgets"
 
 // The save dialog shown where the desktop offers none: the folder's images and subfolders, a
 // name field (a listed file's click puts its name there; a full path may be typed as well), the
-// file type, Save and Cancel. Enter saves, Escape cancels. `accepted` hands over the folder shown
-// and the file chosen; the name's own JPEG or TIFF extension wins over the type chosen.
+// file type, Save and Cancel. Enter saves, Escape cancels. `accepted` comes with `fileUrl`, the
+// file chosen; the name's own JPEG or TIFF extension wins over the type chosen.
 Window {
     id: window
     objectName: "SaveFileWindow"
@@ -22,7 +22,7 @@ Window {
     signal accepted()
 
     function accept() {
-        if (nameField.text.trim() === "")
+        if (fileUrl.toString() === "")
             return
         hide()
         accepted()
@@ -142,7 +142,7 @@ Window {
                 objectName: "saveButton"
                 text: qsTr("Save")
                 highlighted: true
-                enabled: nameField.text.trim() !== ""
+                enabled: window.fileUrl.toString() !== ""
                 onClicked: window.accept()
             }
         }
