@@ -7,6 +7,7 @@
 
 #include "image/FilesNavigator.h"
 #include "image/ImageContainerUIController.h"
+#include "image/SaveFileName.h"
 #include "window/PopupController.h"
 
 namespace ui::image {
@@ -49,5 +50,13 @@ void SaveAsGuard::saveAs(const QUrl& url, bool dialogAsked) {
     };
     ui::window::PopupController::instance().displayPopup(question);
 }
+
+QUrl SaveAsGuard::fileUrl(const QUrl& folder, const QString& name, bool tiff) const {
+    return saveFileUrl(folder, name, tiff);
+}
+
+QString SaveAsGuard::suggestedName(const QUrl& file) const { return suggestedSaveName(file); }
+
+QString SaveAsGuard::folderPath(const QUrl& folder) const { return folder.toLocalFile(); }
 
 }  // namespace ui::image

@@ -10,9 +10,10 @@ namespace ui::image {
 class ImageContainerUIController;
 
 // Saves the edit shown to the file chosen in the save dialog. The desktop's own dialogs ask
-// before a file is written over; Qt's fallback dialog, used where the desktop offers none, does
-// not, and for it this guard asks once: whether to replace the file, saying so when the file is
-// also open in the window (that file then starts afresh from the new pixels). GUI thread only.
+// before a file is written over; the program's own save dialog, used where the desktop offers
+// none, does not, and for it this guard asks once: whether to replace the file, saying so when
+// the file is also open in the window (that file then starts afresh from the new pixels). GUI
+// thread only.
 class SaveAsGuard : public QObject {
     Q_OBJECT
 public:
@@ -25,6 +26,13 @@ public:
     // dialog has asked about replacing the file itself), an existing file is written over only
     // once the user has said Yes; No announces replaceDeclined.
     Q_INVOKABLE void saveAs(const QUrl& url, bool dialogAsked);
+
+    // The file named by a save dialog's name field: see saveFileUrl.
+    Q_INVOKABLE QUrl fileUrl(const QUrl& folder, const QString& name, bool tiff) const;
+    // The name a save dialog offers for a copy of `file`: see suggestedSaveName.
+    Q_INVOKABLE QString suggestedName(const QUrl& file) const;
+    // The folder at `folder` as its local path, for a dialog to show.
+    Q_INVOKABLE QString folderPath(const QUrl& folder) const;
 
 Q_SIGNALS:
     // The user chose not to replace the file: the dialog opens again for another name.

@@ -1159,6 +1159,41 @@
     </message>
 </context>
 <context>
+    <name>SaveFileWindow</name>
+    <message>
+        <source>Save Image As</source>
+        <translation>Enregistrer l’image sous</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Dossier parent</translation>
+    </message>
+    <message>
+        <source>File name:</source>
+        <translation>Nom du fichier&#xa0;:</translation>
+    </message>
+    <message>
+        <source>File type:</source>
+        <translation>Type de fichier&#xa0;:</translation>
+    </message>
+    <message>
+        <source>JPEG image (*.jpg *.jpeg)</source>
+        <translation>Image JPEG (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>TIFF image (*.tif *.tiff)</source>
+        <translation>Image TIFF (*.tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+</context>
+<context>
     <name>SaveImageDialog</name>
     <message>
         <source>Save Image As</source>
@@ -1886,7 +1921,7 @@
     <name>ui::image::SaveAsGuard</name>
     <message>
         <source>%1 already exists and is also open in this window, as image %2 of %3. If you replace it, it will show the new picture there and its edits will be discarded. Do you want to replace it?</source>
-        <translation>%1 existe déjà et est aussi ouvert dans cette fenêtre, en tant qu'image %2 sur %3. Si vous le remplacez, la nouvelle image y sera affichée et ses modifications seront abandonnées. Voulez-vous le remplacer ?</translation>
+        <translation>%1 existe déjà et est aussi ouvert dans cette fenêtre, en tant qu&apos;image %2 sur %3. Si vous le remplacez, la nouvelle image y sera affichée et ses modifications seront abandonnées. Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>%1 already exists. Do you want to replace it?</source>

@@ -1159,6 +1159,41 @@
     </message>
 </context>
 <context>
+    <name>SaveFileWindow</name>
+    <message>
+        <source>Save Image As</source>
+        <translation>Salva immagine con nome</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Su</translation>
+    </message>
+    <message>
+        <source>File name:</source>
+        <translation>Nome file:</translation>
+    </message>
+    <message>
+        <source>File type:</source>
+        <translation>Tipo file:</translation>
+    </message>
+    <message>
+        <source>JPEG image (*.jpg *.jpeg)</source>
+        <translation>Immagine JPEG (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>TIFF image (*.tif *.tiff)</source>
+        <translation>Immagine TIFF (*.tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+</context>
+<context>
     <name>SaveImageDialog</name>
     <message>
         <source>Save Image As</source>

@@ -22,6 +22,7 @@ HOST = "127.0.0.1"
 PORT = 55555
 MAIN_WINDOW = "ApplicationWindow"
 POPUP_WINDOW = "PopupWindow"
+SAVE_WINDOW = "SaveFileWindow"
 # The X screen's width and height. Unless a session asks for one, no window manager runs on it:
 # `Session.fill_screen` gives the main window the whole screen.
 SCREEN = (1600, 1000)
@@ -426,6 +427,15 @@ class Session:
         self.replace_text(field, path)
         self.keyClick(field, "Return", "")
         self.wait_shown(title, shown=False)
+
+    def save_in_dialog(self, name):
+        """Types `name` (a file name or a full path) into the name field of the program's save
+        dialog and presses its Save button."""
+        field = SAVE_WINDOW + "/saveNameField"
+        self.wait_shown(field)
+        self.replace_text(field, name)
+        self.mouseClick(SAVE_WINDOW + "/saveButton", 5, 5, "left")
+        self.wait_shown(SAVE_WINDOW, shown=False)
 
     def replace_text(self, field, text):
         """Selects all of a text field with Ctrl+A and types `text` over it. Qt's file dialog

@@ -93,7 +93,7 @@ class MenusTest(unittest.TestCase):
         # Without an image the keys of disabled entries do nothing: no save dialog.
         s.keyClick(WINDOW, "S", "ctrl+shift")
         time.sleep(0.5)
-        self.assertFalse(s.existsAndVisible("Save Image As"))
+        self.assertFalse(s.existsAndVisible(kavui.SAVE_WINDOW))
 
         s.open_image(self.image, by_key=True)
         self.assertEqual(self.enabled(s, ALWAYS + WITH_IMAGE),
@@ -124,17 +124,25 @@ class MenusTest(unittest.TestCase):
         self.assertFalse(s.getProperty(WINDOW + "/saveAllAction", "enabled"))
 
         # The dialogs start in the image's folder, where the last file was opened; Escape
-        # closes them without saving or opening.
-        for key, modifiers, title in [("S", "ctrl+shift", "Save Image As"),
-                                      ("O", "ctrl", "Open Image")]:
-            s.keyClick(WINDOW, key, modifiers)
-            s.wait_shown(title + "/#TextField")
-            # The field names the folder, or the file the dialog's list selected in it.
-            shown = s.getProperty(title + "/#TextField", "text")
-            self.assertIn(self.folder, (shown, os.path.dirname(shown)), title)
-            s.keyClick(title + "/#TextField", "Escape", "")
-            s.wait_shown(title, shown=False)
-            s.activate()
+        # closes them without saving or opening. The save dialog offers the image's name.
+        s.keyClick(WINDOW, "S", "ctrl+shift")
+        name_field = kavui.SAVE_WINDOW + "/saveNameField"
+        s.wait_shown(name_field)
+        self.assertEqual(s.getProperty(kavui.SAVE_WINDOW + "/saveFolderLabel", "text"),
+                         self.folder)
+        self.assertEqual(s.getProperty(name_field, "text"),
+                         os.path.splitext(os.path.basename(self.image))[0])
+        s.keyClick(name_field, "Escape", "")
+        s.wait_shown(kavui.SAVE_WINDOW, shown=False)
+        s.activate()
+        s.keyClick(WINDOW, "O", "ctrl")
+        s.wait_shown("Open Image/#TextField")
+        # The field names the folder, or the file the dialog's list selected in it.
+        shown = s.getProperty("Open Image/#TextField", "text")
+        self.assertIn(self.folder, (shown, os.path.dirname(shown)))
+        s.keyClick("Open Image/#TextField", "Escape", "")
+        s.wait_shown("Open Image", shown=False)
+        s.activate()
 
         # The view's keys and entries.
         area = WINDOW + "/PreviewArea"

@@ -286,7 +286,7 @@ class ToolsTest(unittest.TestCase):
             entry = self.assert_one_entry(s, before)
             saved = os.path.join(self.folder, "temperature%d.tif" % end)
             s.keyClick(WINDOW, "S", "ctrl+shift")
-            s.type_into_dialog("Save Image As", saved)
+            s.save_in_dialog(saved)
             s.wait_saved(saved, None)
             s.activate()
             record = run("tiffdump", "-m", "1000000", saved)
@@ -626,7 +626,7 @@ class ToolsTest(unittest.TestCase):
         """Saves the image shown as a TIFF through Save As; the layout tiffinfo finds in it."""
         saved = os.path.join(self.folder, name + ".tif")
         s.keyClick(WINDOW, "S", "ctrl+shift")
-        s.type_into_dialog("Save Image As", saved)
+        s.save_in_dialog(saved)
         s.wait_saved(saved, None)
         s.activate()
         info = run("tiffinfo", saved)

@@ -3,9 +3,10 @@ in the real window driven through the UI-test server: the popup comes up, each o
 does what it says (Cancel and Escape keep the window and the history, Don't Save opens or ends,
 Save and Save All write the files, checked with ImageMagick, then open or end), it is asked every
 time (no "Do not show again", and an answer silenced by an older version is not given), a save
-that fails brings it again, and nothing is asked when nothing is unsaved. Save As asks once
-before it writes over a file, and a file written over that is open in another slot starts
-afresh there. Reset to Defaults brings a silenced notice back. Screenshots of the popups go to
+that fails brings it again, and nothing is asked when nothing is unsaved. The save dialog
+offers the image's name in its folder and adds the chosen type's extension to a bare name. Save
+As asks once before it writes over a file, and a file written over that is open in another slot
+starts afresh there. Reset to Defaults brings a silenced notice back. Screenshots of the popups go to
 <screenshots>/<program>/unsaved/."""
 
 import hashlib
@@ -21,6 +22,8 @@ import kavui
 ARGUMENTS = None
 WINDOW = kavui.MAIN_WINDOW
 POPUP = kavui.POPUP_WINDOW
+SAVE_WINDOW = kavui.SAVE_WINDOW
+NAME_FIELD = SAVE_WINDOW + "/saveNameField"
 PREVIEW = kavui.PREVIEW
 SLIDER = WINDOW + "/RightPanel/brightness/slider"
 # The popup's buttons by index.
@@ -248,7 +251,53 @@ class UnsavedEditsTest(unittest.TestCase):
 
     def save_as(self, s, path):
         s.keyClick(WINDOW, "S", "ctrl+shift")
-        s.type_into_dialog("Save Image As", path)
+        s.save_in_dialog(path)
+
+    def test_save_dialog_names_the_file_in_the_folder_shown(self):
+        existing = shutil.copy(ARGUMENTS.sample, os.path.join(self.folder, "existing.jpg"))
+        s = self.start("save-dialog", self.first)
+        self.edit(s)
+        # The dialog starts in the image's folder with the image's name in its name field.
+        s.keyClick(WINDOW, "S", "ctrl+shift")
+        s.wait_shown(NAME_FIELD)
+        s.wait_shown(SAVE_WINDOW + "/saveFolderEntry_existing.jpg")
+        s.shot("save-dialog-1-shown", SAVE_WINDOW)
+        self.assertEqual(s.getProperty(NAME_FIELD, "text"), "coffee")
+        self.assertEqual(s.getProperty(SAVE_WINDOW + "/saveFolderLabel", "text"), self.folder)
+        # A bare name with the TIFF type chosen: result.tif in the folder shown, on Enter.
+        s.choose_row(SAVE_WINDOW + "/saveTypeBox", 1)
+        s.replace_text(NAME_FIELD, "result")
+        s.keyClick(NAME_FIELD, "Return", "")
+        s.wait_shown(SAVE_WINDOW, shown=False)
+        result = os.path.join(self.folder, "result.tif")
+        s.wait_saved(result, None)
+        self.assertEqual(kavui.output_of("identify", "-format", "%m %w %h", result),
+                         "TIFF 600 400")
+        self.assertIn("TIFF Directory", kavui.output_of("tiffinfo", result))
+        self.assertFalse(os.path.exists(os.path.join(self.folder, "result")))
+        self.assertFalse(s.existsAndVisible(POPUP))
+        # A click on a listed file puts its name in the field; Save asks once before it
+        # writes over it.
+        s.activate()
+        s.keyClick(WINDOW, "S", "ctrl+shift")
+        entry = SAVE_WINDOW + "/saveFolderEntry_existing.jpg"
+        s.wait_shown(entry)
+        s.mouseClick(entry, 5, 5, "left")
+        s.wait_for_property(NAME_FIELD, "text", "existing.jpg")
+        s.shot("save-dialog-2-file-clicked", SAVE_WINDOW)
+        written = os.stat(existing).st_mtime_ns
+        s.mouseClick(SAVE_WINDOW + "/saveButton", 5, 5, "left")
+        self.assertIn("existing.jpg already exists",
+                      self.replace_question(s, "save-dialog-3-replace"))
+        self.answer(s, SAVE)
+        s.wait_saved(existing, written)
+        self.assert_written(existing, written)
+        s.activate()
+        time.sleep(3)
+        self.assertFalse(s.existsAndVisible(POPUP))
+        self.assertFalse(s.existsAndVisible(SAVE_WINDOW))
+        self.assertEqual(s.qmlWarnings(), [])
+        self.assertEqual(s.quit(0), 0)
 
     def replace_question(self, s, shot):
         """Waits for the question before a file is written over; its text."""
@@ -271,13 +320,13 @@ class UnsavedEditsTest(unittest.TestCase):
         self.save_as(s, other)
         self.assertIn("other.jpg already exists", self.replace_question(s, "save-as-1-exists"))
         self.answer(s, 1)
-        s.wait_shown("Save Image As/#TextField")
+        s.wait_shown(NAME_FIELD)
         time.sleep(3)
         self.assertFalse(s.existsAndVisible(POPUP))
         self.assertEqual(digest(other), checksum)
         self.assertEqual(os.stat(other).st_mtime_ns, written)
         # Yes writes it, with no second question.
-        s.type_into_dialog("Save Image As", other)
+        s.save_in_dialog(other)
         self.replace_question(s, "save-as-2-exists-again")
         self.answer(s, SAVE)
         s.wait_saved(other, written)
