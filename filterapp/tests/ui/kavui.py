@@ -397,12 +397,26 @@ class Session:
         """Waits for the popup queue's window, presses its first button (or the one at index
         `button`) and returns to the main window."""
         path = POPUP_WINDOW + "/PopupButton%d" % button
-        self.wait_shown(path)
+        check_box = POPUP_WINDOW + "/PopupShowAgainCheckBox"
 
         # A click that arrives before the new window takes input is lost: it is repeated while
-        # the window stays up.
+        # the window stays up. Each click waits until the button stays where it is: a window
+        # just shown still lays out its text, and a click meanwhile lands on what moves into
+        # the button's place, such as "Do not show again" above it, which would silence the
+        # popup for every later run.
+        def ticked():
+            try:
+                return (self.server.existsAndVisible(check_box)
+                        and self.server.getProperty(check_box, "checked"))
+            except xmlrpc.client.Fault:  # the window closed meanwhile
+                return None
+
         def click_closes():
+            self.wait_placed(path)
+            before = ticked()
             self.server.mouseClick(path, 5, 5, "left")
+            if before is False and ticked():
+                raise AssertionError(f"a click on {path} ticked \"Do not show again\"")
             try:
                 self.wait_shown(POPUP_WINDOW, shown=False, time_limit=5)
                 return True
