@@ -125,8 +125,12 @@ TEST_F(Engine, FailedPreviewRenderCancelsItsProgress) {
 // A preview render stopped by its cancellation (a newer request or a new image took its place)
 // is expected and logged at debug level; one that fails by itself is an error.
 TEST_F(Engine, CancelledRenderIsNoErrorButAFailedOneIs) {
-    load(logictest::samplePath("coffee.jpg"));
+    // The capture takes the default logger's place, which the engine's threads read without a
+    // lock: it is put in place before they start and taken away once they have ended.
+    TearDown();
     LogCapture log;
+    SetUp();
+    load(logictest::samplePath("coffee.jpg"));
     auto cancelled = std::make_shared<Qel::Progress>();
     cancelled->Cancel();
     m_engine->applyParameters(Qel::Dictionary(), cancelled);
@@ -145,6 +149,7 @@ TEST_F(Engine, CancelledRenderIsNoErrorButAFailedOneIs) {
     EXPECT_EQ(log.count("Render cancelled for task"), 1);
     // Running again for the facade, which finalises the engine it started.
     ASSERT_TRUE(Qel::Engine::Initialize(createDefaultEngineConfiguration()));
+    TearDown();
 }
 
 TEST_F(Engine, EachRenderFillsAFreshBufferSoEarlierResultsStayIntact) {
