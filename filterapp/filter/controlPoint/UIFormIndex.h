@@ -20,9 +20,9 @@ public:
     };
 
     UIFormIndex() = default;
-    // An element's "Id" and "Inking" read as integers, "Name" as UTF-8 text. Implicit: a record's
-    // array stands for its index wherever one point is read from it.
-    UIFormIndex(const Qel::ValueArray& cpsInfo);  // NOLINT(google-explicit-constructor)
+    // An element's "Id" and "Inking" read as integers, "Name" as UTF-8 text. Explicit: the index
+    // is made once for a record, never again for each point read from it.
+    explicit UIFormIndex(const Qel::ValueArray& cpsInfo);
 
     // The entry of the first element whose "Id" is `id`; nothing when there is none.
     const Entry* find(int32_t id) const;

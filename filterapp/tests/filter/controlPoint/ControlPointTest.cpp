@@ -12,6 +12,7 @@ namespace {
 using cptest::placementDescriptors;
 using cptest::pointWith;
 using ui::controlPoint::ControlPoint;
+using ui::controlPoint::UIFormIndex;
 
 Qel::Dictionary dictionary(const Qel::Dictionary& tree, std::initializer_list<const char*> path) {
     Qel::Dictionary result = tree;
@@ -91,7 +92,8 @@ private Q_SLOTS:
                  Qel::Value(disabled));
         QCOMPARE(uiForm.GetValueForKey("Inking"), Qel::Value(inkingCode));
 
-        const auto back = ControlPoint::fromDictionary(engineForm, cpsInfo(uiForm), descriptors);
+        const auto back =
+            ControlPoint::fromDictionary(engineForm, UIFormIndex(cpsInfo(uiForm)), descriptors);
         QVERIFY(back);
         QCOMPARE(back->active, active);
         QCOMPARE(back->inking, inked);
@@ -121,7 +123,7 @@ private Q_SLOTS:
         const Qel::ValueArray infos{
             Qel::Value(Qel::Dictionary{{"Id", Qel::Value(6)}, {"Name", Qel::Value("Other")}}),
             Qel::Value(ControlPoint::toUIDictionary(point, false))};
-        const auto back = ControlPoint::fromDictionary(renamed, infos, descriptors);
+        const auto back = ControlPoint::fromDictionary(renamed, UIFormIndex(infos), descriptors);
         QVERIFY(back);
         QCOMPARE(back->id, 7);
         QCOMPARE(back->name, point.name);
