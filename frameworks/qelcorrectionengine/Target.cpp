@@ -17,6 +17,7 @@
 #include "qelcorrectionengine/internal/HistogramCounts.h"
 #include "qelcorrectionengine/internal/LogModule.h"
 #include "qelcorrectionengine/internal/ProgressScope.h"
+#include "qelcorrectionengine/internal/RollingRenderer.h"
 #include "qelcorrectionengine/internal/RotationCoordConverter.h"
 #include "qelcorrectionengine/internal/StageChain.h"
 #include "qelcorrectionengine/internal/WorkingStage.h"
@@ -204,13 +205,25 @@ struct Target::Impl {
         }
         if (!bufferFits(out, outputBox)) return false;
         const bool sixteenBit = out.GetSampleType() == kSample16;
-        source->pyramid.ensureLevel(scale, &engine->pool());
+        // The whole output at full size, rolled down the image, reads a pass of its own from a
+        // source read in passes, as the result saved to a file does. Any other render holds the
+        // level it reads (level 0 too: a part of the output, the colour under a control point,
+        // is read again and again), and holds it before the statistics are made from it.
+        const Extent whole = outputExtent(s, scale);
+        const bool mayReadAPass = scale == 0 && source->pyramid.passes() &&
+                                  normalizedRotation(s.rotation) == 0 &&
+                                  outputBox == Box{0, 0, whole.width, whole.height};
+        if (!mayReadAPass) source->pyramid.ensureLevel(scale, &engine->pool());
         const std::shared_ptr<const ColorTransform> transform =
             displayTransform(s, *engine, sixteenBit);
         const std::shared_ptr<const StageList> chain = currentStages(&engine->pool());
 
         HistogramCounts counts;
         RenderJob job = jobFor(s, scale, outputBox, *chain, transform.get(), sixteenBit);
+        if (mayReadAPass && canRoll(job))
+            job.passes = source->pyramid.passes();
+        else
+            source->pyramid.ensureLevel(scale, &engine->pool());
         job.histogram = s.histogram ? &counts : nullptr;
         const OutputBuffer buffer{static_cast<uint8_t*>(out.Buffer(0)), out.RowBytes(0)};
         const bool done = renderBands(job, buffer, &engine->pool(), [&progress](double fraction) {

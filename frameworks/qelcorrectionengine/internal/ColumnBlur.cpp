@@ -8,6 +8,8 @@ namespace Qel::Engine::Internal {
 
 namespace {
 
+constexpr int kStepsPerRadius = 16;
+
 // Rows each pass keeps of its input: from one row above its window (the row leaving the sum)
 // down to the window's end, while the previous pass may have written a whole batch beyond that;
 // each pass lags the one before it by at most the radius.
@@ -19,36 +21,75 @@ int32_t resultRows(int32_t height, int32_t batchRows, int32_t keptRows) {
     return std::min(height, keptRows + std::max(1, batchRows));
 }
 
+int32_t blurredColumns(int32_t width, int32_t step) {
+    return width <= 1 ? width : (width - 2) / step + 2;
+}
+
 }  // namespace
 
+int32_t columnStep(float sigma) { return std::max(1, boxRadius(sigma) / kStepsPerRadius); }
+
 ColumnBlur::ColumnBlur(int32_t width, int32_t height, float sigma, int32_t batchRows,
-                       int32_t keptRows)
+                       int32_t keptRows, int32_t step)
     : m_width(width),
       m_height(height),
       m_batch(std::max(1, batchRows)),
+      m_step(std::max(1, step)),
+      m_columns(blurredColumns(width, m_step)),
       m_radius(boxRadius(sigma)) {
     m_norm = 1.0f / static_cast<float>(2 * m_radius + 1);
     for (int p = 0; p < kPasses; ++p) {
         m_rings[static_cast<std::size_t>(p)].capacity = passRows(height, m_radius, batchRows);
-        m_sums[static_cast<std::size_t>(p)].assign(static_cast<std::size_t>(width), 0.0f);
+        m_sums[static_cast<std::size_t>(p)].assign(static_cast<std::size_t>(m_columns), 0.0f);
     }
     m_rings[kPasses].capacity = resultRows(height, batchRows, keptRows);
     for (Ring& ring : m_rings)
-        ring.rows.resize(static_cast<std::size_t>(ring.capacity) * static_cast<std::size_t>(width));
+        ring.rows.resize(static_cast<std::size_t>(ring.capacity) *
+                         static_cast<std::size_t>(m_columns));
 }
 
 std::size_t ColumnBlur::bytesFor(int32_t width, int32_t height, float sigma, int32_t batchRows,
-                                 int32_t keptRows) {
+                                 int32_t keptRows, int32_t step) {
     const auto rows =
         static_cast<std::size_t>(kPasses) *
             static_cast<std::size_t>(passRows(height, boxRadius(sigma), batchRows) + 1) +
         static_cast<std::size_t>(resultRows(height, batchRows, keptRows));
-    return rows * static_cast<std::size_t>(width) * sizeof(float);
+    return rows * static_cast<std::size_t>(blurredColumns(width, std::max(1, step))) *
+           sizeof(float);
 }
 
-float* ColumnBlur::inputRow(int32_t y) { return m_rings[0].row(y, m_width); }
+void ColumnBlur::putRow(int32_t y, const float* row) {
+    float* to = m_rings[0].row(y, m_columns);
+    if (m_step == 1) {
+        std::copy(row, row + m_width, to);
+        return;
+    }
+    for (int32_t k = 0; k < m_columns; ++k) to[k] = row[columnAt(k)];
+}
 
-float* ColumnBlur::resultRow(int32_t y) { return m_rings[kPasses].row(y, m_width); }
+void ColumnBlur::readResult(int32_t y, int32_t rows, int32_t x, int32_t count, float* dst,
+                            std::size_t dstStride) const {
+    for (int32_t j = 0; j < rows; ++j, dst += dstStride) {
+        const float* samples = m_rings[kPasses].row(y + j, m_columns);
+        if (m_step == 1) {
+            std::copy(samples + x, samples + x + count, dst);
+            continue;
+        }
+        for (int32_t i = 0; i < count; ++i) {
+            const int32_t column = x + i;
+            const int32_t k = column / m_step;
+            const int32_t left = k * m_step;
+            if (column == left) {
+                dst[i] = samples[k];
+                continue;
+            }
+            // Between blurred columns `left` and the next (the last column ends the last span).
+            const float t =
+                static_cast<float>(column - left) / static_cast<float>(columnAt(k + 1) - left);
+            dst[i] = samples[k] * (1.0f - t) + samples[k + 1] * t;
+        }
+    }
+}
 
 std::array<int32_t, ColumnBlur::kPasses> ColumnBlur::reachable(int32_t filledRows) const {
     std::array<int32_t, kPasses> end{};
@@ -71,11 +112,11 @@ void ColumnBlur::run(int32_t filledRows, int32_t firstColumn, int32_t endColumn)
         Ring& out = m_rings[static_cast<std::size_t>(p) + 1];
         float* sum = m_sums[static_cast<std::size_t>(p)].data() + firstColumn;
         const auto at = [&](int32_t y) {
-            return in.row(std::clamp(y, 0, m_height - 1), m_width) + firstColumn;
+            return in.row(std::clamp(y, 0, m_height - 1), m_columns) + firstColumn;
         };
         for (int32_t o = m_next[static_cast<std::size_t>(p)]; o < end[static_cast<std::size_t>(p)];
              ++o) {
-            float* result = out.row(o, m_width) + firstColumn;
+            float* result = out.row(o, m_columns) + firstColumn;
             if (m_radius == 0) {  // gaussianBlur leaves the plane as it is
                 std::copy(at(o), at(o) + count, result);
                 continue;

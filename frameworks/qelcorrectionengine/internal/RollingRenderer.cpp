@@ -28,10 +28,11 @@ constexpr std::size_t kHeldBytes = std::size_t{64} << 20;
 constexpr int32_t kPieceRows = 2;       // rows per work item of the two pixel passes
 constexpr int32_t kPieceColumns = 256;  // columns per work item of the column blurs
 
-// Scratch of one thread, kept between pieces.
+// Scratch of one piece at a time, kept between pieces for the render's life.
 struct PieceScratch {
-    std::vector<float> line;   // one row of a plane, for the row blur
-    std::vector<float> input;  // the colours a finish starts from, for control points
+    std::vector<float> line;     // one row of a plane, for the row blur
+    std::vector<float> blurred;  // a row blurred along, or the blurs of a piece's rows
+    std::vector<float> input;    // the colours a finish starts from, for control points
     std::vector<uint16_t> wide;
     std::vector<float> colours;  // a piece's prepared rows, when they are not held
     std::vector<float> planes;
@@ -61,7 +62,8 @@ struct Layout {
     std::size_t bytes() const {
         std::size_t total = rowsHeld() * rowBytes();
         for (const PlaneBlur& blur : blurs)
-            total += ColumnBlur::bytesFor(domain.w, domain.h, blur.sigma, chunkRows, chunkRows);
+            total += ColumnBlur::bytesFor(domain.w, domain.h, blur.sigma, chunkRows, chunkRows,
+                                          columnStep(blur.sigma));
         return total;
     }
 };
@@ -119,7 +121,8 @@ private:
     // when no rows are held. Sets `planes` to the rows' planes.
     WorkingBand rowsAt(int32_t first, int32_t end, PieceScratch& scratch, BandPlanes& planes);
     // Those rows read from the source and prepared.
-    WorkingBand preparedRows(int32_t first, int32_t end, PieceScratch& scratch, BandPlanes& planes);
+    WorkingBand preparedRows(const SourceWindow* window, int32_t first, int32_t end,
+                             PieceScratch& scratch, BandPlanes& planes);
     std::size_t slotRow(int32_t row) const {
         return static_cast<std::size_t>((row / m_rows) % m_layout.slots) *
                    static_cast<std::size_t>(m_rows) +
@@ -129,11 +132,19 @@ private:
     bool blurred(int32_t chunk) const;
 
     // Source rows of the render's level: from the pyramid, or from the pass the render reads.
-    void readSource(int32_t x, int32_t y, int32_t width, int32_t rows, float* dst,
-                    std::size_t dstStride) const;
-    void prepare(const Piece& piece);
-    void finish(const Piece& piece);
+    void readSource(const SourceWindow* window, int32_t x, int32_t y, int32_t width, int32_t rows,
+                    float* dst, std::size_t dstStride) const;
+    void prepare(const Piece& piece, PieceScratch& scratch);
+    void finish(const Piece& piece, PieceScratch& scratch);
+    // Scratch for a piece about to run, and back once it ended: as many are made as pieces run at
+    // once, and all go with the render, so that no thread keeps a wide image's rows after it.
+    std::unique_ptr<PieceScratch> takeScratch();
+    void giveScratch(std::unique_ptr<PieceScratch> scratch);
     void blurColumns(int32_t filled, std::size_t index);
+    // The window the source rows of a piece come from.
+    const SourceWindow* windowFor(bool finish) const {
+        return finish && m_behind ? m_behind.get() : m_window.get();
+    }
     void addPieces(int32_t first, int32_t end, bool finish, const OutputBuffer& out,
                    int32_t outFirst);
 
@@ -151,7 +162,13 @@ private:
     std::vector<std::unique_ptr<ColumnBlur>> m_columns;  // one per blur
     std::vector<Piece> m_pieces;
     std::mutex m_histogramMutex;
+    std::mutex m_scratchMutex;
+    std::vector<std::unique_ptr<PieceScratch>> m_freeScratch;
+    // The pass the render reads; when the finish prepares its rows again, it reads them from a
+    // second pass of its own, which follows the first a reach behind (decoding twice, instead of
+    // holding every row between the two).
     std::unique_ptr<SourceWindow> m_window;
+    std::unique_ptr<SourceWindow> m_behind;
 };
 
 Rolling::Rolling(const RenderJob& job)
@@ -171,21 +188,23 @@ Rolling::Rolling(const RenderJob& job)
     // A chunk's results are read in the step after they come out, while the next step's results
     // arrive: two chunks of them are kept.
     for (const PlaneBlur& blur : m_layout.blurs)
-        m_columns.push_back(
-            std::make_unique<ColumnBlur>(m_width, m_height, blur.sigma, m_rows, m_rows));
-    // A finish that reads its rows' source again (to prepare them again, or for the colours of
-    // control points) needs the rows of every chunk not yet finished; otherwise only the chunk
-    // being prepared is read.
-    const bool finishReads = m_layout.reprepare || (m_stage && m_stage->needsInput());
-    if (job.passes)
-        m_window = std::make_unique<SourceWindow>(*job.passes,
-                                                  (finishReads ? m_layout.slots + 1 : 1) * m_rows);
+        m_columns.push_back(std::make_unique<ColumnBlur>(m_width, m_height, blur.sigma, m_rows,
+                                                         m_rows, columnStep(blur.sigma)));
+    if (!job.passes) return;
+    // A finish that reads its held rows' source again (for the colours of control points) needs
+    // the rows of every chunk not yet finished; otherwise only the chunk being prepared is read.
+    // One that prepares its rows again reads its own pass, of which it needs the chunks it
+    // finishes in one step: at most two, as the blurs move one chunk a step.
+    const bool finishReads = !m_layout.reprepare && m_stage && m_stage->needsInput();
+    m_window = std::make_unique<SourceWindow>(*job.passes,
+                                              (finishReads ? m_layout.slots + 1 : 1) * m_rows);
+    if (m_layout.reprepare) m_behind = std::make_unique<SourceWindow>(*job.passes, 2 * m_rows);
 }
 
-void Rolling::readSource(int32_t x, int32_t y, int32_t width, int32_t rows, float* dst,
-                         std::size_t dstStride) const {
-    if (m_window)
-        m_window->readRows(x, y, width, rows, dst, dstStride);
+void Rolling::readSource(const SourceWindow* window, int32_t x, int32_t y, int32_t width,
+                         int32_t rows, float* dst, std::size_t dstStride) const {
+    if (window)
+        window->readRows(x, y, width, rows, dst, dstStride);
     else
         m_job.pyramid->readRows(m_job.scale, x, y, width, rows, dst, dstStride);
 }
@@ -217,57 +236,76 @@ WorkingBand Rolling::rowsAt(int32_t first, int32_t end, PieceScratch& scratch, B
             m_job.scale, m_level, m_job.inputSize};
 }
 
-WorkingBand Rolling::preparedRows(int32_t first, int32_t end, PieceScratch& scratch,
-                                  BandPlanes& planes) {
+WorkingBand Rolling::preparedRows(const SourceWindow* window, int32_t first, int32_t end,
+                                  PieceScratch& scratch, BandPlanes& planes) {
     WorkingBand band = rowsAt(first, end, scratch, planes);
-    readSource(m_domain.x, band.region.y, m_width, band.region.h, band.pixels, band.stride);
+    readSource(window, m_domain.x, band.region.y, m_width, band.region.h, band.pixels, band.stride);
     if (m_stage) m_stage->prepare(band, planes);
     return band;
 }
 
-void Rolling::prepare(const Piece& piece) {
-    thread_local PieceScratch scratch;
+std::unique_ptr<PieceScratch> Rolling::takeScratch() {
+    std::lock_guard<std::mutex> lock(m_scratchMutex);
+    if (m_freeScratch.empty()) return std::make_unique<PieceScratch>();
+    std::unique_ptr<PieceScratch> scratch = std::move(m_freeScratch.back());
+    m_freeScratch.pop_back();
+    return scratch;
+}
+
+void Rolling::giveScratch(std::unique_ptr<PieceScratch> scratch) {
+    std::lock_guard<std::mutex> lock(m_scratchMutex);
+    m_freeScratch.push_back(std::move(scratch));
+}
+
+void Rolling::prepare(const Piece& piece, PieceScratch& scratch) {
     BandPlanes planes;
-    preparedRows(piece.first, piece.end, scratch, planes);
+    preparedRows(windowFor(false), piece.first, piece.end, scratch, planes);
     if (!m_stage) return;
 
     scratch.line.resize(static_cast<std::size_t>(m_width));
+    scratch.blurred.resize(static_cast<std::size_t>(m_width));
     for (std::size_t b = 0; b < m_layout.blurs.size(); ++b) {
         for (int32_t row = piece.first; row < piece.end; ++row) {
             const float* from =
                 planes.row(m_layout.blurs[b].plane, static_cast<int32_t>(row - piece.first));
-            float* to = m_columns[b]->inputRow(row);
-            std::copy(from, from + m_width, to);
-            blurRow(to, m_width, m_layout.blurs[b].sigma, scratch.line.data());
+            std::copy(from, from + m_width, scratch.blurred.begin());
+            blurRow(scratch.blurred.data(), m_width, m_layout.blurs[b].sigma, scratch.line.data());
+            m_columns[b]->putRow(row, scratch.blurred.data());
         }
     }
 }
 
-void Rolling::finish(const Piece& piece) {
-    thread_local PieceScratch scratch;
+void Rolling::finish(const Piece& piece, PieceScratch& scratch) {
     const int32_t rows = piece.end - piece.first;
     const int32_t width = m_job.outputBox.w;
     const auto column = static_cast<std::size_t>(m_layout.outColumn);
     const Box region{m_job.outputBox.x, m_domain.y + piece.first, width, rows};
     BandPlanes planes;
     // Held rows are as prepare left them; otherwise they are prepared again here, the same way.
-    WorkingBand band = m_layout.reprepare ? preparedRows(piece.first, piece.end, scratch, planes)
-                                          : rowsAt(piece.first, piece.end, scratch, planes);
+    WorkingBand band = m_layout.reprepare
+                           ? preparedRows(windowFor(true), piece.first, piece.end, scratch, planes)
+                           : rowsAt(piece.first, piece.end, scratch, planes);
     band.pixels += column * 3;
     band.region = region;
     if (m_stage) {
         BandPlanes blurs;
-        blurs.stride = static_cast<std::size_t>(m_width);
+        blurs.stride = static_cast<std::size_t>(width);
         for (std::size_t p = 0; p < m_planes.size(); ++p) planes.planes[p] += column;
-        for (std::size_t b = 0; b < m_columns.size(); ++b)
-            blurs.planes[b] = m_columns[b]->resultRow(piece.first) + column;
+        const std::size_t blurSize = blurs.stride * static_cast<std::size_t>(rows);
+        scratch.blurred.resize(m_columns.size() * blurSize);
+        for (std::size_t b = 0; b < m_columns.size(); ++b) {
+            blurs.planes[b] = scratch.blurred.data() + b * blurSize;
+            m_columns[b]->readResult(piece.first, rows, m_layout.outColumn, width, blurs.planes[b],
+                                     blurs.stride);
+        }
         WorkingBand input = band;
         if (m_stage->needsInput()) {
             // The colours prepare started from: the source's, read again.
             input.stride = static_cast<std::size_t>(width) * 3;
             scratch.input.resize(input.stride * static_cast<std::size_t>(rows));
             input.pixels = scratch.input.data();
-            readSource(region.x, region.y, width, rows, input.pixels, input.stride);
+            readSource(windowFor(true), region.x, region.y, width, rows, input.pixels,
+                       input.stride);
         }
         m_stage->finish(band, planes, blurs, m_stage->needsInput() ? &input : nullptr);
     }
@@ -287,8 +325,9 @@ void Rolling::finish(const Piece& piece) {
 
 void Rolling::blurColumns(int32_t filled, std::size_t index) {
     const auto first = static_cast<int32_t>(index) * kPieceColumns;
-    const int32_t end = std::min(m_width, first + kPieceColumns);
-    for (auto& column : m_columns) column->run(filled, first, end);
+    for (auto& column : m_columns)
+        if (first < column->columns())
+            column->run(filled, first, std::min(column->columns(), first + kPieceColumns));
 }
 
 void Rolling::addPieces(int32_t first, int32_t end, bool finish, const OutputBuffer& out,
@@ -307,13 +346,18 @@ bool Rolling::run(RowSink& sink, ThreadPool* pool, const std::function<bool(doub
     };
     const auto pieceBody = [this](std::size_t i) {
         const Piece& piece = m_pieces[i];
+        std::unique_ptr<PieceScratch> scratch = takeScratch();
         if (piece.finish)
-            finish(piece);
+            finish(piece, *scratch);
         else
-            prepare(piece);
+            prepare(piece, *scratch);
+        giveScratch(std::move(scratch));
     };
-    const std::size_t columnPieces =
-        static_cast<std::size_t>((m_width + kPieceColumns - 1) / kPieceColumns);
+    int32_t blurredColumns = 0;
+    for (const auto& column : m_columns)
+        blurredColumns = std::max(blurredColumns, column->columns());
+    const auto columnPieces =
+        static_cast<std::size_t>((blurredColumns + kPieceColumns - 1) / kPieceColumns);
     const double outputRows = static_cast<double>(m_layout.outEnd - m_layout.outFirst);
 
     if (!poll(0.0)) return false;
@@ -333,6 +377,7 @@ bool Rolling::run(RowSink& sink, ThreadPool* pool, const std::function<bool(doub
             const int32_t end = std::min(chunkEnd(next), m_layout.outEnd);
             if (first >= end) continue;  // only apron rows
             const OutputBuffer out = sink.rows(first - m_layout.outFirst, end - first);
+            if (m_behind) m_behind->advanceTo(m_domain.y + end);
             addPieces(first, end, true, out, first);
             finishing.push_back({first - m_layout.outFirst, end - first});
         }

@@ -25,28 +25,30 @@ std::vector<float> planeOf(int32_t width, int32_t height) {
 // The plane blurred by ColumnBlur after each row's blurRow: rows fed `batch` at a time, the
 // columns run in parts of `part`, the results read as soon as they come out.
 std::vector<float> streamed(const std::vector<float>& plane, int32_t width, int32_t height,
-                            float sigma, int32_t batch, int32_t part) {
-    ColumnBlur blur(width, height, sigma, batch, batch);
+                            float sigma, int32_t batch, int32_t part, int32_t step = 1) {
+    ColumnBlur blur(width, height, sigma, batch, batch, step);
     std::vector<float> line(static_cast<std::size_t>(width));
+    std::vector<float> row(static_cast<std::size_t>(width));
     std::vector<float> result(plane.size(), -1.0f);
     int32_t filled = 0, read = 0;
     const auto takeResults = [&] {
         for (; read < blur.ready(); ++read)
-            std::copy(blur.resultRow(read), blur.resultRow(read) + width,
-                      result.begin() + static_cast<std::ptrdiff_t>(read) * width);
+            blur.readResult(read, 1, 0, width,
+                            result.data() + static_cast<std::ptrdiff_t>(read) * width,
+                            static_cast<std::size_t>(width));
     };
     while (read < height) {
         const int32_t end = std::min(height, filled + batch);
         for (; filled < end; ++filled) {
-            float* row = blur.inputRow(filled);
             std::copy(plane.begin() + static_cast<std::ptrdiff_t>(filled) * width,
-                      plane.begin() + static_cast<std::ptrdiff_t>(filled + 1) * width, row);
-            blurRow(row, width, sigma, line.data());
+                      plane.begin() + static_cast<std::ptrdiff_t>(filled + 1) * width, row.begin());
+            blurRow(row.data(), width, sigma, line.data());
+            blur.putRow(filled, row.data());
         }
         // One step per batch fed; once every row is in, steps until all results are out.
         do {
-            for (int32_t first = 0; first < width; first += part)
-                blur.run(filled, first, std::min(width, first + part));
+            for (int32_t first = 0; first < blur.columns(); first += part)
+                blur.run(filled, first, std::min(blur.columns(), first + part));
             blur.commit(filled);
             takeResults();
         } while (filled == height && blur.pending(filled));
@@ -88,17 +90,62 @@ TEST(ColumnBlur, EqualsTheWholePlaneBlurBitForBit) {
 TEST(ColumnBlur, ResultsLagTheInputByTheReach) {
     const int32_t width = 4, height = 200;
     const float sigma = 10.0f;
-    ColumnBlur blur(width, height, sigma, 32, 32);
+    ColumnBlur blur(width, height, sigma, 32, 32, 1);
     const int32_t reach = blur.reach();
     EXPECT_EQ(reach, blurReach(sigma));
-    std::vector<float> line(width);
-    for (int32_t y = 0; y < 96; ++y) std::fill(blur.inputRow(y), blur.inputRow(y) + width, 1.0f);
+    const std::vector<float> ones(width, 1.0f);
+    for (int32_t y = 0; y < 96; ++y) blur.putRow(y, ones.data());
     for (int32_t step = 32; step <= 96; step += 32) {
         blur.run(step, 0, width);
         blur.commit(step);
     }
     EXPECT_EQ(blur.ready(), 96 - reach);
     EXPECT_FALSE(blur.pending(96));
+}
+
+// A wide blur runs down every step-th column and the last only, and fills those between by a
+// straight line: the blurred columns stay bit for bit gaussianBlur's, and the others within
+// 1/2000 of it, on noise (the hardest plane for the line) as on a hard edge, whatever the width
+// leaves for the last span.
+TEST(ColumnBlur, AWideBlurInterpolatesBetweenStepsWithinAnEighthOfALevel) {
+    struct Case {
+        int32_t width, height;
+        float sigma;
+    };
+    const Case cases[] = {{700, 40, 57.7f}, {1001, 12, 120.0f}, {903, 30, 262.0f}, {2, 9, 262.0f}};
+    for (const Case& c : cases) {
+        const int32_t step = columnStep(c.sigma);
+        SCOPED_TRACE(::testing::Message()
+                     << c.width << " x " << c.height << ", sigma " << c.sigma << ", step " << step);
+        ASSERT_GT(step, 2);
+        std::vector<float> edge(static_cast<std::size_t>(c.width) * c.height);
+        for (std::size_t i = 0; i < edge.size(); ++i)
+            edge[i] = static_cast<int32_t>(i % static_cast<std::size_t>(c.width)) < c.width / 3
+                          ? 1.0f
+                          : 0.0f;
+        for (const std::vector<float>& plane : {planeOf(c.width, c.height), edge}) {
+            std::vector<float> expected = plane;
+            gaussianBlur(expected.data(), c.width, c.height, c.sigma);
+            const std::vector<float> result =
+                streamed(plane, c.width, c.height, c.sigma, 8, 5, step);
+            for (int32_t y = 0; y < c.height; ++y) {
+                for (int32_t x = 0; x < c.width; ++x) {
+                    const std::size_t i = static_cast<std::size_t>(y) * c.width + x;
+                    if (x % step == 0 || x == c.width - 1)
+                        ASSERT_EQ(result[i], expected[i]) << "at " << x << ", " << y;
+                    else
+                        ASSERT_NEAR(result[i], expected[i], 1.0f / 2000) << "at " << x << ", " << y;
+                }
+            }
+        }
+    }
+}
+
+TEST(ColumnBlur, StepsGrowWithTheBlurAndNarrowBlursKeepEveryColumn) {
+    EXPECT_EQ(columnStep(0.3f), 1);
+    EXPECT_EQ(columnStep(28.8f), 1);  // a 24-megapixel photograph's structure
+    EXPECT_LT(ColumnBlur::bytesFor(65500, 1600, 262.0f, 6, 6, columnStep(262.0f)),
+              ColumnBlur::bytesFor(65500, 1600, 262.0f, 6, 6, 1) / 15);
 }
 
 }  // namespace

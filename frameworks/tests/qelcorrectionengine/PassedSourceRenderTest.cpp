@@ -104,7 +104,7 @@ TEST_F(PassedSourceRender, AWideImageRendersExactlyAsTheHeldPixels) {
 // Wider than the statistics' side, so that they come from a level of their own.
 constexpr int kWide = 1100;
 
-TEST_F(PassedSourceRender, EachReadOfTheResultIsOnePassAndATurnedResultHoldsTheSourceOnce) {
+TEST_F(PassedSourceRender, EachFullSizeRenderIsOnePassAndATurnedOneHoldsTheSourceOnce) {
     const ImagePtr held = chartImage(kWide, 200);
     const Qel::Dictionary tree = treeFromFile(std::string(FIXTURES_DIR) + "/busy-quillon.json");
     {
@@ -128,6 +128,19 @@ TEST_F(PassedSourceRender, EachReadOfTheResultIsOnePassAndATurnedResultHoldsTheS
         EXPECT_EQ(first.w, 200);
         EXPECT_EQ(source->passes(), 2);
         EXPECT_EQ(maxDifference(second, render(held.get(), turned, 0, Qel::kCorrectionModePreview)),
+                  0.0f);
+    }
+    {
+        // An upright full-size preview goes down the image once, as the result does: each render
+        // (of an agent of its own) reads one pass for the statistics' level and one for its
+        // rows, and holds nothing.
+        const auto source = std::make_shared<BufferSource>(pixelsOf(held), 16);
+        const ImagePtr passed = imageOf(source);
+        const Rendered first = render(passed.get(), tree, 0, Qel::kCorrectionModePreview);
+        const Rendered second = render(passed.get(), tree, 0, Qel::kCorrectionModePreview);
+        EXPECT_EQ(source->passes(), 4);
+        EXPECT_EQ(maxDifference(first, second), 0.0f);
+        EXPECT_EQ(maxDifference(second, render(held.get(), tree, 0, Qel::kCorrectionModePreview)),
                   0.0f);
     }
 }
