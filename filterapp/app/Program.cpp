@@ -11,6 +11,7 @@
 #include "app/AddressSpaceLimit.h"
 #include "app/CommandLine.h"
 #include "app/Fonts.h"
+#include "app/LargeBlocks.h"
 #include "app/LogInitializer.h"
 #include "app/PasteRun.h"
 #include "app/UiController.h"
@@ -52,6 +53,7 @@ void registerMetaTypes() {
 
 int runProgram(int& argc, char** argv, const ProgramIdentity& identity) {
     fitReservesToAddressSpaceLimit();
+    returnLargeBlocksWhenFreed();
     QSettings& store = ApplicationConfiguration::getSettingsStorage();
     const std::shared_ptr<logging::LogInitializer> logging = logging::LogInitializer::init(
         logging::LogInitializer::prepareLogFileName(argc > 0 ? argv[0] : ""), store);
