@@ -86,15 +86,20 @@ TEST_F(PassedSourceRender, RendersExactlyAsTheHeldPixelsAtEveryScaleAndEdge) {
 
 // An image so wide that its chunks are 13 rows and its rows are prepared again at their finish
 // instead of being held (BandedRender's wide image), read in bands of 7 rows: with control points,
-// whose finish reads the source again, and without, whose window holds one chunk.
+// whose finish reads the source's colours too, and without. The finish reads a second pass of its
+// own, behind the one the render prepares from: each result is two passes, besides the
+// statistics' one.
 TEST_F(PassedSourceRender, AWideImageRendersExactlyAsTheHeldPixels) {
     const ImagePtr held = chartImage(30000, 150);
-    const ImagePtr passed = imageOf(std::make_shared<BufferSource>(pixelsOf(held), 7));
+    const auto source = std::make_shared<BufferSource>(pixelsOf(held), 7);
+    const ImagePtr passed = imageOf(source);
     for (const std::string& tree : {std::string(FIXTURES_DIR) + "/busy-palvex.json",
                                     std::string(PASTE_EDITS_DIR) + "/palvex-colour.json"}) {
         SCOPED_TRACE(tree);
+        const int passesBefore = source->passes();
         const std::vector<Rendered> expected = resultReads(held.get(), treeFromFile(tree), 1);
         const std::vector<Rendered> actual = resultReads(passed.get(), treeFromFile(tree), 1);
+        EXPECT_EQ(source->passes() - passesBefore, 3);
         ASSERT_EQ(actual.size(), 1u);
         ASSERT_EQ(actual[0].w, 30000);
         EXPECT_EQ(maxDifference(actual[0], expected[0]), 0.0f);
