@@ -162,7 +162,7 @@ private:
     std::shared_ptr<image::ImageContainerUIController> imageContainerUI;
     // Asks before unsaved edits are dropped by opening other files or ending the program.
     std::unique_ptr<image::UnsavedEditsGuard> unsavedEditsGuard;
-    // Asks before Qt's own save dialog writes over a file.
+    // Asks before the program's own save dialog writes over a file.
     std::unique_ptr<image::SaveAsGuard> saveAsGuard;
     std::unique_ptr<kav::preset::mask::MaskPresetManager> maskPresetManager;
     common::BackgroundColorManager backgroundColors;

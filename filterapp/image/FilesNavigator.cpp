@@ -1,10 +1,10 @@
 #include "image/FilesNavigator.h"
 
-#include <QFileInfo>
 #include <QQmlContext>
 #include <QQmlEngine>
 
 #include "image/FilesNavigatorModel.h"
+#include "platform/LocalFileUrl.h"
 
 namespace ui::image {
 
@@ -51,13 +51,9 @@ QUrl FilesNavigator::getCurrentFile() const { return currentFile; }
 unsigned int FilesNavigator::getCurrentIndex() const { return files->getIndex(); }
 
 std::optional<unsigned int> FilesNavigator::indexOf(const QUrl& url) const {
-    const QString wanted = QFileInfo(url.toLocalFile()).canonicalFilePath();
-    if (wanted.isEmpty()) return std::nullopt;
     const std::vector<QUrl>& open = getFiles();
-    for (std::size_t i = 0; i < open.size(); ++i) {
-        if (QFileInfo(open[i].toLocalFile()).canonicalFilePath() == wanted)
-            return static_cast<unsigned int>(i);
-    }
+    for (std::size_t i = 0; i < open.size(); ++i)
+        if (platform::sameLocalFile(open[i], url)) return static_cast<unsigned int>(i);
     return std::nullopt;
 }
 

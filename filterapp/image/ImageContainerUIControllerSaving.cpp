@@ -84,8 +84,10 @@ void ImageContainerUIController::saveBody(const QUrl& url, const SaveSettings& s
     if (!saved)
         showWarningPopup(tr("Unable to save images"), {loss.empty() ? path : path + ": " + loss});
     if (smartCopyPaste) return;
-    // Writing over the file shown starts it afresh from disk, with a fresh history.
-    const bool reload = saved && settings.standalone && url == settings.currentFile;
+    // Writing over the file shown (by its name, a link or another spelling) starts it afresh from
+    // disk, with a fresh history.
+    const bool reload =
+        saved && settings.standalone && platform::sameLocalFile(url, settings.currentFile);
     gui.post([this, url, saved, reload, file = settings.fileShown, state = settings.historyState] {
         // Saved elsewhere, the edit shown is saved as it stands; written over, the file starts
         // afresh when it is opened again.

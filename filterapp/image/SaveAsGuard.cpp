@@ -19,8 +19,8 @@ void SaveAsGuard::registerProperties(QQmlEngine& engine, const QString& name) {
     engine.rootContext()->setContextProperty(name, this);
 }
 
-void SaveAsGuard::saveAs(const QUrl& url, bool dialogAsked) {
-    if (dialogAsked || !QFileInfo::exists(url.toLocalFile())) {
+void SaveAsGuard::saveAs(const QUrl& url) {
+    if (!QFileInfo::exists(url.toLocalFile())) {
         files.saveKeepingLastEdit(url);
         return;
     }

@@ -22,10 +22,9 @@ public:
     // Publishes the guard under `name`.
     void registerProperties(QQmlEngine& engine, const QString& name);
 
-    // Saves to `url` and keeps the settings shown as the last edit. Unless `dialogAsked` (the
-    // dialog has asked about replacing the file itself), an existing file is written over only
-    // once the user has said Yes; No announces replaceDeclined.
-    Q_INVOKABLE void saveAs(const QUrl& url, bool dialogAsked);
+    // Saves to `url` and keeps the settings shown as the last edit. An existing file is written
+    // over only once the user has said Yes; No announces replaceDeclined.
+    Q_INVOKABLE void saveAs(const QUrl& url);
 
     // The file named by a save dialog's name field: see saveFileUrl.
     Q_INVOKABLE QUrl fileUrl(const QUrl& folder, const QString& name, bool tiff) const;

@@ -2,7 +2,8 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStringList>
+
+#include "qelframework/Image.h"
 
 namespace ui::image {
 
@@ -11,8 +12,8 @@ QUrl saveFileUrl(const QUrl& folder, const QString& name, bool tiff) {
     if (trimmed.isEmpty()) return {};
     QString path =
         QDir::isAbsolutePath(trimmed) ? trimmed : QDir(folder.toLocalFile()).filePath(trimmed);
-    static const QStringList known{"jpg", "jpeg", "jpe", "tif", "tiff"};
-    if (!known.contains(QFileInfo(path).suffix(), Qt::CaseInsensitive))
+    const int format = Qel::GetFileFormatFromPath(path.toStdString());
+    if (format != Qel::kFileFormatJPEG && format != Qel::kFileFormatTIFF)
         path += tiff ? QStringLiteral(".tif") : QStringLiteral(".jpg");
     return QUrl::fromLocalFile(QDir::cleanPath(path));
 }

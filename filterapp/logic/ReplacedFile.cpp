@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "filesystem/FileDescriptor.h"
+
 namespace kav::plugin::logic {
 
 namespace {
@@ -36,19 +38,15 @@ struct TiffClose {
 std::unique_ptr<TIFF, TiffClose> openQuietly(const std::string& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return nullptr;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return nullptr;
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return nullptr;
-    }
+    kav::filesystem::FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return nullptr;
     TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
     TIFFOpenOptionsSetErrorHandlerExtR(options, logMessage, nullptr);
     TIFFOpenOptionsSetWarningHandlerExtR(options, logMessage, nullptr);
-    // The handle closes the descriptor; a failed open leaves it to be closed here.
-    std::unique_ptr<TIFF, TiffClose> tif(TIFFFdOpenExt(fd, path.c_str(), "rm", options));
+    // The handle closes the descriptor once it has it; a failed open leaves it to `fd`.
+    std::unique_ptr<TIFF, TiffClose> tif(TIFFFdOpenExt(fd.get(), path.c_str(), "rm", options));
     TIFFOpenOptionsFree(options);
-    if (!tif) ::close(fd);
+    if (tif) fd.release();
     return tif;
 }
 

@@ -1,6 +1,8 @@
 #include "platform/LocalFileUrl.h"
 
 #include <QString>
+#include <filesystem>
+#include <system_error>
 
 namespace ui::platform {
 
@@ -20,6 +22,13 @@ std::string localFilePath(const QUrl& url) {
     // A file on another host ("//server/share") keeps Qt's own form.
     if (!url.host().isEmpty()) return url.toLocalFile().toStdString();
     return QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()).toStdString();
+}
+
+bool sameLocalFile(const QUrl& a, const QUrl& b) {
+    const std::string first = localFilePath(a), second = localFilePath(b);
+    if (first.empty() || second.empty()) return false;
+    std::error_code error;
+    return std::filesystem::equivalent(first, second, error) && !error;
 }
 
 }  // namespace ui::platform

@@ -17,4 +17,8 @@ QUrl localFileUrl(const QByteArray& path);
 // that names no local file.
 std::string localFilePath(const QUrl& url);
 
+// Whether two file URLs name one existing file: the same name, a link to it, or another spelling
+// of its path.
+bool sameLocalFile(const QUrl& a, const QUrl& b);
+
 }  // namespace ui::platform

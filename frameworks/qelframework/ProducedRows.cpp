@@ -12,11 +12,14 @@ ProducedRows::ProducedRows(std::size_t rowBytes, std::size_t bandsAhead, Produce
       m_bandsAhead(bandsAhead < 1 ? 1 : bandsAhead),
       m_producer(std::move(producer)),
       m_outOfMemoryMessage(std::move(outOfMemoryMessage)) {
-    // A thread the system cannot give (its stack does not fit in the address space left) ends
-    // the pass as running out of memory does.
+    // A thread the system cannot give (its stack does not fit in the address space left, or its
+    // state in the memory left) ends the pass as running out of memory does.
     try {
         m_thread = std::thread([this] { run(); });
     } catch (const std::system_error&) {
+        m_final.Set(ImageStatusCode::OutOfMemory, m_outOfMemoryMessage);
+        m_ended = true;
+    } catch (const std::bad_alloc&) {
         m_final.Set(ImageStatusCode::OutOfMemory, m_outOfMemoryMessage);
         m_ended = true;
     }

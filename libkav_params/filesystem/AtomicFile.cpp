@@ -33,11 +33,12 @@ std::string replacedPath(const std::string& target) {
                                                          &std::free);
     if (resolved) return resolved.get();
     if (errno != ENOENT) fail("Cannot read the state of", target);
+    // The name the link holds, which is itself missing or a link that leads nowhere.
     std::string leadsTo(PATH_MAX, '\0');
     const ssize_t length = ::readlink(target.c_str(), leadsTo.data(), leadsTo.size());
     leadsTo.resize(length > 0 ? static_cast<std::size_t>(length) : 0);
     throw FSException(copyText("Cannot replace \"" + target + "\": it is a symbolic link to \"" +
-                               leadsTo + "\", which does not exist"));
+                               leadsTo + "\", which leads to no file"));
 }
 
 }  // namespace

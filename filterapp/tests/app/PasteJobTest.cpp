@@ -36,7 +36,9 @@
 namespace {
 
 using apptest::endedProcess;
+using apptest::namesIn;
 using apptest::samplePath;
+using apptest::temporariesIn;
 
 struct ReleaseImage {
     void operator()(Qel::Image* image) const {
@@ -209,13 +211,16 @@ TEST(PasteJob, ASmallAddressSpaceEndsTheRunCleanly) {
         &status);
     ASSERT_EQ(status, 0);
     const std::string old = "the output before the run";
+    // What each run may end with: at 200 MB the small photograph is at the edge of fitting.
     struct Case {
         std::string input;
         std::size_t megabytes;
+        std::set<int> statuses;
     };
     for (const Case& run :
-         {Case{samplePath("coffee.jpg"), 200}, Case{samplePath("coffee.jpg"), 250},
-          Case{progressive, 250}, Case{samplePath("coffee.jpg"), 160}}) {
+         {Case{samplePath("coffee.jpg"), 200, {0, 253, 254}},
+          Case{samplePath("coffee.jpg"), 250, {0}}, Case{progressive, 250, {253, 254}},
+          Case{samplePath("coffee.jpg"), 160, {3}}}) {
         for (const apptest::Program* program :
              {&apptest::quillonProgram(), &apptest::palvexProgram()}) {
             SCOPED_TRACE(std::string(program->name) + " on " + run.input + " in " +
@@ -224,12 +229,12 @@ TEST(PasteJob, ASmallAddressSpaceEndsTheRunCleanly) {
             std::ofstream(output, std::ios::binary) << old;
             const kavtest::ProgramResult result = home.paste(
                 *program, run.input, samplePath(program->editSample), output, run.megabytes << 20);
+            EXPECT_EQ(run.statuses.count(result.status), 1U)
+                << "status " << result.status << ": " << result.output;
             if (result.status == 0) {
                 EXPECT_EQ(kavtest::runTool("identify -format '%m' '" + output + "'"), "JPEG");
                 continue;
             }
-            EXPECT_TRUE(result.status == 253 || result.status == 254 || result.status == 3)
-                << result.output;
             const std::regex reason(result.status == 3 ? "Start-up failed"
                                                        : "[Nn]ot enough memory");
             EXPECT_TRUE(std::regex_search(result.output, reason)) << result.output;
@@ -267,22 +272,6 @@ public:
 private:
     std::vector<std::pair<std::string, std::optional<std::string>>> previous;
 };
-
-// The names in `folder`, as the bytes the file system holds.
-std::set<std::string> namesIn(const std::filesystem::path& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.insert(entry.path().filename().native());
-    return names;
-}
-
-// The temporary files of saves in `folder`.
-std::set<std::string> temporariesIn(const std::filesystem::path& folder) {
-    std::set<std::string> names;
-    for (const std::string& name : namesIn(folder))
-        if (name.rfind(".kav-", 0) == 0) names.insert(name);
-    return names;
-}
 
 // Names are bytes: one that is not UTF-8 (0xE9, "é" in Latin-1) names its own file, not the one
 // Qt's decoding makes of it (U+FFFD), in a UTF-8 locale and in the C locale alike; names of up to

@@ -29,6 +29,7 @@ namespace {
 
 using apptest::endedProcess;
 using apptest::samplePath;
+using apptest::temporariesIn;
 
 std::string quoted(const std::string& text) { return "'" + text + "'"; }
 
@@ -158,14 +159,6 @@ std::map<std::string, std::string> stateOf(const std::filesystem::path& folder) 
     return state;
 }
 
-// The names of the temporary files' form in `folder`.
-std::set<std::string> temporariesIn(const std::filesystem::path& folder) {
-    std::set<std::string> names;
-    for (const auto& [name, what] : stateOf(folder))
-        if (name.rfind(".kav-", 0) == 0) names.insert(name);
-    return names;
-}
-
 struct WatchedRun {
     int status = -1;  // as kavtest::ProgramResult's, -1 when it had to be killed
     std::string output;
@@ -287,7 +280,7 @@ TEST(PasteSave, OutputsThatAreNotPlainFilesAndSignalsDuringTheWrite) {
          link("gone.jpg", "dangling.jpg"),
          0,
          253,
-         "it is a symbolic link to \"gone.jpg\", which does not exist",
+         "it is a symbolic link to \"gone.jpg\", which leads to no file",
          nullptr,
          {}},
         {"SIGQUIT while the result is written",

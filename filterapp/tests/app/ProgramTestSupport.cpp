@@ -82,6 +82,20 @@ pid_t endedProcess() {
     return child;
 }
 
+std::set<std::string> namesIn(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename().native());
+    return names;
+}
+
+std::set<std::string> temporariesIn(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const std::string& name : namesIn(folder))
+        if (name.rfind(".kav-", 0) == 0) names.insert(name);
+    return names;
+}
+
 ProgramHome::ProgramHome() {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     // Full allocation stacks, so that the leak suppressions recognise Qt's own objects.

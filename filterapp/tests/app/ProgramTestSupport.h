@@ -4,6 +4,8 @@
 
 #include <sys/types.h>
 
+#include <filesystem>
+#include <set>
 #include <string>
 
 #include "ProgramRun.h"
@@ -25,6 +27,11 @@ std::string samplePath(const std::string& name);
 
 // A process id that no longer runs: a child that has ended and been reaped.
 pid_t endedProcess();
+
+// The names in `folder`, as the bytes the file system holds.
+std::set<std::string> namesIn(const std::filesystem::path& folder);
+// The temporary files of saves in `folder`.
+std::set<std::string> temporariesIn(const std::filesystem::path& folder);
 
 // A home of the test's own in which the programs run without a display (Qt's offscreen
 // platform), with the application logger at debug level.

@@ -7,6 +7,7 @@
 #include <QtTest>
 #include <atomic>
 #include <map>
+#include <new>
 #include <vector>
 
 #include "common/UIContext.h"
@@ -68,6 +69,29 @@ private Q_SLOTS:
         QCOMPARE(afterSync, 2);
         QCOMPARE(order, (std::vector<int>{1, 2}));
         QVERIFY(ranOnGui);
+    }
+
+    // What the work throws on the GUI thread (memory or a thread it could not get) reaches the
+    // thread that waits for it, and not the event loop.
+    void postSyncHandsWhatTheWorkThrowsToTheWaitingThread() {
+        QObject receiver;
+        ui::UIContext context(&receiver);
+        bool caught = false;
+        bool returned = false;
+        QThread* worker = QThread::create([&] {
+            try {
+                context.postSync([] { throw std::bad_alloc(); });
+                returned = true;
+            } catch (const std::bad_alloc&) {
+                caught = true;
+            }
+        });
+        worker->start();
+        QTRY_VERIFY_WITH_TIMEOUT(worker->isFinished(), 30000);
+        QVERIFY(worker->wait());
+        delete worker;
+        QVERIFY(caught);
+        QVERIFY(!returned);
     }
 
     void postSyncOnTheReceiversThreadRunsAtOnce() {

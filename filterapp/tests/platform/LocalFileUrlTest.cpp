@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "TempDir.h"
 #include "platform/LocalFileUrl.h"
 
 namespace {
 
 using ui::platform::localFilePath;
 using ui::platform::localFileUrl;
+using ui::platform::sameLocalFile;
 
 // Every byte of a name comes back, those that are not UTF-8 included, and the characters that
 // mean something in a URL ('#', '?', '%') stay part of the name.
@@ -37,6 +39,35 @@ TEST(LocalFileUrl, AUtf8NameGivesQtsOwnUrl) {
         EXPECT_EQ(localFileUrl(path), QUrl::fromLocalFile(QString::fromUtf8(path)));
     }
     EXPECT_EQ(localFilePath(QUrl(QStringLiteral("https://example.org/a.jpg"))), "");
+}
+
+// One file however it is named: a link to it, a path through "..", a name that is not UTF-8;
+// another file, or one that does not exist, is not it.
+TEST(LocalFileUrl, SameLocalFileFollowsLinksAndSpellings) {
+    TempDir dir;
+    const std::string folder = dir.path.string();
+    const std::string photo = folder + "/caf\xE9.jpg";
+    writeFileDirectly(photo, "photo");
+    writeFileDirectly(folder + "/other.jpg", "other");
+    boost::filesystem::create_symlink(photo, folder + "/link.jpg");
+    boost::filesystem::create_directories(folder + "/sub");
+    const auto url = [](const std::string& path) {
+        return localFileUrl(QByteArray::fromStdString(path));
+    };
+    struct Case {
+        std::string path;
+        bool same;
+    };
+    const Case cases[] = {{photo, true},
+                          {folder + "/link.jpg", true},
+                          {folder + "/sub/../caf\xE9.jpg", true},
+                          {folder + "/other.jpg", false},
+                          {folder + "/gone.jpg", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(sameLocalFile(url(c.path), url(photo)), c.same);
+    }
+    EXPECT_FALSE(sameLocalFile(QUrl(QStringLiteral("https://example.org/a.jpg")), url(photo)));
 }
 
 }  // namespace

@@ -352,19 +352,13 @@ class ToolsTest(unittest.TestCase):
             # The position shows at once, the photograph loads once the steps stop: its notice
             # comes with the load, which also clears the preview's "rendered" until the first
             # render of the photograph switched to arrives.
-            try:
-                s.confirm_popup()
-            except AssertionError:
-                # Whether the notice's window is on the display at all, and whether the notice
-                # is silenced in the store, for the log of the run.
-                s.save_display_picture(os.path.join(self.shots, name + "-no-notice.png"))
-                with open(os.path.join(store, "Kav Collection.conf")) as settings:
-                    print("settings while no notice shows:", settings.read())
-                raise
+            s.confirm_popup()
             s.wait_for_property(PREVIEW, "rendered", True)
             shown(name, grey)
+        # At debug level a render is logged with its request when it is cancelled or fails: no
+        # loupe render of an empty rectangle is among them.
         log = s.program.log_text()
-        self.assertNotIn("w=0,h=0", log)
+        self.assertIsNone(re.search(r"type: Loupe [^\]]*w=0, h=0", log))
         self.assertNotIn("Can't process scaled", log)
         self.assertNotIn("Sub-image refused", log)
         self.assertEqual(s.qmlWarnings(), [])

@@ -117,7 +117,7 @@ private:
         int32_t outFirst = 0;
     };
 
-    // Where rows [first, end) of the domain are prepared: their slots, or the thread's scratch
+    // Where rows [first, end) of the domain are prepared: their slots, or the piece's scratch
     // when no rows are held. Sets `planes` to the rows' planes.
     WorkingBand rowsAt(int32_t first, int32_t end, PieceScratch& scratch, BandPlanes& planes);
     // Those rows read from the source and prepared.

@@ -215,7 +215,6 @@ bool readLayout(TIFF* tif, const std::string& path, Layout& l, ImageStatus& stat
         // Let the codec hand out RGB.
         TIFFSetField(tif, TIFFTAG_JPEGCOLORMODE, JPEGCOLORMODE_RGB);
         l.photometric = PHOTOMETRIC_RGB;
-        l.planar = PLANARCONFIG_CONTIG;
     }
     return checkDimensions(l.width, l.height, status);
 }

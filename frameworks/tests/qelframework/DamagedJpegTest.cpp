@@ -58,8 +58,6 @@ public:
             quote(path("detailed.ppm")));
         runTool("cjpeg -quality 95 " + quote(path("detailed.ppm")) + " > " +
                 quote(path("detailed.jpg")));
-        runTool("cjpeg -quality 95 -progressive " + quote(path("detailed.ppm")) + " > " +
-                quote(path("detailed-progressive.jpg")));
         runTool("convert " + quote(path("picture.ppm")) + " -depth 8 -compress none " +
                 quote(path("plain.tif")));
         runTool("tiffcp -c jpeg:90 -r 48 " + quote(path("plain.tif")) + " " +
@@ -122,6 +120,29 @@ TEST_P(DamagedFile, IsRefusedWithTheReasonHeldAndOnDemand) {
     }
     EXPECT_EQ(status.GetCode(), Qel::ImageStatusCode::ReadError) << status.GetMessage();
     EXPECT_NE(status.GetMessage().find(reason), std::string::npos) << status.GetMessage();
+}
+
+// A scan whose decoding ended early, whatever ended it, shows as the data skipped before the end
+// marker: that is what refuses these files, and the reason says so.
+TEST(DamagedJpeg, ScanDataSkippedBeforeTheEndMarkerIsTheReason) {
+    const std::vector<std::function<Bytes()>> makers = {
+        [] { return qeltest::zeroHole(pictures().bytes("detailed.jpg"), 20000); },
+        [] { return qeltest::changedInScan(pictures().bytes("detailed.jpg"), 0, 58); },
+        [] { return qeltest::paddedBeforeEnd(pictures().bytes("baseline.jpg"), 40); }};
+    for (std::size_t i = 0; i < makers.size(); ++i) {
+        SCOPED_TRACE(i);
+        qeltest::TempDir dir;
+        const std::string path = dir.file("damaged.jpg");
+        qeltest::writeBytes(path, makers[i]());
+        Qel::ImageStatus status;
+        Qel::Progress progress;
+        EXPECT_EQ(ImagePtr(Qel::LoadFullImage(path, -1, {}, status, progress)), nullptr);
+        const std::string& message = status.GetMessage();
+        EXPECT_NE(message.find(path + " is damaged: Corrupt JPEG data: "), std::string::npos)
+            << message;
+        EXPECT_NE(message.find(" extraneous bytes before marker 0xd9"), std::string::npos)
+            << message;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -147,10 +147,12 @@ TEST_F(AtomicFileTest, ALinkStaysALinkAndTheFileItLeadsToIsReplaced) {
     std::filesystem::create_symlink("link.jpg", at("chain.jpg"));
     std::filesystem::create_symlink(at("photos/real.jpg"), at("absolute.jpg"));
     std::filesystem::create_symlink("gone.jpg", at("dangling.jpg"));
+    std::filesystem::create_symlink("dangling.jpg", at("to-dangling.jpg"));
     std::filesystem::create_symlink("loop-b.jpg", at("loop-a.jpg"));
     std::filesystem::create_symlink("loop-a.jpg", at("loop-b.jpg"));
-    const std::set<std::string> names = {"photos",       "link.jpg",   "chain.jpg", "absolute.jpg",
-                                         "dangling.jpg", "loop-a.jpg", "loop-b.jpg"};
+    const std::set<std::string> names = {"photos",       "link.jpg",     "chain.jpg",
+                                         "absolute.jpg", "dangling.jpg", "to-dangling.jpg",
+                                         "loop-a.jpg",   "loop-b.jpg"};
     struct Case {
         std::string link;
         std::string failure;  // the message, empty when the file is replaced
@@ -159,7 +161,10 @@ TEST_F(AtomicFileTest, ALinkStaysALinkAndTheFileItLeadsToIsReplaced) {
          {Case{"link.jpg", ""}, Case{"chain.jpg", ""}, Case{"absolute.jpg", ""},
           Case{"dangling.jpg",
                "Cannot replace \"" + at("dangling.jpg") +
-                   "\": it is a symbolic link to \"gone.jpg\", which does not exist"},
+                   "\": it is a symbolic link to \"gone.jpg\", which leads to no file"},
+          Case{"to-dangling.jpg",
+               "Cannot replace \"" + at("to-dangling.jpg") +
+                   "\": it is a symbolic link to \"dangling.jpg\", which leads to no file"},
           Case{"loop-a.jpg", "Cannot read the state of \"" + at("loop-a.jpg") +
                                  "\": Too many levels of symbolic links"}}) {
         SCOPED_TRACE(c.link);

@@ -249,23 +249,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "40 extraneous bytes before marker 0xda"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(LoaderTest, JpegWithBytesSkippedBeforeItsEndMarkerDecodesAsDjpegDoes) {
-    std::string bytes = jpegFixture("baseline");
-    bytes.insert(bytes.size() - 2, std::string(5, '\0'));
-    RecordingWriter log;
-    kav::test::LoadedImage<JpegLoader> jpeg(bytes);
-    ASSERT_TRUE(jpeg.loader.Init());
-    ASSERT_TRUE(jpeg.decode());
-    EXPECT_FALSE(jpeg.loader.DecodeIncomplete());
-    EXPECT_TRUE(jpeg.image.bytes == readBytes(loaderFixture("jpeg/baseline.djpeg")));
-}
-
-// Up to eight bytes after the scan are a camera's padding; bytes between the header's segments
-// are no image data at all.
+// Up to eight bytes after the scan (zeros or others) are a camera's padding; bytes between the
+// header's segments are no image data at all.
 TEST_F(LoaderTest, JpegWithPaddingOrBytesBetweenHeaderSegmentsDecodesAsDjpegDoes) {
     const std::string baseline = jpegFixture("baseline");
-    for (const std::string& bytes :
-         {leftOverBeforeEnd(8), leftOverBefore(baseline, baseline.find("\xff\xda"), 40)}) {
+    const std::string fiveZeros = std::string(baseline).insert(baseline.size() - 2, 5, '\0');
+    for (const std::string& bytes : {fiveZeros, leftOverBeforeEnd(8),
+                                     leftOverBefore(baseline, baseline.find("\xff\xda"), 40)}) {
         RecordingWriter log;
         kav::test::LoadedImage<JpegLoader> jpeg(bytes);
         ASSERT_TRUE(jpeg.loader.Init());

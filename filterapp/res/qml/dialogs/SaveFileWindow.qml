@@ -66,6 +66,8 @@ Window {
                 objectName: "saveFolderLabel"
                 Layout.fillWidth: true
                 text: SaveAsGuard.folderPath(folderModel.folder)
+                // The end of a long path holds the folder's own name: the start gives way.
+                elide: Text.ElideLeft
                 color: "#e0e0e0"
             }
         }

@@ -42,7 +42,7 @@ Item {
 
         onAccepted: {
             Settings.lastSaveDialogPath = Folders.folderOf(fileUrl)
-            SaveAsGuard.saveAs(fileUrl, true)
+            ImageContainer.saveKeepingLastEdit(fileUrl)
         }
     }
 
@@ -52,18 +52,16 @@ Item {
 
         onAccepted: {
             Settings.lastSaveDialogPath = Folders.folderOf(fileUrl)
-            SaveAsGuard.saveAs(fileUrl, false)
+            SaveAsGuard.saveAs(fileUrl)
         }
     }
 
-    // No to replacing a file brings the dialog back for another name.
+    // No to replacing a file brings our save window back for another name.
     Connections {
         target: SaveAsGuard
         function onReplaceDeclined() {
-            if (saveDialog.desktopDialog)
-                fileDialog.open()
-            else
-                saveWindow.show()
+            saveWindow.show()
+            saveWindow.requestActivate()
         }
     }
 }
