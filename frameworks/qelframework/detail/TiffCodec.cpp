@@ -305,6 +305,23 @@ int readTiles(TIFF* tif, const Layout& l, int plane, DecodeOutput& out, bool out
     return 1;
 }
 
+// A tile is read whole before its pixels are stored: its declared size must lie within what an
+// image may be, so that a few header bytes cannot make the decoder ask for terabytes.
+bool checkTiles(TIFF* tif, const std::string& path, ImageStatus& status) {
+    if (!TIFFIsTiled(tif)) return true;
+    uint32_t tileWidth = 0, tileHeight = 0;
+    TIFFGetField(tif, TIFFTAG_TILEWIDTH, &tileWidth);
+    TIFFGetField(tif, TIFFTAG_TILELENGTH, &tileHeight);
+    if (tileWidth <= kMaxSide && tileHeight <= kMaxSide &&
+        uint64_t{tileWidth} * tileHeight <= kMaxPixels)
+        return true;
+    status.Set(ImageStatusCode::ReadError,
+               "The TIFF file " + path + " is damaged: it declares tiles of " +
+                   std::to_string(tileWidth) + " x " + std::to_string(tileHeight) +
+                   " pixels, where a tile has at most 65535 pixels per side and 500 megapixels");
+    return false;
+}
+
 // Every plane's rows or tiles into `out`.
 int readPlanes(TIFF* tif, const Layout& l, int planes, DecodeOutput& out, bool out16,
                Reporter& reporter, const TiffErrorSink& sink) {
@@ -338,7 +355,7 @@ bool decodeTiff(const std::string& path, const DecodeRequest& request, DecodedIm
         if (TIFFGetField(file.tif, request.settingsTag, &text) && text) *request.settings = text;
     }
     Layout l;
-    if (!readLayout(file.tif, path, l, status)) return false;
+    if (!readLayout(file.tif, path, l, status) || !checkTiles(file.tif, path, status)) return false;
     image.width = static_cast<int>(l.width);
     image.height = static_cast<int>(l.height);
     // Palette colours are 8-bit whatever the width of the index.
