@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "filesystem/FileDescriptor.h"
+#include "imgio/tiff_tile_limit.h"
 #include "qelframework/ImageRows.h"
 #include "qelframework/Logging.h"
 #include "qelframework/detail/DecodeOutput.h"
@@ -305,20 +306,19 @@ int readTiles(TIFF* tif, const Layout& l, int plane, DecodeOutput& out, bool out
     return 1;
 }
 
-// A tile is read whole before its pixels are stored: its declared size must lie within what an
-// image may be, so that a few header bytes cannot make the decoder ask for terabytes.
+// A tile is read whole before its pixels are stored: its declared size is checked first.
 bool checkTiles(TIFF* tif, const std::string& path, ImageStatus& status) {
     if (!TIFFIsTiled(tif)) return true;
     uint32_t tileWidth = 0, tileHeight = 0;
     TIFFGetField(tif, TIFFTAG_TILEWIDTH, &tileWidth);
     TIFFGetField(tif, TIFFTAG_TILELENGTH, &tileHeight);
-    if (tileWidth <= kMaxSide && tileHeight <= kMaxSide &&
-        uint64_t{tileWidth} * tileHeight <= kMaxPixels)
-        return true;
+    if (kav::tiffTileSizeAllowed(tileWidth, tileHeight)) return true;
     status.Set(ImageStatusCode::ReadError,
                "The TIFF file " + path + " is damaged: it declares tiles of " +
                    std::to_string(tileWidth) + " x " + std::to_string(tileHeight) +
-                   " pixels, where a tile has at most 65535 pixels per side and 500 megapixels");
+                   " pixels, where a tile has at most " + std::to_string(kav::kMaxTiffTileSide) +
+                   " pixels per side and " + std::to_string(kav::kMaxTiffTilePixels / 1'000'000) +
+                   " megapixels");
     return false;
 }
 

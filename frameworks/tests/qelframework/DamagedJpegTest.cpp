@@ -206,6 +206,10 @@ INSTANTIATE_TEST_SUITE_P(
                                                         1048576);
                    },
                    " is damaged: it declares tiles of 1048576 x 1048576 pixels", true},
+        DamageCase{
+            "TiffDeclaringTilesOverThePixelLimit", "tif",
+            [] { return qeltest::declaredTileSize(pictures().bytes("tiles.tif"), 65520, 7632); },
+            " is damaged: it declares tiles of 65520 x 7632 pixels", true},
         DamageCase{"TiffDeclaringTilesOfNoWidth", "tif",
                    [] { return qeltest::declaredTileSize(pictures().bytes("tiles.tif"), 0, 16); },
                    " cannot be read: Cannot handle zero number of tiles", true},
