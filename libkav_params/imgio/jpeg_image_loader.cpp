@@ -14,6 +14,7 @@
 #include "debug/Log.h"
 #include "imgio/image_size_limit.h"
 #include "imgio/jpeg_damage.h"
+#include "imgio/jpeg_scan_limit.h"
 #include "imgio/loader_metadata_keys.h"
 #include "text/Convert.h"
 
@@ -36,6 +37,8 @@ struct ErrorManager {
     void (*standardMessage)(j_common_ptr, int) = nullptr;
     // The first warning that pixels were lost; empty when none.
     char damage[JMSG_LENGTH_MAX] = {};
+    // Tells which warnings lose pixels.
+    kav::JpegMessageJudge* judge = nullptr;
 };
 
 struct SourceManager {
@@ -44,6 +47,11 @@ struct SourceManager {
     std::vector<JOCTET> buffer;
     // The file ran out and an end-of-image marker was offered in its place.
     bool endInserted = false;
+    // Where the next read from the file starts, and the offset in the file of the bytes being
+    // handed over, which start at `base`.
+    std::uint64_t nextRead = 0;
+    std::uint64_t baseOffset = 0;
+    const JOCTET* base = nullptr;
 };
 
 // The outcomes of the two stretches of libjpeg calls; the callers log them, so
@@ -78,7 +86,7 @@ void logLibraryError(const char* message) {
 
 void JpegMessage(j_common_ptr info, int level) {
     auto* errors = reinterpret_cast<ErrorManager*>(info->err);
-    if (level < 0 && !errors->damage[0] && kav::jpegWarningLosesPixels(info)) {
+    if (errors->judge->losesPixels(info, level) && !errors->damage[0]) {
         (*info->err->format_message)(info, errors->damage);
     }
     errors->standardMessage(info, level);
@@ -96,13 +104,17 @@ void InitSource(j_decompress_ptr info) {
 boolean FillInputBuffer(j_decompress_ptr info) {
     SourceManager* source = sourceOf(info);
     const std::uint64_t count = source->file->Read(source->buffer.size(), source->buffer.data());
+    source->baseOffset = source->nextRead;
     if (count > 0) {
+        source->nextRead += count;
+        source->base = source->buffer.data();
         source->manager.next_input_byte = source->buffer.data();
         source->manager.bytes_in_buffer = static_cast<std::size_t>(count);
         return TRUE;
     }
     logMessage(__LINE__, LogLevel::Warning, "Jpeg error when reading");
     source->endInserted = true;
+    source->base = kFakeFileEnd;
     source->manager.next_input_byte = kFakeFileEnd;
     source->manager.bytes_in_buffer = sizeof(kFakeFileEnd);
     return TRUE;
@@ -124,12 +136,35 @@ void SkipInputData(j_decompress_ptr info, long count) {
 
 void TermSource(j_decompress_ptr /*info*/) {}
 
+std::uint64_t SourcePosition(const jpeg_decompress_struct& info) {
+    const auto* source = reinterpret_cast<const SourceManager*>(info.src);
+    return source->baseOffset +
+           static_cast<std::uint64_t>(source->manager.next_input_byte - source->base);
+}
+
+// Reads the file back at `offset` and returns to where libjpeg's next read starts.
+std::size_t ReadBack(SourceManager& source, std::uint64_t offset, unsigned char* bytes,
+                     std::size_t size) {
+    using File = kav::filesystem::RandomAccessFile;
+    std::size_t count = 0;
+    if (source.file->Seek(static_cast<std::int64_t>(offset), File::Begin)) {
+        count = static_cast<std::size_t>(source.file->Read(size, bytes));
+    }
+    if (!source.file->Seek(static_cast<std::int64_t>(source.nextRead), File::Begin)) return 0;
+    return count;
+}
+
 }  // namespace
 
 struct JpegLoader::Store {
     Metadata metadata;
     jpeg_decompress_struct decompressor{};
     ErrorManager errors{};
+    kav::JpegMessageJudge judge{
+        &SourcePosition, [this](std::uint64_t offset, unsigned char* bytes, std::size_t size) {
+            return ReadBack(source, offset, bytes, size);
+        }};
+    jpeg_progress_mgr scanLimit{};
     std::uint16_t orientation = 0;
     std::uint32_t width = 0;
     std::uint32_t height = 0;
@@ -152,12 +187,14 @@ Step JpegLoader::Store::readHeader() {
     errors.standardMessage = errors.manager.emit_message;
     errors.manager.emit_message = &JpegMessage;
     errors.damage[0] = '\0';
+    errors.judge = &judge;
     if (setjmp(errors.errorReturn) != 0) {
         return Step::LibraryError;
     }
     // Harmless on a decompressor never created; frees one of an earlier Init.
     jpeg_destroy_decompress(&decompressor);
     jpeg_create_decompress(&decompressor);
+    jpegLimitScans(decompressor, scanLimit);
     if (!file->Seek(0, kav::filesystem::RandomAccessFile::Begin)) {
         return Step::SeekFailed;
     }
@@ -171,6 +208,7 @@ Step JpegLoader::Store::readHeader() {
     source.file = file;
     source.buffer.resize(kReadBufferSize);
     source.endInserted = false;
+    source.nextRead = 0;
     decompressor.src = &source.manager;
     if (jpeg_read_header(&decompressor, TRUE) != JPEG_HEADER_OK) {
         return Step::HeaderNotRead;

@@ -17,6 +17,7 @@
 #include "imgio/image_size_limit.h"
 #include "imgio/premultiplied_alpha.h"
 #include "imgio/tiff_loader_store.h"
+#include "imgio/tiff_tile_limit.h"
 
 namespace kav::imgio {
 
@@ -345,7 +346,8 @@ Source TiffLoader::Store::GetRGBImageSourceFromTiled(const Progress& progress) {
         return {};
     }
     const std::uint32_t limit = GetMaxImageSide();
-    if (tileWidth == 0 || tileLength == 0 || tileWidth > limit || tileLength > limit) {
+    if (tileWidth == 0 || tileLength == 0 || tileWidth > limit || tileLength > limit ||
+        !kav::tiffTileSizeAllowed(tileWidth, tileLength)) {
         kav::debug::logf(__FILE__, __LINE__, LogLevel::Error, "Tile size %*x%* refused") %
             tileWidth % tileLength;
         return {};

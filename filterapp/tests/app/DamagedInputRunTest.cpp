@@ -4,10 +4,12 @@
 // damaged strip): status 254, the reason naming the file, and nothing written. A file with bytes
 // skipped before its end marker, as some cameras write it, is pasted. So are inputs that libjpeg
 // and libtiff decode with no more than a warning, or none: image data whose decoding ends before
-// the scan's data does (a hole of zeros, bytes changed mid-scan) and YCbCr samples stored
-// JPEG-compressed in separate planes are refused; a few padding bytes after the scan are not, and
-// EXIF entries whose values lie outside their block are left out of a TIFF result, which then
-// reads cleanly in tiffinfo and exiftool.
+// the scan's data does (a hole of zeros, bytes changed mid-scan, bytes left over after the scan),
+// YCbCr samples stored JPEG-compressed in separate planes, a progressive file of thousands of
+// scans and a TIFF declaring tiles no image could have are refused, the input left as it was;
+// fill bytes after the scan, of any length, and bytes between a table segment and the next scan
+// are not, and EXIF entries whose values lie outside their block are left out of a TIFF result,
+// which then reads cleanly in tiffinfo and exiftool.
 
 #include <gtest/gtest.h>
 
@@ -115,9 +117,6 @@ FileBytes withWildExifCounts(const FileBytes& jpeg) {
                                          .build());
 }
 
-// The most bytes after a scan's data that are taken for a camera's padding.
-constexpr size_t kMostPadding = 8;
-
 struct InputCase {
     const char* name;  // the input's file name
     std::function<FileBytes(const std::function<FileBytes(const char*)>& made)> make;
@@ -126,7 +125,8 @@ struct InputCase {
     // For 254, what follows "<name> could not be decoded: The JPEG|TIFF file <path>"; for 0,
     // nothing: the output says "pasted to <result>".
     const char* reason;
-    const char* shows;  // also in the output (the reason's details, the log's warning)
+    // Also in the output (the reason's details, the log's warning); nullptr: nothing more.
+    const char* shows = nullptr;
 };
 
 TEST(DamagedInputRun, DecodesThatOnlyWarnAreJudgedByWhatTheyLose) {
@@ -145,6 +145,13 @@ TEST(DamagedInputRun, DecodesThatOnlyWarnAreJudgedByWhatTheyLose) {
                      in("rgb8.tif") + "'");
     kavtest::runTool("tiffcp -p separate -c jpeg -r 16 '" + in("rgb8.tif") + "' '" +
                      in("planar.tif") + "'");
+    kavtest::runTool("tiffcp -t -w 16 -l 16 '" + in("rgb8.tif") + "' '" + in("tiles.tif") + "'");
+    // A flat grey picture in two scans, the second an AC scan at full precision, each copy of
+    // which is a valid scan of its own.
+    kavtest::runTool("printf '0: 0-0, 0, 0;\\n0: 1-63, 0, 0;\\n' > '" + in("scans.txt") + "'");
+    kavtest::runTool("convert -size 1024x1024 xc:gray60 '" + in("flat.pgm") + "'");
+    kavtest::runTool("cjpeg -grayscale -scans '" + in("scans.txt") + "' '" + in("flat.pgm") +
+                     "' > '" + in("two-scans.jpg") + "'");
     const auto made = [&](const char* name) { return qeltest::readBytes(in(name)); };
     std::filesystem::create_directory(in("results"));
 
@@ -159,12 +166,26 @@ TEST(DamagedInputRun, DecodesThatOnlyWarnAreJudgedByWhatTheyLose) {
         {"progressive-changed-58.jpg",
          [](const auto& f) { return qeltest::changedInScan(f("progressive.jpg"), 3, 58); },
          "out.jpg", 254, kLeftOver, "extraneous bytes before marker 0xc4"},
+        {"left-over-8.jpg",
+         [](const auto& f) { return qeltest::leftOverAfterScan(f("photo.jpg"), 0, 8); }, "out.jpg",
+         254, kLeftOver, "extraneous bytes before marker 0xd9"},
         {"planar.tif", [](const auto& f) { return f("planar.tif"); }, "out.jpg", 254,
-         " stores its JPEG-compressed YCbCr samples in separate planes, which are not supported",
-         ""},
-        {"camera-padded.jpg",
-         [](const auto& f) { return qeltest::paddedBeforeEnd(f("photo.jpg"), kMostPadding); },
-         "camera-padded.jpg", 0, "", ""},
+         " stores its JPEG-compressed YCbCr samples in separate planes, which are not supported"},
+        {"scans-10000.jpg",
+         [](const auto& f) { return qeltest::repeatedLastScan(f("two-scans.jpg"), 10000); },
+         "out.jpg", 254,
+         " is refused: it has more than 1000 scans, where a photograph has a few dozen at most"},
+        {"huge-tiles.tif",
+         [](const auto& f) { return qeltest::declaredTileSize(f("tiles.tif"), 1048576, 1048576); },
+         "out.jpg", 254, " is damaged: it declares tiles of 1048576 x 1048576 pixels"},
+        {"padded-64.jpg",
+         [](const auto& f) { return qeltest::paddedBeforeEnd(f("photo.jpg"), 64); },
+         "padded-64.jpg", 0, ""},
+        {"progressive-gap.jpg",
+         [](const auto& f) {
+             return qeltest::insertedBeforeScan(f("progressive.jpg"), 1, FileBytes(12, 0x00));
+         },
+         "progressive-gap.jpg", 0, ""},
         {"wild-exif.jpg", [](const auto& f) { return withWildExifCounts(f("photo.jpg")); },
          "wild-exif.tif", 0, "",
          "2 entries of the EXIF block whose values lie outside it are left out"},
@@ -175,10 +196,15 @@ TEST(DamagedInputRun, DecodesThatOnlyWarnAreJudgedByWhatTheyLose) {
         SCOPED_TRACE(c.name);
         const std::string input = in(c.name);
         qeltest::writeBytes(input, c.make(made));
+        const std::string checksum = "sha256sum < '" + input + "'";
+        const std::string before = kavtest::runTool(checksum);
         const std::string output = in(std::string("results/") + c.output);
         const kavtest::ProgramResult result = home.paste(program, input, edit, output);
         EXPECT_EQ(result.status, c.status) << result.output;
-        EXPECT_NE(result.output.find(c.shows), std::string::npos) << result.output;
+        if (c.shows) {
+            EXPECT_NE(result.output.find(c.shows), std::string::npos) << result.output;
+        }
+        EXPECT_EQ(kavtest::runTool(checksum), before) << "the input was changed";
         if (c.status != 0) {
             const std::string kind = input.ends_with(".tif") ? "TIFF" : "JPEG";
             EXPECT_NE(result.output.find(std::string(c.name) + " could not be decoded: The " +

@@ -4,6 +4,7 @@
 // code after setjmp only uses plain pointers.
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csetjmp>
@@ -18,6 +19,7 @@
 #include <jpeglib.h>
 
 #include "imgio/jpeg_damage.h"
+#include "imgio/jpeg_scan_limit.h"
 #include "qelframework/ImageRows.h"
 #include "qelframework/Logging.h"
 #include "qelframework/detail/DecodeFile.h"
@@ -38,6 +40,7 @@ struct ErrorManager {
     char message[JMSG_LENGTH_MAX];
     bool truncated;                // the file ended before the image data did
     char damage[JMSG_LENGTH_MAX];  // the first other warning of lost pixels; empty: none
+    kav::JpegMessageJudge* judge;  // tells which warnings lose pixels; an encoder has none
 };
 
 void onFatal(j_common_ptr cinfo) {
@@ -48,6 +51,7 @@ void onFatal(j_common_ptr cinfo) {
 
 void onMessage(j_common_ptr cinfo, int level) {
     auto* err = reinterpret_cast<ErrorManager*>(cinfo->err);
+    const bool losesPixels = err->judge && err->judge->losesPixels(cinfo, level);
     if (level < 0) {
         // libjpeg fills pixels it could not decode grey and goes on; the decode is refused.
         char text[JMSG_LENGTH_MAX];
@@ -56,7 +60,7 @@ void onMessage(j_common_ptr cinfo, int level) {
         const int code = cinfo->err->msg_code;
         if (code == JWRN_JPEG_EOF) {
             err->truncated = true;
-        } else if (!err->damage[0] && kav::jpegWarningLosesPixels(cinfo)) {
+        } else if (!err->damage[0] && losesPixels) {
             std::memcpy(err->damage, text, sizeof text);
         }
     }
@@ -70,11 +74,24 @@ void installErrors(jpeg_error_mgr& base) {
     base.emit_message = onMessage;
 }
 
+// The offset in the file of the next byte libjpeg's stdio source hands over.
+uint64_t sourcePosition(const jpeg_decompress_struct& cinfo, std::FILE* file) {
+    const long read = std::ftell(file);
+    return read < 0 ? 0 : static_cast<uint64_t>(read) - cinfo.src->bytes_in_buffer;
+}
+
 // Released on every way out, also when a pass's reader has gone and the band queue throws.
 struct DecodeState {
     jpeg_decompress_struct cinfo;
     ErrorManager err;
     std::FILE* file = nullptr;
+    kav::JpegMessageJudge judge{
+        [this](const jpeg_decompress_struct& cinfo) { return sourcePosition(cinfo, file); },
+        [this](uint64_t offset, unsigned char* bytes, size_t size) {
+            const ssize_t count = ::pread(fileno(file), bytes, size, static_cast<off_t>(offset));
+            return count < 0 ? size_t{0} : static_cast<size_t>(count);
+        }};
+    jpeg_progress_mgr scanLimit{};
     bool created = false;
     ~DecodeState() {
         if (created) jpeg_destroy_decompress(&cinfo);
@@ -230,8 +247,10 @@ bool decodeJpeg(const std::string& path, const DecodeRequest& request, DecodedIm
     }
     s.cinfo.err = &s.err.base;
     installErrors(s.err.base);
+    s.err.judge = &s.judge;
     jpeg_create_decompress(&s.cinfo);
     s.created = true;
+    kav::jpegLimitScans(s.cinfo, s.scanLimit);
 
     JOCTET* icc = nullptr;
     unsigned iccLength = 0;
@@ -265,6 +284,9 @@ bool decodeJpeg(const std::string& path, const DecodeRequest& request, DecodedIm
             if (result == 0 && s.err.base.msg_code == JERR_OUT_OF_MEMORY) {
                 status.Set(ImageStatusCode::OutOfMemory,
                            "Not enough memory to load " + path + ": " + s.err.message);
+            } else if (result == 0 && s.err.base.msg_code == kav::kJpegTooManyScans) {
+                status.Set(ImageStatusCode::ReadError, std::string("The JPEG file ") + path +
+                                                           " is refused: it has " + s.err.message);
             } else if (result == 0) {
                 status.Set(ImageStatusCode::ReadError,
                            std::string("The JPEG file ") + path + " is damaged: " + s.err.message);

@@ -46,7 +46,8 @@ bool jpegWarningTextLosesPixels(const char* text) {
         const char* format = messages.jpeg_message_table[code];
         int numbers[2] = {0, 0};
         if (format && matchesFormat(format, text, numbers, 2))
-            return kav::jpegWarningLosesPixels(code, numbers[0], numbers[1], false);
+            return kav::jpegWarningLosesPixels(code, numbers[0], numbers[1],
+                                               kav::JpegSkippedBytes::Unseen);
     }
     return true;
 }

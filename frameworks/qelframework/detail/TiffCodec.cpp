@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "filesystem/FileDescriptor.h"
+#include "imgio/tiff_tile_limit.h"
 #include "qelframework/ImageRows.h"
 #include "qelframework/Logging.h"
 #include "qelframework/detail/DecodeOutput.h"
@@ -305,6 +306,22 @@ int readTiles(TIFF* tif, const Layout& l, int plane, DecodeOutput& out, bool out
     return 1;
 }
 
+// A tile is read whole before its pixels are stored: its declared size is checked first.
+bool checkTiles(TIFF* tif, const std::string& path, ImageStatus& status) {
+    if (!TIFFIsTiled(tif)) return true;
+    uint32_t tileWidth = 0, tileHeight = 0;
+    TIFFGetField(tif, TIFFTAG_TILEWIDTH, &tileWidth);
+    TIFFGetField(tif, TIFFTAG_TILELENGTH, &tileHeight);
+    if (kav::tiffTileSizeAllowed(tileWidth, tileHeight)) return true;
+    status.Set(ImageStatusCode::ReadError,
+               "The TIFF file " + path + " is damaged: it declares tiles of " +
+                   std::to_string(tileWidth) + " x " + std::to_string(tileHeight) +
+                   " pixels, where a tile has at most " + std::to_string(kav::kMaxTiffTileSide) +
+                   " pixels per side and " + std::to_string(kav::kMaxTiffTilePixels / 1'000'000) +
+                   " megapixels");
+    return false;
+}
+
 // Every plane's rows or tiles into `out`.
 int readPlanes(TIFF* tif, const Layout& l, int planes, DecodeOutput& out, bool out16,
                Reporter& reporter, const TiffErrorSink& sink) {
@@ -338,7 +355,7 @@ bool decodeTiff(const std::string& path, const DecodeRequest& request, DecodedIm
         if (TIFFGetField(file.tif, request.settingsTag, &text) && text) *request.settings = text;
     }
     Layout l;
-    if (!readLayout(file.tif, path, l, status)) return false;
+    if (!readLayout(file.tif, path, l, status) || !checkTiles(file.tif, path, status)) return false;
     image.width = static_cast<int>(l.width);
     image.height = static_cast<int>(l.height);
     // Palette colours are 8-bit whatever the width of the index.

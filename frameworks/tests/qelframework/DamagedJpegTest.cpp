@@ -2,10 +2,11 @@
 // of zeros, bytes changed mid-scan so that the scan's decoding ends before its data does, a
 // damaged restart marker, a progressive file missing scans, a header claiming far more pixels
 // than the file holds, a JPEG-compressed TIFF with a damaged strip or tile) is refused, by the
-// held load and by every pass of an on-demand one, with the reason; warnings that leave every
-// pixel whole (up to eight bytes skipped before the end marker) do not stop a load, whose pixels
-// are then djpeg's. A file of several scans whose coefficients need more memory than a decode may
-// take is refused as such before libjpeg allocates them.
+// held load and by every pass of an on-demand one, with the reason; so are a file of more scans
+// than a decode reads and a TIFF declaring tiles no image could have. Warnings that leave every
+// pixel whole (fill bytes skipped before the end marker, bytes between segments) do not stop a
+// load, whose pixels are then djpeg's. A file of several scans whose coefficients need more
+// memory than a decode may take is refused as such before libjpeg allocates them.
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,9 @@ using qeltest::cutInLargestScan;
 using qeltest::cutWithEndMarker;
 using qeltest::ImagePtr;
 using qeltest::quote;
+
+// The most scans a decode reads.
+constexpr size_t kMostScans = 1000;
 
 const Qel::Dictionary kOnDemand{{Qel::kImageLoadOptionPixelsOnDemand, Qel::Value(true)}};
 
@@ -64,6 +68,13 @@ public:
                 quote(path("jpeg.tif")));
         runTool("tiffcp -c jpeg:90 -t -w 64 -l 64 " + quote(path("plain.tif")) + " " +
                 quote(path("jpeg-tiles.tif")));
+        runTool("tiffcp -t -w 16 -l 16 " + quote(path("plain.tif")) + " " +
+                quote(path("tiles.tif")));
+        // A grey picture in two scans, the second an AC scan at full precision: each copy of it
+        // is a valid scan of its own.
+        runTool("printf '0: 0-0, 0, 0;\\n0: 1-63, 0, 0;\\n' > " + quote(path("scans.txt")));
+        runTool("cjpeg -grayscale -scans " + quote(path("scans.txt")) + " " +
+                quote(path("picture.ppm")) + " > " + quote(path("two-scans.jpg")));
     }
     std::string path(const std::string& name) const { return m_dir.file(name); }
     Bytes bytes(const std::string& name) const { return qeltest::readBytes(path(name)); }
@@ -128,7 +139,7 @@ TEST(DamagedJpeg, ScanDataSkippedBeforeTheEndMarkerIsTheReason) {
     const std::vector<std::function<Bytes()>> makers = {
         [] { return qeltest::zeroHole(pictures().bytes("detailed.jpg"), 20000); },
         [] { return qeltest::changedInScan(pictures().bytes("detailed.jpg"), 0, 58); },
-        [] { return qeltest::paddedBeforeEnd(pictures().bytes("baseline.jpg"), 40); }};
+        [] { return qeltest::leftOverAfterScan(pictures().bytes("baseline.jpg"), 0, 40); }};
     for (std::size_t i = 0; i < makers.size(); ++i) {
         SCOPED_TRACE(i);
         qeltest::TempDir dir;
@@ -174,13 +185,34 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"BytesChangedMidScan", "jpg",
                    [] { return qeltest::changedInScan(pictures().bytes("detailed.jpg"), 0, 58); },
                    " is damaged: Corrupt JPEG data: ", false},
+        // Before the next scan's tables.
         DamageCase{
-            "ProgressiveBytesLeftOverBeforeTheNextScan", "jpg",
-            [] { return qeltest::leftOverBeforeScan(pictures().bytes("progressive.jpg"), 1, 40); },
-            " is damaged: Corrupt JPEG data: 40 extraneous bytes before marker 0xda", false},
-        DamageCase{"FortyBytesLeftOverBeforeTheEndMarker", "jpg",
-                   [] { return qeltest::paddedBeforeEnd(pictures().bytes("baseline.jpg"), 40); },
-                   " is damaged: Corrupt JPEG data: ", false},
+            "ProgressiveBytesLeftOverAfterAScan", "jpg",
+            [] { return qeltest::leftOverAfterScan(pictures().bytes("progressive.jpg"), 0, 40); },
+            " is damaged: Corrupt JPEG data: ", false},
+        DamageCase{
+            "FortyBytesLeftOverBeforeTheEndMarker", "jpg",
+            [] { return qeltest::leftOverAfterScan(pictures().bytes("baseline.jpg"), 0, 40); },
+            " is damaged: Corrupt JPEG data: ", false},
+        DamageCase{
+            "OneScanMoreThanADecodeReads", "jpg",
+            [] { return qeltest::repeatedLastScan(pictures().bytes("two-scans.jpg"), kMostScans); },
+            " is refused: it has more than 1000 scans, where a photograph has a few dozen "
+            "at most",
+            false},
+        DamageCase{"TiffDeclaringHugeTiles", "tif",
+                   [] {
+                       return qeltest::declaredTileSize(pictures().bytes("tiles.tif"), 1048576,
+                                                        1048576);
+                   },
+                   " is damaged: it declares tiles of 1048576 x 1048576 pixels", true},
+        DamageCase{
+            "TiffDeclaringTilesOverThePixelLimit", "tif",
+            [] { return qeltest::declaredTileSize(pictures().bytes("tiles.tif"), 65520, 7632); },
+            " is damaged: it declares tiles of 65520 x 7632 pixels", true},
+        DamageCase{"TiffDeclaringTilesOfNoWidth", "tif",
+                   [] { return qeltest::declaredTileSize(pictures().bytes("tiles.tif"), 0, 16); },
+                   " cannot be read: Cannot handle zero number of tiles", true},
         DamageCase{"DamagedRestartMarker", "jpg",
                    [] { return qeltest::damagedRestart(pictures().bytes("restarts.jpg")); },
                    " is damaged: Corrupt JPEG data: ", false},
@@ -226,18 +258,26 @@ Bytes ppmSamples(const std::string& path, size_t count) {
     return Bytes(ppm.end() - static_cast<std::ptrdiff_t>(count), ppm.end());
 }
 
-// Up to eight: a camera's padding.
-class PaddedJpeg : public ::testing::TestWithParam<size_t> {};
+// Bytes libjpeg skips and warns of that lose no pixel: fill of any length after the scan, which
+// some encoders leave, and bytes between a table segment and the next scan's header.
+struct SkippedBytesCase {
+    const char* name;
+    std::function<Bytes()> make;
+    const char* warning;  // djpeg's
+};
 
-TEST_P(PaddedJpeg, BytesSkippedBeforeTheEndMarkerKeepTheImageAsDjpegDecodesIt) {
+void PrintTo(const SkippedBytesCase& c, std::ostream* os) { *os << c.name; }
+
+class PaddedJpeg : public ::testing::TestWithParam<SkippedBytesCase> {};
+
+TEST_P(PaddedJpeg, BytesSkippedWithoutLossKeepTheImageAsDjpegDecodesIt) {
     qeltest::TempDir dir;
     const std::string path = dir.file("padded.jpg");
-    qeltest::writeBytes(path,
-                        qeltest::paddedBeforeEnd(pictures().bytes("baseline.jpg"), GetParam()));
+    qeltest::writeBytes(path, GetParam().make());
     const auto djpeg =
         qeltest::run("djpeg -ppm -outfile " + quote(dir.file("djpeg.ppm")) + " " + quote(path));
     ASSERT_EQ(djpeg.exitCode, 2) << "djpeg's status for warnings: " << djpeg.output;
-    ASSERT_NE(djpeg.output.find("extraneous bytes before marker 0xd9"), std::string::npos)
+    ASSERT_NE(djpeg.output.find(GetParam().warning), std::string::npos)
         << "the fixture is meant to warn: " << djpeg.output;
     const Bytes expected = ppmSamples(dir.file("djpeg.ppm"), 320 * 240 * 3);
 
@@ -262,7 +302,68 @@ TEST_P(PaddedJpeg, BytesSkippedBeforeTheEndMarkerKeepTheImageAsDjpegDecodesIt) {
     EXPECT_TRUE(passed == expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(FiveAndEight, PaddedJpeg, ::testing::Values(size_t{5}, size_t{8}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PaddedJpeg,
+    ::testing::Values(
+        SkippedBytesCase{
+            "SixteenZeros",
+            [] { return qeltest::paddedBeforeEnd(pictures().bytes("baseline.jpg"), 16); },
+            "extraneous bytes before marker 0xd9"},
+        SkippedBytesCase{
+            "TwentyFourZeros",
+            [] { return qeltest::paddedBeforeEnd(pictures().bytes("baseline.jpg"), 24); },
+            "extraneous bytes before marker 0xd9"},
+        SkippedBytesCase{
+            "SixtyFourZeros",
+            [] { return qeltest::paddedBeforeEnd(pictures().bytes("baseline.jpg"), 64); },
+            "extraneous bytes before marker 0xd9"},
+        SkippedBytesCase{
+            "TenThousandZeros",
+            [] { return qeltest::paddedBeforeEnd(pictures().bytes("baseline.jpg"), 10000); },
+            "extraneous bytes before marker 0xd9"},
+        SkippedBytesCase{"TwelveZerosBeforeALaterScan",
+                         [] {
+                             return qeltest::insertedBeforeScan(pictures().bytes("progressive.jpg"),
+                                                                1, Bytes(12, 0x00));
+                         },
+                         "12 extraneous bytes before marker 0xda"},
+        SkippedBytesCase{"TwelveDataBytesBeforeALaterScan",
+                         [] {
+                             return qeltest::insertedBeforeScan(pictures().bytes("progressive.jpg"),
+                                                                1, Bytes(12, 0x21));
+                         },
+                         "12 extraneous bytes before marker 0xda"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The fill is judged byte by byte, as far as libjpeg counts it: a byte of data there, the farthest
+// from the marker that djpeg's warning counts, refuses the file; one byte farther, in what the bit
+// buffer took with the scan's last bits, it does not.
+TEST(DamagedJpeg, ADataByteAmongTheFillIsDamageWhereLibjpegCountsIt) {
+    qeltest::TempDir dir;
+    const std::string path = dir.file("padded.jpg");
+    const Bytes padded = qeltest::paddedBeforeEnd(pictures().bytes("baseline.jpg"), 64);
+    qeltest::writeBytes(path, padded);
+    const std::string warning = qeltest::run("djpeg -outfile /dev/null " + quote(path)).output;
+    const size_t counted = std::strtoul(warning.substr(warning.find(':') + 1).c_str(), nullptr, 10);
+    ASSERT_GT(counted, 8u) << warning;
+    for (const size_t at : {counted, counted + 1}) {
+        SCOPED_TRACE(at);
+        Bytes withData = padded;
+        withData[withData.size() - 2 - at] = 0x21;
+        qeltest::writeBytes(path, withData);
+        Qel::ImageStatus status;
+        Qel::Progress progress;
+        const ImagePtr image(Qel::LoadFullImage(path, -1, {}, status, progress));
+        EXPECT_EQ(image == nullptr, at == counted) << status.GetMessage();
+        if (at == counted) {
+            EXPECT_NE(status.GetMessage().find(
+                          path + " is damaged: Corrupt JPEG data: " + std::to_string(counted) +
+                          " extraneous bytes before marker 0xd9"),
+                      std::string::npos)
+                << status.GetMessage();
+        }
+    }
+}
 
 TEST(DamagedJpeg, IntactJpegCompressedTiffLoads) {
     Qel::ImageStatus status;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace qeltest {
 
@@ -77,13 +78,43 @@ FileBytes changedInScan(FileBytes jpeg, size_t scan, size_t count) {
     return jpeg;
 }
 
-FileBytes leftOverBeforeScan(FileBytes jpeg, size_t scan, size_t count) {
-    const std::vector<size_t> starts = scanStarts(jpeg);
-    if (scan + 1 >= starts.size()) throw std::runtime_error("no such scan");
+// `count` bytes that look like image data: no FF byte.
+FileBytes imageLikeData(size_t count) {
     FileBytes data;
     for (size_t i = 0; i < count; ++i) data.push_back(static_cast<uint8_t>(0x21 + i % 0x50));
-    jpeg.insert(jpeg.begin() + static_cast<std::ptrdiff_t>(starts[scan]), data.begin(), data.end());
+    return data;
+}
+
+FileBytes leftOverAfterScan(FileBytes jpeg, size_t scan, size_t count) {
+    const std::vector<size_t> starts = scanStarts(jpeg);
+    if (scan + 1 >= starts.size()) throw std::runtime_error("no such scan");
+    // The first marker after the scan's header that is neither a stuffed byte, a restart marker
+    // nor fill.
+    size_t at = starts[scan] + 2 + (jpeg[starts[scan] + 2] << 8 | jpeg[starts[scan] + 3]);
+    while (at + 1 < jpeg.size() &&
+           !(jpeg[at] == 0xFF && jpeg[at + 1] != 0x00 && jpeg[at + 1] != 0xFF &&
+             (jpeg[at + 1] < 0xD0 || jpeg[at + 1] > 0xD7)))
+        ++at;
+    const FileBytes data = imageLikeData(count);
+    jpeg.insert(jpeg.begin() + static_cast<std::ptrdiff_t>(at), data.begin(), data.end());
     return jpeg;
+}
+
+FileBytes insertedBeforeScan(FileBytes jpeg, size_t scan, const FileBytes& bytes) {
+    const std::vector<size_t> starts = scanStarts(jpeg);
+    if (scan + 1 >= starts.size()) throw std::runtime_error("no such scan");
+    jpeg.insert(jpeg.begin() + static_cast<std::ptrdiff_t>(starts[scan]), bytes.begin(),
+                bytes.end());
+    return jpeg;
+}
+
+FileBytes repeatedLastScan(const FileBytes& jpeg, size_t copies) {
+    const std::vector<size_t> starts = scanStarts(jpeg);
+    const auto last = jpeg.begin() + static_cast<std::ptrdiff_t>(starts[starts.size() - 2]);
+    const FileBytes scan(last, jpeg.end() - 2);
+    FileBytes repeated(jpeg.begin(), last);
+    for (size_t i = 0; i < copies; ++i) repeated.insert(repeated.end(), scan.begin(), scan.end());
+    return closed(std::move(repeated));
 }
 
 FileBytes cutInLargestScan(const FileBytes& jpeg) {
@@ -116,8 +147,8 @@ FileBytes claimedSize(FileBytes jpeg, uint16_t side) {
     return jpeg;
 }
 
-FileBytes paddedBeforeEnd(FileBytes jpeg, size_t count) {
-    jpeg.insert(jpeg.end() - 2, count, 0x00);
+FileBytes paddedBeforeEnd(FileBytes jpeg, size_t count, uint8_t fill) {
+    jpeg.insert(jpeg.end() - 2, count, fill);
     return jpeg;
 }
 
@@ -136,6 +167,26 @@ FileBytes damagedSecondBlock(FileBytes tiff) {
     }
     if (offset == 0 || count == 0) throw std::runtime_error("no second strip");
     zero(tiff, offset + count / 3, offset + 2 * count / 3);
+    return tiff;
+}
+
+FileBytes declaredTileSize(FileBytes tiff, uint32_t width, uint32_t length) {
+    const auto u16 = [&](size_t at) { return static_cast<uint32_t>(tiff[at] | tiff[at + 1] << 8); };
+    const auto put = [&](size_t at, uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) tiff[at + i] = static_cast<uint8_t>(value >> (8 * i));
+    };
+    const size_t ifd = u16(4) | u16(6) << 16;
+    int found = 0;
+    for (uint32_t i = 0; i < u16(ifd); ++i) {
+        const size_t entry = ifd + 2 + i * 12;
+        const uint32_t tag = u16(entry);
+        if (tag != 322 && tag != 323) continue;  // TileWidth, TileLength: one LONG each
+        put(entry + 2, 4, 2);
+        put(entry + 4, 1, 4);
+        put(entry + 8, tag == 322 ? width : length, 4);
+        ++found;
+    }
+    if (found != 2) throw std::runtime_error("no tile size");
     return tiff;
 }
 

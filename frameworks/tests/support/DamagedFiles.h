@@ -20,18 +20,25 @@ FileBytes damagedRestart(FileBytes jpeg);
 FileBytes zeroHole(FileBytes jpeg, size_t count);
 // `count` bytes in the middle of scan `scan` (0: the first) changed, none of them into a marker.
 FileBytes changedInScan(FileBytes jpeg, size_t scan, size_t count);
-// `count` bytes of image-like data (no FF byte) inserted before the marker of scan `scan`: what a
-// decoder that ended the scan before leaves over.
-FileBytes leftOverBeforeScan(FileBytes jpeg, size_t scan, size_t count);
+// `count` bytes of image-like data (no FF byte) inserted right after the image data of scan `scan`
+// (0: the first), before the marker that follows it: what a decoder that ended the scan early
+// leaves over.
+FileBytes leftOverAfterScan(FileBytes jpeg, size_t scan, size_t count);
+// `bytes` inserted right before the marker of scan `scan`, after the segment that precedes it.
+FileBytes insertedBeforeScan(FileBytes jpeg, size_t scan, const FileBytes& bytes);
+// The last scan, from its marker to the end marker, repeated to make `copies` of it.
+FileBytes repeatedLastScan(const FileBytes& jpeg, size_t copies);
 // A file of several scans cut halfway through its largest scan, closed by an end marker.
 FileBytes cutInLargestScan(const FileBytes& jpeg);
 // A progressive file without its last scan, closed by an end marker.
 FileBytes withoutLastScan(const FileBytes& jpeg);
 // The frame header's size set to `side` x `side`.
 FileBytes claimedSize(FileBytes jpeg, uint16_t side);
-// Bytes of zero inserted before the end marker, as some cameras pad their files.
-FileBytes paddedBeforeEnd(FileBytes jpeg, size_t count);
+// `count` bytes of `fill` inserted before the end marker, as some encoders pad their files.
+FileBytes paddedBeforeEnd(FileBytes jpeg, size_t count, uint8_t fill = 0x00);
 // The middle third of the second strip or tile of a little-endian TIFF set to zero.
 FileBytes damagedSecondBlock(FileBytes tiff);
+// The tile size of a little-endian tiled TIFF declared `width` x `length`.
+FileBytes declaredTileSize(FileBytes tiff, uint32_t width, uint32_t length);
 
 }  // namespace qeltest

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -17,6 +20,8 @@
 #include "imgio/image_io_exception.h"
 #include "imgio/image_size_limit.h"
 #include "imgio/jpeg_image_loader.h"
+#include "imgio/jpeg_scan_limit.h"
+#include "support/Command.h"
 
 namespace kav::imgio {
 namespace {
@@ -187,10 +192,50 @@ std::string leftOverBeforeEnd(std::size_t count) {
     return leftOverBefore(jpeg, jpeg.size() - 2, count);
 }
 
-// Before the second scan's header: the first scan's data did not all decode.
-std::string leftOverBeforeSecondScan() {
+// Right after the first scan's data, before the marker that follows it (in a progressive file the
+// next scan's tables): the scan's data did not all decode.
+std::string leftOverAfterFirstScan() {
     const std::string jpeg = jpegFixture("progressive");
-    return leftOverBefore(jpeg, jpeg.find("\xff\xda", jpeg.find("\xff\xda") + 2), 40);
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(jpeg.at(at)); };
+    const std::size_t scan = jpeg.find("\xff\xda");
+    std::size_t at = scan + 2 + (byte(scan + 2) << 8 | byte(scan + 3));
+    while (byte(at) != 0xFF || byte(at + 1) == 0x00 ||
+           (byte(at + 1) >= 0xD0 && byte(at + 1) <= 0xD7))
+        ++at;
+    return leftOverBefore(jpeg, at, 40);
+}
+
+// `bytes` inserted before the end marker of the baseline file.
+std::string beforeEnd(const std::string& bytes) {
+    std::string jpeg = jpegFixture("baseline");
+    return jpeg.insert(jpeg.size() - 2, bytes);
+}
+
+// `count` zeros, the one `data` bytes before the marker made image data when `data` is not 0.
+std::string zerosWithData(std::size_t count, std::size_t data = 0) {
+    std::string zeros(count, '\0');
+    if (data != 0) zeros.at(count - data) = '!';
+    return zeros;
+}
+
+// How many of `count` zeros before the baseline file's end marker libjpeg counts as skipped, by
+// djpeg's warning: it leaves out what its bit buffer had already taken.
+std::size_t zerosLibjpegCounts(std::size_t count) {
+    char folder[] = "/tmp/kav-jpeg-XXXXXX";
+    if (::mkdtemp(folder) == nullptr) return 0;
+    const std::string path = std::string(folder) + "/padded.jpg";
+    std::ofstream(path, std::ios::binary) << beforeEnd(zerosWithData(count));
+    const std::string warning =
+        kav::test::commandOutput("djpeg " + kav::test::quoted(path) + " 2>&1 >/dev/null");
+    std::filesystem::remove_all(folder);
+    return static_cast<std::size_t>(
+        std::strtoul(warning.substr(warning.find(':') + 1).c_str(), nullptr, 10));
+}
+
+// `bytes` between the segment before the second scan (its tables) and the scan's header.
+std::string beforeSecondScan(const std::string& bytes) {
+    std::string jpeg = jpegFixture("progressive");
+    return jpeg.insert(jpeg.find("\xff\xda", jpeg.find("\xff\xda") + 2), bytes);
 }
 
 struct DamagedJpeg {
@@ -244,24 +289,100 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedJpeg{
             "BytesLeftOverBeforeTheEndMarker", [] { return leftOverBeforeEnd(40); },
             "the JPEG image data is damaged, the image is not decoded: Corrupt JPEG data: "},
-        DamagedJpeg{"BytesLeftOverAfterAProgressiveScan", [] { return leftOverBeforeSecondScan(); },
-                    "the JPEG image data is damaged, the image is not decoded: Corrupt JPEG data: "
-                    "40 extraneous bytes before marker 0xda"}),
+        DamagedJpeg{
+            "EightBytesLeftOverBeforeTheEndMarker", [] { return leftOverBeforeEnd(8); },
+            "the JPEG image data is damaged, the image is not decoded: Corrupt JPEG data: "},
+        DamagedJpeg{
+            "BytesLeftOverAfterAProgressiveScan", [] { return leftOverAfterFirstScan(); },
+            "the JPEG image data is damaged, the image is not decoded: Corrupt JPEG data: "}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Up to eight bytes after the scan (zeros or others) are a camera's padding; bytes between the
-// header's segments are no image data at all.
-TEST_F(LoaderTest, JpegWithPaddingOrBytesBetweenHeaderSegmentsDecodesAsDjpegDoes) {
+// Fill after the scan (zeros or 0xFF bytes, of any length) is an encoder's padding; bytes between
+// segments, in the header or before a later scan's header, are no image data at all.
+TEST_F(LoaderTest, JpegWithFillOrBytesBetweenSegmentsDecodesAsDjpegDoes) {
     const std::string baseline = jpegFixture("baseline");
-    const std::string fiveZeros = std::string(baseline).insert(baseline.size() - 2, 5, '\0');
-    for (const std::string& bytes : {fiveZeros, leftOverBeforeEnd(8),
-                                     leftOverBefore(baseline, baseline.find("\xff\xda"), 40)}) {
+    const std::size_t counted = zerosLibjpegCounts(64);
+    ASSERT_GT(counted, 8u) << "djpeg's count of 64 zeros";
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* djpeg;
+    } cases[] = {
+        {"16 zeros", beforeEnd(zerosWithData(16)), "baseline"},
+        {"24 zeros", beforeEnd(zerosWithData(24)), "baseline"},
+        {"64 zeros", beforeEnd(zerosWithData(64)), "baseline"},
+        {"10000 zeros", beforeEnd(zerosWithData(10000)), "baseline"},
+        // Taken by the bit buffer with the scan's last bits: the decoder skipped nothing there.
+        {"a data byte just beyond what libjpeg counts", beforeEnd(zerosWithData(64, counted + 1)),
+         "baseline"},
+        {"64 FF bytes", beforeEnd(std::string(64, '\xff')), "baseline"},
+        {"zeros stuffed after FF bytes",
+         beforeEnd(std::string("\0\xff\0\0\xff\xff\0\0", 8) + zerosWithData(20)), "baseline"},
+        {"data between header segments", leftOverBefore(baseline, baseline.find("\xff\xda"), 40),
+         "baseline"},
+        {"12 zeros before a later scan", beforeSecondScan(zerosWithData(12)), "progressive"},
+        {"12 data bytes before a later scan", beforeSecondScan("!\"#$%&'()*+,"), "progressive"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         RecordingWriter log;
-        kav::test::LoadedImage<JpegLoader> jpeg(bytes);
+        kav::test::LoadedImage<JpegLoader> jpeg(c.bytes);
         ASSERT_TRUE(jpeg.loader.Init());
         ASSERT_TRUE(jpeg.decode());
         EXPECT_FALSE(jpeg.loader.DecodeIncomplete());
-        EXPECT_TRUE(jpeg.image.bytes == readBytes(loaderFixture("jpeg/baseline.djpeg")));
+        EXPECT_TRUE(jpeg.image.bytes ==
+                    readBytes(loaderFixture(std::string("jpeg/") + c.djpeg + ".djpeg")));
+    }
+}
+
+// One byte of data among the fill, the farthest from the marker that libjpeg counts, is data the
+// scan left undecoded.
+TEST_F(LoaderTest, JpegWithADataByteAmongTheFillIsDamaged) {
+    const std::size_t counted = zerosLibjpegCounts(64);
+    ASSERT_GT(counted, 8u) << "djpeg's count of 64 zeros";
+    RecordingWriter log;
+    kav::test::LoadedImage<JpegLoader> jpeg(beforeEnd(zerosWithData(64, counted)));
+    ASSERT_TRUE(jpeg.loader.Init());
+    EXPECT_FALSE(jpeg.decode());
+    EXPECT_TRUE(jpeg.loader.DecodeIncomplete());
+    EXPECT_GE(loggedAt(log,
+                       "the JPEG image data is damaged, the image is not decoded: Corrupt JPEG "
+                       "data: " +
+                           std::to_string(counted) + " extraneous bytes before marker 0xd9",
+                       kav::test::kError),
+              0);
+}
+
+// The file's last scan repeated to make `copies` of it.
+std::string repeatedLastScan(const std::string& jpeg, std::size_t copies) {
+    const std::size_t last = jpeg.rfind("\xff\xda");
+    const std::string scan = jpeg.substr(last, jpeg.size() - 2 - last);
+    std::string repeated = jpeg.substr(0, last);
+    for (std::size_t i = 0; i < copies; ++i) repeated += scan;
+    return repeated + "\xff\xd9";
+}
+
+// Every copy of the full-precision AC scan is valid and gives the same pixels: up to the limit the
+// file decodes as djpeg decodes the two scans, one scan more and it is refused.
+TEST_F(LoaderTest, JpegOfMoreScansThanADecodeReadsIsRefused) {
+    const std::string twoScans = jpegFixture("two-scans");
+    for (const int scans : {kav::kJpegMostScans, kav::kJpegMostScans + 1}) {
+        SCOPED_TRACE(scans);
+        RecordingWriter log;
+        kav::test::LoadedImage<JpegLoader> jpeg(
+            repeatedLastScan(twoScans, static_cast<std::size_t>(scans - 1)));
+        ASSERT_TRUE(jpeg.loader.Init());
+        const bool refused = scans > kav::kJpegMostScans;
+        EXPECT_EQ(jpeg.decode(), !refused);
+        if (refused) {
+            EXPECT_GE(loggedAt(log,
+                               "libjpeg error: more than " + std::to_string(kav::kJpegMostScans) +
+                                   " scans, where a photograph has a few dozen at most",
+                               kav::test::kError),
+                      0);
+        } else {
+            EXPECT_TRUE(jpeg.image.bytes == readBytes(loaderFixture("jpeg/two-scans.djpeg")));
+        }
     }
 }
 

@@ -257,6 +257,14 @@ std::vector<RefusalCase> refusalCases() {
     const std::vector<E> tiledYCbCrLzw = {
         {256, 4, {16}}, {257, 4, {16}}, {258, 3, {8, 8, 8}}, {259, 3, {5}},  {262, 3, {6}},
         {277, 3, {3}},  {284, 3, {1}},  {322, 4, {16}},      {323, 4, {16}}, {530, 3, {1, 1}}};
+    // 200 x 200 pixels in one tile of 1048576 x 1048576, and in one just beyond the pixel limit.
+    const auto tiled = [](std::uint32_t width, std::uint32_t length) {
+        return std::vector<E>{{256, 4, {200}}, {257, 4, {200}},   {258, 3, {8, 8, 8}},
+                              {259, 3, {1}},   {262, 3, {2}},     {277, 3, {3}},
+                              {284, 3, {1}},   {322, 4, {width}}, {323, 4, {length}}};
+    };
+    const std::vector<E> hugeTiles = tiled(1048576, 1048576);
+    const std::vector<E> tilesOverPixelLimit = tiled(65520, 7632);
     const std::vector<E> twoExtra = {{256, 4, {4}}, {257, 4, {4}}, {258, 3, {8, 8, 8, 8, 8}},
                                      {259, 3, {1}}, {262, 3, {2}}, {277, 3, {5}},
                                      {278, 4, {4}}, {284, 3, {1}}, {338, 3, {2, 0}}};
@@ -281,6 +289,11 @@ std::vector<RefusalCase> refusalCases() {
          "No mapping of bits_per_sample/samples_per_pixel to pixelformat", kDebug},
         {"rgb-extra-unspecified", [] { return tiffFixture("rgb-extra-unspecified.tif"); },
          Refused::NoSource, "Unsupported extra image channel", kDebug},
+        {"huge-tiles", [=] { return craftTiff(hugeTiles, std::string(768, '\x40'), true); },
+         Refused::NoSource, "Tile size 1048576x1048576 refused", kError},
+        {"tiles-over-pixel-limit",
+         [=] { return craftTiff(tilesOverPixelLimit, std::string(768, '\x40'), true); },
+         Refused::NoSource, "Tile size 65520x7632 refused", kError},
         {"two-extra", [=] { return craftTiff(twoExtra, std::string(80, '\x40')); },
          Refused::NoSource, "Unsupported extra image channel", kDebug},
         {"tiled-ycbcr-lzw",

@@ -118,6 +118,13 @@ def make_jpeg(folder, source, icc):
         assert jpeg_components(path) == 1
         oracles(name, path, True)
 
+    # A grey picture in two scans, the second an AC scan at full precision: each copy of it is a
+    # valid scan of its own.
+    scans = os.path.join(folder, "two-scans.txt")
+    write(scans, b"0: 0-0, 0, 0;\n0: 1-63, 0, 0;\n")
+    oracles("two-scans", cjpeg("two-scans", "-grayscale", "-scans", scans), True)
+    os.remove(scans)
+
     cmyk = os.path.join(folder, "cmyk.jpg")
     run("convert", source, "-colorspace", "CMYK", cmyk)
     assert jpeg_components(cmyk) == 4
