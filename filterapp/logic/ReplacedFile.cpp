@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "filesystem/FileDescriptor.h"
+#include "logic/NonDestructiveRecord.h"
 
 namespace kav::plugin::logic {
 
@@ -50,9 +51,38 @@ std::unique_ptr<TIFF, TiffClose> openQuietly(const std::string& path) {
     return tif;
 }
 
+// The images a TIFF holds beyond its chain of pages: those its pages list in sub-directories
+// (SubIFDs: reduced copies, further images). EXIF and GPS directories hold no image.
+std::uint64_t subImagesOf(TIFF* tif, tdir_t pages) {
+    std::uint64_t count = 0;
+    for (tdir_t page = 0; page < pages; ++page) {
+        std::uint16_t listed = 0;
+        std::uint64_t* offsets = nullptr;
+        if (TIFFSetDirectory(tif, page) == 1 &&
+            TIFFGetField(tif, TIFFTAG_SUBIFD, &listed, &offsets) == 1)
+            count += listed;
+    }
+    return count;
+}
+
+struct PageSize {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    bool operator==(const PageSize&) const = default;
+};
+
+PageSize sizeOf(TIFF* tif, tdir_t page) {
+    PageSize size;
+    if (TIFFSetDirectory(tif, page) == 1) {
+        TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &size.width);
+        TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &size.height);
+    }
+    return size;
+}
+
 }  // namespace
 
-std::string lossOfReplacing(const std::string& path, common::ParameterTagReader readTag) {
+std::string lossOfReplacing(const std::string& path, const RecordAccess& access) {
     const std::unique_ptr<TIFF, TiffClose> tif = openQuietly(path);
     if (!tif) return {};
     uint16_t extraCount = 0;
@@ -64,8 +94,21 @@ std::string lossOfReplacing(const std::string& path, common::ParameterTagReader 
                ", which the result, RGB only, would not keep";
     }
     const tdir_t pages = TIFFNumberOfDirectories(tif.get());
-    if (pages <= 1) return {};
-    if (pages == 2 && !readTag(path, kRecordDirectory).empty()) return {};
+    const std::uint64_t subImages = subImagesOf(tif.get(), pages);
+    if (pages + subImages <= 1) return {};
+    if (subImages > 0) {
+        return "it holds " + std::to_string(pages + subImages) + " images, " +
+               std::to_string(subImages) +
+               (subImages == 1 ? " of them in a sub-directory (SubIFD)"
+                               : " of them in sub-directories (SubIFDs)") +
+               ", and the result would keep only the first";
+    }
+    // The program's own non-destructive TIFF: its second page is the unedited image, of the
+    // first page's size, and holds a record of this family of filters.
+    const bool ownNonDestructive =
+        pages == 2 && sizeOf(tif.get(), 0) == sizeOf(tif.get(), kRecordDirectory) &&
+        isFamilyRecord(tagReaderOf(access)(path, kRecordDirectory), olderRecordConverterOf(access));
+    if (ownNonDestructive) return {};
     return "it holds " + std::to_string(pages) + " pages, and the result would keep only the first";
 }
 
