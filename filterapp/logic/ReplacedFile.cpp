@@ -80,19 +80,24 @@ PageSize sizeOf(TIFF* tif, tdir_t page) {
     return size;
 }
 
+// What the result would lose of page `page`'s channels: its extra channel (alpha), if any.
+std::string extraChannelOf(TIFF* tif, tdir_t page) {
+    uint16_t extraCount = 0;
+    uint16_t* extraTypes = nullptr;
+    if (TIFFSetDirectory(tif, page) != 1 ||
+        TIFFGetField(tif, TIFFTAG_EXTRASAMPLES, &extraCount, &extraTypes) == 0 || extraCount == 0)
+        return {};
+    const bool alpha = extraTypes != nullptr && extraTypes[0] != EXTRASAMPLE_UNSPECIFIED;
+    return std::string("it holds ") + (alpha ? "an alpha channel" : "an extra channel") +
+           ", which the result, RGB only, would not keep";
+}
+
 }  // namespace
 
 std::string lossOfReplacing(const std::string& path, const RecordAccess& access) {
     const std::unique_ptr<TIFF, TiffClose> tif = openQuietly(path);
     if (!tif) return {};
-    uint16_t extraCount = 0;
-    uint16_t* extraTypes = nullptr;
-    if (TIFFGetField(tif.get(), TIFFTAG_EXTRASAMPLES, &extraCount, &extraTypes) != 0 &&
-        extraCount > 0) {
-        const bool alpha = extraTypes != nullptr && extraTypes[0] != EXTRASAMPLE_UNSPECIFIED;
-        return std::string("it holds ") + (alpha ? "an alpha channel" : "an extra channel") +
-               ", which the result, RGB only, would not keep";
-    }
+    if (std::string channel = extraChannelOf(tif.get(), 0); !channel.empty()) return channel;
     const tdir_t pages = TIFFNumberOfDirectories(tif.get());
     const std::uint64_t subImages = subImagesOf(tif.get(), pages);
     if (pages + subImages <= 1) return {};
@@ -104,11 +109,12 @@ std::string lossOfReplacing(const std::string& path, const RecordAccess& access)
                ", and the result would keep only the first";
     }
     // The program's own non-destructive TIFF: its second page is the unedited image, of the
-    // first page's size, and holds a record of this family of filters.
+    // first page's size, and holds a record of this family of filters. The save writes that
+    // page anew, RGB only.
     const bool ownNonDestructive =
         pages == 2 && sizeOf(tif.get(), 0) == sizeOf(tif.get(), kRecordDirectory) &&
         isFamilyRecord(tagReaderOf(access)(path, kRecordDirectory), olderRecordConverterOf(access));
-    if (ownNonDestructive) return {};
+    if (ownNonDestructive) return extraChannelOf(tif.get(), kRecordDirectory);
     return "it holds " + std::to_string(pages) + " pages, and the result would keep only the first";
 }
 

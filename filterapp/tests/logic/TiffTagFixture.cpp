@@ -33,7 +33,7 @@ void registerTag() {
 
 void writeRgbTiff(const std::string& path, int width, int height, uint8_t red, uint8_t green,
                   uint8_t blue, const std::string& tagText) {
-    writeRgbTiffPages(path, {{width, height, red, green, blue, tagText, 0}});
+    writeRgbTiffPages(path, {{width, height, red, green, blue, tagText}});
 }
 
 namespace {
@@ -43,11 +43,16 @@ void writeDirectory(TIFF* tiff, const TiffPage& page, bool reduced) {
     TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, static_cast<uint32_t>(page.width));
     TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, static_cast<uint32_t>(page.height));
     TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 8);
-    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, 3);
+    const int samples = page.alpha ? 4 : 3;
+    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, samples);
     TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
     TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
     TIFFSetField(tiff, TIFFTAG_COMPRESSION, COMPRESSION_NONE);
     TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, static_cast<uint32_t>(page.height));
+    if (page.alpha) {
+        const uint16_t kind = EXTRASAMPLE_UNASSALPHA;
+        TIFFSetField(tiff, TIFFTAG_EXTRASAMPLES, 1, &kind);
+    }
     if (!reduced && !page.tagText.empty()) {
         TIFFSetField(tiff, kParameterTag, page.tagText.c_str());
     }
@@ -56,8 +61,8 @@ void writeDirectory(TIFF* tiff, const TiffPage& page, bool reduced) {
         const std::vector<toff_t> offsets(static_cast<size_t>(page.subImages), 0);
         TIFFSetField(tiff, TIFFTAG_SUBIFD, static_cast<uint16_t>(page.subImages), offsets.data());
     }
-    std::vector<uint8_t> row(static_cast<size_t>(page.width) * 3);
-    for (size_t i = 0; i < row.size(); i += 3) {
+    std::vector<uint8_t> row(static_cast<size_t>(page.width) * samples, 255);
+    for (size_t i = 0; i < row.size(); i += samples) {
         row[i] = page.red;
         row[i + 1] = page.green;
         row[i + 2] = page.blue;

@@ -14,12 +14,14 @@ void writeRgbTiff(const std::string& path, int width, int height, uint8_t red, u
                   uint8_t blue, const std::string& tagText);
 
 // One page of a TIFF: an 8-bit RGB image of one colour, with `tagText` in tag 65006 when not
-// empty, and `subImages` reduced copies of it in sub-directories (SubIFDs).
+// empty, `subImages` reduced copies of it in sub-directories (SubIFDs), and an opaque alpha
+// channel (unassociated) when `alpha`.
 struct TiffPage {
     int width = 8, height = 8;
     uint8_t red = 0, green = 0, blue = 0;
     std::string tagText;
     int subImages = 0;
+    bool alpha = false;
 };
 
 // A TIFF of those pages, in order.
