@@ -10,6 +10,7 @@
 
 #include "app/PoolWork.h"
 #include "common/ApplicationConfiguration.h"
+#include "common/ApplicationTypeName.h"
 #include "filter/KavCorrectionController.h"
 #include "image/ImageContainerUIController.h"
 #include "logic/IKavPlugin.h"
@@ -28,7 +29,7 @@ void requestEndOfRun(RunStatus status) {
         QCoreApplication::instance(), [status] { endRun(status); }, Qt::QueuedConnection);
 }
 
-PasteRun::PasteRun(Parts runParts) : parts(std::move(runParts)) {
+PasteRun::PasteRun(Collaborators runCollaborators) : collaborators(std::move(runCollaborators)) {
     connect(&saveWatcher, &QFutureWatcherBase::finished, this, [this] {
         if (saveWatcher.result()) {
             endRun(RunStatus::Done);
@@ -41,12 +42,12 @@ PasteRun::PasteRun(Parts runParts) : parts(std::move(runParts)) {
 }
 
 void PasteRun::start(const QUrl& input, const QString& params, const QUrl& output) {
-    const QString paramsPath = QUrl::fromLocalFile(params).toLocalFile();
+    const QString paramsFile = QUrl::fromLocalFile(params).toLocalFile();
     QString problem;
     const QJsonDocument document =
-        common::ApplicationConfiguration::readJsonDocument(paramsPath, problem);
+        common::ApplicationConfiguration::readJsonDocument(paramsFile, problem);
     if (!problem.isEmpty())
-        spdlog::error("The parameters file {} cannot be used: {}", paramsPath.toStdString(),
+        spdlog::error("The parameters file {} cannot be used: {}", paramsFile.toStdString(),
                       problem.toStdString());
     bool isDictionary = false;
     if (!document.isEmpty())
@@ -57,18 +58,19 @@ void PasteRun::start(const QUrl& input, const QString& params, const QUrl& outpu
         requestEndOfRun(RunStatus::BadParameters);
         return;
     }
+    paramsPath = paramsFile.toStdString();
     outputUrl = output;
     outputPath = ui::platform::localFilePath(outputUrl);
     // The run renders the photograph once at full size: its pixels stay in the file, decoded
     // again for that render, so that a large photograph is never held whole.
-    parts.facade->getImageContainer()->setPixelsOnDemand(true);
-    loadWatcher.setFuture(*parts.imageContainerUI->load(input, false));
+    collaborators.facade->getImageContainer()->setPixelsOnDemand(true);
+    loadWatcher.setFuture(*collaborators.imageContainerUI->load(input, false));
 }
 
 void PasteRun::handleLoaded() {
-    if (!parts.imageContainerUI->isImageLoaded()) {
+    if (!collaborators.imageContainerUI->isImageLoaded()) {
         const kav::plugin::logic::ImageRefusal refusal =
-            parts.facade->getImageContainer()->loadRefusal();
+            collaborators.facade->getImageContainer()->loadRefusal();
         if (refusal.reason == kav::plugin::logic::ImageRefusal::Reason::OutOfMemory) {
             // A photograph too large for the memory left ends the run like any other that writes
             // nothing, saying how much it needed.
@@ -81,13 +83,25 @@ void PasteRun::handleLoaded() {
         endRun(RunStatus::InputNotLoaded);
         return;
     }
-    parts.filterController->applyCorrections(corrections, std::make_shared<Qel::Progress>(), false);
+    const Qel::Dictionary before = collaborators.filterController->getCorrections(true);
+    collaborators.filterController->applyCorrections(corrections, std::make_shared<Qel::Progress>(),
+                                                     false);
+    const EditKeyReview review = collaborators.filterController->reviewEdit(corrections, before);
+    for (const std::string& line : review.ignored) spdlog::warn("{}", line);
+    if (!corrections.GetKeys().empty() && !review.holdsFilterSetting) {
+        // An edit of another filter, or of none: its result would be that of an empty edit.
+        spdlog::error("The parameters file {} holds no setting of {}: nothing was written to {}",
+                      paramsPath, common::applicationTypeName(), outputPath);
+        endRun(RunStatus::BadParameters);
+        return;
+    }
     // The render the result waits for is made at the preview level that the load's zoom gave
     // for the hidden preview area; only the result is rendered at full size.
-    const Qel::Dictionary engineCorrections = parts.filterController->getCorrectionsForEngine();
+    const Qel::Dictionary engineCorrections =
+        collaborators.filterController->getCorrectionsForEngine();
     const QString processingText = QGuiApplication::tr("Processing image");
-    parts.progressPopup->displayProgressBar(processingText, false);
-    saveWatcher.setFuture(parts.poolWork.run([this, engineCorrections, processingText] {
+    collaborators.progressPopup->displayProgressBar(processingText, false);
+    saveWatcher.setFuture(collaborators.poolWork.run([this, engineCorrections, processingText] {
         return renderAndSave(engineCorrections, processingText);
     }));
 }
@@ -101,16 +115,17 @@ bool PasteRun::renderAndSave(const Qel::Dictionary& engineCorrections,
         // they are then handed over again.
         const bool applied =
             completesWithinAttempts(3, [&](const std::shared_ptr<WaitingProgress>& rendered) {
-                parts.facade->getProcessingEngine()->applyParameters(engineCorrections, rendered);
+                collaborators.facade->getProcessingEngine()->applyParameters(engineCorrections,
+                                                                             rendered);
             });
         if (!applied) {
             spdlog::error("The corrections for {} could not be rendered", outputPath);
             return false;
         }
-        auto processing = std::make_shared<UIProgress>(processingText, parts.progressPopup);
-        auto saving =
-            std::make_shared<UIProgress>(QGuiApplication::tr("Saving image"), parts.progressPopup);
-        if (!parts.imageContainerUI->saveWithProgress(outputUrl, processing, saving, true))
+        auto processing = std::make_shared<UIProgress>(processingText, collaborators.progressPopup);
+        auto saving = std::make_shared<UIProgress>(QGuiApplication::tr("Saving image"),
+                                                   collaborators.progressPopup);
+        if (!collaborators.imageContainerUI->saveWithProgress(outputUrl, processing, saving, true))
             return false;
         spdlog::info("pasted to {}", outputPath);
         // The run's one line on standard output, where the log does not write.

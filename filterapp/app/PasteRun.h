@@ -39,7 +39,8 @@ enum class RunStatus : int {
     StartUpFailed = 3,
     // The main QML file was not created.
     NoMainWindow = -1,
-    // The paste run's parameters file is missing, unreadable or not a JSON object.
+    // The paste run's parameters file is missing, unreadable or not a JSON object, or holds no
+    // setting of the running filter.
     BadParameters = -1,
     // A host run was cancelled, or its image was not loaded, or its result was not handed back.
     HostRunFailed = -1,
@@ -60,8 +61,8 @@ void requestEndOfRun(RunStatus status);
 // thread; the application object owns it and ends it once the pool's work has ended.
 class PasteRun : public QObject {
 public:
-    // What the run works with; all outlive the run.
-    struct Parts {
+    // The objects the run works with; all outlive the run.
+    struct Collaborators {
         std::shared_ptr<kav::plugin::logic::IKavPlugin> facade;
         std::shared_ptr<KavCorrectionController> filterController;
         std::shared_ptr<image::ImageContainerUIController> imageContainerUI;
@@ -69,7 +70,7 @@ public:
         PoolWork& poolWork;
     };
 
-    explicit PasteRun(Parts parts);
+    explicit PasteRun(Collaborators collaborators);
 
     // Reads the parameters and starts loading the input; the rest follows on the event loop.
     // The input and output come as file URLs that keep their names' bytes (platform/LocalFileUrl).
@@ -81,10 +82,11 @@ private:
     // On a pool thread: whether the result was written.
     bool renderAndSave(const Qel::Dictionary& engineCorrections, const QString& processingText);
 
-    Parts parts;
+    Collaborators collaborators;
     QFutureWatcher<void> loadWatcher;
     QFutureWatcher<bool> saveWatcher;
     Qel::Dictionary corrections;
+    std::string paramsPath;
     QUrl outputUrl;
     std::string outputPath;
 };

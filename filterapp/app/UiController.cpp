@@ -563,8 +563,8 @@ void UiController::handlePasteCommand(const QUrl& input, const QString& params,
                &UiController::handleImagePreprocessed);
     prepareForImageLoading();
     QCoreApplication::processEvents();
-    pasteRun = std::make_unique<PasteRun>(
-        PasteRun::Parts{facade, filterController, imageContainerUI, progressPopup, poolWork});
+    pasteRun = std::make_unique<PasteRun>(PasteRun::Collaborators{
+        facade, filterController, imageContainerUI, progressPopup, poolWork});
     pasteRun->start(input, params, outputUrl);
 }
 

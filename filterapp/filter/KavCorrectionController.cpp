@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "common/ApplicationConfiguration.h"
+#include "common/ApplicationTypeName.h"
 #include "filter/BurnEdgesCorrectionModel.h"
 #include "filter/BurnEdgesDummyController.h"
 #include "filter/CorrectionModelParser.h"
@@ -212,6 +213,16 @@ Qel::Dictionary KavCorrectionController::getCorrections(bool withLocal) const {
     for (const std::string& key : content.activationKeys)
         tree.SetValueForKey(key, Qel::Value(true));
     return tree;
+}
+
+EditKeyReview KavCorrectionController::reviewEdit(const Qel::Dictionary& edit,
+                                                  const Qel::Dictionary& before) const {
+    const std::vector<std::string> sharedSwitches(content.activationKeys.empty()
+                                                      ? content.activationKeys.end()
+                                                      : content.activationKeys.begin() + 1,
+                                                  content.activationKeys.end());
+    return reviewEditKeys(edit, before, getCorrections(true), ui::common::applicationTypeName(),
+                          sharedSwitches);
 }
 
 Qel::Dictionary KavCorrectionController::getCorrectionsForEngine() const {

@@ -14,6 +14,7 @@
 
 #include "curve/LACController.h"
 #include "filter/CorrectionModelContent.h"
+#include "filter/EditKeyReview.h"
 #include "filter/VignetteController.h"
 #include "filter/controlPoint/ControlPointsController.h"
 #include "filter/whiteBalance/IWhiteBalanceController.h"
@@ -71,6 +72,11 @@ public:
     void blockAllSignals(bool block);
 
     Qel::Dictionary getCorrections(bool withLocal) const override;
+    // What of `edit` this filter took nothing from, once applyCorrections has taken it:
+    // reviewEditKeys beside `before`, getCorrections(true) before the edit was applied, and
+    // getCorrections(true) now. The filter's own activation key, the first of the correction
+    // model, counts as a setting of it; its further ones are shared switches.
+    EditKeyReview reviewEdit(const Qel::Dictionary& edit, const Qel::Dictionary& before) const;
     // The tree as the engine takes it: relocated parameters moved to their engine places.
     Qel::Dictionary getCorrectionsForEngine() const override;
     // Sends the current tree to the engine. Called off the GUI thread, the call is handed to the

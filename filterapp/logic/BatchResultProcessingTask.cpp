@@ -129,7 +129,7 @@ bool BatchResultProcessingTask::saveImageQuietly(const std::string& inputPath,
     handler.updateCurrentPluginParams(kav::ValueToJson(parameters));
     const ResultToSave save{*output, handler, m_imageContainer.toDictionary(options, exif),
                             sourceName, image.get()};
-    return saveResult(outputPath, save, tagReaderOf(m_imageContainer.recordAccess()), fileProgress);
+    return saveResult(outputPath, save, m_imageContainer.recordAccess(), fileProgress);
 }
 
 void BatchResultProcessingTask::toString(std::ostream& out) const {

@@ -297,7 +297,7 @@ bool ImageContainer::saveImage(const std::string& path, const SaveOptions& optio
     SmartCopyPasteDataHandler handler = cloneSmartCopyPasteHandler(corrections);
     const ResultToSave save{*image, handler,
                             toDictionary(options, exifData ? *exifData : Qel::Exif())};
-    if (!saveResult(path, save, tagReaderOf(m_recordAccess), progress)) {
+    if (!saveResult(path, save, m_recordAccess, progress)) {
         return false;
     }
     if (Qel::GetFileFormatFromPath(path) == Qel::kFileFormatTIFF) {
@@ -330,7 +330,7 @@ bool ImageContainer::saveNondestrImage(const std::string& path, const std::strin
                       sourceName, unedited.get()};
     save.options.SetValueForKey(Qel::kImageSaveOptionOutputColorProfile, Qel::Value(true));
     save.options.SetValueForKey(Qel::kImageSaveOptionEXIFData, Qel::Value(true));
-    if (!saveResult(path, save, tagReaderOf(m_recordAccess), progress)) {
+    if (!saveResult(path, save, m_recordAccess, progress)) {
         return false;
     }
     {
@@ -342,7 +342,7 @@ bool ImageContainer::saveNondestrImage(const std::string& path, const std::strin
 }
 
 std::string ImageContainer::replacementLoss(const std::string& path) const {
-    return lossOfReplacing(path, tagReaderOf(m_recordAccess));
+    return lossOfReplacing(path, m_recordAccess);
 }
 
 bool ImageContainer::saveToRawByteImage(const std::string& rawPath) {

@@ -5,6 +5,7 @@
 #include "logic/Base64.h"
 #include "logic/LegacyControlPoints.h"
 #include "logic/ValueJson.h"
+#include "platform/SmallFileReader.h"
 #include "qelframework/Dictionary.h"
 #include "qelframework/ValueArray.h"
 
@@ -166,6 +167,36 @@ bool parseLegacyFormat(const std::string& text, nlohmann::json& out,
     }
     out = createGlobalNonDestructiveDataTemplate(engine, name, version);
     return true;
+}
+
+bool isReadableRecordSize(const std::string& text) {
+    if (text.size() <= dav::file::kMaximumSmallFileBytes) {
+        return true;
+    }
+    spdlog::warn(
+        "The edit record holds {} bytes, more than the {} MB an edit may hold: it is left out "
+        "and not carried into the result",
+        text.size(), dav::file::kMaximumSmallFileBytes >> 20);
+    return false;
+}
+
+bool isFamilyRecord(const std::string& text, SerializedParamsConverter converter) {
+    if (text.empty() || !isReadableRecordSize(text)) {
+        return false;
+    }
+    nlohmann::json record;
+    const bool current = parseJsonText(text, record) && record.is_object() &&
+                         record.contains(kRecordKey) && record.at(kRecordKey).is_array();
+    if (!current && !parseLegacyFormat(text, record, "", converter)) {
+        return false;
+    }
+    for (const auto& [name, olderName] : legacyPluginNames) {
+        if (getLocalPluginCorrectionsData(record, name).is_object() ||
+            getLocalPluginCorrectionsData(record, olderName).is_object()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace kav::plugin::logic

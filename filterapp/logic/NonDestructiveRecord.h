@@ -51,4 +51,16 @@ bool parseLegacyFormat(const std::string& text, nlohmann::json& out,
                        const std::string& currentVersion,
                        SerializedParamsConverter converter = convertSerializedParams);
 
+// Whether a record's text is small enough to be read: at most the size of an edit file the user
+// names (dav::file::kMaximumSmallFileBytes). A larger one is left out with a warning line giving
+// its size: parsing it would take hundreds of times that size in memory, and a result would
+// carry it on.
+bool isReadableRecordSize(const std::string& text);
+
+// Whether `text` is a record of this family of filters: a current record, or an older version's
+// converted by `converter`, with an entry of Palvex or Quillon (under its current or its older
+// name). Records too large to be read are none.
+bool isFamilyRecord(const std::string& text,
+                    SerializedParamsConverter converter = convertSerializedParams);
+
 }  // namespace kav::plugin::logic

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "filesystem/FileDescriptor.h"
+#include "logic/NonDestructiveRecord.h"
 
 namespace kav::plugin::logic {
 
@@ -50,22 +51,70 @@ std::unique_ptr<TIFF, TiffClose> openQuietly(const std::string& path) {
     return tif;
 }
 
-}  // namespace
+// The images a TIFF holds beyond its chain of pages: those its pages list in sub-directories
+// (SubIFDs: reduced copies, further images). EXIF and GPS directories hold no image.
+std::uint64_t subImagesOf(TIFF* tif, tdir_t pages) {
+    std::uint64_t count = 0;
+    for (tdir_t page = 0; page < pages; ++page) {
+        std::uint16_t listed = 0;
+        std::uint64_t* offsets = nullptr;
+        if (TIFFSetDirectory(tif, page) == 1 &&
+            TIFFGetField(tif, TIFFTAG_SUBIFD, &listed, &offsets) == 1)
+            count += listed;
+    }
+    return count;
+}
 
-std::string lossOfReplacing(const std::string& path, common::ParameterTagReader readTag) {
-    const std::unique_ptr<TIFF, TiffClose> tif = openQuietly(path);
-    if (!tif) return {};
+struct PageSize {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    bool operator==(const PageSize&) const = default;
+};
+
+PageSize sizeOf(TIFF* tif, tdir_t page) {
+    PageSize size;
+    if (TIFFSetDirectory(tif, page) == 1) {
+        TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &size.width);
+        TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &size.height);
+    }
+    return size;
+}
+
+// What the result would lose of page `page`'s channels: its extra channel (alpha), if any.
+std::string extraChannelOf(TIFF* tif, tdir_t page) {
     uint16_t extraCount = 0;
     uint16_t* extraTypes = nullptr;
-    if (TIFFGetField(tif.get(), TIFFTAG_EXTRASAMPLES, &extraCount, &extraTypes) != 0 &&
-        extraCount > 0) {
-        const bool alpha = extraTypes != nullptr && extraTypes[0] != EXTRASAMPLE_UNSPECIFIED;
-        return std::string("it holds ") + (alpha ? "an alpha channel" : "an extra channel") +
-               ", which the result, RGB only, would not keep";
-    }
+    if (TIFFSetDirectory(tif, page) != 1 ||
+        TIFFGetField(tif, TIFFTAG_EXTRASAMPLES, &extraCount, &extraTypes) == 0 || extraCount == 0)
+        return {};
+    const bool alpha = extraTypes != nullptr && extraTypes[0] != EXTRASAMPLE_UNSPECIFIED;
+    return std::string("it holds ") + (alpha ? "an alpha channel" : "an extra channel") +
+           ", which the result, RGB only, would not keep";
+}
+
+}  // namespace
+
+std::string lossOfReplacing(const std::string& path, const RecordAccess& access) {
+    const std::unique_ptr<TIFF, TiffClose> tif = openQuietly(path);
+    if (!tif) return {};
+    if (std::string channel = extraChannelOf(tif.get(), 0); !channel.empty()) return channel;
     const tdir_t pages = TIFFNumberOfDirectories(tif.get());
-    if (pages <= 1) return {};
-    if (pages == 2 && !readTag(path, kRecordDirectory).empty()) return {};
+    const std::uint64_t subImages = subImagesOf(tif.get(), pages);
+    if (pages + subImages <= 1) return {};
+    if (subImages > 0) {
+        return "it holds " + std::to_string(pages + subImages) + " images, " +
+               std::to_string(subImages) +
+               (subImages == 1 ? " of them in a sub-directory (SubIFD)"
+                               : " of them in sub-directories (SubIFDs)") +
+               ", and the result would keep only the first";
+    }
+    // The program's own non-destructive TIFF: its second page is the unedited image, of the
+    // first page's size, and holds a record of this family of filters. The save writes that
+    // page anew, RGB only.
+    const bool ownNonDestructive =
+        pages == 2 && sizeOf(tif.get(), 0) == sizeOf(tif.get(), kRecordDirectory) &&
+        isFamilyRecord(tagReaderOf(access)(path, kRecordDirectory), olderRecordConverterOf(access));
+    if (ownNonDestructive) return extraChannelOf(tif.get(), kRecordDirectory);
     return "it holds " + std::to_string(pages) + " pages, and the result would keep only the first";
 }
 

@@ -8,9 +8,9 @@
 
 namespace kav::plugin::logic {
 
-bool saveResult(const std::string& path, const ResultToSave& save,
-                common::ParameterTagReader readTag, Qel::Progress& progress) {
-    const std::string loss = lossOfReplacing(path, readTag);
+bool saveResult(const std::string& path, const ResultToSave& save, const RecordAccess& access,
+                Qel::Progress& progress) {
+    const std::string loss = lossOfReplacing(path, access);
     if (!loss.empty()) {
         spdlog::error("{} is not replaced: {}", path, loss);
         // Nothing is written: the progress a caller waits for ends here.

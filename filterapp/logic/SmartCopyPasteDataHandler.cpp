@@ -90,6 +90,11 @@ bool SmartCopyPasteDataHandler::storeNonDestructiveData(const std::string& text)
             nlohmann::json(""), m_pluginName, m_pluginVersion);
         return false;
     }
+    if (!isReadableRecordSize(text)) {
+        m_fullNonDestructiveData = createGlobalNonDestructiveDataTemplate(
+            nlohmann::json(""), m_pluginName, m_pluginVersion);
+        return false;
+    }
     try {
         nlohmann::json parsed;
         if (parseJsonText(text, parsed) && parsed.is_object() && parsed.contains(kRecordKey)) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "KavExport.h"
 #include "imaging/Half.h"
 #include "imaging/PixelFormat.h"
 
@@ -15,9 +16,10 @@ namespace kav::imgio::detail {
 //
 // `buffer` holds `length` bytes of whole RGBA8u, RGBA16u, RGBA32u, RGBA16f or
 // RGBA32f pixels, red first; a rest shorter than a pixel is left unchanged.
-// Another format leaves the buffer unchanged and is reported.
-void PremultipliedAlphaToStraightAlpha(unsigned char* buffer, std::int64_t length,
-                                       kav::imaging::RawPixelFormat format);
+// Another format leaves the buffer unchanged and is reported. Exported: the framework's TIFF
+// decoder straightens by the same rule.
+KAV_EXPORT void PremultipliedAlphaToStraightAlpha(unsigned char* buffer, std::int64_t length,
+                                                  kav::imaging::RawPixelFormat format);
 
 // One half-float colour sample divided by a half-float alpha, clamped to 0 to 1.
 kav::math::Half UnPremultiply(kav::math::Half colour, kav::math::Half alpha);

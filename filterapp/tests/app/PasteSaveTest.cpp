@@ -1,7 +1,9 @@
 // How the paste run writes its result: a TIFF holds the edit record written with its pixels in
 // one pass, so that a disk that fills before the record leaves the old file whole; a file that
-// holds what the result cannot keep (a second page, an alpha channel) is not replaced. Files made
-// at test time, read back with libtiff's tools.
+// holds what the result cannot keep (a second page, an image in a sub-directory, an alpha
+// channel) is not replaced. What it reads: edit records of TIFFs within the size of an edit file,
+// premultiplied colours made straight, and the keys of an edit the filter ignores. Files made at
+// test time, read back with libtiff's tools and ImageMagick.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -13,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -24,6 +27,7 @@
 #include <vector>
 
 #include "ProgramTestSupport.h"
+#include "TiffTagFixture.h"
 
 namespace {
 
@@ -139,6 +143,246 @@ TEST(PasteSave, AFileTheResultCannotKeepWholeIsNotReplaced) {
         EXPECT_EQ(kavtest::runTool("tiffinfo " + quoted(file)), infoBefore);
     }
     EXPECT_EQ(entriesBeside(home.root(), {"pages.tif", "alpha.tif"}), std::vector<std::string>{});
+}
+
+// The 8-bit samples ImageMagick reads at the centre of `path`, "r,g,b".
+std::string centreColour(const std::string& path) {
+    return kavtest::runTool("convert -quiet " + quoted(path) +
+                            " -alpha off -gravity center -crop 1x1+0+0 -depth 8 "
+                            "-format '%[fx:int(255*r+0.5)],%[fx:int(255*g+0.5)],"
+                            "%[fx:int(255*b+0.5)]' info:");
+}
+
+// A TIFF of every pixel `straight` stored premultiplied by `alpha` (associated alpha, ExtraSamples
+// 1), as ImageMagick writes it from straight colours.
+void writePremultiplied(const std::string& path, const std::string& straight, int depth,
+                        double alpha) {
+    int status = -1;
+    const std::string text = kavtest::runTool(
+        "convert -size 200x150 xc:'rgb(" + straight + ")' -alpha set -channel A -evaluate set " +
+            std::to_string(alpha * 100) + "% +channel -depth " + std::to_string(depth) +
+            " -define tiff:alpha=associated " + quoted(path),
+        &status);
+    ASSERT_EQ(status, 0) << text;
+    ASSERT_NE(kavtest::runTool("tiffinfo " + quoted(path)).find("Extra Samples: 1<assoc-alpha>"),
+              std::string::npos);
+}
+
+// A record of `entries` empty entries: only its size sets it apart from a record of one filter.
+std::string recordOfEmptyEntries(std::size_t entries) {
+    std::string text = R"({"LastProcessedIndex":0,"QelNonDestructiveData":[{})";
+    text.reserve(text.size() + entries * 3);
+    for (std::size_t i = 1; i < entries; ++i) text += ",{}";
+    return text + "]}";
+}
+
+// The paste run on TIFF edit records, files of several images as outputs, premultiplied colours
+// (through Palvex, which keeps colours) and edits the filter does not take: each the real run of
+// one program, with its status, the
+// lines that say why, what the output holds afterwards, and the input as it was.
+TEST(PasteSave, TiffRecordsOutputsOfSeveralImagesAlphaAndForeignEdits) {
+    apptest::ProgramHome home;
+    const auto in = [&home](const std::string& name) { return home.path(name).string(); };
+    const apptest::Program& quillon = apptest::quillonProgram();
+    const std::string quillonEdit = samplePath(quillon.editSample);
+    const std::string palvexEdit = samplePath(apptest::palvexProgram().editSample);
+    const std::string quillonRecord =
+        R"({"LastProcessedIndex":0,"QelNonDestructiveData":[{"Engine":{"QuillonActive":true},)"
+        R"("Info":{"Version":"3","pluginName":"Quillon Pro 3"},"UI":{}}]})";
+    const std::string otherRecord =
+        R"({"LastProcessedIndex":0,"QelNonDestructiveData":[{"Engine":{},)"
+        R"("Info":{"Version":"1","pluginName":"Trevalo 3"},"UI":{}}]})";
+    std::ofstream(in("empty.json")) << "{}";
+    std::ofstream(in("wrong-kinds.json"))
+        << R"({"QuillonActive": "yes", "QuillonParams": [1, 2, 3], "GrainIntensity": null,
+               "GrainSize": 2})";
+    const std::string photo = in("photo.tif");
+    kavtest::runTool("convert " + quoted(samplePath("coffee.jpg")) + " " + quoted(photo));
+
+    const apptest::Program& palvex = apptest::palvexProgram();
+    struct Case {
+        const char* what;
+        const apptest::Program& program;
+        std::string input;  // made by `make` when it is not the photograph
+        std::string params;
+        std::string output;  // made by `make` when it exists before the run
+        std::function<void()> make;
+        int status;
+        std::vector<std::string> lines;  // each in the run's output
+        // What tiffinfo, tiffdump or ImageMagick read from the output afterwards ("" for none).
+        std::function<void(const std::string& output)> check;
+    };
+    const auto kept = [](const std::string& file, const char* seen) {
+        return [file, seen](const std::string&) {
+            EXPECT_NE(kavtest::runTool("tiffinfo " + quoted(file)).find(seen), std::string::npos);
+        };
+    };
+    const auto onePageWithASmallRecord = [](const std::string& output) {
+        const std::string dump = kavtest::runTool("tiffdump " + quoted(output));
+        EXPECT_EQ(dump.find("Directory 1"), std::string::npos) << dump;
+        EXPECT_GT(recordLength(dump), 0U) << dump;
+        EXPECT_LT(recordLength(dump), 4096U) << dump;
+        EXPECT_EQ(kavtest::runTool("identify -quiet -format '%m %w %h' " + quoted(output)),
+                  "TIFF 600 400");
+    };
+    // Straight colours within one level of those ImageMagick reads from the input, which it
+    // divides by alpha itself.
+    const auto straightLike = [](const std::string& input) {
+        return [input](const std::string& output) {
+            int r = 0, g = 0, b = 0, R = 0, G = 0, B = 0;
+            ASSERT_EQ(std::sscanf(centreColour(input).c_str(), "%d,%d,%d", &r, &g, &b), 3);
+            ASSERT_EQ(std::sscanf(centreColour(output).c_str(), "%d,%d,%d", &R, &G, &B), 3);
+            EXPECT_NEAR(R, r, 1);
+            EXPECT_NEAR(G, g, 1);
+            EXPECT_NEAR(B, b, 1);
+        };
+    };
+    const auto nothingWritten = [](const std::string& output) {
+        EXPECT_FALSE(std::filesystem::exists(output));
+    };
+    const Case cases[] = {
+        {"a record of 10.7 MB in the input's page",
+         quillon,
+         in("record-10mb.tif"),
+         quillonEdit,
+         in("record-10mb-edited.tif"),
+         [&] {
+             logictest::writeRgbTiffPages(in("record-10mb.tif"),
+                                          {{600, 400, 90, 60, 30, recordOfEmptyEntries(3560000)}});
+         },
+         0,
+         {"The edit record holds 10680050 bytes, more than the 4 MB an edit may hold",
+          "pasted to "},
+         onePageWithASmallRecord},
+        {"a record of 30.7 MB on the second page of the input",
+         quillon,
+         in("record-30mb.tif"),
+         quillonEdit,
+         in("record-30mb-edited.tif"),
+         [&] {
+             logictest::writeRgbTiffPages(
+                 in("record-30mb.tif"),
+                 {{600, 400, 90, 60, 30}, {600, 400, 90, 60, 30, recordOfEmptyEntries(10230000)}});
+         },
+         0,
+         {"The edit record holds 30690050 bytes", "pasted to "},
+         onePageWithASmallRecord},
+        {"an output with reduced copies in sub-directories, as vips writes a pyramid",
+         quillon,
+         photo,
+         quillonEdit,
+         in("pyramid.tif"),
+         [&] {
+             kavtest::runTool("vips tiffsave " + quoted(samplePath("coffee.jpg")) + " " +
+                              quoted(in("pyramid.tif")) + " --tile --pyramid --subifd");
+         },
+         253,
+         {in("pyramid.tif") + " is not replaced: it holds 4 images, 3 of them in sub-directories "
+                              "(SubIFDs)"},
+         kept(in("pyramid.tif"), "SubIFD Offsets:")},
+        {"an output of two pages, the second with garbage in the record's tag",
+         quillon,
+         photo,
+         quillonEdit,
+         in("garbage-record.tif"),
+         [&] {
+             logictest::writeRgbTiffPages(in("garbage-record.tif"),
+                                          {{600, 400}, {600, 400, 1, 2, 3, "garbage"}});
+         },
+         253,
+         {in("garbage-record.tif") + " is not replaced: it holds 2 pages"},
+         kept(in("garbage-record.tif"), "Image Width: 600 Image Length: 400")},
+        {"an output of two pages, the second with another product's record",
+         quillon,
+         photo,
+         quillonEdit,
+         in("other-record.tif"),
+         [&] {
+             logictest::writeRgbTiffPages(in("other-record.tif"),
+                                          {{600, 400}, {600, 400, 1, 2, 3, otherRecord}});
+         },
+         253,
+         {in("other-record.tif") + " is not replaced: it holds 2 pages"},
+         kept(in("other-record.tif"), "Trevalo 3")},
+        {"an output of two pages of one size, the second with Quillon's record",
+         quillon,
+         photo,
+         quillonEdit,
+         in("own.tif"),
+         [&] {
+             logictest::writeRgbTiffPages(in("own.tif"),
+                                          {{600, 400}, {600, 400, 1, 2, 3, quillonRecord}});
+         },
+         0,
+         {"pasted to "},
+         onePageWithASmallRecord},
+        {"an 8-bit input of premultiplied colours, pasted with an empty edit",
+         palvex,
+         in("premultiplied8.tif"),
+         in("empty.json"),
+         in("premultiplied8-edited.tif"),
+         [&] { writePremultiplied(in("premultiplied8.tif"), "200,100,50", 8, 128.0 / 255.0); },
+         0,
+         {"pasted to "},
+         straightLike(in("premultiplied8.tif"))},
+        {"a 16-bit input of premultiplied colours, pasted with an empty edit",
+         palvex,
+         in("premultiplied16.tif"),
+         in("empty.json"),
+         in("premultiplied16-edited.tif"),
+         [&] { writePremultiplied(in("premultiplied16.tif"), "200,100,50", 16, 0.3); },
+         0,
+         {"pasted to "},
+         straightLike(in("premultiplied16.tif"))},
+        {"Palvex's edit given to Quillon",
+         quillon,
+         photo,
+         palvexEdit,
+         in("palvex-in-quillon.tif"),
+         [] {},
+         255,
+         {R"(The edit's "PalvexBrightness" is ignored: Quillon has no such setting)",
+          R"(The edit's "LightingV3Shadows" is ignored: Quillon has no such setting)",
+          "The parameters file " + palvexEdit + " holds no setting of Quillon: nothing was " +
+              "written to " + in("palvex-in-quillon.tif")},
+         nothingWritten},
+        {"an edit with values of the wrong kinds",
+         quillon,
+         photo,
+         in("wrong-kinds.json"),
+         in("wrong-kinds.tif"),
+         [] {},
+         0,
+         {R"(The edit's "QuillonActive" is ignored: Quillon expects true or false there, not a )"
+          R"(text)",
+          R"(The edit's "QuillonParams" is ignored: Quillon expects a group of settings there, )"
+          R"(not a list)",
+          R"(The edit's "GrainIntensity" is ignored: Quillon expects a number there, not null)",
+          "pasted to "},
+         [](const std::string& output) {
+             EXPECT_EQ(kavtest::runTool("identify -quiet -format '%m %w %h' " + quoted(output)),
+                       "TIFF 600 400");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make();
+        const std::string inputBefore = checksum(c.input);
+        const std::string outputBefore =
+            std::filesystem::exists(c.output) ? checksum(c.output) : std::string();
+        const kavtest::ProgramResult result = home.paste(c.program, c.input, c.params, c.output);
+        EXPECT_EQ(result.status, c.status) << result.output;
+        for (const std::string& line : c.lines)
+            EXPECT_NE(result.output.find(line), std::string::npos) << line << "\n" << result.output;
+        EXPECT_EQ(result.output.find("pasted to ") != std::string::npos, c.status == 0)
+            << result.output;
+        EXPECT_EQ(checksum(c.input), inputBefore);
+        if (c.status == 253) {
+            EXPECT_EQ(checksum(c.output), outputBefore);
+        }
+        c.check(c.output);
+    }
+    EXPECT_EQ(temporariesIn(home.root()), std::set<std::string>{});
 }
 
 // What each entry of `folder` is: a symbolic link with what it holds, a FIFO, a folder, or a

@@ -2,10 +2,18 @@
 // and applies, what reaches the engine and when, the edit operations of the panels with their
 // history entries, the last edit and the start of a loaded image's history.
 
+#include <QDir>
+#include <QFile>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QSignalSpy>
 #include <QtTest>
+#include <algorithm>
+#include <fstream>
+#include <numeric>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "FilterTestSupport.h"
 #include "filter/BurnEdgesCorrectionModel.h"
@@ -72,6 +80,28 @@ struct Published {
         return qobject_cast<T*>(engine.rootContext()->contextProperty(name).value<QObject*>());
     }
 };
+
+// A JSON text as the paste run reads its parameters file.
+Qel::Dictionary edit(const std::string& text) { return kav::ValueFromJson(text).AsDictionary(); }
+
+Qel::Dictionary editFile(const std::string& path) {
+    std::ifstream file(path);
+    return edit(std::string(std::istreambuf_iterator<char>(file), {}));
+}
+
+// The "Corrections" of every preset the filter comes with.
+std::vector<std::pair<std::string, Qel::Dictionary>> bundledPresets(const QString& filter) {
+    std::vector<std::pair<std::string, Qel::Dictionary>> presets;
+    const QString folder = QStringLiteral(":/res/presets/") + filter.toLower();
+    for (const QString& name : QDir(folder).entryList({QStringLiteral("*.json")})) {
+        QFile file(folder + "/" + name);
+        if (!file.open(QIODevice::ReadOnly)) continue;
+        presets.emplace_back(
+            name.toStdString(),
+            edit(file.readAll().toStdString()).GetValueForKey("Corrections").AsDictionary());
+    }
+    return presets;
+}
 
 }  // namespace
 
@@ -731,6 +761,108 @@ private Q_SLOTS:
         QCOMPARE(number(tree, kFinishing, "toneHueLow"), restored ? 120.0 : 30.0);
         QCOMPARE(text(tree, kFinishing, "toningPresets"), restored ? "Sepia" : "None");
         COMPARE_TREES(rig.plugin->engine->lastTree(), rig.controller->getCorrectionsForEngine());
+    }
+
+    // An edit laid beside the tree the filter holds once it has taken it: every key it takes
+    // nothing from is named once, with why; the filter's own trees, its typical edit and its
+    // presets give no line; an edit of the other filter holds no setting of this one.
+    void editKeysTheFilterIgnoresAreNamed() {
+        struct Case {
+            const char* what;
+            QString filter;
+            Qel::Dictionary edit;
+            std::vector<std::string> ignored;
+            bool holdsFilterSetting;
+        };
+        const Qel::Dictionary palvexEdit = editFile(filtertest::samplePath("edits/palvex.json"));
+        const Qel::Dictionary quillonEdit = editFile(filtertest::samplePath("edits/quillon.json"));
+        const auto unknown = [](const char* key, const char* filter) {
+            return "The edit's \"" + std::string(key) + "\" is ignored: " + filter +
+                   " has no such setting";
+        };
+        std::vector<Case> cases = {
+            {"Quillon's typical edit", "Quillon", quillonEdit, {}, true},
+            {"Palvex's typical edit", "Palvex", palvexEdit, {}, true},
+            {"Palvex's edit in Quillon",
+             "Quillon",
+             palvexEdit,
+             {unknown("LightingV3Highlights", "Quillon"), unknown("LightingV3Shadows", "Quillon"),
+              unknown("PalvexActive", "Quillon"), unknown("PalvexBrightness", "Quillon"),
+              unknown("PalvexContrast", "Quillon"), unknown("PalvexSaturation", "Quillon"),
+              unknown("PalvexStructure", "Quillon"), unknown("PalvexWarmth", "Quillon")},
+             false},
+            {"Quillon's edit in Palvex",
+             "Palvex",
+             quillonEdit,
+             {unknown("GrainActive", "Palvex"), unknown("GrainIntensity", "Palvex"),
+              unknown("GrainSize", "Palvex"), unknown("GrainType", "Palvex"),
+              unknown("QuillonActive", "Palvex"), unknown("QuillonParams", "Palvex")},
+             false},
+            {"values of the wrong kinds",
+             "Quillon",
+             edit(R"({"QuillonActive": "yes", "QuillonParams": [1, 2, 3], "GrainSize": null,
+                      "GrainIntensity": "80", "GrainType": 4, "GrainActive": 1})"),
+             {R"(The edit's "GrainIntensity" is ignored: Quillon expects a number there, not a text)",
+              R"(The edit's "GrainSize" is ignored: Quillon expects a number there, not null)",
+              R"(The edit's "GrainType" is ignored: Quillon expects a text there, not a number)",
+              R"(The edit's "QuillonActive" is ignored: Quillon expects true or false there, not a text)",
+              R"(The edit's "QuillonParams" is ignored: Quillon expects a group of settings there, not a list)"},
+             true},
+            {"unknown keys inside known groups, and a choice not offered",
+             "Quillon",
+             edit(R"({"QuillonParams": {"GlobalAdjustments": {"brightness": 5, "sharpness": 3},
+                      "Extra": {}}, "GrainType": "Sepia 9000"})"),
+             {R"(The edit's "GrainType" is ignored: Quillon offers no choice "Sepia 9000" there)",
+              unknown("QuillonParams/Extra", "Quillon"),
+              unknown("QuillonParams/GlobalAdjustments/sharpness", "Quillon")},
+             true},
+            {"a shared switch alone",
+             "Quillon",
+             edit(R"({"SelectiveTonalControlActive": true})"),
+             {},
+             false},
+            {"an empty group alone", "Quillon", edit(R"({"QuillonParams": {}})"), {}, false},
+            {"the filter's own switch alone",
+             "Palvex",
+             edit(R"({"PalvexActive": true})"),
+             {},
+             true},
+            {"a white-balance colour picked",
+             "Palvex",
+             edit(R"({"WhiteBalanceRGBActive": true, "WhiteBalanceRGBColor": [0.5, 0.4, 0.3]})"),
+             {},
+             true},
+            {"nothing", "Quillon", Qel::Dictionary(), {}, false},
+        };
+        for (const QString& filter : {QStringLiteral("Quillon"), QStringLiteral("Palvex")}) {
+            FilterRig rig(filter);
+            cases.push_back({"the filter's own default tree",
+                             filter,
+                             rig.controller->getCorrections(true),
+                             {},
+                             true});
+            for (const auto& [name, corrections] : bundledPresets(filter)) {
+                QVERIFY2(corrections.Count() > 0, name.c_str());
+                cases.push_back({"a preset", filter, corrections, {}, true});
+            }
+        }
+        for (const Case& c : cases) {
+            FilterRig rig(c.filter);
+            const Qel::Dictionary before = rig.controller->getCorrections(true);
+            rig.controller->applyCorrections(c.edit, std::make_shared<Qel::Progress>(), false);
+            const EditKeyReview review = rig.controller->reviewEdit(c.edit, before);
+            std::vector<std::string> ignored = review.ignored;
+            std::sort(ignored.begin(), ignored.end());
+            std::vector<std::string> expected = c.ignored;
+            std::sort(expected.begin(), expected.end());
+            QVERIFY2(ignored == expected,
+                     qPrintable(QStringLiteral("%1 (%2): %3")
+                                    .arg(QString::fromUtf8(c.what), c.filter,
+                                         QString::fromStdString(std::accumulate(
+                                             ignored.begin(), ignored.end(), std::string(),
+                                             [](auto a, auto b) { return a + "\n" + b; })))));
+            QVERIFY2(review.holdsFilterSetting == c.holdsFilterSetting, c.what);
+        }
     }
 };
 

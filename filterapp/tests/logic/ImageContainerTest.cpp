@@ -16,6 +16,7 @@
 #include "TiffTagFixture.h"
 #include "logic/ImageContainer.h"
 #include "logic/KavPlugin.h"
+#include "logic/NonDestructiveRecord.h"
 #include "logic/RawDataFile.h"
 #include "qelcorrectionengine/Engine.h"
 #include "qelframework/Image.h"
@@ -176,7 +177,9 @@ TEST_F(Container, TiffResultReloadsWithItsCorrections) {
 }
 
 // A file that holds what a result cannot keep is not replaced, by either save, and the
-// container says why; the program's own non-destructive TIFF and a plain TIFF are replaced.
+// container says why: further pages, images in sub-directories, an alpha channel. The program's
+// own non-destructive TIFF (two pages of one size, the second holding a record of Palvex or
+// Quillon) and a plain TIFF are replaced; a second page with another record is a page.
 TEST_F(Container, FilesThatWouldLosePagesOrAlphaAreNotReplaced) {
     load(logictest::samplePath("coffee.jpg"));
     const std::string ownNonDestructive = m_folder.path("own.tif");
@@ -185,20 +188,49 @@ TEST_F(Container, FilesThatWouldLosePagesOrAlphaAreNotReplaced) {
     ASSERT_TRUE(m_container->saveNondestrImage(ownNonDestructive, "Palvex", {}, {}, first));
     struct Case {
         const char* name;
-        const char* magick;  // empty: the file made above
+        const char* magick;  // empty: the file made above, or the pages below
         const char* loss;    // empty: replaced
+        std::vector<logictest::TiffPage> pages = {};
     };
+    const std::string quillonRecord =
+        createGlobalNonDestructiveDataTemplate({{"Brightness", 3}}, "Quillon Pro 3", "3.0").dump();
+    const std::string otherRecord =
+        createGlobalNonDestructiveDataTemplate({{"Sharpen", 3}}, "Trevalo 3", "3.0").dump();
     const Case cases[] = {
         {"pages.tif", "-size 200x150 xc:orange xc:navy", "it holds 2 pages"},
         {"alpha.tif", "-size 200x150 xc:orange -alpha set -channel A -evaluate set 40%",
          "it holds an alpha channel"},
         {"plain.tif", "-size 200x150 xc:orange", ""},
         {"own.tif", "", ""},
+        {"quillon-pages.tif", "", "", {{64, 48}, {64, 48, 1, 2, 3, quillonRecord}}},
+        {"reduced-copy.tif",
+         "",
+         "it holds 2 images, 1 of them in a sub-directory (SubIFD)",
+         {{64, 48, 9, 9, 9, "", 1}}},
+        {"reduced-copies-and-record.tif",
+         "",
+         "it holds 4 images, 2 of them in sub-directories (SubIFDs)",
+         {{64, 48, 9, 9, 9, "", 2}, {64, 48, 1, 2, 3, quillonRecord}}},
+        {"garbage-record.tif", "", "it holds 2 pages", {{64, 48}, {64, 48, 1, 2, 3, "garbage"}}},
+        {"other-record.tif", "", "it holds 2 pages", {{64, 48}, {64, 48, 1, 2, 3, otherRecord}}},
+        {"record-on-other-size.tif",
+         "",
+         "it holds 2 pages",
+         {{64, 48}, {32, 48, 1, 2, 3, quillonRecord}}},
+        {"record-beside-alpha.tif",
+         "",
+         "it holds an alpha channel",
+         {{64, 48}, {64, 48, 1, 2, 3, quillonRecord, 0, true}}},
+        {"record-on-first-page.tif",
+         "",
+         "it holds 2 pages",
+         {{64, 48, 1, 2, 3, quillonRecord}, {64, 48}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string target = m_folder.path(c.name);
         if (*c.magick != 0) logictest::makeImage(target, c.magick);
+        if (!c.pages.empty()) logictest::writeRgbTiffPages(target, c.pages);
         const auto before = fileBytes(target);
         const std::string loss = m_container->replacementLoss(target);
         EXPECT_EQ(loss.rfind(c.loss, 0), 0U) << loss;
@@ -218,8 +250,10 @@ TEST_F(Container, FilesThatWouldLosePagesOrAlphaAreNotReplaced) {
     }
     EXPECT_TRUE(m_container->replacementLoss(m_folder.path("missing.tif")).empty());
     EXPECT_TRUE(m_container->replacementLoss(logictest::samplePath("coffee.jpg")).empty());
-    EXPECT_EQ(m_folder.entries(),
-              (std::vector<std::string>{"alpha.tif", "own.tif", "pages.tif", "plain.tif"}));
+    std::vector<std::string> names;
+    for (const Case& c : cases) names.emplace_back(c.name);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(m_folder.entries(), names);
 }
 
 TEST_F(Container, NonDestructiveTiffReloadsTheUneditedPixels) {

@@ -8,6 +8,7 @@
 #include "logic/NonDestructiveRecord.h"
 #include "logic/SmartCopyPasteDataHandler.h"
 #include "logic/ValueJson.h"
+#include "platform/SmallFileReader.h"
 
 namespace kav::plugin::logic {
 namespace {
@@ -254,6 +255,68 @@ TEST(NonDestructiveRecord, MalformedTagsFallBackToTheTemplate) {
         EXPECT_NO_THROW(handler.updateCurrentPluginParams(R"({"a":1})"));
         EXPECT_EQ(handler.getGlobalNonDestructiveData().dump(),
                   record(0, {entry(R"({"a":1})", kPalvex)}));
+    }
+}
+
+// A record of Quillon's entry, `size` bytes long: blanks before its closing brace.
+std::string recordOfSize(std::size_t size) {
+    std::string text = record(0, {entry(R"({"q":1})", kQuillon)});
+    text.insert(text.size() - 1, size - text.size(), ' ');
+    return text;
+}
+
+// A record larger than an edit file may be is left out, however well formed: the handler starts
+// a fresh record, which carries nothing of it; one of the limit's size is read.
+TEST(NonDestructiveRecord, RecordsLargerThanAnEditFileAreLeftOut) {
+    const std::size_t limit = dav::file::kMaximumSmallFileBytes;
+    struct Case {
+        std::size_t size;
+        bool read;
+    };
+    for (const Case& c : {Case{limit, true}, Case{limit + 1, false}, Case{3 * limit, false}}) {
+        SCOPED_TRACE(c.size);
+        const std::string text = recordOfSize(c.size);
+        ASSERT_EQ(text.size(), c.size);
+        EXPECT_EQ(isReadableRecordSize(text), c.read);
+        EXPECT_EQ(isFamilyRecord(text, readOlderText), c.read);
+        SmartCopyPasteDataHandler handler = handlerOf(kPalvex);
+        EXPECT_EQ(handler.storeNonDestructiveData(text), c.read);
+        handler.updateCurrentPluginParams(R"({"p":1})");
+        const nlohmann::json result = handler.getGlobalNonDestructiveData();
+        EXPECT_EQ(getEnginePluginCorrectionsData(result, kQuillon).is_object(), c.read);
+        if (!c.read) {
+            EXPECT_EQ(result.dump(), record(0, {entry(R"({"p":1})", kPalvex)}));
+        }
+    }
+}
+
+// Records of this family: current ones, and older ones of either filter, with an entry of Palvex
+// or Quillon; not a record of another product alone, nor text that is no record.
+TEST(NonDestructiveRecord, FamilyRecordsNameOneOfTheTwoFilters) {
+    struct Case {
+        const char* what;
+        std::string text;
+        bool family;
+    };
+    const Case cases[] = {
+        {"Palvex's", record(0, {entry("{}", kPalvex)}), true},
+        {"Quillon's after another product's",
+         record(1, {entry("{}", "Trevalo 3"), entry("{}", kQuillon)}), true},
+        {"an older entry of Palvex inside a current record", record(0, {entry("{}", "Palvex2")}),
+         true},
+        {"an older record of Quillon", olderText("QuillonPro2", "2", "{}"), true},
+        {"an older record of Palvex's filter", olderText("Palvex2_filter", "2", "{}"), true},
+        {"another product's only", record(0, {entry("{}", "Trevalo 3")}), false},
+        {"another product's older record", olderText("Trevalo_x_filter", "1", "{}"), false},
+        {"entries that name nothing", R"({"QelNonDestructiveData": [{}, 5, "x"]})", false},
+        {"entries that are no list", R"({"QelNonDestructiveData": {"a": 1}})", false},
+        {"JSON of another kind", R"({"Palvex 3": true})", false},
+        {"garbage", "garbage", false},
+        {"nothing", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(isFamilyRecord(c.text, readOlderText), c.family);
     }
 }
 

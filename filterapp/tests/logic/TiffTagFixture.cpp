@@ -2,6 +2,7 @@
 
 #include <tiffio.h>
 
+#include <algorithm>
 #include <mutex>
 #include <stdexcept>
 #include <vector>
@@ -32,30 +33,62 @@ void registerTag() {
 
 void writeRgbTiff(const std::string& path, int width, int height, uint8_t red, uint8_t green,
                   uint8_t blue, const std::string& tagText) {
+    writeRgbTiffPages(path, {{width, height, red, green, blue, tagText}});
+}
+
+namespace {
+
+void writeDirectory(TIFF* tiff, const TiffPage& page, bool reduced) {
+    TIFFSetField(tiff, TIFFTAG_SUBFILETYPE, reduced ? FILETYPE_REDUCEDIMAGE : 0);
+    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, static_cast<uint32_t>(page.width));
+    TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, static_cast<uint32_t>(page.height));
+    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 8);
+    const int samples = page.alpha ? 4 : 3;
+    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, samples);
+    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+    TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    TIFFSetField(tiff, TIFFTAG_COMPRESSION, COMPRESSION_NONE);
+    TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, static_cast<uint32_t>(page.height));
+    if (page.alpha) {
+        const uint16_t kind = EXTRASAMPLE_UNASSALPHA;
+        TIFFSetField(tiff, TIFFTAG_EXTRASAMPLES, 1, &kind);
+    }
+    if (!reduced && !page.tagText.empty()) {
+        TIFFSetField(tiff, kParameterTag, page.tagText.c_str());
+    }
+    if (!reduced && page.subImages > 0) {
+        // libtiff writes the next directories as the sub-directories listed here.
+        const std::vector<toff_t> offsets(static_cast<size_t>(page.subImages), 0);
+        TIFFSetField(tiff, TIFFTAG_SUBIFD, static_cast<uint16_t>(page.subImages), offsets.data());
+    }
+    std::vector<uint8_t> row(static_cast<size_t>(page.width) * samples, 255);
+    for (size_t i = 0; i < row.size(); i += samples) {
+        row[i] = page.red;
+        row[i + 1] = page.green;
+        row[i + 2] = page.blue;
+    }
+    for (int y = 0; y < page.height; ++y) {
+        TIFFWriteScanline(tiff, row.data(), static_cast<uint32_t>(y), 0);
+    }
+    TIFFWriteDirectory(tiff);
+}
+
+}  // namespace
+
+void writeRgbTiffPages(const std::string& path, const std::vector<TiffPage>& pages) {
     registerTag();
     TIFF* tiff = TIFFOpen(path.c_str(), "w");
     if (tiff == nullptr) {
         throw std::runtime_error("cannot write " + path);
     }
-    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, static_cast<uint32_t>(width));
-    TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, static_cast<uint32_t>(height));
-    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 8);
-    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, 3);
-    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
-    TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
-    TIFFSetField(tiff, TIFFTAG_COMPRESSION, COMPRESSION_NONE);
-    TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, static_cast<uint32_t>(height));
-    if (!tagText.empty()) {
-        TIFFSetField(tiff, kParameterTag, tagText.c_str());
-    }
-    std::vector<uint8_t> row(static_cast<size_t>(width) * 3);
-    for (size_t i = 0; i < row.size(); i += 3) {
-        row[i] = red;
-        row[i + 1] = green;
-        row[i + 2] = blue;
-    }
-    for (int y = 0; y < height; ++y) {
-        TIFFWriteScanline(tiff, row.data(), static_cast<uint32_t>(y), 0);
+    for (const TiffPage& page : pages) {
+        writeDirectory(tiff, page, false);
+        TiffPage reducedPage = page;
+        for (int i = 0; i < page.subImages; ++i) {
+            reducedPage.width = std::max(1, reducedPage.width / 2);
+            reducedPage.height = std::max(1, reducedPage.height / 2);
+            writeDirectory(tiff, reducedPage, true);
+        }
     }
     TIFFClose(tiff);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "filesystem/FileDescriptor.h"
+#include "imgio/premultiplied_alpha.h"
 #include "imgio/tiff_tile_limit.h"
 #include "qelframework/ImageRows.h"
 #include "qelframework/Logging.h"
@@ -78,6 +79,32 @@ void storePixels(const uint8_t* src, uint32_t count, uint32_t samplesPerPixel, b
     }
 }
 
+// Colours stored premultiplied by alpha (associated alpha) made straight, by the imaging library's
+// rule: each of the `count` output pixels of `out` is divided by the alpha sample `alphaSample` of
+// its source pixel (`samplesPerPixel` samples apart), read at the output's depth.
+void straightenPixels(const uint8_t* src, uint32_t count, uint32_t samplesPerPixel,
+                      uint32_t alphaSample, const SourceFormat& f, uint8_t* out, bool out16) {
+    const size_t sampleBytes = out16 ? 2 : 1;
+    std::vector<uint8_t> rgba(static_cast<size_t>(count) * 4 * sampleBytes);
+    for (uint32_t p = 0; p < count; ++p) {
+        uint8_t* pixel = rgba.data() + static_cast<size_t>(p) * 4 * sampleBytes;
+        std::memcpy(pixel, out + static_cast<size_t>(p) * 3 * sampleBytes, 3 * sampleBytes);
+        const uint16_t alpha =
+            readSample(src, static_cast<size_t>(p) * samplesPerPixel + alphaSample, f);
+        if (out16) {
+            std::memcpy(pixel + 3 * sampleBytes, &alpha, 2);
+        } else {
+            pixel[3] = static_cast<uint8_t>(alpha);
+        }
+    }
+    kav::imgio::detail::PremultipliedAlphaToStraightAlpha(
+        rgba.data(), static_cast<std::int64_t>(rgba.size()),
+        out16 ? kav::imaging::PfRGBA16u : kav::imaging::PfRGBA8u);
+    for (uint32_t p = 0; p < count; ++p)
+        std::memcpy(out + static_cast<size_t>(p) * 3 * sampleBytes,
+                    rgba.data() + static_cast<size_t>(p) * 4 * sampleBytes, 3 * sampleBytes);
+}
+
 // The colours of a palette (indexed-colour) image, 8 bits per channel, three per entry.
 using Palette = std::vector<uint8_t>;
 
@@ -99,17 +126,26 @@ struct Layout {
              sampleFormat = SAMPLEFORMAT_UINT;
     uint16_t compression = COMPRESSION_NONE;
     Palette palette;  // filled for palette images only
+    // The sample of an RGB image that holds the alpha its colours are premultiplied by (the
+    // first extra sample, when it is associated alpha), or -1.
+    int alphaSample = -1;
 };
 
-// One row (or tile row) of source pixels into the output row (8-bit for a palette image).
+// One row (or tile row) of source pixels into the output row (8-bit for a palette image). The
+// plane of premultiplied alpha, read after the colours' planes, makes the row's colours straight.
 void storeRow(const uint8_t* src, uint32_t count, const Layout& l, bool separate, int plane,
               const SourceFormat& f, uint8_t* out, bool out16) {
     const bool grey = l.photometric != PHOTOMETRIC_RGB;
     if (l.photometric == PHOTOMETRIC_PALETTE) {
         storePaletteIndexes(src, count, l.bps, l.palette, out);
+    } else if (separate && plane == l.alphaSample) {
+        straightenPixels(src, count, 1, 0, f, out, out16);
     } else {
         storePixels(src, count, separate ? 1 : l.spp, grey, separate && !grey ? plane : -1, f, out,
                     out16);
+        if (!separate && l.alphaSample >= 0)
+            straightenPixels(src, count, l.spp, static_cast<uint32_t>(l.alphaSample), f, out,
+                             out16);
     }
 }
 
@@ -212,6 +248,11 @@ bool readLayout(TIFF* tif, const std::string& path, Layout& l, ImageStatus& stat
                        "not supported; save it with its samples stored together (contiguous)");
         return false;
     }
+    uint16_t extraCount = 0;
+    uint16_t* extraTypes = nullptr;
+    if (rgb && l.spp >= 4 && TIFFGetField(tif, TIFFTAG_EXTRASAMPLES, &extraCount, &extraTypes) &&
+        extraCount > 0 && extraTypes && extraTypes[0] == EXTRASAMPLE_ASSOCALPHA)
+        l.alphaSample = 3;
     if (ycbcr) {
         // Let the codec hand out RGB.
         TIFFSetField(tif, TIFFTAG_JPEGCOLORMODE, JPEGCOLORMODE_RGB);
@@ -370,7 +411,9 @@ bool decodeTiff(const std::string& path, const DecodeRequest& request, DecodedIm
     if (!request.output->start(image.width, image.height, image.sampleType, path, status))
         return false;
     const bool grey = l.photometric != PHOTOMETRIC_RGB;
-    const int planes = l.planar == PLANARCONFIG_SEPARATE && !grey ? 3 : 1;
+    // Separate colour planes, and the plane of premultiplied alpha after them.
+    const int planes =
+        l.planar == PLANARCONFIG_SEPARATE && !grey ? (l.alphaSample >= 0 ? 4 : 3) : 1;
     Reporter reporter(request.progress, request.progressShare, uint64_t{l.height} * planes);
     const bool out16 = image.sampleType == kSample16;
     // Separate planes fill every row once per plane, so they are gathered whole.

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 #include <tiffio.h>
 
+#include <algorithm>
 #include <memory>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "qelframework/ColorSpace.h"
 #include "qelframework/Image.h"
@@ -202,6 +205,78 @@ TEST(FileRoundTrip, TiledAndPlanarTiffsLoadLikeStrips) {
         ASSERT_NE(loaded, nullptr) << args << ": " << status.GetMessage();
         EXPECT_TRUE(qeltest::samePixels(*source->GetPixelData(), *loaded->GetPixelData())) << args;
         EXPECT_EQ(loadProgress.ProgressValue(), 1.0) << args;
+    }
+}
+
+// The samples ImageMagick reads from `path` with its alpha left out, at `depth` bits, red first.
+std::vector<uint32_t> magickSamples(const std::string& path, int depth) {
+    const auto read = qeltest::run("convert -quiet " + quote(path) + " -alpha off -depth " +
+                                   std::to_string(depth) + " rgb:- | od -An -v -t u" +
+                                   std::to_string(depth / 8) + " -w4096");
+    std::vector<uint32_t> samples;
+    std::istringstream words(read.output);
+    for (uint32_t value = 0; words >> value;) samples.push_back(value);
+    return samples;
+}
+
+// Colours stored premultiplied by alpha (associated alpha) load straight, in every layout the
+// decoder reads, as ImageMagick, which divides by alpha itself, reads them: within one level,
+// the rounding of either. Colours beside unassociated alpha stay as they are.
+TEST(FileRoundTrip, PremultipliedColoursLoadStraight) {
+    qeltest::TempDir dir;
+    struct Case {
+        const char* what;
+        const char* magick;  // after the gradient with its alpha
+        const char* tiffcp;  // a copy made with these options, or none
+        int depth;           // of the loaded samples
+    };
+    const Case cases[] = {
+        {"8 bits in strips", "-depth 8 -define tiff:alpha=associated", nullptr, 8},
+        {"16 bits in strips", "-depth 16 -define tiff:alpha=associated", nullptr, 16},
+        {"8 bits in tiles", "-depth 8 -define tiff:alpha=associated", "-t -w 16 -l 16", 8},
+        {"16 bits in separate planes", "-depth 16 -interlace plane -define tiff:alpha=associated",
+         nullptr, 16},
+        {"8 bits in tiles of separate planes, LZW", "-depth 8 -define tiff:alpha=associated",
+         "-t -w 16 -l 16 -p separate -c lzw", 8},
+        {"32-bit floating point",
+         "-depth 32 -define quantum:format=floating-point -define tiff:alpha=associated -compress "
+         "zip",
+         nullptr, 16},
+        {"unassociated alpha", "-depth 8 -define tiff:alpha=unassociated", nullptr, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string made = dir.file("made.tif");
+        const std::string path = c.tiffcp ? dir.file("copy.tif") : made;
+        ASSERT_EQ(qeltest::run("convert -size 70x45 gradient:'rgb(250,120,10)'-'rgb(20,200,240)' "
+                               "\\( -size 70x45 -define gradient:angle=90 gradient:white-black \\) "
+                               "-alpha off -compose copy_opacity -composite " +
+                               std::string(c.magick) + " " + quote(made))
+                      .exitCode,
+                  0);
+        if (c.tiffcp) {
+            ASSERT_EQ(qeltest::run("tiffcp " + std::string(c.tiffcp) + " " + quote(made) + " " +
+                                   quote(path))
+                          .exitCode,
+                      0);
+        }
+        Qel::ImageStatus status;
+        Qel::Progress progress;
+        ImagePtr loaded(Qel::LoadFullImage(path, -1, {}, status, progress));
+        ASSERT_NE(loaded, nullptr) << status.GetMessage();
+        const Qel::PixelData& pixels = *loaded->GetPixelData();
+        ASSERT_EQ(pixels.GetSampleType(), c.depth == 8 ? Qel::kSample8 : Qel::kSample16);
+        const std::vector<uint32_t> expected = magickSamples(path, c.depth);
+        ASSERT_EQ(expected.size(), 70u * 45u * 3u);
+        uint32_t worst = 0;
+        for (int y = 0; y < 45; ++y)
+            for (int x = 0; x < 70; ++x)
+                for (int channel = 0; channel < 3; ++channel) {
+                    const uint32_t want = expected[(static_cast<size_t>(y) * 70 + x) * 3 + channel];
+                    const uint32_t got = qeltest::sampleAt(pixels, x, y, channel);
+                    worst = std::max(worst, want > got ? want - got : got - want);
+                }
+        EXPECT_LE(worst, 1u);
     }
 }
 
