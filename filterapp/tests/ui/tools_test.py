@@ -69,25 +69,8 @@ def default_rows_per_strip(path):
 
 def rest_pointer(display, x, y):
     """Puts the X pointer of `display` at the screen point (x, y), where it stays."""
-    xlib = ctypes.CDLL(ctypes.util.find_library("X11"))
-    xlib.XOpenDisplay.restype = ctypes.c_void_p
-    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
-    xlib.XDefaultRootWindow.restype = ctypes.c_ulong
-    xlib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
-    xlib.XWarpPointer.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_int,
-                                  ctypes.c_int, ctypes.c_uint, ctypes.c_uint, ctypes.c_int,
-                                  ctypes.c_int]
-    xlib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
-    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
-    connection = xlib.XOpenDisplay(display.encode())
-    if not connection:
-        raise RuntimeError("cannot open the X display " + display)
-    try:
-        xlib.XWarpPointer(connection, 0, xlib.XDefaultRootWindow(connection), 0, 0, 0, 0,
-                          int(x), int(y))
-        xlib.XSync(connection, 0)
-    finally:
-        xlib.XCloseDisplay(connection)
+    with kavui.Pointer(display) as pointer:
+        pointer.rest(x, y)
 
 
 def crop_of(box):
