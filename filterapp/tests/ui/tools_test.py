@@ -346,6 +346,41 @@ class ToolsTest(unittest.TestCase):
         self.assertNotIn("Sub-image refused", log)
         self.assertEqual(s.qmlWarnings(), [])
 
+    # ---- the steps through the open files ----------------------------------------------------
+
+    # The arrows keep their place whatever the file shown: a JPEG, a TIFF, for which the
+    # non-destructive switch comes in, and a JPEG again are stepped through by clicks of the X
+    # pointer resting at one place on the screen.
+    def test_file_steps_stay_in_place_whatever_the_file(self):
+        self.only_for(QUILLON)  # the bottom line is the same in both programs
+        s = self.start("file-steps", image=False)
+        tiff = os.path.join(self.folder, "coffee.tif")
+        run("convert", self.image, tiff)
+        last = shutil.copy(self.image, os.path.join(self.folder, "last.jpg"))
+        self.assertTrue(s.dropUrls(WINDOW + "/imageDropArea",
+                                   ["file://" + path for path in (self.image, tiff, last)]))
+        s.wait_for_property(PREVIEW, "rendered", True)
+        s.confirm_popup()
+        button, label = WINDOW + "/nextFileButton", WINDOW + "/filesPositionLabel"
+        s.wait_placed(button)
+        place = s.scene_rect(button)
+        s.shot("file-steps-1-jpeg", WINDOW + "/BottomPanel")
+        centre = (s.getProperty(WINDOW, "x") + place[0] + place[2] / 2,
+                  s.getProperty(WINDOW, "y") + place[1] + place[3] / 2)
+        with kavui.Pointer(s.display.name) as pointer:
+            for position, name, tiff_shown in ((2, "tiff", True), (3, "jpeg", False)):
+                pointer.move(*centre)
+                pointer.press()
+                pointer.press(False)
+                s.wait_for_property(label, "text", "%d of 3 images" % position)
+                s.confirm_popup()  # the notice after the load
+                s.wait_for_property(PREVIEW, "rendered", True)
+                s.wait_for_property(WINDOW + "/nonDestructiveSwitch", "visible", tiff_shown)
+                s.wait_placed(button)
+                s.shot("file-steps-%d-%s" % (position, name), WINDOW + "/BottomPanel")
+                self.assertEqual(s.scene_rect(button), place, name)
+        self.assertEqual(s.qmlWarnings(), [])
+
     # ---- control point colour -----------------------------------------------------------------
 
     def test_control_point_colour_chosen_in_the_box(self):
