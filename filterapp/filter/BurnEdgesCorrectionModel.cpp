@@ -151,9 +151,7 @@ void BurnEdgesCorrectionModel::resetSelectedSide() {
 }
 
 void BurnEdgesCorrectionModel::resetValues() {
-    beginResetModel();
     writeDefaults();
-    endResetModel();
     announceSelectedRows();
 }
 

@@ -54,6 +54,8 @@ public:
     void setParameters(const Qel::Dictionary& values);
     void selectSide(const QString& sideModelName);
     void resetSelectedSide();
+    // Sets every side's values back to the defaults as a change of the rows' values, not a reset
+    // of the model, as KavCorrectionModel::resetValues does: the sliders stay.
     void resetValues();
     QVariant getParameterFieldById(const QString& sideModelName, unsigned int row, int role) const;
     const Qel::Dictionary& getValues() const;

@@ -154,10 +154,9 @@ void KavCorrectionModel::setParameters(const Qel::Dictionary& tree) {
 }
 
 void KavCorrectionModel::resetValues() {
-    beginResetModel();
     for (const KavParameterInfo& parameter : rows)
         values.SetValueForKey(keyOf(parameter), Qel::Value(parameter.defaultValue));
-    endResetModel();
+    if (!rows.empty()) Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, 0), {});
 }
 
 void KavCorrectionModel::invalidate() {

@@ -46,6 +46,10 @@ public:
     // Takes over the values of the rows whose names the tree holds, each within its row's range
     // (readSliderValue), and the enable-all flag when the tree holds the enable key as a Boolean.
     void setParameters(const Qel::Dictionary& values);
+    // Sets every row back to its default as a change of the rows' values, not a reset of the
+    // model: every tree applied (each history entry, undo and redo) passes through here, and the
+    // views keep their sliders, so that a press that follows at once still lands on the slider
+    // under the pointer rather than on one just made and not yet laid out.
     void resetValues();
     // Makes views read every row and the enable-all flag again.
     void invalidate();

@@ -142,15 +142,24 @@ Item {
                 anchors.rightMargin: Geometry.defaultMargin
                 spacing: Geometry.defaultMargin
 
-                KavExifLine {
+                // The facts of the file take the room the others leave, also while there are
+                // none: the steps through the files keep their place at the row's end whatever
+                // the file, and the switch offered for a TIFF comes in before them.
+                Item {
                     Layout.fillWidth: true
+                    Layout.fillHeight: true
+
+                    KavExifLine {
+                        width: parent.width
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
                 }
+
+                KavNonDestructiveSwitch {}
 
                 KavImageSelectionWidget {
                     objectName: "fileSteps"
                 }
-
-                KavNonDestructiveSwitch {}
             }
         }
     }

@@ -167,7 +167,8 @@ private Q_SLOTS:
         QSignalSpy rows(burnEdges.model, &QAbstractItemModel::dataChanged);
         QSignalSpy selection(burnEdges.model, &BurnEdgesCorrectionModel::selectedSideIndexChanged);
         burnEdges.controller->reset();
-        QCOMPARE(resets.count(), 1);
+        // The sliders stay: a change of the rows' values, not a reset of the model.
+        QCOMPARE(resets.count(), 0);
         QCOMPARE(ranges(rows), (QList<QPair<int, int>>{{0, 2}}));
         QCOMPARE(burnEdges.value("beStrengthRight"), 0.0);
         QCOMPARE(burnEdges.model->selectedSideIndex(), 2);

@@ -195,6 +195,38 @@ private Q_SLOTS:
         COMPARE_TREES(rig.plugin->engine->lastTree(), rig.controller->getCorrectionsForEngine());
     }
 
+    // A slider drag stored, undone and redone: each tree the history applies changes the
+    // sliders' values in place, so that the panels keep their sliders under the pointer.
+    void historyStepsChangeTheSlidersInPlace() {
+        FilterRig rig(QStringLiteral("Quillon"));
+        QVERIFY(rig.startHistory());
+        Published qml(*rig.controller);
+        const QStringList names{"Border",    "ColorFilterM", "GlobalAdj", "Grain",   "Haze",
+                                "RealGrain", "Sensitivity",  "Toning",    "Vignette"};
+        std::vector<std::unique_ptr<QSignalSpy>> resets;
+        for (const QString& name : names) {
+            auto* model = qml.get<QAbstractItemModel>(("FilterParametersModel" + name).toUtf8());
+            QVERIFY2(model, qPrintable(name));
+            resets.push_back(std::make_unique<QSignalSpy>(model, &QAbstractItemModel::modelReset));
+        }
+        auto* burnEdges = qml.get<QAbstractItemModel>("BurnEdgesCorrectionModel");
+        QVERIFY(burnEdges);
+        resets.push_back(std::make_unique<QSignalSpy>(burnEdges, &QAbstractItemModel::modelReset));
+        auto* global = qml.get<QAbstractItemModel>("FilterParametersModelGlobalAdj");
+        QSignalSpy changes(global, &QAbstractItemModel::dataChanged);
+
+        rig.controller->createParameterHistoryCommand(0, QStringLiteral("GlobalAdj"));
+        rig.controller->setValue(0, 40, QStringLiteral("GlobalAdj"));
+        rig.controller->storeHistoryCommand();
+        rig.history->undo();
+        QCOMPARE(global->data(global->index(0, 0), ParameterRoles::CurrentValue).toDouble(), 0.0);
+        rig.history->redo();
+        QCOMPARE(global->data(global->index(0, 0), ParameterRoles::CurrentValue).toDouble(), 40.0);
+        for (std::size_t i = 0; i < resets.size(); ++i)
+            QVERIFY2(resets[i]->isEmpty(), qPrintable(QString::number(i)));
+        QVERIFY(changes.count() >= 3);
+    }
+
     void blockedSignalsSendNothingAndUnblockingRefreshesEveryList() {
         FilterRig rig(QStringLiteral("Quillon"));
         Published qml(*rig.controller);

@@ -176,7 +176,8 @@ private Q_SLOTS:
         QCOMPARE(announced.count(), 3);
     }
 
-    void resetIsAModelReset() {
+    // The views keep their rows' items (the sliders) through a reset: it changes values only.
+    void resetChangesTheValuesOfEveryRowInPlace() {
         KavCorrectionModel model({KavParameterInfo("a", "A", 0, 10, 2, ""), percentShape()},
                                  QString(), QStringLiteral("M"), converters);
         QAbstractItemModelTester tester(&model,
@@ -186,8 +187,10 @@ private Q_SLOTS:
         QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
         QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
         model.resetValues();
-        QCOMPARE(resets.count(), 1);
-        QCOMPARE(changes.count(), 0);
+        QCOMPARE(resets.count(), 0);
+        QCOMPARE(changes.count(), 1);
+        QCOMPARE(changes.at(0).at(0).toModelIndex(), model.index(0, 0));
+        QCOMPARE(changes.at(0).at(1).toModelIndex(), model.index(1, 0));
         QCOMPARE(model.getData(),
                  (Qel::Dictionary{{"a", Qel::Value(2.0)}, {"vigShape", Qel::Value(3.0)}}));
     }

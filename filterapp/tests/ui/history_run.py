@@ -7,6 +7,9 @@ the outcome:
     have texts;
   - every section's Reset: one history entry; Ctrl+Z gives the edited value back, Ctrl+Shift+Z
     the reset value again;
+  - a slider's handle moved fast through the X server, released and pressed again every tenth
+    move: every entry names that slider, the last one its value, no other slider moves, and the
+    picture is the one the value shown gives when typed after the drags are undone;
   - the control-point list with three rows selected: a plain click on one selects it alone, with
     no error in the log;
   - the history longer than its panel: the current row lies inside the list after every edit,
@@ -15,10 +18,13 @@ the outcome:
 
 Screenshots go to <screenshots>/<program>/history/; every test ends with no QML warning."""
 
+import itertools
 import os
 import shutil
 import tempfile
+import time
 import unittest
+import xmlrpc.client
 
 import kavui
 
@@ -243,6 +249,94 @@ class HistoryRun(unittest.TestCase):
         s.scroll_into_view(WINDOW + "/midtoneSlider")
         _, _, width, height = s.scene_rect(shadows)
         s.mouseDrag(shadows, width / 2, height / 2, width / 2 + 50, height / 2, 10)
+
+    # ---- a slider dragged fast ---------------------------------------------------------------
+
+    @staticmethod
+    def slider_values(s):
+        """{slider's name: the value it shows} of every slider of the right panel."""
+        values = {}
+        for number in itertools.count():
+            path = kavui.RIGHT_PANEL + "/#KavSlider[%d]" % number
+            try:
+                values[s.getProperty(path, "objectName")] = s.getProperty(path, "value")
+            except xmlrpc.client.Fault:  # past the last one
+                return values
+
+    def test_a_fast_drag_records_the_slider_moved_and_renders_what_it_shows(self):
+        s = self.start("fast-drag")
+        name = RESETS[ARGUMENTS.name][0][1]
+        path = WINDOW + "/" + name
+        label = s.getProperty(path, "label")
+        s.scroll_into_view(path)
+        s.wait_placed(path)
+        shown_before = self.slider_values(s)
+        entries = self.count(s)
+        # The handle's row on the screen, between a quarter and nine tenths of its track.
+        x, y, width, height = s.scene_rect(path + "/slider")
+        left = s.getProperty(WINDOW, "x") + x + width * 0.25
+        right = s.getProperty(WINDOW, "x") + x + width * 0.9
+        row = s.getProperty(WINDOW, "y") + y + height / 2
+        # Pressed on the handle, moved every 30 ms across its row and back, released and pressed
+        # again every tenth move: the X server queues what comes while the program applies an
+        # entry, and the program reads it all at once afterwards.
+        with kavui.Pointer(s.display.name) as pointer:
+            pointer.move(left, row)
+            pointer.press()
+            step = (right - left) / 9
+            for move in range(1, 150):
+                phase = move % 18
+                pointer.move(left + step * (phase if phase <= 9 else 18 - phase), row)
+                if move % 10 == 0:
+                    pointer.press(False)
+                    pointer.press()
+                time.sleep(0.03)
+            pointer.press(False)
+        settled = [None]
+
+        def history_settled():
+            current = (self.count(s), s.getProperty(path + "/slider", "pressed"))
+            steady = current == settled[0] and not current[1]
+            settled[0] = current
+            return steady
+        kavui.wait_until(history_settled, "the history kept growing", interval=0.5)
+        s.wait_for_property(PREVIEW, "rendered", True)
+        dragged = s.shot_settles("fast-drag-1-dragged", PREVIEW)
+        s.shot("fast-drag-1-panels")
+        shown = self.slider_values(s)
+        texts = []
+        for index in range(entries, self.count(s)):
+            s.invokeMethod(HISTORY, "positionViewAtIndex", [index, 4])  # ListView.Contain
+            texts.append(s.getProperty(self.row(index), "text"))
+        print("fast drag on %s: %d entries, the slider shows %s: %s" % (
+            name, len(texts), shown[name], texts))
+        self.assertGreater(len(texts), 1)
+        # Every entry names the slider moved, and the last one its value.
+        for text in texts:
+            self.assertTrue(text.startswith(label + " "), texts)
+        self.assertEqual(texts[-1], "%s %d%s" % (label, round(shown[name]),
+                                                 s.getProperty(path, "units")))
+        # No other slider moved.
+        self.assertEqual({key: value for key, value in shown.items() if key != name},
+                         {key: value for key, value in shown_before.items() if key != name})
+        # The picture is the render of the values shown: the same as the value typed after the
+        # drags are undone.
+        s.invokeMethod(HISTORY, "positionViewAtIndex", [entries - 1, 4])
+        s.wait_placed(self.row(entries - 1))
+        s.mouseClick(self.row(entries - 1), 20, 5, "left")
+        s.wait_for_property(HISTORY, "currentIndex", entries - 1)
+        undone = s.new_render("fast-drag-2-undone", dragged)
+        field = path + "/valueField"
+        s.mouseClick(field, 5, 5, "left")
+        s.wait_for_property(field, "activeFocus", True)
+        s.keyClick(field, "End", "")
+        s.keyClick(field, "Home", "shift")
+        s.inputText(field, str(round(shown[name])))
+        s.keyClick(field, "Return", "")
+        s.wait_for_property(path, "value", shown[name])
+        typed = s.new_render("fast-drag-3-typed", undone)
+        self.assertEqual(kavui.differing_pixels(dragged, typed), 0)
+        self.assertEqual(s.qmlWarnings(), [])
 
     # ---- the control-point list --------------------------------------------------------------
 

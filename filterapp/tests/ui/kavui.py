@@ -7,6 +7,8 @@ ends the program with `quit`, kills it after a time limit and keeps its log.
 """
 
 import argparse
+import ctypes
+import ctypes.util
 import os
 import re
 import select
@@ -194,6 +196,58 @@ class VirtualDisplay:
                 except subprocess.TimeoutExpired:
                     process.kill()
                     process.wait()
+
+
+class Pointer:
+    """The X pointer of a display, moved and pressed as a user's mouse would be: through the X
+    server (its XTEST extension), so that the program reads the events from its connection as
+    they come, and those that arrive while it is busy wait there together."""
+
+    def __init__(self, display):
+        self.x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
+        self.xtest = ctypes.CDLL(ctypes.util.find_library("Xtst"))
+        self.x11.XOpenDisplay.restype = ctypes.c_void_p
+        self.x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self.x11.XDefaultRootWindow.restype = ctypes.c_ulong
+        self.x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        self.x11.XWarpPointer.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong,
+                                          ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                                          ctypes.c_uint, ctypes.c_int, ctypes.c_int]
+        self.x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        self.x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self.xtest.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int,
+                                                    ctypes.c_int, ctypes.c_ulong]
+        self.xtest.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint,
+                                                    ctypes.c_int, ctypes.c_ulong]
+        self.connection = self.x11.XOpenDisplay(display.encode())
+        if not self.connection:
+            raise RuntimeError("cannot open the X display " + display)
+
+    def rest(self, x, y):
+        """Puts the pointer at the screen point (x, y) without a motion event."""
+        self.x11.XWarpPointer(self.connection, 0, self.x11.XDefaultRootWindow(self.connection),
+                              0, 0, 0, 0, int(x), int(y))
+        self.x11.XSync(self.connection, 0)
+
+    def move(self, x, y):
+        self.xtest.XTestFakeMotionEvent(self.connection, -1, int(x), int(y), 0)
+        self.x11.XSync(self.connection, 0)
+
+    def press(self, pressed=True):
+        """Presses the left button (with `pressed` false: releases it)."""
+        self.xtest.XTestFakeButtonEvent(self.connection, 1, int(pressed), 0)
+        self.x11.XSync(self.connection, 0)
+
+    def close(self):
+        if self.connection:
+            self.x11.XCloseDisplay(self.connection)
+            self.connection = None
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
 
 
 def port_listeners(port=PORT):
@@ -393,17 +447,32 @@ class Session:
         self.server.invokeMethod(window, "requestActivate", [])
         self.wait_for_property(window, "active", True)
 
+    def click_until_closed(self, path, window, misclick=None):
+        """Clicks the button at `path` until `window` has closed. A click that arrives before a
+        new window takes input is lost: it is repeated while the window stays up. Each click
+        waits until the button stays where it is: a window just shown still lays out its text,
+        and a click meanwhile lands on what moves into the button's place. `misclick`, when
+        given, is called before each click and gives a function that is called after it and
+        raises when the click landed on something else."""
+        def click_closes():
+            self.wait_placed(path)
+            landed = misclick() if misclick else None
+            self.server.mouseClick(path, 5, 5, "left")
+            if landed:
+                landed()
+            try:
+                self.wait_shown(window, shown=False, time_limit=5)
+                return True
+            except AssertionError:
+                return False
+        wait_until(click_closes, f"{path} did not close {window}", 60, 0)
+
     def confirm_popup(self, button=0):
         """Waits for the popup queue's window, presses its first button (or the one at index
         `button`) and returns to the main window."""
         path = POPUP_WINDOW + "/PopupButton%d" % button
         check_box = POPUP_WINDOW + "/PopupShowAgainCheckBox"
 
-        # A click that arrives before the new window takes input is lost: it is repeated while
-        # the window stays up. Each click waits until the button stays where it is: a window
-        # just shown still lays out its text, and a click meanwhile lands on what moves into
-        # the button's place, such as "Do not show again" above it, which would silence the
-        # popup for every later run.
         def ticked():
             try:
                 return (self.server.existsAndVisible(check_box)
@@ -411,18 +480,16 @@ class Session:
             except xmlrpc.client.Fault:  # the window closed meanwhile
                 return None
 
-        def click_closes():
-            self.wait_placed(path)
+        # A click that lands on "Do not show again", which a window just shown may move into
+        # the button's place, would silence the popup for every later run.
+        def misclick():
             before = ticked()
-            self.server.mouseClick(path, 5, 5, "left")
-            if before is False and ticked():
-                raise AssertionError(f"a click on {path} ticked \"Do not show again\"")
-            try:
-                self.wait_shown(POPUP_WINDOW, shown=False, time_limit=5)
-                return True
-            except AssertionError:
-                return False
-        wait_until(click_closes, f"the popup's button {button} did not close it", 60, 0)
+
+            def landed():
+                if before is False and ticked():
+                    raise AssertionError(f"a click on {path} ticked \"Do not show again\"")
+            return landed
+        self.click_until_closed(path, POPUP_WINDOW, misclick)
         self.activate()
 
     def choose_menu_entry(self, menu_index, action):

@@ -252,10 +252,11 @@ class LanguagesTest(unittest.TestCase):
         self.panels_shot("toolbar", TOOLBAR)
 
     def check_point_row(self, entry):
-        """The control-point list's row at `entry`: its name shown from its first letter, its
-        texts readable."""
+        """The control-point list's row at `entry`: its name shown from its first letter, whole
+        or ended by "…" when the row is too narrow, its texts readable."""
         s = self.session
         name = entry + "/name"
+        shown = entry + "/shownName"
         s.scroll_into_view(name)
         s.wait_placed(name)
         first = s.invokeMethod(name, "positionToRectangle", [0])
@@ -265,8 +266,20 @@ class LanguagesTest(unittest.TestCase):
         if first["x"] < -TOUCH:
             self.layout_problems.append("point list: %r starts %.1f pixels left of its row"
                                         % (self.text(name), -first["x"]))
+        # While it is not edited, the line that shows the name holds all of it or ends in "…":
+        # it is cut short exactly when the name is wider than the row, and draws within it.
+        self.assertTrue(s.existsAndVisible(shown))
+        self.assertEqual(self.text(shown), self.text(name))
+        room, needed = s.getProperty(shown, "width"), s.getProperty(shown, "implicitWidth")
+        elided = s.getProperty(shown, "truncated")
+        print("%s: point list shows %r %s in %.1f pixels (%.1f needed)" % (
+            ARGUMENTS.code, self.text(shown), "ending in \u2026" if elided else "whole", room,
+            needed))
+        self.assertEqual(s.getProperty(shown, "elide"), 1)  # Text.ElideRight
+        self.assertEqual(elided, needed > room + TOUCH)
+        self.assertLessEqual(s.getProperty(shown, "contentWidth"), room + TOUCH)
         self.panels_shot("point-list", kavui.RIGHT_PANEL + "/ControlPointList")
-        self.assert_contrast(name, "point list")
+        self.assert_contrast(shown, "point list")
         self.assert_contrast(entry + "/diameter", "point list")
 
     def check_bottom_line(self):

@@ -313,24 +313,12 @@ class MenusTest(unittest.TestCase):
         # too: none of them may refuse. Each way of leaving the preferences, and the about box.
         preferences, about = ("preferencesAction", "SettingsWindow"), ("aboutAction",
                                                                       "AboutWindow")
-        def click_closes(s, button):
-            """Clicks the preferences' `button` once it stays where it is, again while the
-            window stays up: a click that reaches a window just shown before it takes input is
-            lost."""
-            path = "SettingsWindow/" + button
-
-            def closed():
-                s.wait_placed(path)
-                s.mouseClick(path, 10, 5, "left")
-                try:
-                    s.wait_shown("SettingsWindow", shown=False, time_limit=5)
-                    return True
-                except AssertionError:
-                    return False
-            kavui.wait_until(closed, f"{path} did not close the preferences", 60, 0)
-
-        cases = [("preferences-ok", preferences, lambda s: click_closes(s, "okButton")),
-                 ("preferences-cancel", preferences, lambda s: click_closes(s, "cancelButton")),
+        # A click that reaches a window just shown before it takes input is lost: the buttons
+        # are clicked again while the preferences stay up.
+        def click_closes(button):
+            return lambda s: s.click_until_closed("SettingsWindow/" + button, "SettingsWindow")
+        cases = [("preferences-ok", preferences, click_closes("okButton")),
+                 ("preferences-cancel", preferences, click_closes("cancelButton")),
                  ("preferences-escape", preferences,
                   lambda s: s.keyClick("SettingsWindow", "Escape", "")),
                  ("preferences-closed", preferences,

@@ -69,25 +69,8 @@ def default_rows_per_strip(path):
 
 def rest_pointer(display, x, y):
     """Puts the X pointer of `display` at the screen point (x, y), where it stays."""
-    xlib = ctypes.CDLL(ctypes.util.find_library("X11"))
-    xlib.XOpenDisplay.restype = ctypes.c_void_p
-    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
-    xlib.XDefaultRootWindow.restype = ctypes.c_ulong
-    xlib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
-    xlib.XWarpPointer.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_int,
-                                  ctypes.c_int, ctypes.c_uint, ctypes.c_uint, ctypes.c_int,
-                                  ctypes.c_int]
-    xlib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
-    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
-    connection = xlib.XOpenDisplay(display.encode())
-    if not connection:
-        raise RuntimeError("cannot open the X display " + display)
-    try:
-        xlib.XWarpPointer(connection, 0, xlib.XDefaultRootWindow(connection), 0, 0, 0, 0,
-                          int(x), int(y))
-        xlib.XSync(connection, 0)
-    finally:
-        xlib.XCloseDisplay(connection)
+    with kavui.Pointer(display) as pointer:
+        pointer.rest(x, y)
 
 
 def crop_of(box):
@@ -361,6 +344,41 @@ class ToolsTest(unittest.TestCase):
         self.assertIsNone(re.search(r"type: Loupe [^\]]*w=0, h=0", log))
         self.assertNotIn("Can't process scaled", log)
         self.assertNotIn("Sub-image refused", log)
+        self.assertEqual(s.qmlWarnings(), [])
+
+    # ---- the steps through the open files ----------------------------------------------------
+
+    # The arrows keep their place whatever the file shown: a JPEG, a TIFF, for which the
+    # non-destructive switch comes in, and a JPEG again are stepped through by clicks of the X
+    # pointer resting at one place on the screen.
+    def test_file_steps_stay_in_place_whatever_the_file(self):
+        self.only_for(QUILLON)  # the bottom line is the same in both programs
+        s = self.start("file-steps", image=False)
+        tiff = os.path.join(self.folder, "coffee.tif")
+        run("convert", self.image, tiff)
+        last = shutil.copy(self.image, os.path.join(self.folder, "last.jpg"))
+        self.assertTrue(s.dropUrls(WINDOW + "/imageDropArea",
+                                   ["file://" + path for path in (self.image, tiff, last)]))
+        s.wait_for_property(PREVIEW, "rendered", True)
+        s.confirm_popup()
+        button, label = WINDOW + "/nextFileButton", WINDOW + "/filesPositionLabel"
+        s.wait_placed(button)
+        place = s.scene_rect(button)
+        s.shot("file-steps-1-jpeg", WINDOW + "/BottomPanel")
+        centre = (s.getProperty(WINDOW, "x") + place[0] + place[2] / 2,
+                  s.getProperty(WINDOW, "y") + place[1] + place[3] / 2)
+        with kavui.Pointer(s.display.name) as pointer:
+            for position, name, tiff_shown in ((2, "tiff", True), (3, "jpeg", False)):
+                pointer.move(*centre)
+                pointer.press()
+                pointer.press(False)
+                s.wait_for_property(label, "text", "%d of 3 images" % position)
+                s.confirm_popup()  # the notice after the load
+                s.wait_for_property(PREVIEW, "rendered", True)
+                s.wait_for_property(WINDOW + "/nonDestructiveSwitch", "visible", tiff_shown)
+                s.wait_placed(button)
+                s.shot("file-steps-%d-%s" % (position, name), WINDOW + "/BottomPanel")
+                self.assertEqual(s.scene_rect(button), place, name)
         self.assertEqual(s.qmlWarnings(), [])
 
     # ---- control point colour -----------------------------------------------------------------

@@ -13,7 +13,6 @@ import hashlib
 import os
 import shutil
 import tempfile
-import time
 import unittest
 import xmlrpc.client
 
@@ -293,11 +292,18 @@ class UnsavedEditsTest(unittest.TestCase):
         s.wait_saved(existing, written)
         self.assert_written(existing, written)
         s.activate()
-        time.sleep(3)
+        self.wait_save_ended(s)
         self.assertFalse(s.existsAndVisible(POPUP))
         self.assertFalse(s.existsAndVisible(SAVE_WINDOW))
         self.assertEqual(s.qmlWarnings(), [])
         self.assertEqual(s.quit(0), 0)
+
+    @staticmethod
+    def wait_save_ended(s):
+        """Waits until the save has ended as the user sees it: its progress is gone and Save
+        can act again."""
+        s.wait_shown(WINDOW + "/ProgressPopup", shown=False)
+        s.wait_for_property(WINDOW + "/saveAction", "enabled", True)
 
     def replace_question(self, s, shot):
         """Waits for the question before a file is written over; its text."""
@@ -320,8 +326,8 @@ class UnsavedEditsTest(unittest.TestCase):
         self.save_as(s, other)
         self.assertIn("other.jpg already exists", self.replace_question(s, "save-as-1-exists"))
         self.answer(s, 1)
-        s.wait_shown(NAME_FIELD)
-        time.sleep(3)
+        # Back in the dialog, which is laid out again and waits for the user.
+        s.wait_placed(SAVE_WINDOW + "/saveButton")
         self.assertFalse(s.existsAndVisible(POPUP))
         self.assertEqual(digest(other), checksum)
         self.assertEqual(os.stat(other).st_mtime_ns, written)
@@ -332,7 +338,7 @@ class UnsavedEditsTest(unittest.TestCase):
         s.wait_saved(other, written)
         self.assert_written(other, written)
         s.activate()
-        time.sleep(3)
+        self.wait_save_ended(s)
         self.assertFalse(s.existsAndVisible(POPUP))
         # A new file is written without a question.
         new = os.path.join(self.folder, "new.jpg")
@@ -407,11 +413,14 @@ class UnsavedEditsTest(unittest.TestCase):
         def reset_preferences(accept):
             s.choose_menu_entry(0, "preferencesAction")
             s.wait_shown("SettingsWindow")
-            s.mouseClick("SettingsWindow/resetButton", 10, 5, "left")
+            # A click that reaches the window before it takes input would be lost, and this
+            # one closes nothing that would show it.
+            s.activate("SettingsWindow")
+            s.wait_placed("SettingsWindow/resetButton")
+            s.mouseClick("SettingsWindow/resetButton", 5, 5, "left")
             s.shot("notice-2-reset", "SettingsWindow")
-            s.mouseClick("SettingsWindow/" + ("okButton" if accept else "cancelButton"), 10, 5,
-                         "left")
-            s.wait_shown("SettingsWindow", shown=False)
+            s.click_until_closed("SettingsWindow/" + ("okButton" if accept else "cancelButton"),
+                                 "SettingsWindow")
             s.activate()
 
         self.assertFalse(opens_with_notice(self.first))

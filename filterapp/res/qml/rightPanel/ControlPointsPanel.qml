@@ -170,11 +170,14 @@ Column {
                     // The name as the user typed it, never read as markup. A name the controller
                     // refuses (blank, or another point's) goes back to the stored one. Until a
                     // double-click it leaves the clicks to the entry. It scrolls to the cursor
-                    // only while it is edited: otherwise a name longer than the row shows its
-                    // beginning, not its end.
+                    // only while it is edited; otherwise the line over it shows the name, whole
+                    // or ended by "…" when the row is too narrow for it, as a field cannot.
                     TextInput {
                         id: name
                         objectName: "name"
+
+                        readonly property color textColor: "#e0e0e0"
+
                         enabled: false
                         autoScroll: activeFocus
                         anchors.verticalCenter: parent.verticalCenter
@@ -183,7 +186,7 @@ Column {
                         clip: true
                         maximumLength: 50
                         selectByMouse: true
-                        color: "#e0e0e0"
+                        color: enabled ? textColor : "transparent"
                         selectionColor: "#5a7fa8"
                         font.family: Fonts.defaultFontName
                         font.pixelSize: Geometry.fontPixelSize
@@ -197,6 +200,16 @@ Column {
                         }
 
                         OutsideClickEndsEditing { field: name; area: entry }
+
+                        KavElidedText {
+                            objectName: "shownName"
+                            anchors.fill: parent
+                            verticalAlignment: Text.AlignVCenter
+                            visible: !name.enabled
+                            text: name.text
+                            color: name.textColor
+                            font: name.font
+                        }
                     }
 
                     Text {

@@ -10,9 +10,10 @@ import "ItemTree.js" as ItemTree
 // edit of a slider becomes one history entry of `commandId`; the values reach the controller as
 // they change.
 //
-// Every tree the controller applies (each history entry recorded, undone or redone) resets the
-// model, which replaces the sliders. The new slider of the parameter that had the keyboard takes
-// it back, unless another item has taken it meanwhile.
+// The trees the controller applies (each history entry recorded, undone or redone) change the
+// sliders' values in place. A reset of the model (once a file has loaded) replaces the sliders:
+// the new slider of the parameter that had the keyboard takes it back, unless another item has
+// taken it meanwhile.
 Column {
     id: root
 
