@@ -13,14 +13,16 @@
 #include <map>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 
 #include "common/FolderListing.h"
 #include "common/UrlGenerator.h"
+#include "filesystem/SmallFile.h"
 #include "logic/KavPlugin.h"
+#include "logic/ValueJson.h"
 #include "platform/FileUtils.h"
 #include "platform/HostDetector.h"
 #include "platform/Locations.h"
-#include "platform/SmallFileReader.h"
 
 namespace ui::common {
 namespace {
@@ -74,12 +76,19 @@ QJsonDocument ApplicationConfiguration::readJsonDocument(const QString& path, QS
         // block the read or never end it.
         std::string reason;
         const std::optional<std::string> text =
-            dav::file::readSmallRegularFile(QFile::encodeName(path).toStdString(), reason);
+            kav::filesystem::readSmallRegularFile(QFile::encodeName(path).toStdString(), reason);
         if (!text) {
             problem = QString::fromStdString(reason);
             return {};
         }
         content = QByteArray::fromStdString(*text);
+    }
+    // The same limits as every other JSON the program reads, in the same words.
+    const std::string outsideLimits = kav::jsonLimitProblem(
+        std::string_view(content.constData(), static_cast<std::size_t>(content.size())));
+    if (!outsideLimits.empty()) {
+        problem = QString::fromStdString(outsideLimits);
+        return {};
     }
     QJsonParseError error;
     QJsonDocument document = QJsonDocument::fromJson(content, &error);

@@ -49,9 +49,10 @@ public:
     static QSettings& getSettingsStorage();
     // The machine-wide settings store of the same organisation and application.
     static QSettings& getGlobalSettingsStorage();
-    // The JSON document of a file (resources included); empty when unreadable or not JSON. A file
-    // outside the resources is read only when it is a regular file of at most
-    // dav::file::kMaximumSmallFileBytes (dav::file::readSmallRegularFile).
+    // The JSON document of a file (resources included); empty when unreadable, not JSON or outside
+    // the limits of every JSON the program reads (kav::jsonLimitProblem). A file outside the
+    // resources is read only when it is a regular file of at most
+    // kav::filesystem::kMaximumSmallFileBytes (kav::filesystem::readSmallRegularFile).
     static QJsonDocument readJsonDocument(const QString& path);
     // The same; `problem` says why the document is empty (unreadable file, parse error and its
     // offset) and is empty otherwise.
