@@ -40,13 +40,13 @@ PasteRun::PasteRun(Parts runParts) : parts(std::move(runParts)) {
     connect(&loadWatcher, &QFutureWatcherBase::finished, this, [this] { handleLoaded(); });
 }
 
-void PasteRun::start(const QUrl& input, const QString& params, const QUrl& output) {
-    const QString paramsPath = QUrl::fromLocalFile(params).toLocalFile();
+void PasteRun::start(const QUrl& input, const QUrl& params, const QUrl& output) {
+    const std::string paramsPath = ui::platform::localFilePath(params);
     QString problem;
     const QJsonDocument document =
-        common::ApplicationConfiguration::readJsonDocument(paramsPath, problem);
+        common::ApplicationConfiguration::readJsonFile(paramsPath, problem);
     if (!problem.isEmpty())
-        spdlog::error("The parameters file {} cannot be used: {}", paramsPath.toStdString(),
+        spdlog::error("The parameters file {} cannot be used: {}", paramsPath,
                       problem.toStdString());
     bool isDictionary = false;
     if (!document.isEmpty())
