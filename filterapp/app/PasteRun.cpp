@@ -41,13 +41,13 @@ PasteRun::PasteRun(Collaborators runCollaborators) : collaborators(std::move(run
     connect(&loadWatcher, &QFutureWatcherBase::finished, this, [this] { handleLoaded(); });
 }
 
-void PasteRun::start(const QUrl& input, const QString& params, const QUrl& output) {
-    const QString paramsFile = QUrl::fromLocalFile(params).toLocalFile();
+void PasteRun::start(const QUrl& input, const QUrl& params, const QUrl& output) {
+    paramsPath = ui::platform::localFilePath(params);
     QString problem;
     const QJsonDocument document =
-        common::ApplicationConfiguration::readJsonDocument(paramsFile, problem);
+        common::ApplicationConfiguration::readJsonFile(paramsPath, problem);
     if (!problem.isEmpty())
-        spdlog::error("The parameters file {} cannot be used: {}", paramsFile.toStdString(),
+        spdlog::error("The parameters file {} cannot be used: {}", paramsPath,
                       problem.toStdString());
     bool isDictionary = false;
     if (!document.isEmpty())
@@ -58,7 +58,6 @@ void PasteRun::start(const QUrl& input, const QString& params, const QUrl& outpu
         requestEndOfRun(RunStatus::BadParameters);
         return;
     }
-    paramsPath = paramsFile.toStdString();
     outputUrl = output;
     outputPath = ui::platform::localFilePath(outputUrl);
     // The run renders the photograph once at full size: its pixels stay in the file, decoded

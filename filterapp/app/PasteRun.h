@@ -74,7 +74,7 @@ public:
 
     // Reads the parameters and starts loading the input; the rest follows on the event loop.
     // The input and output come as file URLs that keep their names' bytes (platform/LocalFileUrl).
-    void start(const QUrl& input, const QString& params, const QUrl& output);
+    void start(const QUrl& input, const QUrl& params, const QUrl& output);
 
 private:
     // After the load: applies the parameters and starts the render and save on the pool.

@@ -14,6 +14,7 @@
 #include "common/ApplicationConfiguration.h"
 #include "image/ImageOptions.h"
 #include "platform/Locations.h"
+#include "platform/SettingsFile.h"
 #include "settings/BackgroundColorManager.h"
 #include "settings/ConfigurationFileFormat.h"
 #include "settings/Languages.h"
@@ -72,7 +73,9 @@ Settings::Settings(QSettings& settings, ui::common::BackgroundColorManager& back
       settings(settings),
       configFormat(configurationFileFormat()),
       configSettings(std::make_unique<QSettings>(
-          QString::fromStdString(dav::getKavConfigurationPath().string()), configFormat)),
+          dav::file::settingsStorePath(
+              QString::fromStdString(dav::getKavConfigurationPath().string())),
+          configFormat)),
       language(makeLanguageController(settings)),
       backgroundColorManager(backgroundColorManager),
       imageOptions(imageOptions) {

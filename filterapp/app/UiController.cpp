@@ -510,7 +510,7 @@ void UiController::processCmdLineArgs(const QCommandLineParser& parser, bool sho
 
     if (parser.isSet(QStringLiteral("paste"))) {
         const QUrl input = commandline::fileOptionUrl(parser, QStringLiteral("input"));
-        const QString params = parser.value(QStringLiteral("params"));
+        const QUrl params = commandline::fileOptionUrl(parser, QStringLiteral("params"));
         const QUrl output = commandline::fileOptionUrl(parser, QStringLiteral("output"));
         if (!input.isEmpty() && !params.isEmpty() && !output.isEmpty()) {
             handlePasteCommand(input, params, output);
@@ -557,7 +557,7 @@ void UiController::runningSpix() {
     }
 }
 
-void UiController::handlePasteCommand(const QUrl& input, const QString& params,
+void UiController::handlePasteCommand(const QUrl& input, const QUrl& params,
                                       const QUrl& outputUrl) {
     disconnect(imageContainerUI.get(), &image::ImageContainerUIController::imagePreprocessed, this,
                &UiController::handleImagePreprocessed);
@@ -596,6 +596,14 @@ void UiController::runPhotoshopClient(const std::string& target, bool showUI) {
 void UiController::loadHostImage(bool showUI) {
     try {
         const qel::kav4::rpc::PhotoshopImageInfo info = hostControl->getPhotoshopImageInfo();
+        // The edit the plug-in hands in is applied once the image is loaded; one beyond the
+        // limits of every JSON the program reads ends the run before anything is loaded.
+        const std::string outsideLimits = kav::jsonLimitProblem(info.params().data());
+        if (!outsideLimits.empty()) {
+            spdlog::error("The parameters of the host plug-in cannot be used: {}", outsideLimits);
+            requestEndOfRun(RunStatus::HostRunFailed);
+            return;
+        }
         const qel::kav4::rpc::PhotoshopColorProfileInfo profile =
             hostControl->getPhotoshopColorProfileInfo();
         const QString documentPath = QString::fromStdString(info.original_image_path());

@@ -119,7 +119,7 @@ private:
 
     std::unique_ptr<QCommandLineParser> parseCmdArgs();
     void processCmdLineArgs(const QCommandLineParser& parser, bool showUI);
-    void handlePasteCommand(const QUrl& input, const QString& params, const QUrl& outputUrl);
+    void handlePasteCommand(const QUrl& input, const QUrl& params, const QUrl& outputUrl);
     void runPhotoshopClient(const std::string& target, bool showUI);
     void loadHostImage(bool showUI);
     void registerQMLProperties();

@@ -10,17 +10,21 @@
 #include <QMetaEnum>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QStandardPaths>
 #include <map>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 
 #include "common/FolderListing.h"
 #include "common/UrlGenerator.h"
+#include "filesystem/SmallFile.h"
 #include "logic/KavPlugin.h"
+#include "logic/ValueJson.h"
 #include "platform/FileUtils.h"
 #include "platform/HostDetector.h"
 #include "platform/Locations.h"
-#include "platform/SmallFileReader.h"
+#include "platform/SettingsFile.h"
 
 namespace ui::common {
 namespace {
@@ -35,6 +39,37 @@ const std::map<ApplicationConfiguration::ApplicationType, std::string> kProductI
     {ApplicationConfiguration::Quillon, "Quillon3"},
 };
 
+// The document of a file's content; `problem` says why it is empty.
+QJsonDocument jsonDocument(const QByteArray& content, QString& problem) {
+    // The same limits as every other JSON the program reads, in the same words.
+    const std::string outsideLimits = kav::jsonLimitProblem(
+        std::string_view(content.constData(), static_cast<std::size_t>(content.size())));
+    if (!outsideLimits.empty()) {
+        problem = QString::fromStdString(outsideLimits);
+        return {};
+    }
+    QJsonParseError error;
+    QJsonDocument document = QJsonDocument::fromJson(content, &error);
+    if (error.error != QJsonParseError::NoError)
+        problem = QStringLiteral("%1 at offset %2").arg(error.errorString()).arg(error.offset);
+    return document;
+}
+
+// The user's store as Qt opens it, on its own file and the organisation's file beside it, unless
+// one of them cannot be used: then on its own file alone, or on no file.
+std::unique_ptr<QSettings> makeUserSettingsStore() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                           QLatin1Char('/') + kOrganization;
+    const QString own = folder + QLatin1Char('/') + kApplicationName + QStringLiteral(".conf");
+    if (!dav::file::isUsableSettingsFile(own))
+        return std::make_unique<QSettings>(dav::file::unusedSettingsPath(),
+                                           QSettings::NativeFormat);
+    if (!dav::file::isUsableSettingsFile(folder + QStringLiteral(".conf")))
+        return std::make_unique<QSettings>(own, QSettings::NativeFormat);
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, kOrganization,
+                                       kApplicationName);
+}
+
 }  // namespace
 
 ApplicationConfiguration& ApplicationConfiguration::get() {
@@ -43,9 +78,8 @@ ApplicationConfiguration& ApplicationConfiguration::get() {
 }
 
 QSettings& ApplicationConfiguration::getSettingsStorage() {
-    static QSettings store(QSettings::NativeFormat, QSettings::UserScope, kOrganization,
-                           kApplicationName);
-    return store;
+    static const std::unique_ptr<QSettings> store = makeUserSettingsStore();
+    return *store;
 }
 
 QSettings& ApplicationConfiguration::getGlobalSettingsStorage() {
@@ -60,32 +94,28 @@ QJsonDocument ApplicationConfiguration::readJsonDocument(const QString& path) {
 }
 
 QJsonDocument ApplicationConfiguration::readJsonDocument(const QString& path, QString& problem) {
+    if (!path.startsWith(QLatin1Char(':')))
+        return readJsonFile(QFile::encodeName(path).toStdString(), problem);
     problem.clear();
-    QByteArray content;
-    if (path.startsWith(QLatin1Char(':'))) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            problem = file.errorString();
-            return {};
-        }
-        content = file.readAll();
-    } else {
-        // A file the user names (an edit, a preset) may be anything: a FIFO or a device would
-        // block the read or never end it.
-        std::string reason;
-        const std::optional<std::string> text =
-            dav::file::readSmallRegularFile(QFile::encodeName(path).toStdString(), reason);
-        if (!text) {
-            problem = QString::fromStdString(reason);
-            return {};
-        }
-        content = QByteArray::fromStdString(*text);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        problem = file.errorString();
+        return {};
     }
-    QJsonParseError error;
-    QJsonDocument document = QJsonDocument::fromJson(content, &error);
-    if (error.error != QJsonParseError::NoError)
-        problem = QStringLiteral("%1 at offset %2").arg(error.errorString()).arg(error.offset);
-    return document;
+    return jsonDocument(file.readAll(), problem);
+}
+
+QJsonDocument ApplicationConfiguration::readJsonFile(const std::string& path, QString& problem) {
+    problem.clear();
+    // A file the user names (an edit, a preset) may be anything: a FIFO or a device would block
+    // the read or never end it.
+    std::string reason;
+    const std::optional<std::string> text = kav::filesystem::readSmallRegularFile(path, reason);
+    if (!text) {
+        problem = QString::fromStdString(reason);
+        return {};
+    }
+    return jsonDocument(QByteArray::fromStdString(*text), problem);
 }
 
 ApplicationConfiguration::ApplicationConfiguration()

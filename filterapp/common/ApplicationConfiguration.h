@@ -45,17 +45,23 @@ public:
     static constexpr int kImportedPresets = 2;
 
     static ApplicationConfiguration& get();
-    // The user's settings store (organisation "Qel", application "Kav Collection").
+    // The user's settings store (organisation "Qel", application "Kav Collection"); opened on no
+    // file, after one warning, when its file is not one a store can read
+    // (dav::file::isUsableSettingsFile).
     static QSettings& getSettingsStorage();
     // The machine-wide settings store of the same organisation and application.
     static QSettings& getGlobalSettingsStorage();
-    // The JSON document of a file (resources included); empty when unreadable or not JSON. A file
-    // outside the resources is read only when it is a regular file of at most
-    // dav::file::kMaximumSmallFileBytes (dav::file::readSmallRegularFile).
+    // The JSON document of a file (resources included); empty when unreadable, not JSON or outside
+    // the limits of every JSON the program reads (kav::jsonLimitProblem). A file outside the
+    // resources is read only when it is a regular file of at most
+    // kav::filesystem::kMaximumSmallFileBytes (kav::filesystem::readSmallRegularFile).
     static QJsonDocument readJsonDocument(const QString& path);
     // The same; `problem` says why the document is empty (unreadable file, parse error and its
     // offset) and is empty otherwise.
     static QJsonDocument readJsonDocument(const QString& path, QString& problem);
+    // The same for a file outside the resources named by the bytes of its local name, which need
+    // not be UTF-8.
+    static QJsonDocument readJsonFile(const std::string& path, QString& problem);
 
     // Selects the filter. Throws std::runtime_error when the configuration does not hold it or its
     // documents cannot be read, std::out_of_range for Invalid.

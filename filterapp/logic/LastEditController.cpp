@@ -3,10 +3,11 @@
 #include <spdlog/spdlog.h>
 
 #include <filesystem>
-#include <fstream>
+#include <string>
 
 #include "filesystem/AtomicFile.h"
 #include "filesystem/FSException.h"
+#include "filesystem/SmallFile.h"
 #include "logic/ValueJson.h"
 
 namespace kav::plugin::logic {
@@ -41,6 +42,12 @@ bool LastEditController::saveLastEdit(const Qel::Dictionary& parameters) {
         spdlog::warn("error writing lastedit to file {}", m_filePath);
         return false;
     }
+    // A last edit that could not be read back is not written: the earlier one stays usable.
+    if (const std::string problem = kav::jsonLimitProblem(text); !problem.empty()) {
+        spdlog::warn("error writing lastedit to file {}", m_filePath);
+        spdlog::debug("last edit not written: {}", problem);
+        return false;
+    }
     try {
         kav::filesystem::replaceFileContent(m_filePath, text);
     } catch (const kav::filesystem::FSException& error) {
@@ -52,30 +59,34 @@ bool LastEditController::saveLastEdit(const Qel::Dictionary& parameters) {
 }
 
 bool LastEditController::hasLastEditFile() {
-    std::error_code error;
-    if (m_filePath.empty() || fs::is_directory(m_filePath, error)) {
-        return false;
+    // Told from the file's status: opening a FIFO here would wait for a writer.
+    std::string problem;
+    if (kav::filesystem::isSmallRegularFile(m_filePath, problem)) {
+        return true;
     }
-    return std::ifstream(m_filePath, std::ios::binary).is_open();
+    if (!problem.empty()) {
+        spdlog::warn("The last edit {} cannot be used: {}", m_filePath, problem);
+    }
+    return false;
 }
 
 std::optional<Qel::Dictionary> LastEditController::loadLastEdit() {
-    std::ifstream in(m_filePath, std::ios::binary);
-    std::error_code error;
-    const auto size = in.is_open() ? fs::file_size(m_filePath, error) : 0;
-    if (!in.is_open() || error) {
+    std::string problem;
+    const std::optional<std::string> text =
+        kav::filesystem::readSmallRegularFile(m_filePath, problem);
+    if (!text) {
         spdlog::warn("error reading lastedit from file {}", m_filePath);
+        spdlog::debug("last edit not read: {}", problem);
         return std::nullopt;
     }
-    std::string text(size, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(size));
-    text.resize(static_cast<size_t>(in.gcount()));
-
-    const Qel::Value value = kav::ValueFromJson(text);
+    const Qel::Value value = kav::ValueFromJson(*text, problem);
     bool isDictionary = false;
     Qel::Dictionary parameters = value.AsDictionary(&isDictionary);
     if (!isDictionary) {
         spdlog::error("error lastedit file format {}", m_filePath);
+        if (!problem.empty()) {
+            spdlog::debug("last edit not read: {}", problem);
+        }
         return std::nullopt;
     }
     return parameters;

@@ -2,6 +2,9 @@
 
 #include <spdlog/spdlog.h>
 
+#include <optional>
+#include <utility>
+
 #include "logic/Base64.h"
 #include "logic/LegacyControlPoints.h"
 #include "logic/ValueJson.h"
@@ -35,13 +38,15 @@ void logAbsent() { spdlog::error("Nondestructive data is absent!"); }
 }  // namespace
 
 bool parseJsonText(const std::string& text, nlohmann::json& out) {
-    try {
-        out = nlohmann::json::parse(text);
-        return true;
-    } catch (const nlohmann::json::exception&) {
+    std::string problem;
+    std::optional<nlohmann::json> parsed = kav::parseJson(text, problem);
+    if (!parsed) {
         spdlog::error("Can not parse JSON data!");
+        spdlog::debug("The record's JSON was not read: {}", problem);
         return false;
     }
+    out = std::move(*parsed);
+    return true;
 }
 
 nlohmann::json getLocalPluginCorrectionsData(const nlohmann::json& record,

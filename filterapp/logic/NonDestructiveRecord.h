@@ -18,8 +18,8 @@ inline constexpr const char* kRecordKey = "QelNonDestructiveData";
 // Current plugin name to the plugin name of the filter's older version.
 extern const std::map<std::string, std::string> legacyPluginNames;
 
-// Parses the whole text as one JSON value into `out`; on failure logs
-// "Can not parse JSON data!", leaves `out` alone and answers false.
+// Parses the whole text as one JSON value within the limits of kav::parseJson into `out`; on
+// failure logs "Can not parse JSON data!", leaves `out` alone and answers false.
 bool parseJsonText(const std::string& text, nlohmann::json& out);
 
 // A copy of the first entry named `pluginName`, or null.

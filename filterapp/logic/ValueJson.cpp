@@ -145,18 +145,56 @@ Qel::Value ValueFromJson(const nlohmann::json& json) {
     }
 }
 
+std::string jsonLimitProblem(std::string_view text) {
+    if (text.size() > kMaximumJsonBytes)
+        return "larger than " + std::to_string(kMaximumJsonBytes >> 20) + " MB";
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaximumJsonDepth)
+                return "nested deeper than " + std::to_string(kMaximumJsonDepth) + " levels";
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return {};
+}
+
+std::optional<nlohmann::json> parseJson(const std::string& text, std::string& problem) {
+    problem = jsonLimitProblem(text);
+    if (!problem.empty()) return std::nullopt;
+    try {
+        return nlohmann::json::parse(text);
+    } catch (const nlohmann::json::exception& error) {
+        problem = error.what();
+        return std::nullopt;
+    }
+}
+
+Qel::Value ValueFromJson(const std::string& text, std::string& problem) {
+    const std::optional<nlohmann::json> parsed = parseJson(text, problem);
+    if (!parsed) return Qel::Value();
+    try {
+        return ValueFromJson(*parsed);
+    } catch (const nlohmann::json::exception& error) {
+        problem = error.what();
+        return Qel::Value();
+    }
+}
+
 Qel::Value ValueFromJson(const std::string& text) {
-    nlohmann::json parsed;
-    try {
-        parsed = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::exception&) {
-        return Qel::Value();
-    }
-    try {
-        return ValueFromJson(parsed);
-    } catch (const nlohmann::json::exception&) {
-        return Qel::Value();
-    }
+    std::string ignored;
+    return ValueFromJson(text, ignored);
 }
 
 }  // namespace kav

@@ -2,12 +2,14 @@
 
 #include <spdlog/spdlog.h>
 
-#include <boost/filesystem/operations.hpp>
 #include <boost/property_tree/ptree.hpp>
 #include <boost/property_tree/xml_parser.hpp>
+#include <optional>
 #include <sstream>
+#include <string>
 
 #include "filesystem/AtomicFile.h"
+#include "filesystem/SmallFile.h"
 
 namespace pt = boost::property_tree;
 
@@ -28,9 +30,16 @@ pt::ptree* findKey(pt::ptree& tree, const std::string& group, const std::string&
     return nullptr;
 }
 
-pt::ptree readTree(const boost::filesystem::path& file) {
+// The file's tree; nothing when the file is missing or no small regular file (a FIFO, a device,
+// a huge file), which the settings facade reports once when the run starts.
+std::optional<pt::ptree> readTree(const boost::filesystem::path& file) {
+    std::string problem;
+    const std::optional<std::string> text =
+        kav::filesystem::readSmallRegularFile(file.string(), problem);
+    if (!text) return std::nullopt;
+    std::istringstream in(*text);
     pt::ptree tree;
-    pt::read_xml(file.string(), tree);
+    pt::read_xml(in, tree);
     return tree;
 }
 
@@ -39,9 +48,9 @@ pt::ptree readTree(const boost::filesystem::path& file) {
 std::string getKavConfigParameterValue(const boost::filesystem::path& file,
                                        const std::string& group, const std::string& key) {
     try {
-        if (!boost::filesystem::exists(file)) return {};
-        pt::ptree tree = readTree(file);
-        const pt::ptree* node = findKey(tree, group, key);
+        std::optional<pt::ptree> tree = readTree(file);
+        if (!tree) return {};
+        const pt::ptree* node = findKey(*tree, group, key);
         return node ? node->get<std::string>("<xmlattr>.value", "") : std::string();
     } catch (const std::exception& e) {
         spdlog::error("Failed to read config value. {}", e.what());
@@ -52,13 +61,13 @@ std::string getKavConfigParameterValue(const boost::filesystem::path& file,
 bool setKavConfigParameterValue(const boost::filesystem::path& file, const std::string& group,
                                 const std::string& key, const std::string& value) {
     try {
-        if (!boost::filesystem::exists(file)) return false;
-        pt::ptree tree = readTree(file);
-        pt::ptree* node = findKey(tree, group, key);
+        std::optional<pt::ptree> tree = readTree(file);
+        if (!tree) return false;
+        pt::ptree* node = findKey(*tree, group, key);
         if (!node) return false;
         node->put("<xmlattr>.value", value);
         std::ostringstream out;
-        pt::write_xml(out, tree, pt::xml_writer_make_settings<std::string>(' ', 0, "utf-8"));
+        pt::write_xml(out, *tree, pt::xml_writer_make_settings<std::string>(' ', 0, "utf-8"));
         kav::filesystem::replaceFileContent(file.string(), out.str());
         return true;
     } catch (const std::exception& e) {

@@ -3,11 +3,12 @@
 #include <spdlog/spdlog.h>
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <optional>
+#include <string>
 
 #include "filesystem/AtomicFile.h"
 #include "filesystem/FSException.h"
+#include "filesystem/SmallFile.h"
 
 namespace fs = boost::filesystem;
 
@@ -55,18 +56,12 @@ std::string toUtf8(const std::wstring& text) {
 }
 
 std::optional<kav::text::FastString<char>> getFileContents(const fs::path& file) {
-    try {
-        std::ifstream in(file.string(), std::ios::binary);
-        if (!in) return std::nullopt;
-        const std::string content{std::istreambuf_iterator<char>(in),
-                                  std::istreambuf_iterator<char>()};
-        if (in.bad()) return std::nullopt;
-        // The constructor copies up to the first zero byte.
-        return kav::text::FastString<char>(content.c_str());
-    } catch (const std::exception&) {
-        // A folder or a device that fails while being read.
-        return std::nullopt;
-    }
+    std::string problem;
+    const std::optional<std::string> content =
+        kav::filesystem::readSmallRegularFile(file.string(), problem);
+    if (!content) return std::nullopt;
+    // The constructor copies up to the first zero byte.
+    return kav::text::FastString<char>(content->c_str());
 }
 
 bool writeFile(const std::wstring& name, const fs::path& folder, const char* text) {

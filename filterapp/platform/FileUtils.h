@@ -12,7 +12,8 @@
 // error line on the default logger; no exception leaves these functions.
 namespace dav::file {
 
-// The file's content up to its first zero byte; absent when the file cannot be read.
+// The file's content up to its first zero byte; absent when the file cannot be read or is no
+// regular file of at most kav::filesystem::kMaximumSmallFileBytes (readSmallRegularFile).
 std::optional<kav::text::FastString<char>> getFileContents(const boost::filesystem::path& file);
 
 // Writes the text (up to its terminating zero) to folder / name, creating the folder when

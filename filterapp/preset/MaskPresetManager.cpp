@@ -3,7 +3,9 @@
 #include <spdlog/spdlog.h>
 
 #include <exception>
+#include <string>
 
+#include "filesystem/SmallFile.h"
 #include "platform/FileUtils.h"
 #include "preset/MaskSerialization.h"
 
@@ -11,6 +13,11 @@ namespace kav::preset::mask {
 
 PresetMaskGroups MaskPresetManager::getPresetMasks(const boost::filesystem::path& file) const {
     PresetMaskGroups groups;
+    std::string problem;
+    if (!kav::filesystem::isSmallRegularFile(file.string(), problem)) {
+        if (problem.empty()) return groups;
+        throw UnusableListFile(problem);
+    }
     const auto content = dav::file::getFileContents(file);
     if (!content) return groups;
     for (PresetMaskData& entry : serializeData(*content))

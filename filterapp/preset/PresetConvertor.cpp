@@ -7,11 +7,11 @@
 #include <optional>
 #include <string_view>
 
+#include "filesystem/SmallFile.h"
 #include "logic/LegacyControlPoints.h"
 #include "logic/ValueJson.h"
 #include "platform/FileUtils.h"
 #include "platform/Locations.h"
-#include "platform/SmallFileReader.h"
 #include "preset/PresetFile.h"
 #include "preset/PresetName.h"
 #include "qelcorrectionengine/Catalogue.h"
@@ -27,7 +27,7 @@ constexpr std::string_view kProhibitedSymbols = "%^{}.";
 // is not a small regular file.
 std::string readWholeFile(const std::string& path) {
     std::string problem;
-    std::optional<std::string> content = dav::file::readSmallRegularFile(path, problem);
+    std::optional<std::string> content = kav::filesystem::readSmallRegularFile(path, problem);
     if (!content) {
         spdlog::error("The preset file {} was not read: {}", path, problem);
         return {};

@@ -4,11 +4,14 @@
 
 #include <boost/filesystem/operations.hpp>
 #include <exception>
+#include <map>
+#include <set>
+#include <utility>
 
-#include "preset/PresetConvertor.h"
 #include "preset/PresetFile.h"
 #include "preset/PresetName.h"
 #include "preset/PresetsModel.h"
+#include "preset/StoredListMerge.h"
 
 namespace fs = boost::filesystem;
 
@@ -36,12 +39,10 @@ Preset::Type sectionOfGroup(const Text& key) {
     return Preset::DEFAULT;
 }
 
-// The row of the first preset whose name equals the stored name with the symbols replaced that
-// names of converted older presets cannot hold; -1 when there is none.
+// The row of the first preset named as the stored entry stands for (storedPresetName); -1 when
+// there is none.
 int rowOfStoredName(const std::vector<Preset>& presets, const Text& stored) {
-    std::string name(stored.data(), static_cast<std::size_t>(stored.length()));
-    kav::plugin::logic::presetConvertor::replaceProhibitedSymbols(name);
-    const QString wanted = presetNameWithSafeCharacters(QString::fromStdString(name));
+    const QString wanted = storedPresetName(stored);
     for (std::size_t row = 0; row < presets.size(); ++row) {
         if (presets[row].name == wanted) return static_cast<int>(row);
     }
@@ -63,15 +64,34 @@ fs::path asideName(const fs::path& file) {
     return aside;
 }
 
+// The recently used list of a section, oldest first.
+std::vector<PresetNames> recentOf(const PresetsModel& model, Preset::Type section) {
+    const std::vector<Preset>& presets = model.getCurrentPresetData();
+    std::vector<PresetNames> recent;
+    for (int row : model.getRecentlyUsedGroups().at(section))
+        recent.push_back(namesOf(presets.at(static_cast<std::size_t>(row))));
+    return recent;
+}
+
+QStringList namesIn(const std::vector<PresetNames>& entries) {
+    QStringList names;
+    for (const PresetNames& entry : entries) names.append(storedPresetName(entry.name));
+    return names;
+}
+
 }  // namespace
 
 StoredPresetLists::StoredPresetLists(kav::preset::mask::IMaskPresetManager& listStore,
                                      fs::path favorites, fs::path recent)
     : store(listStore), favoritesFile(std::move(favorites)), recentFile(std::move(recent)) {}
 
-PresetMaskGroups StoredPresetLists::read(const fs::path& file) const {
+std::optional<PresetMaskGroups> StoredPresetLists::read(const fs::path& file) const {
     try {
         return store.getPresetMasks(file);
+    } catch (const kav::preset::mask::UnusableListFile& error) {
+        spdlog::warn("The preset list {} cannot be used: {}; it is left as it is", file.string(),
+                     error.what());
+        return std::nullopt;
     } catch (const std::exception& error) {
         const fs::path aside = asideName(file);
         boost::system::error_code moveError;
@@ -85,28 +105,34 @@ PresetMaskGroups StoredPresetLists::read(const fs::path& file) const {
                 "empty",
                 file.string(), error.what(), aside.string());
         }
-        return {};
+        return PresetMaskGroups();
     }
 }
 
-void StoredPresetLists::markFavorites(std::vector<Preset>& presets) const {
-    for (const auto& [group, entries] : read(favoritesFile)) {
+void StoredPresetLists::markFavorites(std::vector<Preset>& presets) {
+    for (const auto& [group, entries] : read(favoritesFile).value_or(PresetMaskGroups())) {
         for (const PresetNames& entry : entries) {
             const int row = rowOfStoredName(presets, entry.name);
-            if (row >= 0)
-                presets[static_cast<std::size_t>(row)].masks.set(FavoriteAppliedMask, true);
+            if (row < 0) continue;
+            presets[static_cast<std::size_t>(row)].masks.set(FavoriteAppliedMask, true);
+            favoritesFound.insert(presets[static_cast<std::size_t>(row)].name);
         }
     }
 }
 
-void StoredPresetLists::replayRecents(PresetsModel& model) const {
-    for (const auto& [group, entries] : read(recentFile)) {
+void StoredPresetLists::replayRecents(PresetsModel& model) {
+    for (const auto& [group, entries] : read(recentFile).value_or(PresetMaskGroups())) {
         const Preset::Type section = sectionOfGroup(group);
         for (const PresetNames& entry : entries) {
             const int row = rowOfStoredName(model.getCurrentPresetData(), entry.name);
-            if (row >= 0) model.makeRecentlyUsed(row, section);
+            if (row < 0) continue;
+            model.makeRecentlyUsed(row, section);
+            recentsFound[section].insert(
+                model.getCurrentPresetData()[static_cast<std::size_t>(row)].name);
         }
     }
+    for (const RecentGroup& group : kRecentGroups)
+        recentsAtStart[group.section] = namesIn(recentOf(model, group.section));
 }
 
 bool StoredPresetLists::storeFavorites(const PresetsModel& model) const {
@@ -114,21 +140,58 @@ bool StoredPresetLists::storeFavorites(const PresetsModel& model) const {
     for (const Preset& preset : model.getCurrentPresetData()) {
         if (preset.masks.test(FavoriteAppliedMask)) favorites.push_back(namesOf(preset));
     }
+    const QStringList names = namesIn(favorites);
+    if (std::set<QString>(names.begin(), names.end()) == favoritesFound) return true;
+    const std::optional<PresetMaskGroups> onDisk = read(favoritesFile);
+    if (!onDisk) {
+        spdlog::debug("Could not store favorite presets!");
+        return false;
+    }
+    // Every group of the favourites file counts: all go into the one group written.
+    std::vector<PresetNames> stored;
+    for (const auto& [group, entries] : *onDisk)
+        stored.insert(stored.end(), entries.begin(), entries.end());
     PresetMaskGroups groups;
-    if (!favorites.empty()) groups.emplace(Text(kFavoritesGroup), std::move(favorites));
+    std::vector<PresetNames> merged = mergedStoredList(stored, favoritesFound, favorites);
+    if (!merged.empty()) groups.emplace(Text(kFavoritesGroup), std::move(merged));
     if (store.savePresetMasks(favoritesFile, groups)) return true;
     spdlog::debug("Could not store favorite presets!");
     return false;
 }
 
 bool StoredPresetLists::storeRecents(const PresetsModel& model) const {
-    const std::vector<Preset>& presets = model.getCurrentPresetData();
-    PresetMaskGroups groups;
+    std::map<Preset::Type, std::vector<PresetNames>> changed;
     for (const RecentGroup& group : kRecentGroups) {
-        std::vector<PresetNames> recent;
-        for (int row : model.getRecentlyUsedGroups().at(group.section))
-            recent.push_back(namesOf(presets.at(static_cast<std::size_t>(row))));
-        if (!recent.empty()) groups.emplace(Text(group.key), std::move(recent));
+        std::vector<PresetNames> recent = recentOf(model, group.section);
+        if (namesIn(recent) != recentsAtStart.at(group.section))
+            changed.emplace(group.section, std::move(recent));
+    }
+    if (changed.empty()) return true;
+    const std::optional<PresetMaskGroups> onDisk = read(recentFile);
+    if (!onDisk) {
+        spdlog::debug("Could not store recent presets!");
+        return false;
+    }
+    // The groups of the sections this run left alone stay as they are on disk; those of a changed
+    // section (every group that replays into it) become its one merged group.
+    PresetMaskGroups groups;
+    std::map<Preset::Type, std::vector<PresetNames>> stored;
+    for (const auto& [group, entries] : *onDisk) {
+        const Preset::Type section = sectionOfGroup(group);
+        if (changed.count(section) == 0) {
+            groups.emplace(group, entries);
+        } else {
+            stored[section].insert(stored[section].end(), entries.begin(), entries.end());
+        }
+    }
+    for (const RecentGroup& group : kRecentGroups) {
+        const auto recent = changed.find(group.section);
+        if (recent == changed.end()) continue;
+        const auto found = recentsFound.find(group.section);
+        std::vector<PresetNames> merged = mergedStoredList(
+            stored[group.section],
+            found == recentsFound.end() ? std::set<QString>() : found->second, recent->second);
+        if (!merged.empty()) groups.emplace(Text(group.key), std::move(merged));
     }
     if (store.savePresetMasks(recentFile, groups)) return true;
     spdlog::debug("Could not store recent presets!");

@@ -273,22 +273,24 @@ private:
     std::vector<std::pair<std::string, std::optional<std::string>>> previous;
 };
 
-// Names are bytes: one that is not UTF-8 (0xE9, "é" in Latin-1) names its own file, not the one
-// Qt's decoding makes of it (U+FFFD), in a UTF-8 locale and in the C locale alike; names of up to
-// 255 bytes, the longest a name may be, are written too. The file that U+FFFD would name is
-// another photograph, left as it was.
+// Names are bytes: one that is not UTF-8 (0xE9, "é" in Latin-1; 0xFF 0xFE) names its own file, not
+// the one Qt's decoding makes of it (U+FFFD), in a UTF-8 locale and in the C locale alike, for the
+// input, the parameters and the output; names of up to 255 bytes, the longest a name may be, are
+// written too. The file that U+FFFD would name is another photograph, left as it was.
 TEST(PasteJob, NamesAreTheBytesGivenWhateverTheirEncodingAndLength) {
     const apptest::Program& program = apptest::quillonProgram();
     struct Case {
         const char* what;
         std::string input;  // a copy of the sample, or the sample itself when empty
         std::string output;
-        std::string format;  // as ImageMagick names it
+        std::string format;       // as ImageMagick names it
+        std::string params = {};  // a copy of the edit, or the edit itself when empty
     };
     const std::string replaced = "\xEF\xBF\xBD";  // U+FFFD in UTF-8
     const std::vector<Case> cases = {
         {"output not UTF-8", "", "photo-\xE9.jpg", "JPEG"},
         {"input not UTF-8", "coffee-\xE9.jpg", "from-latin1.jpg", "JPEG"},
+        {"parameters not UTF-8", "", "from-odd-params.jpg", "JPEG", "p\xFF\xFE.json"},
         {"250-byte TIFF name", "", std::string(246, 'r') + ".tif", "TIFF"},
         {"255-byte JPEG name", "", std::string(251, 'r') + ".jpg", "JPEG"},
     };
@@ -306,10 +308,14 @@ TEST(PasteJob, NamesAreTheBytesGivenWhateverTheirEncodingAndLength) {
             // What U+FFFD in place of the odd byte would name: another photograph.
             const std::string decoy = home.path("photo-" + replaced + ".jpg").string();
             std::ofstream(decoy) << "another photograph";
+            std::string params = samplePath(program.editSample);
+            if (!c.params.empty()) {
+                params = home.path(c.params).string();
+                std::filesystem::copy_file(samplePath(program.editSample), params);
+            }
             const std::string output = home.path(c.output).string();
 
-            const kavtest::ProgramResult result =
-                home.paste(program, input, samplePath(program.editSample), output);
+            const kavtest::ProgramResult result = home.paste(program, input, params, output);
             ASSERT_EQ(result.status, 0) << result.output;
             EXPECT_NE(result.output.find("pasted to " + output), std::string::npos)
                 << result.output;
@@ -535,6 +541,7 @@ TEST(PasteJob, OddInputsAndParametersEndWithTheirStatusAndReason) {
                      {"ColorFilter", "colorFilterStrength", 1e308}});
     ASSERT_EQ(::mkfifo(in("fifo.json").c_str(), 0600), 0);
     std::filesystem::create_symlink("/dev/zero", in("zero.json"));
+    std::ofstream(in("deep.json")) << std::string(1025, '[') << std::string(1025, ']');
     std::filesystem::create_directory(in("folder.jpg"));
     ASSERT_EQ(::mkfifo(in("fifo.jpg").c_str(), 0600), 0);
     writeTiff(in("signed16.tif"), 200, 150, 16, 2, 200 * 150 * 6);
@@ -566,6 +573,13 @@ TEST(PasteJob, OddInputsAndParametersEndWithTheirStatusAndReason) {
          in("zero.json"),
          255,
          {"The parameters file " + in("zero.json") + " cannot be used: not a regular file"}},
+        {"parameters nested one level deeper than any JSON the program reads",
+         photo,
+         in("deep.json"),
+         255,
+         {"The parameters file " + in("deep.json") +
+              " cannot be used: nested deeper than 1024 levels",
+          "Bad params file content!"}},
         {"a folder as input",
          in("folder.jpg"),
          edit,

@@ -155,8 +155,12 @@ TEST_F(HostRunEndToEnd, OverTheUnixSocket) {
 }
 
 // A run that cannot hand a result back ends with -1 (status 255) and leaves the host's raw
-// pixel file as it was.
+// pixel file as it was; so does one whose earlier parameters (a tree nested 50,000 deep, which
+// the conversion of the tree would follow to the end of its stack) lie beyond the limits of every
+// JSON the program reads.
 TEST_F(HostRunEndToEnd, FailuresEndWithMinusOneAndKeepTheRawFile) {
+    const fs::path deep = home.path("deep.json");
+    std::ofstream(deep, std::ios::binary) << std::string(50000, '[') << std::string(50000, ']');
     const struct {
         const char* name;
         QStringList options;
@@ -176,6 +180,10 @@ TEST_F(HostRunEndToEnd, FailuresEndWithMinusOneAndKeepTheRawFile) {
          {"--fail", "getImageInfo=INTERNAL"},
          {"getRunOptions", "getRunOptions", "getImageInfo"},
          "getImageInfo: INTERNAL"},
+        {"parameters nested too deep",
+         {"--params", QString::fromStdString(deep.string())},
+         {"getRunOptions", "getRunOptions", "getImageInfo"},
+         "The parameters of the host plug-in cannot be used: nested deeper than 1024 levels"},
     };
     const std::string original = originalRaw(8);
     for (const auto& c : cases) {

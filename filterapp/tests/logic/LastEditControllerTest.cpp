@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -7,11 +8,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
 
+#include "filesystem/SmallFile.h"
 #include "logic/LastEditController.h"
+#include "logic/ValueJson.h"
 #include "qelframework/ValueArray.h"
 
 namespace kav::plugin::logic {
@@ -87,10 +91,17 @@ TEST_F(LastEdit, UnusableFilesGiveNothing) {
         std::optional<std::string> text;  // none: no file
         bool exists;
     };
-    const Case cases[] = {
-        {"missing", std::nullopt, false},       {"empty", std::string(), true},
-        {"array", std::string("[1, 2]"), true}, {"number", std::string("3"), true},
-        {"string", std::string("\"x\""), true}, {"truncated", std::string("{\n  \"k\": "), true}};
+    std::string deep;
+    for (int level = 0; level <= kav::kMaximumJsonDepth; ++level) {
+        deep = "{\"k\": " + deep + (deep.empty() ? "1}" : "}");
+    }
+    const Case cases[] = {{"missing", std::nullopt, false},
+                          {"empty", std::string(), true},
+                          {"array", std::string("[1, 2]"), true},
+                          {"number", std::string("3"), true},
+                          {"string", std::string("\"x\""), true},
+                          {"truncated", std::string("{\n  \"k\": "), true},
+                          {"too deep", deep, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const fs::path file = m_root / c.name;
@@ -101,6 +112,38 @@ TEST_F(LastEdit, UnusableFilesGiveNothing) {
         controller.setLastEditFilePath(file.string());
         EXPECT_EQ(controller.hasLastEditFile(), c.exists);
         EXPECT_FALSE(controller.loadLastEdit().has_value());
+    }
+}
+
+// What is not a regular file of at most the size limit is no last edit, told at once without
+// waiting for a FIFO's writer or reading a device without end; a save does not replace it.
+TEST_F(LastEdit, OtherKindsOfFilesAreNoLastEdit) {
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+    } cases[] = {
+        {"FIFO", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+        {"link to the zero device",
+         [](const fs::path& file) { fs::create_symlink("/dev/zero", file); }},
+        {"link to itself", [](const fs::path& file) { fs::create_symlink(file, file); }},
+        {"larger than 4 MB",
+         [](const fs::path& file) {
+             write(file, "{}");
+             fs::resize_file(file, kav::filesystem::kMaximumSmallFileBytes + 1);
+         }},
+        {"folder", [](const fs::path& file) { fs::create_directory(file); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = m_root / c.name;
+        c.make(file);
+        const fs::file_type kind = fs::symlink_status(file).type();
+        LastEditController controller;
+        controller.setLastEditFilePath(file.string());
+        EXPECT_FALSE(controller.hasLastEditFile());
+        EXPECT_FALSE(controller.loadLastEdit().has_value());
+        EXPECT_EQ(controller.saveLastEdit(kTree), kind == fs::file_type::regular);
+        EXPECT_EQ(fs::symlink_status(file).type(), kind);
     }
 }
 
@@ -126,17 +169,21 @@ TEST_F(LastEdit, ParentThatIsAFileRefusesTheSave) {
     EXPECT_EQ(contents(m_root / "plain"), "x");
 }
 
-// A tree that cannot be written (a text that is not UTF-8) fails the save and
-// leaves the earlier last edit whole.
+// A tree that cannot be written (a text that is not UTF-8), or whose text would be too large to
+// be read back, fails the save and leaves the earlier last edit whole.
 TEST_F(LastEdit, FailedWriteKeepsTheEarlierFile) {
     const fs::path file = m_root / "LastEdit";
     LastEditController controller;
     controller.setLastEditFilePath(file.string());
     ASSERT_TRUE(controller.saveLastEdit(kTree));
-    EXPECT_FALSE(
-        controller.saveLastEdit(Qel::Dictionary{{"bad", Qel::Value(std::string("\xff"))}}));
-    EXPECT_EQ(contents(file), kTreeText);
-    EXPECT_EQ(strayFiles(m_root, file), 0U);
+    for (const Qel::Dictionary& refused :
+         {Qel::Dictionary{{"bad", Qel::Value(std::string("\xff"))}},
+          Qel::Dictionary{{"blob", Qel::Value(std::string(kav::kMaximumJsonBytes, 'x'))}}}) {
+        EXPECT_FALSE(controller.saveLastEdit(refused));
+        EXPECT_EQ(contents(file), kTreeText);
+        EXPECT_EQ(strayFiles(m_root, file), 0U);
+        EXPECT_TRUE(controller.loadLastEdit().has_value());
+    }
 }
 
 // A save whose write fails half-way (the file-size limit is hit) reports the
@@ -149,7 +196,7 @@ TEST_F(LastEdit, InterruptedWriteNeverTruncatesTheFile) {
         ASSERT_TRUE(controller.saveLastEdit(kTree));
     }
     Qel::Dictionary large;
-    large.SetValueForKey("blob", Qel::Value(std::string(8 << 20, 'x')));
+    large.SetValueForKey("blob", Qel::Value(std::string(1 << 20, 'x')));
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {

@@ -150,6 +150,58 @@ TEST(ValueFromJson, ReadsNumbersAndRefusesBadText) {
     }
 }
 
+// Text nested `depth` levels deep: arrays, or objects with one member each.
+std::string nested(int depth, bool objects) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += objects ? "{\"a\":" : "[";
+    text += "1";
+    for (int i = 0; i < depth; ++i) text += objects ? "}" : "]";
+    return text;
+}
+
+// One depth limit and one size limit for every JSON text read, Qt's own depth limit (1024 levels
+// read, 1025 refused); brackets inside strings are text, not levels.
+TEST(ValueFromJson, TextBeyondTheLimitsIsRefusedWithItsReason) {
+    const std::string deepInString =
+        "[\"" + std::string(5000, '[') + "\\\"" + std::string(5000, '{') + "\"]";
+    const std::string largest = "\"" + std::string(kMaximumJsonBytes - 2, 'a') + "\"";
+    const struct {
+        const char* name;
+        std::string text;
+        std::string problem;  // empty when the text reads
+    } cases[] = {
+        {"arrays at the limit", nested(kMaximumJsonDepth, false), ""},
+        {"objects at the limit", nested(kMaximumJsonDepth, true), ""},
+        {"arrays one level beyond", nested(kMaximumJsonDepth + 1, false),
+         "nested deeper than 1024 levels"},
+        {"objects one level beyond", nested(kMaximumJsonDepth + 1, true),
+         "nested deeper than 1024 levels"},
+        {"arrays 50,000 deep", nested(50000, false), "nested deeper than 1024 levels"},
+        {"brackets and an escaped quote in a string", deepInString, ""},
+        {"the largest text", largest, ""},
+        {"one byte more", largest + " ", "larger than 4 MB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string problem = "not cleared";
+        const Qel::Value value = ValueFromJson(c.text, problem);
+        EXPECT_EQ(problem, c.problem);
+        EXPECT_EQ(value.GetKind() == Kind::Invalid, !c.problem.empty());
+        EXPECT_EQ(jsonLimitProblem(c.text), c.problem);
+        // A tree within the limits goes through every conversion and back unchanged.
+        if (c.problem.empty()) {
+            EXPECT_TRUE(ValueFromJson(ValueToJson(value)) == value);
+        }
+    }
+}
+
+// The parser's own reason for text that is not JSON.
+TEST(ValueFromJson, TextThatDoesNotParseSaysWhere) {
+    std::string problem;
+    EXPECT_EQ(ValueFromJson(std::string("{\"a\": }"), problem).GetKind(), Kind::Invalid);
+    EXPECT_NE(problem.find("parse error at line 1, column 7"), std::string::npos) << problem;
+}
+
 TEST(ValueFromJson, AnIdStoredAsAnIntegerReadsAsUnsignedAndAsInt) {
     const Qel::Value id =
         ValueFromJson(std::string("{\"Id\": 7}")).AsDictionary().GetValueForKey("Id");

@@ -1,6 +1,9 @@
 // Single values of the configuration file through boost's property-tree reader.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdint>
 
 #include "TempDir.h"
 #include "platform/ConfigValues.h"
@@ -58,6 +61,26 @@ TEST(ConfigValuesTest, BrokenFileReadsEmpty) {
     EXPECT_EQ(dav::getKavConfigParameterValue(file, "G", "k"), "");
     EXPECT_FALSE(dav::setKavConfigParameterValue(file, "G", "k", "v"));
     EXPECT_EQ(readFile(file), "<configuration><group name=\"G\">");
+}
+
+// What is not a regular file of bounded size reads as a missing file, at once: a FIFO without a
+// writer, the endless devices, a folder, a file larger than 4 MB. None of them is written.
+TEST(ConfigValuesTest, OtherKindsOfFilesReadEmptyAndAreNotWritten) {
+    TempDir folder;
+    const auto at = [&folder](const char* name) { return folder.path / name; };
+    ASSERT_EQ(::mkfifo(at("fifo.cfg").c_str(), 0600), 0);
+    boost::filesystem::create_symlink("/dev/zero", at("zero.cfg"));
+    boost::filesystem::create_symlink("/dev/urandom", at("random.cfg"));
+    boost::filesystem::create_directory(at("folder.cfg"));
+    writeFileDirectly(at("huge.cfg"), kFile);
+    boost::filesystem::resize_file(at("huge.cfg"), (std::uintmax_t{4} << 20) + 1);
+    for (const char* name : {"fifo.cfg", "zero.cfg", "random.cfg", "folder.cfg", "huge.cfg"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(dav::getKavConfigParameterValue(at(name), "Checkforupdate", "IsEnabled"), "");
+        EXPECT_FALSE(dav::setKavConfigParameterValue(at(name), "Checkforupdate", "IsEnabled", "0"));
+    }
+    EXPECT_EQ(boost::filesystem::status(at("fifo.cfg")).type(), boost::filesystem::fifo_file);
+    EXPECT_EQ(boost::filesystem::file_size(at("huge.cfg")), (std::uintmax_t{4} << 20) + 1);
 }
 
 TEST(ConfigValuesTest, WriteReplacesOnlyExistingKeys) {

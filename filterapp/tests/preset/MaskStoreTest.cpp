@@ -2,12 +2,14 @@
 // the reader makes of unusual files.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <stdexcept>
 
 #include "PresetTestSupport.h"
 #include "ProgramRun.h"
+#include "filesystem/SmallFile.h"
 #include "preset/MaskPresetManager.h"
 #include "preset/MaskSerialization.h"
 
@@ -122,6 +124,43 @@ TEST_F(MaskStore, MissingFileReadsEmptyAndDamagedFilesRaise) {
             ADD_FAILURE() << "no error for: " << damaged;
         } catch (const std::runtime_error& error) {
             EXPECT_STREQ(error.what(), "Could not load scheme data.") << damaged;
+        }
+    }
+}
+
+// What is no list file at all is told from its status, at once and without opening it: a FIFO
+// without a writer, the endless devices, a folder, a file larger than any list; a link that
+// leads nowhere is no file.
+TEST_F(MaskStore, WhatIsNoListFileRaisesItsReason) {
+    presettest::fs::create_directories(file.parent_path());
+    const auto at = [this](const char* name) { return file.parent_path() / name; };
+    ASSERT_EQ(::mkfifo(at("fifo.xml").c_str(), 0600), 0);
+    presettest::fs::create_symlink("/dev/zero", at("zero.xml"));
+    presettest::fs::create_symlink("/dev/urandom", at("random.xml"));
+    presettest::fs::create_directory(at("folder.xml"));
+    writeFile(at("huge.xml"), "<configuration />");
+    presettest::fs::resize_file(at("huge.xml"), kav::filesystem::kMaximumSmallFileBytes + 1);
+    presettest::fs::create_symlink(at("loop.xml"), at("loop.xml"));
+    presettest::fs::create_symlink(at("none.xml"), at("dangling.xml"));
+    const struct {
+        const char* name;
+        const char* reason;  // empty: read as a missing file
+    } cases[] = {
+        {"fifo.xml", "not a regular file"},
+        {"zero.xml", "not a regular file"},
+        {"random.xml", "not a regular file"},
+        {"folder.xml", "not a regular file"},
+        {"huge.xml", "larger than 4 MB"},
+        {"loop.xml", "Too many levels of symbolic links"},
+        {"dangling.xml", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            EXPECT_TRUE(store.getPresetMasks(at(c.name)).empty());
+            EXPECT_STREQ(c.reason, "");
+        } catch (const kav::preset::mask::UnusableListFile& error) {
+            EXPECT_STREQ(error.what(), c.reason);
         }
     }
 }

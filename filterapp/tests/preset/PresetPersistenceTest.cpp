@@ -1,6 +1,8 @@
 // The favourite and recently used lists across runs: written when the controller goes, read when
 // the next one is built, with the real list files.
 
+#include <sys/stat.h>
+
 #include <QtTest>
 
 #include "LogCapture.h"
@@ -152,6 +154,94 @@ private Q_SLOTS:
         QVERIFY(presettest::fs::exists(world.recentFile().string() + ".damaged"));
         const auto again = world.makeController();
         QCOMPARE(favorites(*again), QStringList{QStringLiteral("Concrete")});
+    }
+
+    // A run that changes neither list leaves both files as they are, byte for byte, also when it
+    // finds none of their presets (the user's presets folder away for a moment): the paste run
+    // of a photograph is such a run.
+    void unchangedListsAreNotWritten() {
+        PresetWorld world;
+        const std::string favoritesText =
+            list(entry("DefaultFavoriteMask", "Mine") + entry("DefaultFavoriteMask", "Concrete"));
+        const std::string recentText =
+            list(entry("CustomRecentMask", "Mine") + entry("DefaultRecentMask", "Concrete"));
+        writeFile(world.favoritesFile(), favoritesText);
+        writeFile(world.recentFile(), recentText);
+        {
+            const auto controller = world.makeController();
+            QCOMPARE(favorites(*controller), QStringList{QStringLiteral("Concrete")});
+            QVERIFY(recent(*controller, Preset::CUSTOM).isEmpty());
+        }
+        QCOMPARE(readFile(world.favoritesFile()), favoritesText);
+        QCOMPARE(readFile(world.recentFile()), recentText);
+    }
+
+    // A run that changes the lists while a preset of theirs is out of reach keeps that preset's
+    // entries; once the preset is back, the next run finds it in both lists again.
+    void entriesOfPresetsOutOfReachAreKept() {
+        PresetWorld world;
+        writeFile(world.favoritesFile(), list(entry("DefaultFavoriteMask", "Mine")));
+        writeFile(world.recentFile(),
+                  list(entry("CustomRecentMask", "Mine") + entry("DefaultRecentMask", "Concrete")));
+        {
+            const auto controller = world.makeController();
+            controller->makeFavorite(QStringLiteral("Sepia Letters"));
+            controller->applyPreset(QStringLiteral("Crisp Lines"));
+        }
+        writeFile(world.userPresets() / "mine.json",
+                  presetText("Mine", presettest::kQuillonCorrections));
+        const auto again = world.makeController();
+        QCOMPARE(favorites(*again),
+                 (QStringList{QStringLiteral("Sepia Letters"), QStringLiteral("Mine")}));
+        QCOMPARE(recent(*again, Preset::DEFAULT),
+                 (QStringList{QStringLiteral("Concrete"), QStringLiteral("Crisp Lines")}));
+        QCOMPARE(recent(*again, Preset::CUSTOM), QStringList{QStringLiteral("Mine")});
+    }
+
+    // Two runs at once (two windows): each writes its own changes into the lists as the other
+    // left them, and neither undoes the other's.
+    void twoRunsAtOnceKeepEachOthersChanges() {
+        PresetWorld world;
+        {
+            const auto first = world.makeController();
+            {
+                const auto second = world.makeController();
+                second->makeFavorite(QStringLiteral("Concrete"));
+                second->applyPreset(QStringLiteral("Concrete"));
+            }
+            first->makeFavorite(QStringLiteral("Harbor - Dusk"));
+            first->applyPreset(QStringLiteral("Crisp Lines"));
+        }
+        const auto again = world.makeController();
+        QStringList both = favorites(*again);
+        both.sort();
+        QCOMPARE(both, (QStringList{QStringLiteral("Concrete"), QStringLiteral("Harbor - Dusk")}));
+        QCOMPARE(recent(*again, Preset::DEFAULT),
+                 (QStringList{QStringLiteral("Concrete"), QStringLiteral("Crisp Lines")}));
+    }
+
+    // Lists that are no list files at all (a FIFO without a writer, a device) are left out with
+    // one warning each, at once, and left in place: a run that changes a list does not write it.
+    void whatIsNoListFileIsLeftAsItIs() {
+        PresetWorld world;
+        presettest::fs::create_directories(world.favoritesFile().parent_path());
+        QCOMPARE(::mkfifo(world.favoritesFile().c_str(), 0600), 0);
+        presettest::fs::create_symlink("/dev/zero", world.recentFile());
+        {
+            LogCapture log;
+            const auto controller = world.makeController();
+            for (const path& file : {world.favoritesFile(), world.recentFile()})
+                QCOMPARE(log.count("The preset list " + file.string() +
+                                       " cannot be used: not a regular file",
+                                   spdlog::level::warn),
+                         1);
+            QVERIFY(favorites(*controller).isEmpty());
+            controller->makeFavorite(QStringLiteral("Concrete"));
+            controller->applyPreset(QStringLiteral("Concrete"));
+        }
+        QCOMPARE(presettest::fs::status(world.favoritesFile()).type(), presettest::fs::fifo_file);
+        QCOMPARE(presettest::fs::read_symlink(world.recentFile()).string(),
+                 std::string("/dev/zero"));
     }
 };
 
