@@ -5,10 +5,10 @@
 #include <optional>
 #include <utility>
 
+#include "filesystem/SmallFile.h"
 #include "logic/Base64.h"
 #include "logic/LegacyControlPoints.h"
 #include "logic/ValueJson.h"
-#include "platform/SmallFileReader.h"
 #include "qelframework/Dictionary.h"
 #include "qelframework/ValueArray.h"
 
@@ -175,13 +175,13 @@ bool parseLegacyFormat(const std::string& text, nlohmann::json& out,
 }
 
 bool isReadableRecordSize(const std::string& text) {
-    if (text.size() <= dav::file::kMaximumSmallFileBytes) {
+    if (text.size() <= kav::filesystem::kMaximumSmallFileBytes) {
         return true;
     }
     spdlog::warn(
         "The edit record holds {} bytes, more than the {} MB an edit may hold: it is left out "
         "and not carried into the result",
-        text.size(), dav::file::kMaximumSmallFileBytes >> 20);
+        text.size(), kav::filesystem::kMaximumSmallFileBytes >> 20);
     return false;
 }
 

@@ -52,8 +52,8 @@ bool parseLegacyFormat(const std::string& text, nlohmann::json& out,
                        SerializedParamsConverter converter = convertSerializedParams);
 
 // Whether a record's text is small enough to be read: at most the size of an edit file the user
-// names (dav::file::kMaximumSmallFileBytes). A larger one is left out with a warning line giving
-// its size: parsing it would take hundreds of times that size in memory, and a result would
+// names (kav::filesystem::kMaximumSmallFileBytes). A larger one is left out with a warning line
+// giving its size: parsing it would take hundreds of times that size in memory, and a result would
 // carry it on.
 bool isReadableRecordSize(const std::string& text);
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "filesystem/SmallFile.h"
 #include "logic/Base64.h"
 #include "logic/NonDestructiveRecord.h"
 #include "logic/SmartCopyPasteDataHandler.h"
 #include "logic/ValueJson.h"
-#include "platform/SmallFileReader.h"
 
 namespace kav::plugin::logic {
 namespace {
@@ -268,7 +268,7 @@ std::string recordOfSize(std::size_t size) {
 // A record larger than an edit file may be is left out, however well formed: the handler starts
 // a fresh record, which carries nothing of it; one of the limit's size is read.
 TEST(NonDestructiveRecord, RecordsLargerThanAnEditFileAreLeftOut) {
-    const std::size_t limit = dav::file::kMaximumSmallFileBytes;
+    const std::size_t limit = kav::filesystem::kMaximumSmallFileBytes;
     struct Case {
         std::size_t size;
         bool read;
