@@ -106,6 +106,12 @@ bool isInterfaceShown(const QCommandLineParser& parser) {
            parser.value(QStringLiteral("showUI")).toInt() != 0;
 }
 
+bool isInterfaceShown(const QStringList& arguments) {
+    const std::unique_ptr<QCommandLineParser> parser = createParser();
+    parser->parse(arguments);
+    return isInterfaceShown(*parser);
+}
+
 std::string hostTarget(const QString& value, const std::string& homeFolder) {
     if (value.toInt() == 1)
         return QStringLiteral("unix://%1/%2")

@@ -37,6 +37,11 @@ QUrl fileOptionUrl(const QCommandLineParser& parser, const QString& name);
 // is not a number reads as 0).
 bool isInterfaceShown(const QCommandLineParser& parser);
 
+// Whether the run shows a window, decided from the arguments before the application object
+// exists, as isInterfaceShown decides it; a command line that does not parse is read up to its
+// fault (the application reports the fault once it exists).
+bool isInterfaceShown(const QStringList& arguments);
+
 // The plug-in address for the value of "host": the local socket "unix://<home>/KavCollection.sock"
 // when the value reads as the number 1, otherwise "127.0.0.1:" followed by the value.
 std::string hostTarget(const QString& value, const std::string& homeFolder);

@@ -11,12 +11,12 @@
 #include "app/AddressSpaceLimit.h"
 #include "app/CommandLine.h"
 #include "app/Fonts.h"
-#include "app/LargeBlocks.h"
 #include "app/LogInitializer.h"
 #include "app/PasteRun.h"
 #include "app/UiController.h"
 #include "platform/CrashReporter.h"
 #include "platform/HostInfo.h"
+#include "platform/Locations.h"
 #include "settings/Languages.h"
 #include "window/PopupContent.h"
 
@@ -38,6 +38,28 @@ void startCrashReporter(const char* productName) {
     spdlog::debug("Crash reporter started {}", started);
 }
 
+// Whether the user named the platform Qt runs on: in the environment or with Qt's own
+// "-platform" argument.
+bool platformNamed(int argc, char** argv) {
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return true;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument == "-platform" || argument == "--platform") return true;
+    }
+    return false;
+}
+
+// A run without a window needs no display: unless the user named a platform, it runs on Qt's
+// offscreen platform, so that it also starts where there is no display (a service, a session
+// over ssh, a container) or where DISPLAY names one that cannot be reached.
+void runWindowlessRunsOffscreen(int argc, char** argv) {
+    if (platformNamed(argc, argv)) return;
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    if (!commandline::isInterfaceShown(arguments))
+        qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+}
+
 }  // namespace
 
 void registerMetaTypes() {
@@ -52,8 +74,10 @@ void registerMetaTypes() {
 }
 
 int runProgram(int& argc, char** argv, const ProgramIdentity& identity) {
-    fitReservesToAddressSpaceLimit();
-    returnLargeBlocksWhenFreed();
+    // Qt's folders follow HOME and TMPDIR; without usable ones they would lie below "/".
+    dav::exportHomeDir();
+    dav::dropUnusableTemporaryFolder();
+    runWindowlessRunsOffscreen(argc, argv);
     QSettings& store = ApplicationConfiguration::getSettingsStorage();
     const std::shared_ptr<logging::LogInitializer> logging = logging::LogInitializer::init(
         logging::LogInitializer::prepareLogFileName(argc > 0 ? argv[0] : ""), store);

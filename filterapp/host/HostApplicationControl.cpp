@@ -82,6 +82,7 @@ void HostApplicationControl::connectToPhotoshop(const std::string& target) {
     auto created = std::make_shared<const PhotoshopPluginClient>(target, callDeadline);
     std::lock_guard lock(clientMutex);
     client = std::move(created);
+    linkEnd.clear();
 }
 
 bool HostApplicationControl::linked() const { return currentClient() != nullptr; }
@@ -91,13 +92,33 @@ std::shared_ptr<const PhotoshopPluginClient> HostApplicationControl::currentClie
     return client;
 }
 
+void HostApplicationControl::endLink(const std::string& reason) const {
+    std::lock_guard lock(clientMutex);
+    if (!client) return;
+    linkEnd = "The host plug-in is not called again: " + reason;
+    client.reset();
+    spdlog::error("{}", linkEnd);
+}
+
+template <typename Answer>
+qel::kav4::rpc::CallResult<Answer> HostApplicationControl::watched(
+    qel::kav4::rpc::CallResult<Answer> result) const {
+    // Every further call would wait as long: none is made.
+    if (result.status.error_code() == grpc::StatusCode::DEADLINE_EXCEEDED)
+        endLink("it left " + std::string(result.method) + " unanswered until the deadline");
+    return result;
+}
+
 template <typename Answer>
 Answer HostApplicationControl::answerOf(
     const char* message,
     qel::kav4::rpc::CallResult<Answer> (PhotoshopPluginClient::*call)() const) const {
     const auto current = currentClient();
-    if (!current) throw std::runtime_error(message);
-    return answered(message, ((*current).*call)());
+    if (!current) {
+        std::lock_guard lock(clientMutex);
+        throw std::runtime_error(linkEnd.empty() ? std::string(message) : linkEnd);
+    }
+    return answered(message, watched(((*current).*call)()));
 }
 
 qel::kav4::rpc::PhotoshopImageInfo HostApplicationControl::getPhotoshopImageInfo() const {
@@ -137,7 +158,7 @@ std::string HostApplicationControl::presetName() const {
 RunOptions HostApplicationControl::runOptions() const {
     // Usage statistics take a failed call (logged by the client) as the default options.
     const auto current = currentClient();
-    return current ? current->getRunOptions().answer : RunOptions();
+    return current ? watched(current->getRunOptions()).answer : RunOptions();
 }
 
 std::string HostApplicationControl::getStartedFromMixpanelString() const {
@@ -170,7 +191,7 @@ void HostApplicationControl::cancel() { Q_EMIT applicationExitRequested(false); 
 
 void HostApplicationControl::brush() {
     if (const auto current = currentClient()) {
-        const auto result = current->setupResult(true);
+        const auto result = watched(current->setupResult(true));
         if (!result.ok()) {
             failApply(tr("The host did not take the brush mode (%1).")
                           .arg(QString::fromStdString(result.failure())),
@@ -242,14 +263,14 @@ bool HostApplicationControl::handOverParameters(const PhotoshopPluginClient& cur
         failApply(tr("The parameters cannot be handed to the host."), showUI);
         return false;
     }
-    const auto sent = current.setFilterParameters(json);
+    const auto sent = watched(current.setFilterParameters(json));
     if (!sent.ok()) {
         failApply(tr("The host did not take the parameters (%1).")
                       .arg(QString::fromStdString(sent.failure())),
                   showUI);
         return false;
     }
-    const auto options = current.getRunOptions();
+    const auto options = watched(current.getRunOptions());
     if (!options.ok()) {
         failApply(
             tr("The host did not answer (%1).").arg(QString::fromStdString(options.failure())),
@@ -257,7 +278,7 @@ bool HostApplicationControl::handOverParameters(const PhotoshopPluginClient& cur
         return false;
     }
     if (showUI && options.answer.stool_available()) {
-        const auto smartLayer = current.isSmartLayer();
+        const auto smartLayer = watched(current.isSmartLayer());
         if (!smartLayer.ok()) {
             failApply(tr("The host did not answer (%1).")
                           .arg(QString::fromStdString(smartLayer.failure())),

@@ -44,6 +44,10 @@ namespace ui::common {
 // Hosts that cannot take a result back (none, or one only found running) get a message and the
 // program stays open, so that the work can be saved.
 //
+// A plug-in that leaves a call unanswered until its deadline is taken as gone: the control calls
+// it no more, so that no further call waits as long and a run ends within one deadline of the
+// plug-in's silence.
+//
 // A QObject of the GUI thread, published to QML as "HostAppControl"; the host bottom panel binds
 // to its panel properties. The getters may be called from any thread.
 class HostApplicationControl : public QObject {
@@ -69,7 +73,7 @@ public:
     // Creates a client for the plug-in at `target` ("127.0.0.1:<port>" or "unix://<path>"),
     // replacing any earlier one. Makes no call.
     void connectToPhotoshop(const std::string& target);
-    // Whether a host run has given the control a plug-in to talk to.
+    // Whether a host run has given the control a plug-in to talk to, and the link has not ended.
     bool linked() const;
 
     // The plug-in's answers. Each throws std::runtime_error without a client, and when the call
@@ -121,6 +125,13 @@ private:
     };
 
     std::shared_ptr<const qel::kav4::rpc::PhotoshopPluginClient> currentClient() const;
+    // Ends the link to the plug-in, logging `reason`: no call reaches it afterwards (the getters
+    // throw saying why, the statistics get the default options, Apply is refused as for a host
+    // without a plug-in) until a new connectToPhotoshop. Any thread.
+    void endLink(const std::string& reason) const;
+    // `result`, after dropping the client when the call went unanswered until its deadline.
+    template <typename Answer>
+    qel::kav4::rpc::CallResult<Answer> watched(qel::kav4::rpc::CallResult<Answer> result) const;
     template <typename Answer>
     Answer answerOf(const char* message,
                     qel::kav4::rpc::CallResult<Answer> (
@@ -148,7 +159,10 @@ private:
     HostPanelState panelState() const;
 
     std::shared_ptr<kav::plugin::logic::IKavPlugin> facade;
-    std::shared_ptr<const qel::kav4::rpc::PhotoshopPluginClient> client;
+    // Dropped when the link ends, also by a call the plug-in left unanswered; `linkEnd` then
+    // says why.
+    mutable std::shared_ptr<const qel::kav4::rpc::PhotoshopPluginClient> client;
+    mutable std::string linkEnd;
     std::shared_ptr<ui::image::IImageCorrectionController> filterController;
     std::shared_ptr<ui::window::ProgressBarPopupController> progressPopup;
     std::shared_ptr<MixpanelEventSender> statistics;

@@ -1,12 +1,16 @@
 #include "platform/Locations.h"
 
+#include <pwd.h>
 #include <spdlog/spdlog.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <boost/filesystem/operations.hpp>
+#include <cerrno>
 #include <cstdlib>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "platform/FileUtils.h"
 
@@ -38,6 +42,18 @@ fs::path firstOfList(const char* variable, const char* fallback) {
     return fs::path(first.empty() ? std::string(fallback) : first);
 }
 
+// The home folder the password database gives the user running the program, empty without one.
+std::string passwordDatabaseHome() {
+    const long suggested = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(suggested > 0 ? static_cast<std::size_t>(suggested) : 16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    while (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == ERANGE)
+        buffer.resize(buffer.size() * 2);
+    return found != nullptr && found->pw_dir != nullptr ? std::string(found->pw_dir)
+                                                        : std::string();
+}
+
 fs::path executableFolder() {
     boost::system::error_code error;
     const fs::path exe = fs::read_symlink("/proc/self/exe", error);
@@ -50,7 +66,30 @@ fs::path favoritesFolderName(const std::string& productName, int version) {
 
 }  // namespace
 
-std::string getHomeDir() { return environment("HOME"); }
+std::string getHomeDir() {
+    const std::string home = environment("HOME");
+    if (!home.empty()) return home;
+    // A service, "env -i" or a container may start the program without HOME; the password
+    // database then names the user's home folder, as it does for a login.
+    return passwordDatabaseHome();
+}
+
+void exportHomeDir() {
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && *home != '\0') return;
+    const std::string found = passwordDatabaseHome();
+    if (!found.empty()) ::setenv("HOME", found.c_str(), 1);
+}
+
+void dropUnusableTemporaryFolder() {
+    const char* folder = std::getenv("TMPDIR");
+    if (folder == nullptr) return;
+    struct stat status {};
+    if (folder[0] == '/' && ::stat(folder, &status) == 0 && S_ISDIR(status.st_mode) &&
+        ::access(folder, W_OK | X_OK) == 0)
+        return;
+    ::unsetenv("TMPDIR");
+}
 
 bool isSandboxed() { return false; }
 

@@ -7,7 +7,7 @@
 //
 // On Linux the folders follow the XDG base-directory rules, each one overridable through the
 // environment so that nothing is fixed to the real home folder:
-//   home                      $HOME
+//   home                      $HOME, else (unset or empty) the password database's home folder
 //   user preferences          $XDG_CONFIG_HOME (default ~/.config)
 //   user application data     $XDG_DATA_HOME   (default ~/.local/share)
 //   machine-wide preferences  first entry of $XDG_CONFIG_DIRS (default /etc/xdg)
@@ -17,6 +17,16 @@
 namespace dav {
 
 std::string getHomeDir();
+// Sets HOME to getHomeDir() when it is unset or empty, so that Qt's own folders (its settings,
+// its caches) lie in the same home as the program's instead of below "/". Changes the
+// environment: called at start, before other threads run.
+void exportHomeDir();
+// Removes TMPDIR from the environment when it names no folder the program can make files in (an
+// absolute, existing, writable folder, as the imaging library requires of it), so that Qt takes
+// "/tmp" as its temporary folder instead of the root folder, where it would otherwise make its
+// run-time folder ("runtime-<user>") when XDG_RUNTIME_DIR is not set. Changes the environment:
+// called at start, before other threads run.
+void dropUnusableTemporaryFolder();
 bool isSandboxed();
 
 // The folder of the running program, and the folder of its own resources: "../share/Kav

@@ -74,7 +74,7 @@ bool replaceFile(const std::string& target,
         return false;
     }
     // Opened again: a writer may have put a file of its own at the path.
-    FileDescriptor written(::open(file.path().c_str(), O_RDONLY | O_CLOEXEC));
+    FileDescriptor written(file.openAgain(O_RDONLY));
     if (written.get() < 0) {
         fail("Cannot open the written file", file.path());
     }
@@ -87,10 +87,7 @@ bool replaceFile(const std::string& target,
     if (!written.close()) {
         fail("Cannot close", file.path());
     }
-    if (::rename(file.path().c_str(), replaced.c_str()) != 0) {
-        fail("Cannot replace", replaced);
-    }
-    file.keep();
+    file.renameTo(replaced);
     return true;
 }
 

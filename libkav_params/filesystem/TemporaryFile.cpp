@@ -62,13 +62,18 @@ pid_t ownerOf(const char* name, const std::string& extension) {
     return extension == rest ? static_cast<pid_t>(owner) : 0;
 }
 
-// Removes from `folder` the temporary files for targets with `extension` that a process left
-// when it was killed without a chance to remove them: those whose process no longer runs. A
-// process id that runs again (reused) keeps its files; those of live processes are never
-// touched.
-void removeStaleTemporaries(const std::string& folder, const std::string& extension) {
-    DIR* listing = ::opendir(folder.c_str());
-    if (listing == nullptr) return;
+// Removes from the folder of the descriptor `folder` the temporary files for targets with
+// `extension` that a process left when it was killed without a chance to remove them: those whose
+// process no longer runs. A process id that runs again (reused) keeps its files; those of live
+// processes are never touched.
+void removeStaleTemporaries(int folder, const std::string& extension) {
+    const int readable = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (readable < 0) return;
+    DIR* listing = ::fdopendir(readable);
+    if (listing == nullptr) {
+        ::close(readable);
+        return;
+    }
     const pid_t self = ::getpid();
     while (const dirent* entry = ::readdir(listing)) {
         const pid_t owner = ownerOf(entry->d_name, extension);
@@ -92,32 +97,41 @@ TemporaryFile::TemporaryFile(const std::string& target) {
         dot != std::string::npos && dot != 0 && name.size() - dot <= kLongestExtension
             ? name.substr(dot)
             : std::string();
-    removeStaleTemporaries(folder, extension);
+    _folder = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    const int folderError = errno;
+    if (_folder >= 0) removeStaleTemporaries(_folder, extension);
 
     static std::atomic<unsigned long long> counter{0};
-    const std::string start =
-        (folder == "/" ? folder : folder + "/") + kPrefix + std::to_string(::getpid()) + "-";
+    const std::string start = kPrefix + std::to_string(::getpid()) + "-";
     for (int attempt = 0;; ++attempt) {
-        _path = start + std::to_string(counter++) + kMarker + extension;
-        // Remembered first: a signal right after the file appears still finds it.
-        _slot = temporaries::remember(_path.c_str());
-        if (_slot == -2) {
-            const std::string refused = _path;
-            _path.clear();
-            throw FSException(
-                copyText("Cannot create \"" + refused + "\": the program is ending on a signal"));
+        _name = start + std::to_string(counter++) + kMarker + extension;
+        _path = (folder == "/" ? folder : folder + "/") + _name;
+        int error = folderError;
+        if (_folder >= 0) {
+            // Remembered first: a signal right after the file appears still finds it.
+            _slot = temporaries::remember(_folder, _name.c_str());
+            if (_slot == -2) {
+                const std::string refused = _path;
+                _path.clear();
+                ::close(_folder);
+                throw FSException(copyText("Cannot create \"" + refused +
+                                           "\": the program is ending on a signal"));
+            }
+            // Mode 0666 lets the umask decide, as for any new file of this process. Readable
+            // too, for writers that read back what they wrote (libtiff appending to a file's
+            // start).
+            _descriptor =
+                ::openat(_folder, _name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            error = errno;
+            temporaries::created(_slot);
+            if (_descriptor >= 0) return;
+            temporaries::forget(_slot);
+            _slot = -1;
         }
-        // Mode 0666 lets the umask decide, as for any new file of this process. Readable too, for
-        // writers that read back what they wrote (libtiff appending to a file's start).
-        _descriptor = ::open(_path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        const int error = errno;
-        temporaries::created(_slot);
-        if (_descriptor >= 0) return;
-        temporaries::forget(_slot);
-        _slot = -1;
         if (error != EEXIST || attempt == 100) {
             const std::string tried = _path;
             _path.clear();
+            if (_folder >= 0) ::close(_folder);
             throw FSException(copyText("Cannot create a file beside " + target + " as \"" + tried +
                                        "\": " + std::strerror(error)));
         }
@@ -126,8 +140,9 @@ TemporaryFile::TemporaryFile(const std::string& target) {
 
 TemporaryFile::~TemporaryFile() {
     if (_descriptor >= 0) ::close(_descriptor);
-    if (!_path.empty()) ::unlink(_path.c_str());
+    if (!_path.empty()) ::unlinkat(_folder, _name.c_str(), 0);
     temporaries::forget(_slot);
+    ::close(_folder);
 }
 
 int TemporaryFile::takeDescriptor() {
@@ -136,7 +151,14 @@ int TemporaryFile::takeDescriptor() {
     return descriptor;
 }
 
-void TemporaryFile::keep() {
+int TemporaryFile::openAgain(int flags) const {
+    return ::openat(_folder, _name.c_str(), flags | O_CLOEXEC);
+}
+
+void TemporaryFile::renameTo(const std::string& destination) {
+    if (::renameat(_folder, _name.c_str(), AT_FDCWD, destination.c_str()) != 0)
+        throw FSException(
+            copyText("Cannot replace \"" + destination + "\": " + std::strerror(errno)));
     temporaries::forget(_slot);
     _slot = -1;
     _path.clear();

@@ -7,7 +7,9 @@
 // The temporary files every writer of this process makes beside a file it is about to replace.
 // Their names are short and of one form, ".kav-<process id>-<number>.tmp" followed by the
 // target's extension when that is short, so that a target name of any legal length still leaves
-// room for them and so that one left behind by a killed process is recognised.
+// room for them and so that one left behind by a killed process is recognised. A temporary file
+// is made, found again, renamed and removed through a descriptor of its folder, so that none is
+// left behind when the folder is moved or renamed while the file is written.
 namespace kav::filesystem {
 
 class KAV_EXPORT TemporaryFile {
@@ -26,14 +28,23 @@ public:
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
 
+    // The path the file was made at, for writers that open it by name (its folder may have
+    // been moved since).
     const std::string& path() const { return _path; }
     // The descriptor of the open file; the caller owns it from then on (-1 once taken).
     int takeDescriptor();
-    // The file was renamed into place: it is no longer removed, and its path is forgotten.
-    void keep();
+    // Opens the file again, with `flags` and O_CLOEXEC, in the folder it was made in; -1 with
+    // errno set when it cannot be opened.
+    int openAgain(int flags) const;
+    // Renames the file, from the folder it was made in, to the path `destination`; from then on
+    // it is no longer removed, and its path is forgotten. Throws FSException naming the
+    // destination and the reason, the file then still removed at the end.
+    void renameTo(const std::string& destination);
 
 private:
     std::string _path;
+    std::string _name;
+    int _folder = -1;
     int _descriptor = -1;
     int _slot = -1;
 };

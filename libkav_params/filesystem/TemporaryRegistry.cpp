@@ -21,7 +21,8 @@ enum State : int { Free, Filling, Creating, Held };
 struct Slot {
     std::atomic<int> state{Free};
     pid_t creator = 0;
-    char path[PATH_MAX];
+    int folder = -1;
+    char name[PATH_MAX];
 };
 
 // Set by the first terminating signal. A thread about to open a temporary file checks it after
@@ -66,7 +67,7 @@ void onTerminatingSignal(int signal, siginfo_t* info, void* context) {
             ::nanosleep(&pause, nullptr);
             state = slot.state.load();
         }
-        if (state == Held || state == Creating) ::unlink(slot.path);
+        if (state == Held || state == Creating) ::unlinkat(slot.folder, slot.name, 0);
     }
     for (int i = 0; i < kSignalCount; ++i) {
         if (kSignals[i] != signal) continue;
@@ -106,16 +107,17 @@ void installHandlers() {
 
 }  // namespace
 
-int remember(const char* path) {
+int remember(int folder, const char* name) {
     static std::once_flag installed;
     std::call_once(installed, installHandlers);
-    const std::size_t length = std::strlen(path);
+    const std::size_t length = std::strlen(name);
     if (length >= PATH_MAX) return ending.load() ? -2 : -1;
     for (int i = 0; i < kSlotCount; ++i) {
         int expected = Free;
         if (!slots[i].state.compare_exchange_strong(expected, Filling, std::memory_order_acquire))
             continue;
-        std::memcpy(slots[i].path, path, length + 1);
+        std::memcpy(slots[i].name, name, length + 1);
+        slots[i].folder = folder;
         slots[i].creator = ::gettid();
         slots[i].state.store(Creating);
         if (!ending.load()) return i;

@@ -2,10 +2,12 @@
 
 // The temporary files of this process that a terminating signal removes. The registry is
 // allocated once, before any signal can arrive, so that the signal handler only reads it and
-// calls unlink(), both safe inside a handler.
+// calls unlinkat(), both safe inside a handler.
 namespace kav::filesystem::temporaries {
 
-// Records `path` before its file is created and, at the first call, installs the handlers of
+// Records the file `name` of the folder of the descriptor `folder` (or a path, with AT_FDCWD)
+// before the file is created; the descriptor stays open until the slot is forgotten. At the
+// first call, installs the handlers of
 // SIGINT, SIGTERM, SIGHUP, SIGQUIT and SIGPIPE (a signal the process ignores stays ignored; a
 // handler already installed is called after the files are removed). A handler waits a moment at
 // most for the opens in progress on other threads, then removes every file recorded. Returns
@@ -14,7 +16,7 @@ namespace kav::filesystem::temporaries {
 // then only removed by the next process that writes a file of its extension into its folder.
 // Returns -2, recording nothing, once a terminating signal arrived: the process is ending and
 // must create no file that could outlive it.
-int remember(const char* path);
+int remember(int folder, const char* name);
 // The file of the slot was opened, or could not be: a handler that waits for it goes on.
 void created(int slot);
 // Forgets the slot that remember() returned; negative slots are ignored.

@@ -328,6 +328,93 @@ TEST(PasteJob, NamesAreTheBytesGivenWhateverTheirEncodingAndLength) {
     }
 }
 
+// Quotes `text` for the shell.
+std::string shellQuoted(const std::string& text) {
+    std::string quoted = "'";
+    for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+// The paste run started the way services, "env -i", containers and sessions without a display
+// start it: HOME unset or empty (the password database then names the home folder: a copy of
+// the database, bind-mounted in a mount namespace of the run's own, names one of the test's),
+// no variable at all, no display and no platform named, a display that cannot be reached, a
+// TMPDIR that names no folder while no run-time folder is named (Qt makes one there). Each
+// run pastes, writes its log below the home folder it was given or found, and writes nothing
+// into its working folder or below "/".
+TEST(PasteJob, AStrippedEnvironmentWritesOnlyBelowTheHomeFolder) {
+    const apptest::Program& program = apptest::quillonProgram();
+    struct Case {
+        const char* what;
+        std::string environment;  // the arguments of env(1) before the program
+        bool homeFromPasswords;   // HOME and XDG_* unset or empty: the password database's home
+    };
+    const std::string noXdg =
+        " -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_CONFIG_DIRS -u XDG_DATA_DIRS"
+        " -u XDG_RUNTIME_DIR -u XDG_CACHE_HOME";
+    const Case cases[] = {
+        {"HOME unset", "-u HOME" + noXdg, true},
+        {"HOME empty", noXdg + " HOME=", true},
+        {"only PATH and the sanitizers' options", "-i PATH=/usr/bin:/bin", true},
+        {"neither DISPLAY nor QT_QPA_PLATFORM", "-u DISPLAY -u QT_QPA_PLATFORM", false},
+        {"a DISPLAY that cannot be reached", "-u QT_QPA_PLATFORM DISPLAY=:65000", false},
+        {"TMPDIR naming no folder, no run-time folder",
+         "-u XDG_RUNTIME_DIR TMPDIR=/nonexistent-kav-temporary", false},
+    };
+    const bool namespaces = kavtest::runTool("unshare -rm true && echo yes") == "yes\n";
+    const std::set<std::string> rootBefore = namesIn("/");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.homeFromPasswords && !namespaces) {
+            std::cout << c.what << ": left out, no mount namespace can be made here" << std::endl;
+            continue;
+        }
+        apptest::ProgramHome home;
+        std::string environment = c.environment;
+        if (environment.rfind("-i ", 0) == 0) {
+            // The sanitizers' options, as the program's home sets them, stay.
+            for (const char* name :
+                 {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS", "TSAN_OPTIONS"}) {
+                if (const char* value = std::getenv(name))
+                    environment += " " + shellQuoted(std::string(name) + "=" + value);
+            }
+        }
+        const std::filesystem::path work = home.path("work");
+        const std::filesystem::path found = home.path("found");
+        std::filesystem::create_directories(work);
+        std::filesystem::create_directories(found);
+        const std::string output = home.path("out.jpg").string();
+        std::string command = "cd " + shellQuoted(work.string()) + " && ";
+        if (c.homeFromPasswords) {
+            const std::string passwords = home.path("passwd").string();
+            // The run is user 0 of a user namespace of its own.
+            std::ofstream(passwords) << "root:x:0:0:root:" << found.string() << ":/bin/sh\n";
+            command +=
+                "unshare -rm sh -c 'mount --bind \"$1\" /etc/passwd && shift && exec \"$@\"' sh " +
+                shellQuoted(passwords) + " ";
+        }
+        command += "env " + environment + " " + shellQuoted(program.path) +
+                   " --showUI 0 --paste --input " + shellQuoted(samplePath("coffee.jpg")) +
+                   " --params " + shellQuoted(samplePath(program.editSample)) + " --output " +
+                   shellQuoted(output);
+        int status = -1;
+        const std::string text = kavtest::runTool(command, &status);
+        EXPECT_EQ(status, 0) << command << "\n" << text;
+        EXPECT_NE(text.find("pasted to " + output), std::string::npos) << text;
+        EXPECT_EQ(kavtest::runTool("identify -quiet -format '%m %w %h' " + shellQuoted(output)),
+                  "JPEG 600 400");
+        EXPECT_EQ(namesIn(work), std::set<std::string>{});
+        const std::filesystem::path logs =
+            c.homeFromPasswords ? found / ".local/share/Qel/Kav Collection/logs" : home.logFolder();
+        EXPECT_TRUE(std::filesystem::is_directory(logs) && !std::filesystem::is_empty(logs))
+            << logs;
+        std::set<std::string> rootNew;
+        for (const std::string& name : namesIn("/"))
+            if (rootBefore.count(name) == 0) rootNew.insert(name);
+        EXPECT_EQ(rootNew, std::set<std::string>{});
+    }
+}
+
 // The temporary files a run killed outright left beside its result are removed by the next run
 // that saves into that folder; those of a process that still runs stay.
 TEST(PasteJob, TheNextRunRemovesTheTemporaryFilesOfEndedRuns) {

@@ -20,6 +20,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <string>
@@ -80,7 +81,9 @@ TEST(PasteSave, ATiffResultHoldsTheEditRecordWrittenWithItsPixels) {
 
 // The file may grow to a size above the TIFF without its record and below the TIFF with it (a
 // disk that fills between the two, made with a limit on the size of the files the run writes):
-// the run fails with 253 and the file it was to replace is as it was.
+// the run fails with 253 and the file it was to replace is as it was, whether the shell ignores
+// SIGXFSZ or leaves the program the signal's own action (which ended it with the temporary files
+// left behind).
 TEST(PasteSave, ADiskFullBeforeTheRecordLeavesTheOldFileAndEndsWith253) {
     apptest::ProgramHome home;
     const apptest::Program& program = apptest::quillonProgram();
@@ -94,18 +97,22 @@ TEST(PasteSave, ADiskFullBeforeTheRecordLeavesTheOldFileAndEndsWith253) {
     const std::string output = home.path("old.tif").string();
     kavtest::runTool("convert -size 64x64 xc:orange " + quoted(output));
     const std::string before = checksum(output);
-    // SIGXFSZ ignored: a write beyond the limit fails with EFBIG as on a full disk.
     const std::size_t limit = size - record / 2;
-    int status = -1;
-    const std::string text = kavtest::runTool(
-        "trap '' XFSZ; exec prlimit --fsize=" + std::to_string(limit) + " " + quoted(program.path) +
-            " --showUI 0 --paste --input " + quoted(samplePath("coffee.jpg")) + " --params " +
-            quoted(params) + " --output " + quoted(output),
-        &status);
-    EXPECT_EQ(status, 253) << text;
-    EXPECT_EQ(text.find("pasted to"), std::string::npos) << text;
-    EXPECT_EQ(checksum(output), before);
-    EXPECT_EQ(entriesBeside(home.root(), {"whole.tif", "old.tif"}), std::vector<std::string>{});
+    // With SIGXFSZ ignored a write beyond the limit fails with EFBIG as on a full disk.
+    for (const char* shell : {"trap '' XFSZ; ", "trap - XFSZ; "}) {
+        SCOPED_TRACE(shell);
+        int status = -1;
+        const std::string text =
+            kavtest::runTool(std::string(shell) + "exec prlimit --fsize=" + std::to_string(limit) +
+                                 " " + quoted(program.path) + " --showUI 0 --paste --input " +
+                                 quoted(samplePath("coffee.jpg")) + " --params " + quoted(params) +
+                                 " --output " + quoted(output),
+                             &status);
+        EXPECT_EQ(status, 253) << text;
+        EXPECT_EQ(text.find("pasted to"), std::string::npos) << text;
+        EXPECT_EQ(checksum(output), before);
+        EXPECT_EQ(entriesBeside(home.root(), {"whole.tif", "old.tif"}), std::vector<std::string>{});
+    }
 }
 
 // A two-page TIFF and a TIFF with an alpha channel, pasted onto themselves: the result would keep
@@ -464,11 +471,11 @@ TEST(PasteSave, OutputsThatAreNotPlainFilesAndSignalsDuringTheWrite) {
         const char* input;   // made in the folder: "in.jpg" the sample, "large.jpg" a large one
         const char* output;  // in the folder
         std::function<void(const std::filesystem::path& folder)> prepare;
-        int signal;                  // sent while the result is written, or 0
-        int status;                  // the run's exit status
-        std::string line;            // in the run's output
-        const char* replaced;        // the file that gets the result, or none
-        std::set<std::string> gone;  // files the run removes
+        int signal;                       // sent while the result is written, or 0
+        int status;                       // the run's exit status
+        std::optional<std::string> line;  // in the run's output, when the case names one
+        const char* replaced;             // the file that gets the result, or none
+        std::set<std::string> gone;       // files the run removes
     };
     const auto link = [](const char* target, const char* name) {
         return [=](const std::filesystem::path& folder) {
@@ -533,7 +540,7 @@ TEST(PasteSave, OutputsThatAreNotPlainFilesAndSignalsDuringTheWrite) {
          old,
          SIGQUIT,
          128 + SIGQUIT,
-         "",
+         std::nullopt,
          nullptr,
          {}},
         {"SIGPIPE while the result is written",
@@ -542,7 +549,7 @@ TEST(PasteSave, OutputsThatAreNotPlainFilesAndSignalsDuringTheWrite) {
          old,
          SIGPIPE,
          128 + SIGPIPE,
-         "",
+         std::nullopt,
          nullptr,
          {}},
         {"look-alikes of the temporary files beside the output",
@@ -588,7 +595,9 @@ TEST(PasteSave, OutputsThatAreNotPlainFilesAndSignalsDuringTheWrite) {
         }
         EXPECT_EQ(run.status, c.status) << run.output;
         EXPECT_EQ(run.signalled, c.signal != 0) << run.output;
-        EXPECT_NE(run.output.find(c.line), std::string::npos) << c.line << "\n" << run.output;
+        if (c.line) {
+            EXPECT_NE(run.output.find(*c.line), std::string::npos) << *c.line << "\n" << run.output;
+        }
         if (c.status == 253) {
             EXPECT_NE(run.output.find("Nothing was written to " + output), std::string::npos)
                 << run.output;

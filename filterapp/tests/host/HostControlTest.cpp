@@ -453,6 +453,51 @@ private Q_SLOTS:
         QCOMPARE(logCapture->count("DEADLINE_EXCEEDED"), 1);
     }
 
+    // A plug-in that left a call unanswered until its deadline is not called again, whatever
+    // it would answer now: with the interface shown the next Apply is refused at once (the work
+    // can still be saved), the getters throw saying why and the statistics take the default
+    // options. A new connection calls again.
+    void aSilentPlugInIsNotCalledAgain() {
+        REQUIRE_HOST(HostInfo::Photoshop);
+        server->setRunOptions(runOptions(false, true, false));
+        loadHostImage();
+        // Long enough for the first call of the new connection below on a busy machine.
+        makeControl(std::chrono::seconds(2));
+        control->connectToPhotoshop(server->target());
+        const std::vector<char> before = bytesOf(rawFile());
+        server->leaveUnanswered("setFilterParameters");
+        control->apply(true, false);
+        expectFailedApply(true, before);
+        QCOMPARE(logCapture->count("is not called again"), 1);
+
+        server->answer("setFilterParameters");
+        server->clearCalls();
+        QVERIFY(!control->linked());
+        control->apply(true, false);
+        settle();
+        QCOMPARE(runEnds(), std::vector<bool>{});
+        const auto popups = stack->takePopups();
+        QCOMPARE(popups.size(), std::size_t(1));
+        QVERIFY2(popups[0].text.contains(QStringLiteral("cannot be handed back")),
+                 qPrintable(popups[0].text));
+        QString reason;
+        try {
+            control->getPhotoshopImageInfo();
+        } catch (const std::runtime_error& error) {
+            reason = QString::fromUtf8(error.what());
+        }
+        QVERIFY2(reason.contains(QStringLiteral("it left setFilterParameters unanswered")),
+                 qPrintable(reason));
+        QCOMPARE(control->getStartedFromMixpanelString(), std::string());
+        QCOMPARE(server->calls().size(), std::size_t(0));
+        QCOMPARE(bytesOf(rawFile()), before);
+
+        control->connectToPhotoshop(server->target());
+        QVERIFY(control->linked());
+        QCOMPARE(control->getStartedFromMixpanelString(), std::string("Selective tool"));
+        QCOMPARE(methods(), Methods{"getRunOptions"});
+    }
+
     // A refused return status stops the brush before the parameters go.
     void brushRefusedByThePlugin() {
         REQUIRE_HOST(HostInfo::Photoshop);

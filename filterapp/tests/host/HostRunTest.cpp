@@ -202,6 +202,58 @@ TEST_F(HostRunEndToEnd, FailuresEndWithMinusOneAndKeepTheRawFile) {
     }
 }
 
+// A plug-in that takes the connection and never answers: the first call's deadline ends the
+// run with -1, no call is made after the program gave that one up, and the raw pixel file stays
+// as it was.
+TEST_F(HostRunEndToEnd, APlugInThatNeverAnswersIsGivenUpAtTheFirstDeadline) {
+    const std::string original = originalRaw(8);
+    const HostRun host = run({"--silent", "--image", QString::fromStdString(kCoffee)});
+    EXPECT_EQ(host.status, 255) << host.childOutput;
+    ASSERT_FALSE(host.calls.empty()) << host.childOutput;
+    for (const QJsonObject& call : host.calls) {
+        EXPECT_TRUE(call["status"].isNull()) << call["method"].toString().toStdString();
+        EXPECT_EQ(call["given_up_before"].toInt(-1), 0)
+            << call["method"].toString().toStdString() << " came after a call was given up";
+    }
+    EXPECT_NE(host.childOutput.find("DEADLINE_EXCEEDED"), std::string::npos) << host.childOutput;
+    EXPECT_NE(host.childOutput.find("is not called again"), std::string::npos) << host.childOutput;
+    EXPECT_EQ(bytesOf(raw), original);
+}
+
+// A plug-in that ends after its first answers (its later calls fail as calls to an ended process
+// do), while the program asks on the GUI thread for the image's size before the load and for the
+// parameters left on the layer after it: the run ends with -1, sends no parameters and leaves the
+// raw pixel file as it was.
+TEST_F(HostRunEndToEnd, APlugInThatEndsAfterHandingTheImageOver) {
+    const std::string original = originalRaw(8);
+    const struct {
+        const char* name;
+        const char* failAfter;
+        // The calls other than the run options' (which the start-up thread's statistics also
+        // ask for, at any time), in order: no parameters are sent.
+        QStringList calls;
+    } cases[] = {
+        {"before the load",
+         "getImageInfo:1=UNAVAILABLE",
+         {"getImageInfo", "getColorProfileInfo", "getImageInfo"}},
+        {"after the load",
+         "getImageInfo:2=UNAVAILABLE",
+         {"getImageInfo", "getColorProfileInfo", "getImageInfo", "getImageInfo"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const HostRun host =
+            run({"--fail-after", c.failAfter, "--image", QString::fromStdString(kCoffee)});
+        EXPECT_EQ(host.status, 255) << host.childOutput;
+        QStringList made = methodsOf(host);
+        made.removeAll("getRunOptions");
+        EXPECT_EQ(made, c.calls) << host.childOutput;
+        EXPECT_NE(host.childOutput.find("getImageInfo: UNAVAILABLE"), std::string::npos)
+            << host.childOutput;
+        EXPECT_EQ(bytesOf(raw), original);
+    }
+}
+
 // No plug-in at the address: the first call fails at once and the run ends with -1.
 TEST_F(HostRunEndToEnd, NoServer) {
     const kavtest::ProgramResult result =

@@ -107,8 +107,18 @@ void configure(kavtest::TestHostServer& host, const QCommandLineParser& options,
         if (parts.size() != 2) throw std::runtime_error("--fail takes METHOD=CODE");
         host.fail(parts[0].toStdString(), statusCodeNamed(parts[1]));
     }
+    for (const QString& failure : options.values("fail-after")) {
+        const QStringList parts = failure.split('=');
+        const QStringList counted = parts.value(0).split(':');
+        bool isNumber = false;
+        const int answers = counted.value(1).toInt(&isNumber);
+        if (parts.size() != 2 || counted.size() != 2 || !isNumber || answers < 0)
+            throw std::runtime_error("--fail-after takes METHOD:ANSWERS=CODE");
+        host.failAfter(counted[0].toStdString(), answers, statusCodeNamed(parts[1]));
+    }
     for (const QString& method : options.values("no-answer"))
         host.leaveUnanswered(method.toStdString());
+    if (options.isSet("silent")) host.leaveEveryMethodUnanswered();
 }
 
 // Runs the child with its standard output sent to standard error; its exit status, or 128 and
@@ -161,7 +171,12 @@ int main(int argc, char** argv) {
         {"stool-mode", "The selective tool's mode: a name (PLUGIN_MODE) or a number.", "mode"},
         {"fail", "End every call of METHOD with the status CODE (UNAVAILABLE, INTERNAL, ...).",
          "METHOD=CODE"},
+        {"fail-after",
+         "Answer the first ANSWERS calls of METHOD, then end every later one with the status "
+         "CODE, as a plug-in that ended does.",
+         "METHOD:ANSWERS=CODE"},
         {"no-answer", "Leave every call of METHOD unanswered.", "METHOD"},
+        {"silent", "Take the connection and leave every call unanswered."},
     });
     options.addPositionalArgument("program", "The editor to start, with its arguments.",
                                   "PROGRAM [ARGUMENTS...]");

@@ -138,6 +138,10 @@ TEST_F(TestHostProgram, CommandLineErrors) {
         {{"--bogus", probe}, "Unknown option 'bogus'"},
         {{"--fail", "getRunOptions=SLOW", probe}, "no status code is named SLOW"},
         {{"--no-answer", "getEverything", probe}, "the plug-in has no method getEverything"},
+        {{"--fail-after", "getImageInfo=UNAVAILABLE", probe},
+         "--fail-after takes METHOD:ANSWERS=CODE"},
+        {{"--fail-after", "getEverything:1=UNAVAILABLE", probe},
+         "the plug-in has no method getEverything"},
         {{"--stool-mode", "fast", probe}, "not a selective tool mode: fast"},
     };
     for (const auto& c : cases) {

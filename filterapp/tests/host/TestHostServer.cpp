@@ -63,7 +63,8 @@ std::string TestHostServer::Call::json() const {
         status ? "\"" + absl::StatusCodeToString(static_cast<absl::StatusCode>(*status)) + "\""
                : std::string("null");
     return "{\"method\":\"" + method + "\",\"status\":" + statusJson +
-           ",\"request\":" + requestJson + "}";
+           ",\"given_up_before\":" + std::to_string(givenUpBefore) + ",\"request\":" + requestJson +
+           "}";
 }
 
 TestHostServer::TestHostServer(Endpoint endpoint) : service(std::make_unique<Service>(*this)) {
@@ -151,10 +152,22 @@ void TestHostServer::fail(const std::string& method, grpc::StatusCode code) {
     behaviours[method] = Behaviour{true, code};
 }
 
+void TestHostServer::failAfter(const std::string& method, int answers, grpc::StatusCode code) {
+    requireMethod(method);
+    std::lock_guard lock(mutex);
+    behaviours[method] = Behaviour{true, code, answers};
+}
+
 void TestHostServer::leaveUnanswered(const std::string& method) {
     requireMethod(method);
     std::lock_guard lock(mutex);
     behaviours[method] = Behaviour{false, grpc::StatusCode::OK};
+}
+
+void TestHostServer::leaveEveryMethodUnanswered() {
+    const google::protobuf::ServiceDescriptor* plugin =
+        RunOptions::descriptor()->file()->FindServiceByName("PhotoshopFilterPluginServer");
+    for (int i = 0; i < plugin->method_count(); ++i) leaveUnanswered(plugin->method(i)->name());
 }
 
 void TestHostServer::answer(const std::string& method) {
@@ -192,9 +205,15 @@ bool TestHostServer::waitForCalls(std::size_t number, std::chrono::milliseconds 
     return changed.wait_for(lock, timeout, [&] { return recorded.size() >= number; });
 }
 
-TestHostServer::Behaviour TestHostServer::behaviourOf(const std::string& method) const {
+TestHostServer::Behaviour TestHostServer::behaviourOf(const std::string& method) {
     const auto found = behaviours.find(method);
-    return found == behaviours.end() ? Behaviour{} : found->second;
+    if (found == behaviours.end()) return Behaviour{};
+    Behaviour& behaviour = found->second;
+    if (behaviour.answersLeft > 0) {
+        --behaviour.answersLeft;
+        return Behaviour{};
+    }
+    return behaviour;
 }
 
 template <typename Request, typename Answer>
@@ -206,12 +225,14 @@ grpc::Status TestHostServer::serve(const std::string& method, grpc::ServerContex
     auto copy = std::make_shared<Request>(request);
     recorded.push_back(
         {method, std::move(copy),
-         behaviour.answered ? std::optional<grpc::StatusCode>(behaviour.code) : std::nullopt});
+         behaviour.answered ? std::optional<grpc::StatusCode>(behaviour.code) : std::nullopt,
+         givenUp});
     changed.notify_all();
     if (!behaviour.answered) {
         // The caller's deadline cancels the call; polled, as the server offers no wake-up.
         while (!stopping && !context->IsCancelled())
             changed.wait_for(lock, std::chrono::milliseconds(10));
+        if (!stopping) ++givenUp;
         return {grpc::StatusCode::CANCELLED, "the test host left " + method + " unanswered"};
     }
     if (behaviour.code != grpc::StatusCode::OK)

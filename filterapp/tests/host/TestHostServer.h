@@ -33,9 +33,11 @@ public:
         std::string method;  // "getImageInfo", "setFilterParameters", ...
         std::shared_ptr<const google::protobuf::Message> request;
         std::optional<grpc::StatusCode> status;  // how it was ended; none: left unanswered
+        std::size_t givenUpBefore = 0;  // unanswered calls the caller had given up when it came
 
-        // {"method":"…","status":"OK"|"UNAVAILABLE"|…|null,"request":{…}} on one line, the
-        // request in protobuf's JSON form with the proto field names and every field.
+        // {"method":"…","status":"OK"|"UNAVAILABLE"|…|null,"given_up_before":N,"request":{…}}
+        // on one line, the request in protobuf's JSON form with the proto field names and every
+        // field.
         std::string json() const;
         template <typename Request>
         const Request& requestAs() const {
@@ -66,9 +68,15 @@ public:
 
     // From now on, ends every call of `method` with `code` and no answer.
     void fail(const std::string& method, grpc::StatusCode code);
+    // From now on, answers the next `answers` calls of `method` and ends every later one with
+    // `code`, as a plug-in that has ended does after its first answers.
+    void failAfter(const std::string& method, int answers, grpc::StatusCode code);
     // From now on, answers no call of `method`: the call ends when the caller gives up (its
     // deadline) or the server stops.
     void leaveUnanswered(const std::string& method);
+    // From now on, answers no call of any method: a plug-in that takes the connection and
+    // never answers.
+    void leaveEveryMethodUnanswered();
     // From now on, answers `method` normally again.
     void answer(const std::string& method);
 
@@ -85,6 +93,7 @@ private:
     struct Behaviour {
         bool answered = true;
         grpc::StatusCode code = grpc::StatusCode::OK;
+        int answersLeft = -1;  // calls answered before `code` ends the others; -1: no limit
     };
 
     // What the service does for one call of `method`: records it, then answers with the
@@ -92,7 +101,8 @@ private:
     template <typename Request, typename Answer>
     grpc::Status serve(const std::string& method, grpc::ServerContext* context,
                        const Request& request, Answer* answer, Answer TestHostServer::*served);
-    Behaviour behaviourOf(const std::string& method) const;
+    // The behaviour for one call of `method`, counting the call against an answer limit.
+    Behaviour behaviourOf(const std::string& method);
     static void requireMethod(const std::string& method);
 
     mutable std::mutex mutex;
@@ -104,6 +114,7 @@ private:
     qel::kav4::rpc::Empty nothing;
     std::map<std::string, Behaviour> behaviours;
     std::vector<Call> recorded;
+    std::size_t givenUp = 0;  // unanswered calls whose caller gave up
 
     std::filesystem::path socket;  // empty for TCP
     int port = 0;

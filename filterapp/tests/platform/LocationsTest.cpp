@@ -1,8 +1,12 @@
 // Folder locations follow the environment, never the real home folder.
 
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "TempDir.h"
 #include "platform/Locations.h"
@@ -31,6 +35,66 @@ TEST_F(LocationsTest, DefaultsLieBelowHome) {
     EXPECT_EQ(dav::getKavConfigurationPath(), h / ".config/Qel/Kav Collection/KavCollection.cfg");
     EXPECT_EQ(dav::getQelFrameworksPath(), fs::path("/usr/local/share/Qel/Frameworks"));
     EXPECT_FALSE(dav::isSandboxed());
+}
+
+// Started without HOME (a service, "env -i", a container) or with it empty, the program takes the
+// home folder from the password database, for its own folders and, once exported, for Qt's.
+TEST_F(LocationsTest, WithoutHomeThePasswordDatabaseNamesIt) {
+    const passwd* user = ::getpwuid(::getuid());
+    ASSERT_NE(user, nullptr);
+    const fs::path database(user->pw_dir);
+    ASSERT_TRUE(database.is_absolute()) << database;
+    for (const bool unset : {true, false}) {
+        SCOPED_TRACE(unset ? "unset" : "empty");
+        if (unset)
+            unsetenv("HOME");
+        else
+            setenv("HOME", "", 1);
+        EXPECT_EQ(dav::getHomeDir(), database.string());
+        EXPECT_EQ(dav::getProgramDataLocation(), database / ".config");
+        EXPECT_EQ(dav::getAppDataLocation(), database / ".local/share");
+        dav::exportHomeDir();
+        ASSERT_NE(std::getenv("HOME"), nullptr);
+        EXPECT_EQ(std::string(std::getenv("HOME")), database.string());
+    }
+    // A HOME that is set is kept.
+    setenv("HOME", (home.path / "home").c_str(), 1);
+    dav::exportHomeDir();
+    EXPECT_EQ(std::string(std::getenv("HOME")), (home.path / "home").string());
+}
+
+// A TMPDIR that names no folder files can be made in is removed from the environment; one that
+// does is kept.
+TEST_F(LocationsTest, AnUnusableTemporaryFolderIsDropped) {
+    const char* given = std::getenv("TMPDIR");
+    const std::optional<std::string> original =
+        given ? std::optional<std::string>(given) : std::nullopt;
+    fs::create_directories(home.path / "tmp");
+    writeFileDirectly(home.path / "file", "not a folder");
+    const struct {
+        std::string value;
+        bool kept;
+    } cases[] = {
+        {(home.path / "tmp").string(), true},
+        {(home.path / "none").string(), false},
+        {(home.path / "file").string(), false},
+        {"tmp", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        setenv("TMPDIR", c.value.c_str(), 1);
+        dav::dropUnusableTemporaryFolder();
+        const char* after = std::getenv("TMPDIR");
+        EXPECT_EQ(after != nullptr, c.kept);
+        if (after != nullptr) {
+            EXPECT_EQ(std::string(after), c.value);
+        }
+    }
+    unsetenv("TMPDIR");
+    dav::dropUnusableTemporaryFolder();
+    EXPECT_EQ(std::getenv("TMPDIR"), nullptr);
+    if (original) setenv("TMPDIR", original->c_str(), 1);
 }
 
 TEST_F(LocationsTest, EnvironmentOverridesEveryFolder) {

@@ -92,11 +92,12 @@ bool FileOutput::commit(ImageStatus& status) {
         status.Set(ImageStatusCode::WriteError, "Cannot write " + m_path + ": " + errnoText());
         return false;
     }
-    if (::rename(m_temporary->path().c_str(), m_path.c_str()) != 0) {
-        status.Set(ImageStatusCode::WriteError, "Cannot replace " + m_path + ": " + errnoText());
+    try {
+        m_temporary->renameTo(m_path);
+    } catch (const kav::filesystem::FSException& error) {
+        status.Set(ImageStatusCode::WriteError, error.what());
         return false;
     }
-    m_temporary->keep();
     return true;
 }
 

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -7,6 +8,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <set>
 #include <string>
@@ -34,6 +36,13 @@ protected:
 
     kav::test::TempDir dir;
 };
+
+std::set<std::string> namesIn(const std::string& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
 
 // A process id that no longer runs: a child that has ended and been reaped.
 pid_t endedProcess() {
@@ -121,7 +130,7 @@ TEST_F(TemporaryFileTest, AHandlerWaitsForOpensOnOtherThreadsOnlyAMoment) {
             for (int i = 0; i < c.stalled; ++i) {
                 threads.emplace_back([&, i] {
                     const std::string path = at("stalled-" + std::to_string(i) + ".tif");
-                    temporaries::remember(path.c_str());
+                    temporaries::remember(AT_FDCWD, path.c_str());
                     writeFile(path, "made, its thread not yet told");
                     threadIds[static_cast<std::size_t>(i)] = ::gettid();
                     ++recorded;
@@ -151,6 +160,69 @@ TEST_F(TemporaryFileTest, AHandlerWaitsForOpensOnOtherThreadsOnlyAMoment) {
         EXPECT_TRUE(WIFSIGNALED(status) && c.endings.count(WTERMSIG(status)) == 1) << status;
         EXPECT_EQ(entries(), std::set<std::string>{});
         for (const std::string& name : entries()) std::filesystem::remove(at(name));
+    }
+}
+
+// The target's folder moved while the result is written (the writer moves it, as a user renaming
+// the folder meanwhile would): no temporary file is left in the moved folder, the writer's own
+// nested one neither, and the old target stays as it was. With nothing at the folder's old path
+// the replace fails naming the target; a folder made there again gets the result.
+TEST_F(TemporaryFileTest, AFolderMovedDuringTheWriteKeepsNoTemporaryFile) {
+    struct Case {
+        const char* what;
+        bool nested;     // the writer writes a temporary file of its own, as image writers do
+        bool madeAgain;  // a new folder is made at the old path before the write ends
+        bool replaced;   // the result reaches the new folder
+    };
+    for (const Case& c : {Case{"written directly", false, false, false},
+                          Case{"through the writer's own file", true, false, false},
+                          Case{"a folder made again at the old path", false, true, true}}) {
+        SCOPED_TRACE(c.what);
+        const std::string folder = at("photos");
+        const std::string moved = at("moved");
+        std::filesystem::create_directory(folder);
+        writeFile(folder + "/result.jpg", "old");
+        bool written = false;
+        std::string failure;
+        try {
+            written = replaceFile(folder + "/result.jpg", [&](const std::string& newFile) {
+                if (c.nested) {
+                    TemporaryFile own(newFile);
+                    writeFile(own.path(), "half of the pixels");
+                    std::filesystem::rename(folder, moved);
+                    try {
+                        own.renameTo(newFile);
+                    } catch (const FSException& error) {
+                        failure = error.what();
+                        return false;
+                    }
+                    return true;
+                }
+                std::ofstream stream(newFile, std::ios::binary | std::ios::in | std::ios::out);
+                stream << "half of the pixels";
+                stream.flush();
+                std::filesystem::rename(folder, moved);
+                if (c.madeAgain) std::filesystem::create_directory(folder);
+                stream << ", then the rest";
+                return static_cast<bool>(stream.flush());
+            });
+        } catch (const FSException& error) {
+            failure = error.what();
+        }
+        EXPECT_EQ(written, c.replaced) << failure;
+        const std::set<std::string> left =
+            c.madeAgain ? std::set<std::string>{"moved", "photos"} : std::set<std::string>{"moved"};
+        EXPECT_EQ(dir.entries(), left);
+        EXPECT_EQ(namesIn(moved), std::set<std::string>{"result.jpg"});
+        EXPECT_EQ(readFile(moved + "/result.jpg"), "old");
+        if (c.replaced) {
+            EXPECT_EQ(namesIn(folder), std::set<std::string>{"result.jpg"});
+            EXPECT_EQ(readFile(folder + "/result.jpg"), "half of the pixels, then the rest");
+        } else {
+            EXPECT_NE(failure.find(folder + "/"), std::string::npos) << failure;
+        }
+        std::filesystem::remove_all(moved);
+        std::filesystem::remove_all(folder);
     }
 }
 
