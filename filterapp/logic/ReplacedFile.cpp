@@ -52,7 +52,23 @@ std::unique_ptr<TIFF, TiffClose> openQuietly(const std::string& path) {
 
 }  // namespace
 
-std::string lossOfReplacing(const std::string& path, common::ParameterTagReader readTag) {
+std::string ReplacementLoss::text() const {
+    switch (kind) {
+        case Kind::AlphaChannel:
+        case Kind::ExtraChannel:
+            return std::string("it holds ") +
+                   (kind == Kind::AlphaChannel ? "an alpha channel" : "an extra channel") +
+                   ", which the result, RGB only, would not keep";
+        case Kind::Pages:
+            return "it holds " + std::to_string(pages) +
+                   " pages, and the result would keep only the first";
+        case Kind::None:
+            break;
+    }
+    return {};
+}
+
+ReplacementLoss lossOfReplacing(const std::string& path, common::ParameterTagReader readTag) {
     const std::unique_ptr<TIFF, TiffClose> tif = openQuietly(path);
     if (!tif) return {};
     uint16_t extraCount = 0;
@@ -60,13 +76,12 @@ std::string lossOfReplacing(const std::string& path, common::ParameterTagReader 
     if (TIFFGetField(tif.get(), TIFFTAG_EXTRASAMPLES, &extraCount, &extraTypes) != 0 &&
         extraCount > 0) {
         const bool alpha = extraTypes != nullptr && extraTypes[0] != EXTRASAMPLE_UNSPECIFIED;
-        return std::string("it holds ") + (alpha ? "an alpha channel" : "an extra channel") +
-               ", which the result, RGB only, would not keep";
+        return {alpha ? ReplacementLoss::Kind::AlphaChannel : ReplacementLoss::Kind::ExtraChannel};
     }
     const tdir_t pages = TIFFNumberOfDirectories(tif.get());
     if (pages <= 1) return {};
     if (pages == 2 && !readTag(path, kRecordDirectory).empty()) return {};
-    return "it holds " + std::to_string(pages) + " pages, and the result would keep only the first";
+    return {ReplacementLoss::Kind::Pages, static_cast<unsigned>(pages)};
 }
 
 }  // namespace kav::plugin::logic

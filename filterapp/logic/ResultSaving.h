@@ -3,6 +3,7 @@
 #include <string>
 
 #include "logic/ParameterTagReader.h"
+#include "logic/SaveFailure.h"
 #include "logic/SmartCopyPasteDataHandler.h"
 #include "qelframework/Dictionary.h"
 #include "qelframework/Image.h"
@@ -28,8 +29,9 @@ struct ResultToSave {
 // into a new file that replaces `path` only once it is whole: any failure (a full disk, a
 // cancelled render) leaves the file at `path` as it was. A file there that holds what the result
 // cannot keep (further pages, an alpha channel; see lossOfReplacing, which reads the record with
-// `readTag`) is not replaced. Every failure is logged at error level with its reason; false then.
-bool saveResult(const std::string& path, const ResultToSave& save,
-                common::ParameterTagReader readTag, Qel::Progress& progress);
+// `readTag`) is not replaced. Every failure is logged at error level with its reason, and
+// returned; no failure when the file was written.
+SaveFailure saveResult(const std::string& path, const ResultToSave& save,
+                       common::ParameterTagReader readTag, Qel::Progress& progress);
 
 }  // namespace kav::plugin::logic

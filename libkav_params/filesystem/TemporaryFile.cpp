@@ -119,7 +119,8 @@ TemporaryFile::TemporaryFile(const std::string& target) {
             const std::string tried = _path;
             _path.clear();
             throw FSException(copyText("Cannot create a file beside " + target + " as \"" + tried +
-                                       "\": " + std::strerror(error)));
+                                       "\": " + std::strerror(error)),
+                              error);
         }
     }
 }
