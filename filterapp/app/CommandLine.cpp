@@ -3,7 +3,9 @@
 #include <spdlog/spdlog.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <optional>
 
@@ -99,6 +101,26 @@ QUrl fileOptionUrl(const QCommandLineParser& parser, const QString& name) {
         return {};
     }
     return QUrl::fromLocalFile(value);
+}
+
+QString absoluteFileName(const QString& name) {
+    const QString joined =
+        QDir::isAbsolutePath(name) ? name : QDir::currentPath() + QLatin1Char('/') + name;
+    const QFileInfo file(joined);
+    if (joined.split(QLatin1Char('/')).contains(QStringLiteral(".."))) {
+        const QString folder = QFileInfo(file.path()).canonicalFilePath();
+        if (!folder.isEmpty()) return QDir(folder).filePath(file.fileName());
+    }
+    return QDir::cleanPath(joined);
+}
+
+QList<QUrl> filesToOpen(const QCommandLineParser& parser) {
+    QStringList names = parser.positionalArguments();
+    const QString open = parser.value(QStringLiteral("open"));
+    if (!open.isEmpty()) names.prepend(open);
+    QList<QUrl> files;
+    for (const QString& name : names) files.append(QUrl::fromLocalFile(absoluteFileName(name)));
+    return files;
 }
 
 bool isInterfaceShown(const QCommandLineParser& parser) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCommandLineParser>
+#include <QList>
 #include <QString>
 #include <QUrl>
 #include <memory>
@@ -32,6 +33,16 @@ void parse(QCommandLineParser& parser, const QStringList& arguments);
 // told (an unusual spelling of the command line), a name Qt decoded with losses gives an empty
 // URL instead of another file's.
 QUrl fileOptionUrl(const QCommandLineParser& parser, const QString& name);
+
+// The absolute name of the file `name` names, taken relative to the working folder when it is
+// relative. "." steps and doubled slashes go; a name with ".." steps has its folder resolved by the
+// file system where it exists, since ".." after a link leaves the folder the link leads to.
+QString absoluteFileName(const QString& name);
+
+// The image files to open: the value of "open" first, then every positional argument in its
+// order, each as the file URL of its absolute name (absoluteFileName), so that the file stays the
+// one meant wherever the program later shows or lists its folder.
+QList<QUrl> filesToOpen(const QCommandLineParser& parser);
 
 // The interface is hidden exactly when "showUI" is given and reads as the number 0 (a text that
 // is not a number reads as 0).

@@ -1,6 +1,7 @@
 #include "app/Settings.h"
 
 #include <spdlog/spdlog.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFileInfo>
@@ -10,9 +11,11 @@
 #include <QThread>
 #include <QUuid>
 #include <exception>
+#include <string>
 
 #include "common/ApplicationConfiguration.h"
 #include "image/ImageOptions.h"
+#include "platform/LocalFileUrl.h"
 #include "platform/Locations.h"
 #include "platform/SettingsFile.h"
 #include "settings/BackgroundColorManager.h"
@@ -41,6 +44,19 @@ const QString kInstallerVersion = QStringLiteral("Installer/Version");
 bool isPhotoshopHost() {
     return ui::common::ApplicationConfiguration::get().host().type() ==
            hostDetector::HostInfo::Photoshop;
+}
+
+bool isFolder(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// The folder that holds the file or folder at `path`: "/" for one at the root, empty for a name
+// without a folder.
+std::string folderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return {};
+    return slash == 0 ? std::string("/") : path.substr(0, slash);
 }
 
 // The key of a right-panel section's state: a group per filter.
@@ -180,6 +196,18 @@ QUrl Settings::openDialogFolder() const {
     return QUrl::fromLocalFile(QDir::homePath());
 }
 
+QUrl Settings::saveDialogFolder(const QUrl& photo) const {
+    // Names as bytes: a folder whose name is not UTF-8 is still one the user saved into.
+    std::string folder = ui::platform::localFilePath(QUrl(lastSaveDialogPath()));
+    while (!folder.empty() && !isFolder(folder)) {
+        const std::string above = folderOf(folder);
+        folder = above == "/" ? std::string() : above;
+    }
+    if (folder.empty()) folder = folderOf(ui::platform::localFilePath(photo));
+    if (folder.empty() || !isFolder(folder)) return QUrl::fromLocalFile(QDir::homePath());
+    return ui::platform::localFileUrl(QByteArray::fromStdString(folder));
+}
+
 bool Settings::setDialogPath(const QString& key, const QString& path) {
     if (settings.value(key).toString() == path) return false;
     settings.setValue(key, path);
@@ -201,13 +229,13 @@ void Settings::setLastExportDialogPath(const QString& path) {
 void Settings::resetAllSettingsToDefault() {
     for (IPropertyController* controller : controllers) controller->reset();
     if (!isPhotoshopHost()) imageOptions.resetJpegQualitySetting();
-    silencedPopupsReset = true;
+    defaultsAsked = true;
 }
 
 void Settings::reloadSettings() {
     for (IPropertyController* controller : controllers) controller->rollback();
     imageOptions.rollbackJpegQualitySetting();
-    silencedPopupsReset = false;
+    defaultsAsked = false;
 }
 
 void Settings::saveSettings() {
@@ -217,8 +245,11 @@ void Settings::saveSettings() {
     }
     imageOptions.confirmJpegQuality();
     imageOptions.saveJpegQualitySetting();
-    if (silencedPopupsReset) ui::window::PopupController::instance().showSilencedAgain();
-    silencedPopupsReset = false;
+    if (defaultsAsked) {
+        ui::window::PopupController::instance().showSilencedAgain();
+        setLastSaveDialogPath(QString());
+    }
+    defaultsAsked = false;
 }
 
 void Settings::checkForUpdateAsync(bool manualy) {

@@ -72,9 +72,14 @@ public:
     // Where the open dialog starts: the folder of the files opened last, else the user's
     // pictures folder, else the home folder; always one that exists now.
     QUrl openDialogFolder() const;
+    // Where the save dialog starts for a copy of `photo`: the folder saved into last or, gone
+    // since, the nearest folder above it that exists (the root aside, which says nothing of where
+    // the user saves), else the photo's folder, else the home folder; always one that exists now.
+    Q_INVOKABLE QUrl saveDialogFolder(const QUrl& photo) const;
 
-    // Every preference back to its default, the language excepted, and every popup silenced
-    // with "Do not show again" shown again; nothing is saved.
+    // Every preference back to its default, the language excepted, every popup silenced with
+    // "Do not show again" shown again and the folder saved into last forgotten; nothing is saved
+    // until saveSettings.
     Q_INVOKABLE void resetAllSettingsToDefault();
     // Discards the preferences window's unsaved changes.
     Q_INVOKABLE void reloadSettings();
@@ -124,8 +129,9 @@ private:
     ui::common::BackgroundColorManager& backgroundColorManager;
     ui::image::ImageOptions& imageOptions;
     std::unique_ptr<ConfigBoolPropertyController> gpu;
-    // The defaults were asked for: the popups silenced are shown again once they are saved.
-    bool silencedPopupsReset = false;
+    // The defaults were asked for: the popups silenced are shown again and the save folder is
+    // forgotten once they are saved.
+    bool defaultsAsked = false;
 };
 
 }  // namespace ui::settings

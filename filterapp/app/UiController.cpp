@@ -64,6 +64,7 @@
 #include "uitest/UiTestServer.h"
 #include "window/KeyScope.h"
 #include "window/PopupController.h"
+#include "window/PopupKeys.h"
 #include "window/ProgressBarPopupController.h"
 #include "window/UIProgress.h"
 
@@ -163,6 +164,9 @@ UiController::UiController(int& argc, char** argv, QSettings& store)
     filterController->InitWeakPointers();
     unsavedEditsGuard = std::make_unique<image::UnsavedEditsGuard>(*imageContainerUI);
     saveAsGuard = std::make_unique<image::SaveAsGuard>(*imageContainerUI);
+    // The save dialogs start next in the folder of the last file they wrote.
+    connect(saveAsGuard.get(), &image::SaveAsGuard::savedInto, settingsFacade.get(),
+            &settings::Settings::setLastSaveDialogPath);
     hostControl = std::make_unique<common::HostApplicationControl>(
         facade, progressPopup, filterController, usageSender, imageContainerUI);
     presets = std::make_shared<preset::PresetsController>(facade, filterController, history,
@@ -505,7 +509,6 @@ std::unique_ptr<QCommandLineParser> UiController::parseCmdArgs() {
 }
 
 void UiController::processCmdLineArgs(const QCommandLineParser& parser, bool showUI) {
-    const QString open = parser.value(QStringLiteral("open"));
     const QStringList positional = parser.positionalArguments();
 
     if (parser.isSet(QStringLiteral("paste"))) {
@@ -528,7 +531,8 @@ void UiController::processCmdLineArgs(const QCommandLineParser& parser, bool sho
             commandline::hostTarget(parser.value(QStringLiteral("host")), dav::getHomeDir()),
             showUI);
     } else if (!positional.isEmpty()) {
-        ApplicationConfiguration::get().setHostInfo(QString(), positional.front(), false);
+        ApplicationConfiguration::get().setHostInfo(
+            QString(), commandline::absoluteFileName(positional.front()), false);
     }
 
     if (!showUI && !hostRun && !testServer) {
@@ -538,9 +542,7 @@ void UiController::processCmdLineArgs(const QCommandLineParser& parser, bool sho
         return;
     }
 
-    QList<QUrl> files;
-    for (const QString& file : positional) files.append(QUrl::fromLocalFile(file));
-    if (!open.isEmpty()) files.prepend(QUrl::fromLocalFile(open));
+    const QList<QUrl> files = commandline::filesToOpen(parser);
     if (!files.isEmpty()) imageContainerUI->setFilesPath(files);
 
     if (testServer) runningSpix();
@@ -587,7 +589,7 @@ void UiController::runPhotoshopClient(const std::string& target, bool showUI) {
                 "Plugin has identified that the active layer is a Smart Object and will "
                 "now operate as a Smart Filter. The Brush will be deactivated, and the "
                 "effect will be applied to the current layer."),
-            QStringLiteral("showSmartLayerPopup"), {QGuiApplication::tr("OK")},
+            window::popupKeys::kSmartLayer, {QGuiApplication::tr("OK")},
             [](const window::PopupInfo&) {}, QString(), QString(), false, false));
     }
     poolWork.run([this, showUI] { loadHostImage(showUI); });

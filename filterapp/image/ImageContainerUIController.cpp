@@ -29,6 +29,7 @@
 #include "qelframework/PixelData.h"
 #include "statistics/MixpanelEventSender.h"
 #include "window/PopupController.h"
+#include "window/PopupKeys.h"
 #include "window/ProgressBarPopupController.h"
 #include "window/WaitingProgress.h"
 
@@ -39,8 +40,7 @@ namespace {
 using kav::plugin::logic::RelativeProgress;
 
 const QString kNonDestructiveWorkflowKey = QStringLiteral("nonDestructiveWorkflow");
-const QString kFileKindPopupKey = QStringLiteral("showJpegOrTiff");
-constexpr std::size_t kMostRejectedNames = 10;
+constexpr int kMostRejectedNames = 10;
 constexpr double kLoadShare = 0.1;
 constexpr double kPreparationShare = 0.45;
 
@@ -307,12 +307,12 @@ void ImageContainerUIController::showFileKindInformation(bool tiff) const {
                              .arg(help.toString().toHtmlEscaped(), tr("Learn more"));
     ui::window::PopupController::instance().displayPopup(ui::window::PopupContent(
         ui::window::PopupContent::SHOW_AGAIN_POPUP, tr("JPEG or TIFF"), subject, body + link,
-        kFileKindPopupKey, {tr("OK")}, [](const ui::window::PopupInfo&) {}, QString(), QString(),
-        false, false));
+        ui::window::popupKeys::kFileKind, {tr("OK")}, [](const ui::window::PopupInfo&) {},
+        QString(), QString(), false, false));
 }
 
 void ImageContainerUIController::setFilesPath(const QList<QUrl>& paths) {
-    std::vector<std::string> rejected;
+    QStringList rejected;
     std::vector<QUrl> accepted;
     QSet<QString> opened;
     for (const QUrl& url : paths) {
@@ -321,9 +321,9 @@ void ImageContainerUIController::setFilesPath(const QList<QUrl>& paths) {
             imageContainer->refusalOf(path.toStdString());
         if (refusal.refused()) {
             if (rejected.size() < kMostRejectedNames) {
-                rejected.push_back(refusalMessage(url.fileName(), refusal).toStdString());
+                rejected.append(refusalMessage(url.fileName(), refusal));
             } else if (rejected.size() == kMostRejectedNames) {
-                rejected.emplace_back("...");
+                rejected.append(QStringLiteral("..."));
             }
             continue;
         }
@@ -347,11 +347,13 @@ void ImageContainerUIController::setFilesPath(const QList<QUrl>& paths) {
 }
 
 void ImageContainerUIController::showWarningPopup(const QString& title,
-                                                  const std::vector<std::string>& lines) const {
-    QStringList texts;
-    for (const std::string& line : lines) texts.append(QString::fromStdString(line));
-    showMessage(title, title + QStringLiteral(":\n") +
-                           ui::window::popupText(QStringLiteral("%1"), {texts.join('\n')}));
+                                                  const QStringList& lines) const {
+    // The popup's text is rich text, where only a break tag ends a line.
+    QString text = title.toHtmlEscaped() + QLatin1Char(':');
+    for (const QString& line : lines) {
+        text += QStringLiteral("<br>") + ui::window::popupText(QStringLiteral("%1"), {line});
+    }
+    showMessage(title, text);
 }
 
 void ImageContainerUIController::setCurrentFilePath(const QUrl& url) {

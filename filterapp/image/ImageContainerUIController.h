@@ -5,6 +5,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <atomic>
 #include <deque>
@@ -106,8 +107,9 @@ public:
     bool nonDestrWorkflow() const;
     Q_INVOKABLE void setNonDestrWorkflow(bool nonDestr);
 
-    // A warning whose text is the title, ":\n" and the lines (outside texts, escaped), one a line.
-    void showWarningPopup(const QString& title, const std::vector<std::string>& lines) const;
+    // A warning whose text is the title, a colon and the lines (outside texts, escaped), each on
+    // a line of its own.
+    void showWarningPopup(const QString& title, const QStringList& lines) const;
     const FilesNavigator* getFilesNavigator() const;
     FilesNavigator* getFilesNavigator();
     const ExifController& getExifController() const;
@@ -141,6 +143,8 @@ Q_SIGNALS:
     // Follows every save and save of all files, except the batch run's; false when a file was
     // not written.
     void imagesSaved(bool allSaved);
+    // A save of the edit shown wrote the file at `url`; imagesSaved follows.
+    void imageSavedTo(const QUrl& url);
     void reloadSavedImage(bool clearAll);
     void currentFilePathChanged(const QUrl& currentFilePath);
     void currentFileNameChanged(const QString& currentFileName);
@@ -171,22 +175,25 @@ private:
     // The message that names the file and says why it cannot be edited.
     static QString refusalMessage(const QString& fileName,
                                   const kav::plugin::logic::ImageRefusal& refusal);
+    // The line that names a file not saved (its path) and says why.
+    static QString saveFailureMessage(const std::string& path,
+                                      const kav::plugin::logic::SaveFailure& failure);
     void showFileKindInformation(bool tiff) const;
     bool shuttingDown() const;
 
     SaveSettings readSaveSettings() const;
-    bool renderAndSave(const QUrl& url, const SaveSettings& settings,
-                       const std::shared_ptr<ui::WaitingProgress>& resultProgress,
-                       const std::shared_ptr<ui::WaitingProgress>& saveProgress,
-                       bool smartCopyPaste);
+    // No failure when the file was written.
+    kav::plugin::logic::SaveFailure renderAndSave(
+        const QUrl& url, const SaveSettings& settings,
+        const std::shared_ptr<ui::WaitingProgress>& resultProgress,
+        const std::shared_ptr<ui::WaitingProgress>& saveProgress, bool smartCopyPaste);
     void saveBody(const QUrl& url, const SaveSettings& settings, bool smartCopyPaste);
     void saveAllBody(const std::vector<std::string>& paths, std::vector<Qel::Dictionary> trees,
                      const std::shared_ptr<ui::UIProgress>& overall, const SaveSettings& settings);
-    // The batch part of saving all files; the paths that were not written.
-    std::vector<std::string> saveAllImpl(const std::vector<std::string>& paths,
-                                         const std::vector<Qel::Dictionary>& trees,
-                                         const std::shared_ptr<ui::UIProgress>& overall,
-                                         const SaveSettings& settings);
+    // The batch part of saving all files; the files that were not written, and why.
+    std::vector<kav::plugin::logic::FailedSave> saveAllImpl(
+        const std::vector<std::string>& paths, const std::vector<Qel::Dictionary>& trees,
+        const std::shared_ptr<ui::UIProgress>& overall, const SaveSettings& settings);
 
     std::shared_ptr<kav::plugin::logic::IImageContainer> imageContainer;
     QUrl currentFile;

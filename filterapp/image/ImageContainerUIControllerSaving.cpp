@@ -31,8 +31,12 @@ bool isTiff(const std::string& path) {
     return Qel::GetFileFormatFromPath(path) == Qel::kFileFormatTIFF;
 }
 
-bool contains(const std::vector<std::string>& paths, const std::string& path) {
-    return std::find(paths.begin(), paths.end(), path) != paths.end();
+using kav::plugin::logic::FailedSave;
+using kav::plugin::logic::SaveFailure;
+
+bool contains(const std::vector<FailedSave>& failed, const std::string& path) {
+    return std::any_of(failed.begin(), failed.end(),
+                       [&path](const FailedSave& file) { return file.path == path; });
 }
 
 }  // namespace
@@ -69,20 +73,20 @@ void ImageContainerUIController::saveBody(const QUrl& url, const SaveSettings& s
     const std::string path = localFilePath(url);
     // A file that holds what the result cannot keep (further pages, an alpha channel) is not
     // replaced: the user is told why before anything is rendered or written.
-    const std::string loss = imageContainer->replacementLoss(path);
-    bool saved = false;
+    const kav::plugin::logic::ReplacementLoss loss = imageContainer->replacementLoss(path);
+    SaveFailure failure{SaveFailure::Reason::WouldLose, loss, {}};
     if (loss.empty()) {
         const auto resultProgress =
             std::make_shared<ui::UIProgress>(tr("Processing image"), progressPopup);
         const auto saveProgress =
             std::make_shared<ui::UIProgress>(tr("Saving image"), progressPopup);
-        saved = renderAndSave(url, settings, resultProgress, saveProgress, smartCopyPaste);
+        failure = renderAndSave(url, settings, resultProgress, saveProgress, smartCopyPaste);
     } else {
-        spdlog::error("{} is not replaced: {}", path, loss);
+        spdlog::error("{} is not replaced: {}", path, loss.text());
     }
     progressPopup->hideProgressBarWindow();
-    if (!saved)
-        showWarningPopup(tr("Unable to save images"), {loss.empty() ? path : path + ": " + loss});
+    const bool saved = !failure.failed();
+    if (!saved) showWarningPopup(tr("Unable to save images"), {saveFailureMessage(path, failure)});
     if (smartCopyPaste) return;
     // Writing over the file shown (by its name, a link or another spelling) starts it afresh from
     // disk, with a fresh history.
@@ -96,6 +100,7 @@ void ImageContainerUIController::saveBody(const QUrl& url, const SaveSettings& s
         // it had, and it shows the new ones from disk when it is shown again.
         const std::optional<unsigned int> written = saved ? navigator.indexOf(url) : std::nullopt;
         if (written && *written != file) history->clearStack(*written);
+        if (saved) Q_EMIT imageSavedTo(url);
         Q_EMIT imagesSaved(saved);
         if (reload) Q_EMIT reloadSavedImage(false);
     });
@@ -106,10 +111,10 @@ bool ImageContainerUIController::saveWithProgress(
     const std::shared_ptr<ui::WaitingProgress>& saveProgress, bool smartCopyPaste) {
     SaveSettings settings;
     gui.postSync([this, &settings] { settings = readSaveSettings(); });
-    return renderAndSave(url, settings, resultProgress, saveProgress, smartCopyPaste);
+    return !renderAndSave(url, settings, resultProgress, saveProgress, smartCopyPaste).failed();
 }
 
-bool ImageContainerUIController::renderAndSave(
+SaveFailure ImageContainerUIController::renderAndSave(
     const QUrl& url, const SaveSettings& settings,
     const std::shared_ptr<ui::WaitingProgress>& resultProgress,
     const std::shared_ptr<ui::WaitingProgress>& saveProgress, bool smartCopyPaste) {
@@ -124,26 +129,30 @@ bool ImageContainerUIController::renderAndSave(
     processingEngine->prepareResultImage(resultProgress);
     if (resultProgress->wait() != ui::WaitingProgress::Outcome::Completed) {
         spdlog::error("The full-size result for {} could not be rendered", outputPath);
-        return false;
+        return {SaveFailure::Reason::NotRendered, {}, {}};
     }
-    bool saved = false;
+    SaveFailure failure;
     try {
-        saved = nonDestructive ? imageContainer->saveNondestrImage(
-                                     outputPath, ui::common::applicationTypeName(),
-                                     settings.corrections, settings.options, *saveProgress)
-                               : imageContainer->saveImage(outputPath, settings.options,
-                                                           *saveProgress, settings.corrections);
+        if (nonDestructive) {
+            imageContainer->saveNondestrImage(outputPath, ui::common::applicationTypeName(),
+                                              settings.corrections, settings.options, *saveProgress,
+                                              &failure);
+        } else {
+            imageContainer->saveImage(outputPath, settings.options, *saveProgress,
+                                      settings.corrections, &failure);
+        }
     } catch (const std::exception& error) {
         spdlog::error("Saving {} failed: {}", outputPath, error.what());
+        failure = {SaveFailure::Reason::NotWritten, {}, error.what()};
     }
-    if (!saved) {
+    if (failure.failed()) {
         // A failed save may not have touched its progress: it is not waited for.
         spdlog::error("The result could not be written to {}", outputPath);
-        return false;
+        return failure;
     }
     saveProgress->Complete();
     statistics->sendImageExportedMixpanelEvent(outputPath, nonDestructive);
-    return true;
+    return {};
 }
 
 void ImageContainerUIController::saveAll() {
@@ -151,7 +160,9 @@ void ImageContainerUIController::saveAll() {
     std::vector<std::string> paths;
     for (const QUrl& file : navigator.getFiles()) paths.push_back(localFilePath(file));
     if (trees.size() != paths.size()) {
-        showWarningPopup(tr("Unable to save images"), paths);
+        QStringList names;
+        for (const std::string& path : paths) names.append(QString::fromStdString(path));
+        showWarningPopup(tr("Unable to save images"), names);
         spdlog::error(
             "The number of open files is not equal to the number of dictionaries from history.");
         Q_EMIT imagesSaved(false);
@@ -193,7 +204,7 @@ void ImageContainerUIController::saveAllBody(const std::vector<std::string>& pat
                                              const SaveSettings& settings) {
     const double count = static_cast<double>(paths.size());
     std::vector<std::string> batchPaths = paths;
-    std::vector<std::string> failed;
+    std::vector<FailedSave> failed;
     const std::string current = localFilePath(settings.currentFile);
     const auto shown = std::find(batchPaths.begin(), batchPaths.end(), current);
     const bool currentAmongFiles = shown != batchPaths.end();
@@ -201,10 +212,10 @@ void ImageContainerUIController::saveAllBody(const std::vector<std::string>& pat
         // The file shown is rendered from the engine's live state, as the first of the files.
         trees.erase(trees.begin() + (shown - batchPaths.begin()));
         batchPaths.erase(shown);
-        if (!renderAndSave(settings.currentFile, settings, std::make_shared<ui::WaitingProgress>(),
-                           std::make_shared<ui::WaitingProgress>(), false)) {
-            failed.push_back(current);
-        }
+        const SaveFailure failure =
+            renderAndSave(settings.currentFile, settings, std::make_shared<ui::WaitingProgress>(),
+                          std::make_shared<ui::WaitingProgress>(), false);
+        if (failure.failed()) failed.push_back({current, failure});
         overall->AddCurrentProgress(1.0 / count);
     } else {
         // The batch counts a first file before its own; without one that step is done at once,
@@ -212,12 +223,17 @@ void ImageContainerUIController::saveAllBody(const std::vector<std::string>& pat
         overall->AddCurrentProgress(1.0 / (count + 1.0));
     }
     if (!batchPaths.empty()) {
-        const std::vector<std::string> batchFailed =
+        const std::vector<FailedSave> batchFailed =
             saveAllImpl(batchPaths, trees, overall, settings);
         failed.insert(failed.end(), batchFailed.begin(), batchFailed.end());
     }
     progressPopup->hideProgressBarWindow();
-    if (!failed.empty()) showWarningPopup(tr("Unable to save images"), failed);
+    if (!failed.empty()) {
+        QStringList lines;
+        for (const FailedSave& file : failed)
+            lines.append(saveFailureMessage(file.path, file.failure));
+        showWarningPopup(tr("Unable to save images"), lines);
+    }
 
     std::vector<unsigned> saved;
     for (std::size_t i = 0; i < paths.size(); ++i) {
@@ -233,23 +249,24 @@ void ImageContainerUIController::saveAllBody(const std::vector<std::string>& pat
     });
 }
 
-std::vector<std::string> ImageContainerUIController::saveAllImpl(
+std::vector<FailedSave> ImageContainerUIController::saveAllImpl(
     const std::vector<std::string>& paths, const std::vector<Qel::Dictionary>& trees,
     const std::shared_ptr<ui::UIProgress>& overall, const SaveSettings& settings) {
     const std::string sourceName =
         settings.nonDestructive ? ui::common::applicationTypeName() : std::string();
     kav::plugin::logic::IImageContainer::SaveOptions options = settings.options;
     options.optionsFromExif = true;
-    const auto failedFiles = std::make_shared<std::vector<std::string>>();
+    const auto failedFiles = std::make_shared<std::vector<FailedSave>>();
     processingEngine->requestToSaveBatchImages(overall, options, paths, trees, sourceName,
                                                failedFiles, tr("Saving %* of %*").toStdString());
-    std::vector<std::string> failed;
+    std::vector<FailedSave> failed;
     if (overall->wait() == ui::WaitingProgress::Outcome::Completed) {
         failed = *failedFiles;
     } else {
         // A cancelled batch may not have reached every file.
         spdlog::error("Saving the open files was cancelled");
-        failed = paths;
+        for (const std::string& path : paths)
+            failed.push_back({path, {SaveFailure::Reason::NotRendered, {}, {}}});
     }
     for (const std::string& path : paths) {
         if (!contains(failed, path)) {
@@ -257,6 +274,44 @@ std::vector<std::string> ImageContainerUIController::saveAllImpl(
         }
     }
     return failed;
+}
+
+QString ImageContainerUIController::saveFailureMessage(const std::string& path,
+                                                       const SaveFailure& failure) {
+    using Reason = SaveFailure::Reason;
+    using Loss = kav::plugin::logic::ReplacementLoss::Kind;
+    const QString file = QString::fromStdString(path);
+    switch (failure.reason) {
+        case Reason::WouldLose:
+            switch (failure.loss.kind) {
+                case Loss::AlphaChannel:
+                    return tr("%1 was not replaced: it holds an alpha channel, which the result, "
+                              "RGB only, would not keep")
+                        .arg(file);
+                case Loss::ExtraChannel:
+                    return tr("%1 was not replaced: it holds an extra channel, which the result, "
+                              "RGB only, would not keep")
+                        .arg(file);
+                case Loss::Pages:
+                    return tr("%1 was not replaced: it holds %2 pages, and the result would keep "
+                              "only the first")
+                        .arg(file, QString::number(failure.loss.pages));
+                case Loss::None:
+                    break;
+            }
+            break;
+        case Reason::Unreadable:
+            return tr("%1 could not be read again to be saved: %2")
+                .arg(file, QString::fromStdString(failure.message));
+        case Reason::NotWritten:
+            if (failure.message.empty()) break;
+            return tr("%1 could not be saved: %2")
+                .arg(file, QString::fromStdString(failure.message));
+        case Reason::NotRendered:
+        case Reason::None:
+            break;
+    }
+    return tr("%1 could not be saved: its full-size result could not be rendered").arg(file);
 }
 
 }  // namespace ui::image

@@ -13,7 +13,9 @@
 namespace ui::image {
 
 SaveAsGuard::SaveAsGuard(ImageContainerUIController& container, QObject* parent)
-    : QObject(parent), files(container) {}
+    : QObject(parent), files(container) {
+    connect(&files, &ImageContainerUIController::imageSavedTo, this, &SaveAsGuard::saved);
+}
 
 void SaveAsGuard::registerProperties(QQmlEngine& engine, const QString& name) {
     engine.rootContext()->setContextProperty(name, this);
@@ -21,7 +23,7 @@ void SaveAsGuard::registerProperties(QQmlEngine& engine, const QString& name) {
 
 void SaveAsGuard::saveAs(const QUrl& url) {
     if (!QFileInfo::exists(url.toLocalFile())) {
-        files.saveKeepingLastEdit(url);
+        save(url);
         return;
     }
     const std::optional<unsigned int> open = files.getFilesNavigator()->indexOf(url);
@@ -41,7 +43,7 @@ void SaveAsGuard::saveAs(const QUrl& url) {
         ui::window::PopupContent::MESSAGE_POPUP, tr("Replace File"), QString(), text, QString(),
         {tr("Yes"), tr("No")},
         [self, url](const ui::window::PopupInfo&) {
-            if (self) self->files.saveKeepingLastEdit(url);
+            if (self) self->save(url);
         },
         QString(), QString(), false, false);
     // No goes back to the dialog, as a dialog's own question does; Escape leaves both.
@@ -49,6 +51,19 @@ void SaveAsGuard::saveAs(const QUrl& url) {
         if (self) Q_EMIT self->replaceDeclined();
     };
     ui::window::PopupController::instance().displayPopup(question);
+}
+
+void SaveAsGuard::saveAsked(const QUrl& url) { save(url); }
+
+void SaveAsGuard::save(const QUrl& url) {
+    pendingSave = url;
+    files.saveKeepingLastEdit(url);
+}
+
+void SaveAsGuard::saved(const QUrl& url) {
+    if (url != pendingSave) return;
+    pendingSave.clear();
+    Q_EMIT savedInto(url.adjusted(QUrl::RemoveFilename | QUrl::StripTrailingSlash).toString());
 }
 
 QUrl SaveAsGuard::fileUrl(const QUrl& folder, const QString& name, bool tiff) const {

@@ -22,7 +22,7 @@ BatchResultProcessingTask::BatchResultProcessingTask(
     const RequestParams& params, const std::shared_ptr<Qel::Progress>& progress,
     const ImageContainer& imageContainer, const IImageContainer::SaveOptions& options,
     const std::vector<std::string>& paths, std::vector<Qel::Dictionary>&& parameters,
-    const std::string& sourceName, const std::shared_ptr<std::vector<std::string>>& failedFiles,
+    const std::string& sourceName, const std::shared_ptr<std::vector<FailedSave>>& failedFiles,
     const std::string& stepText)
     : IRunnable(params, progress),
       m_imageContainer(imageContainer),
@@ -30,7 +30,7 @@ BatchResultProcessingTask::BatchResultProcessingTask(
       m_parameters(std::move(parameters)),
       m_sourceName(sourceName),
       m_options(options),
-      m_failedFiles(failedFiles ? failedFiles : std::make_shared<std::vector<std::string>>()),
+      m_failedFiles(failedFiles ? failedFiles : std::make_shared<std::vector<FailedSave>>()),
       m_stepText(stepText) {}
 
 void BatchResultProcessingTask::run() {
@@ -39,7 +39,9 @@ void BatchResultProcessingTask::run() {
         spdlog::error(
             "The number of open files is not equal to the number of dictionaries from history. "
             "Thus, the task was canceled.");
-        *m_failedFiles = m_paths;
+        for (const std::string& path : m_paths) {
+            m_failedFiles->push_back({path, {SaveFailure::Reason::NotRendered, {}, {}}});
+        }
         progress->Cancel();
         return;
     }
@@ -51,10 +53,11 @@ void BatchResultProcessingTask::run() {
             const std::string sourceName = isTiff ? m_sourceName : std::string();
             Qel::Progress fileProgress;
             spdlog::debug("Saving image: {}", path);
-            if (!saveImageQuietly(path, path, m_options, m_parameters.at(i), fileProgress,
-                                  sourceName)) {
+            const SaveFailure failure = saveImageQuietly(path, path, m_options, m_parameters.at(i),
+                                                         fileProgress, sourceName);
+            if (failure.failed()) {
                 spdlog::error("Can not save image: {}", path);
-                m_failedFiles->push_back(path);
+                m_failedFiles->push_back({path, failure});
             }
             progress->AddCurrentProgress(1.0 / static_cast<double>(count + 1));
         } catch (const std::out_of_range& error) {
@@ -63,18 +66,19 @@ void BatchResultProcessingTask::run() {
         } catch (const std::exception& error) {
             // One file's failure must not end the batch or leave the caller waiting.
             spdlog::error("Can not save image: {}: {}", m_paths[i], error.what());
-            m_failedFiles->push_back(m_paths[i]);
+            m_failedFiles->push_back(
+                {m_paths[i], {SaveFailure::Reason::NotWritten, {}, error.what()}});
             progress->AddCurrentProgress(1.0 / static_cast<double>(count + 1));
         }
     }
 }
 
-bool BatchResultProcessingTask::saveImageQuietly(const std::string& inputPath,
-                                                 const std::string& outputPath,
-                                                 const IImageContainer::SaveOptions& options,
-                                                 Qel::Dictionary parameters,
-                                                 Qel::Progress& fileProgress,
-                                                 const std::string& sourceName) const {
+SaveFailure BatchResultProcessingTask::saveImageQuietly(const std::string& inputPath,
+                                                        const std::string& outputPath,
+                                                        const IImageContainer::SaveOptions& options,
+                                                        Qel::Dictionary parameters,
+                                                        Qel::Progress& fileProgress,
+                                                        const std::string& sourceName) const {
     SmartCopyPasteDataHandler handler = m_imageContainer.cloneSmartCopyPasteHandler(parameters);
     parameters.RemoveValueForKey("UIParams");
 
@@ -90,8 +94,8 @@ bool BatchResultProcessingTask::saveImageQuietly(const std::string& inputPath,
     common::loadImage(inputPath, loadOptions, handler, image, fileProgress, loadStatus,
                       tagReaderOf(m_imageContainer.recordAccess()));
     if (!image) {
-        spdlog::error("Unable to load image {}", inputPath);
-        return false;
+        spdlog::error("Unable to load image {}: {}", inputPath, loadStatus.GetMessage());
+        return {SaveFailure::Reason::Unreadable, {}, loadStatus.GetMessage()};
     }
     common::attachExifAndProfile(*image, exif);
 
@@ -105,24 +109,24 @@ bool BatchResultProcessingTask::saveImageQuietly(const std::string& inputPath,
         agent.AddTarget(Qel::kCorrectionModeFullSize, parameters, fullSizeResultFilter());
     if (result == nullptr) {
         spdlog::error("Unable to create Qel::Target");
-        return false;
+        return {SaveFailure::Reason::NotRendered, {}, {}};
     }
     CoordinateConverter converter;
     converter.fetchEngineConverter(geometry);
     if (!converter.convertToInputCoordinates(parameters)) {
         spdlog::error("Unable to convert coordinates");
-        return false;
+        return {SaveFailure::Reason::NotRendered, {}, {}};
     }
     if (!result->SetParameters(parameters)) {
         spdlog::error("Unable to set parameters");
-        return false;
+        return {SaveFailure::Reason::NotRendered, {}, {}};
     }
     // Rendered band by band into the file while it is saved.
     const common::ImagePtr output =
         common::createQelImagePtr(result->CreateScaledOutputImage(0, image->GetSampleType()));
     if (!output) {
         spdlog::error("Unable to create output image {}", outputPath);
-        return false;
+        return {SaveFailure::Reason::NotRendered, {}, {}};
     }
     common::attachExifAndProfile(*output, exif);
 

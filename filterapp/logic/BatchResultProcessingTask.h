@@ -22,14 +22,15 @@ public:
         const RequestParams& params, const std::shared_ptr<Qel::Progress>& progress,
         const ImageContainer& imageContainer, const IImageContainer::SaveOptions& options,
         const std::vector<std::string>& paths, std::vector<Qel::Dictionary>&& parameters,
-        const std::string& sourceName, const std::shared_ptr<std::vector<std::string>>& failedFiles,
+        const std::string& sourceName, const std::shared_ptr<std::vector<FailedSave>>& failedFiles,
         const std::string& stepText);
     void run() override;
     void toString(std::ostream& out) const override;
-    // Saves one file; true when it was written.
-    bool saveImageQuietly(const std::string& inputPath, const std::string& outputPath,
-                          const IImageContainer::SaveOptions& options, Qel::Dictionary parameters,
-                          Qel::Progress& fileProgress, const std::string& sourceName) const;
+    // Saves one file; no failure when it was written.
+    SaveFailure saveImageQuietly(const std::string& inputPath, const std::string& outputPath,
+                                 const IImageContainer::SaveOptions& options,
+                                 Qel::Dictionary parameters, Qel::Progress& fileProgress,
+                                 const std::string& sourceName) const;
 
 private:
     const ImageContainer& m_imageContainer;
@@ -37,7 +38,7 @@ private:
     std::vector<Qel::Dictionary> m_parameters;
     std::string m_sourceName;
     IImageContainer::SaveOptions m_options;
-    std::shared_ptr<std::vector<std::string>> m_failedFiles;
+    std::shared_ptr<std::vector<FailedSave>> m_failedFiles;
     std::string m_stepText;
 };
 

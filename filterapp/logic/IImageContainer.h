@@ -6,6 +6,7 @@
 
 #include "logic/ImageRefusal.h"
 #include "logic/RequestKinds.h"
+#include "logic/SaveFailure.h"
 #include "qelframework/Color.h"
 #include "qelframework/Dictionary.h"
 
@@ -63,16 +64,17 @@ public:
     // through a new file that replaces `path` only once whole: a plain JPEG or TIFF, or a
     // non-destructive TIFF that also holds the unedited image. False, the file at `path` as it
     // was, when there is no result, when the file there would lose what the result cannot keep
-    // (replacementLoss), or when the save failed.
+    // (replacementLoss), or when the save failed; `failure`, when given, then receives why.
     virtual bool saveImage(const std::string& path, const SaveOptions& options,
-                           Qel::Progress& progress, const Qel::Dictionary& corrections) = 0;
+                           Qel::Progress& progress, const Qel::Dictionary& corrections,
+                           SaveFailure* failure = nullptr) = 0;
     virtual bool saveNondestrImage(const std::string& path, const std::string& sourceName,
                                    const Qel::Dictionary& corrections, const SaveOptions& options,
-                                   Qel::Progress& progress) = 0;
+                                   Qel::Progress& progress, SaveFailure* failure = nullptr) = 0;
     // What a result saved over the file at `path` would lose that the result cannot keep (its
-    // further pages, its alpha channel), as a reason a user reads; empty when nothing. The saves
-    // refuse to replace such a file.
-    virtual std::string replacementLoss(const std::string& path) const = 0;
+    // further pages, its alpha channel); nothing when nothing. The saves refuse to replace such a
+    // file.
+    virtual ReplacementLoss replacementLoss(const std::string& path) const = 0;
     // Writes the rendered result back into the host's raw file; false (the
     // file untouched) when there is no result or it cannot be written.
     virtual bool saveToRawByteImage(const std::string& rawPath) = 0;

@@ -27,13 +27,13 @@ public:
                                                  const Qel::Dictionary& parameters) = 0;
     virtual void requestInputImageUpdate(Qel::Dictionary parameters,
                                          const std::shared_ptr<Qel::Progress>& progress) = 0;
-    // Saves every file with its own tree. The failed paths are appended to
-    // `failedFiles`, which the task shares, so the caller may stop waiting
-    // at any time; it reads the list once the progress has completed.
+    // Saves every file with its own tree. The files not saved are appended, with
+    // why, to `failedFiles`, which the task shares, so the caller may stop
+    // waiting at any time; it reads the list once the progress has completed.
     virtual void requestToSaveBatchImages(
         const std::shared_ptr<Qel::Progress>& progress, const IImageContainer::SaveOptions& options,
         const std::vector<std::string>& paths, std::vector<Qel::Dictionary> parameters,
-        const std::string& sourceName, const std::shared_ptr<std::vector<std::string>>& failedFiles,
+        const std::string& sourceName, const std::shared_ptr<std::vector<FailedSave>>& failedFiles,
         const std::string& stepText) = 0;
     virtual void getColor(const Qel::VecBase2D_T<int, Qel::Details::PointTag>& point, float radius,
                           ProcessingTargets target,

@@ -287,17 +287,21 @@ common::ImagePtr ImageContainer::getImageWithExifAndColorspace() const {
 }
 
 bool ImageContainer::saveImage(const std::string& path, const SaveOptions& options,
-                               Qel::Progress& progress, const Qel::Dictionary& corrections) {
+                               Qel::Progress& progress, const Qel::Dictionary& corrections,
+                               SaveFailure* failure) {
     const common::ImagePtr image = getImageWithExifAndColorspace();
     if (!image) {
         progress.AddCurrentProgress(1.0);
+        if (failure != nullptr) *failure = {SaveFailure::Reason::NotRendered, {}, {}};
         return false;
     }
     const std::shared_ptr<Qel::Exif> exifData = exif();
     SmartCopyPasteDataHandler handler = cloneSmartCopyPasteHandler(corrections);
     const ResultToSave save{*image, handler,
                             toDictionary(options, exifData ? *exifData : Qel::Exif())};
-    if (!saveResult(path, save, m_recordAccess, progress)) {
+    const SaveFailure saved = saveResult(path, save, m_recordAccess, progress);
+    if (saved.failed()) {
+        if (failure != nullptr) *failure = saved;
         return false;
     }
     if (Qel::GetFileFormatFromPath(path) == Qel::kFileFormatTIFF) {
@@ -310,7 +314,8 @@ bool ImageContainer::saveImage(const std::string& path, const SaveOptions& optio
 
 bool ImageContainer::saveNondestrImage(const std::string& path, const std::string& sourceName,
                                        const Qel::Dictionary& corrections,
-                                       const SaveOptions& options, Qel::Progress& progress) {
+                                       const SaveOptions& options, Qel::Progress& progress,
+                                       SaveFailure* failure) {
     const common::ImagePtr image = getImageWithExifAndColorspace();
     common::ImagePtr unedited = common::createQelImagePtr(nullptr);
     {
@@ -322,6 +327,7 @@ bool ImageContainer::saveNondestrImage(const std::string& path, const std::strin
     }
     if (!image || !unedited) {
         spdlog::error("Unable to save image {}: no image to save", path);
+        if (failure != nullptr) *failure = {SaveFailure::Reason::NotRendered, {}, {}};
         return false;
     }
     const std::shared_ptr<Qel::Exif> exifData = exif();
@@ -330,7 +336,9 @@ bool ImageContainer::saveNondestrImage(const std::string& path, const std::strin
                       sourceName, unedited.get()};
     save.options.SetValueForKey(Qel::kImageSaveOptionOutputColorProfile, Qel::Value(true));
     save.options.SetValueForKey(Qel::kImageSaveOptionEXIFData, Qel::Value(true));
-    if (!saveResult(path, save, m_recordAccess, progress)) {
+    const SaveFailure saved = saveResult(path, save, m_recordAccess, progress);
+    if (saved.failed()) {
+        if (failure != nullptr) *failure = saved;
         return false;
     }
     {
@@ -341,7 +349,7 @@ bool ImageContainer::saveNondestrImage(const std::string& path, const std::strin
     return true;
 }
 
-std::string ImageContainer::replacementLoss(const std::string& path) const {
+ReplacementLoss ImageContainer::replacementLoss(const std::string& path) const {
     return lossOfReplacing(path, m_recordAccess);
 }
 

@@ -32,11 +32,11 @@ public:
                           const std::string& iccPath) override;
     void loadColorProfile(const std::string& iccPath) override;
     bool saveImage(const std::string& path, const SaveOptions& options, Qel::Progress& progress,
-                   const Qel::Dictionary& corrections) override;
+                   const Qel::Dictionary& corrections, SaveFailure* failure = nullptr) override;
     bool saveNondestrImage(const std::string& path, const std::string& sourceName,
                            const Qel::Dictionary& corrections, const SaveOptions& options,
-                           Qel::Progress& progress) override;
-    std::string replacementLoss(const std::string& path) const override;
+                           Qel::Progress& progress, SaveFailure* failure = nullptr) override;
+    ReplacementLoss replacementLoss(const std::string& path) const override;
     bool saveToRawByteImage(const std::string& rawPath) override;
     Qel::Color getInputColorAtPoint(float x, float y, float radius,
                                     unsigned int& pixelCount) const override;

@@ -213,11 +213,13 @@ void ProcessingEngine::requestInputImageUpdate(Qel::Dictionary parameters,
 void ProcessingEngine::requestToSaveBatchImages(
     const std::shared_ptr<Qel::Progress>& progress, const IImageContainer::SaveOptions& options,
     const std::vector<std::string>& paths, std::vector<Qel::Dictionary> parameters,
-    const std::string& sourceName, const std::shared_ptr<std::vector<std::string>>& failedFiles,
+    const std::string& sourceName, const std::shared_ptr<std::vector<FailedSave>>& failedFiles,
     const std::string& stepText) {
     if (refusedAfterShutDown("requestToSaveBatchImages")) {
         if (failedFiles) {
-            failedFiles->insert(failedFiles->end(), paths.begin(), paths.end());
+            for (const std::string& path : paths) {
+                failedFiles->push_back({path, {SaveFailure::Reason::NotRendered, {}, {}}});
+            }
         }
         if (progress) {
             progress->Cancel();

@@ -53,7 +53,7 @@ public:
                                   const std::vector<std::string>& paths,
                                   std::vector<Qel::Dictionary> parameters,
                                   const std::string& sourceName,
-                                  const std::shared_ptr<std::vector<std::string>>& failedFiles,
+                                  const std::shared_ptr<std::vector<FailedSave>>& failedFiles,
                                   const std::string& stepText) override;
     void getColor(const Qel::VecBase2D_T<int, Qel::Details::PointTag>& point, float radius,
                   ProcessingTargets target,

@@ -81,33 +81,51 @@ PageSize sizeOf(TIFF* tif, tdir_t page) {
 }
 
 // What the result would lose of page `page`'s channels: its extra channel (alpha), if any.
-std::string extraChannelOf(TIFF* tif, tdir_t page) {
+ReplacementLoss extraChannelOf(TIFF* tif, tdir_t page) {
     uint16_t extraCount = 0;
     uint16_t* extraTypes = nullptr;
     if (TIFFSetDirectory(tif, page) != 1 ||
         TIFFGetField(tif, TIFFTAG_EXTRASAMPLES, &extraCount, &extraTypes) == 0 || extraCount == 0)
         return {};
     const bool alpha = extraTypes != nullptr && extraTypes[0] != EXTRASAMPLE_UNSPECIFIED;
-    return std::string("it holds ") + (alpha ? "an alpha channel" : "an extra channel") +
-           ", which the result, RGB only, would not keep";
+    return {alpha ? ReplacementLoss::Kind::AlphaChannel : ReplacementLoss::Kind::ExtraChannel};
 }
 
 }  // namespace
 
-std::string lossOfReplacing(const std::string& path, const RecordAccess& access) {
+std::string ReplacementLoss::text() const {
+    switch (kind) {
+        case Kind::AlphaChannel:
+        case Kind::ExtraChannel:
+            return std::string("it holds ") +
+                   (kind == Kind::AlphaChannel ? "an alpha channel" : "an extra channel") +
+                   ", which the result, RGB only, would not keep";
+        case Kind::Pages:
+            if (subImages > 0) {
+                return "it holds " + std::to_string(pages) + " images, " +
+                       std::to_string(subImages) +
+                       (subImages == 1 ? " of them in a sub-directory (SubIFD)"
+                                       : " of them in sub-directories (SubIFDs)") +
+                       ", and the result would keep only the first";
+            }
+            return "it holds " + std::to_string(pages) +
+                   " pages, and the result would keep only the first";
+        case Kind::None:
+            break;
+    }
+    return {};
+}
+
+ReplacementLoss lossOfReplacing(const std::string& path, const RecordAccess& access) {
     const std::unique_ptr<TIFF, TiffClose> tif = openQuietly(path);
     if (!tif) return {};
-    if (std::string channel = extraChannelOf(tif.get(), 0); !channel.empty()) return channel;
+    if (ReplacementLoss channel = extraChannelOf(tif.get(), 0); !channel.empty()) return channel;
     const tdir_t pages = TIFFNumberOfDirectories(tif.get());
     const std::uint64_t subImages = subImagesOf(tif.get(), pages);
     if (pages + subImages <= 1) return {};
-    if (subImages > 0) {
-        return "it holds " + std::to_string(pages + subImages) + " images, " +
-               std::to_string(subImages) +
-               (subImages == 1 ? " of them in a sub-directory (SubIFD)"
-                               : " of them in sub-directories (SubIFDs)") +
-               ", and the result would keep only the first";
-    }
+    const auto images = static_cast<unsigned>(pages + subImages);
+    if (subImages > 0)
+        return {ReplacementLoss::Kind::Pages, images, static_cast<unsigned>(subImages)};
     // The program's own non-destructive TIFF: its second page is the unedited image, of the
     // first page's size, and holds a record of this family of filters. The save writes that
     // page anew, RGB only.
@@ -115,7 +133,7 @@ std::string lossOfReplacing(const std::string& path, const RecordAccess& access)
         pages == 2 && sizeOf(tif.get(), 0) == sizeOf(tif.get(), kRecordDirectory) &&
         isFamilyRecord(tagReaderOf(access)(path, kRecordDirectory), olderRecordConverterOf(access));
     if (ownNonDestructive) return extraChannelOf(tif.get(), kRecordDirectory);
-    return "it holds " + std::to_string(pages) + " pages, and the result would keep only the first";
+    return {ReplacementLoss::Kind::Pages, images};
 }
 
 }  // namespace kav::plugin::logic

@@ -8,35 +8,45 @@
 
 namespace kav::plugin::logic {
 
-bool saveResult(const std::string& path, const ResultToSave& save, const RecordAccess& access,
-                Qel::Progress& progress) {
-    const std::string loss = lossOfReplacing(path, access);
+SaveFailure saveResult(const std::string& path, const ResultToSave& save,
+                       const RecordAccess& access, Qel::Progress& progress) {
+    const ReplacementLoss loss = lossOfReplacing(path, access);
     if (!loss.empty()) {
-        spdlog::error("{} is not replaced: {}", path, loss);
+        spdlog::error("{} is not replaced: {}", path, loss.text());
         // Nothing is written: the progress a caller waits for ends here.
         progress.Complete();
-        return false;
+        return {SaveFailure::Reason::WouldLose, loss, {}};
     }
     const std::string recordText = save.record.getGlobalNonDestructiveData().dump();
-    return writeThroughSiblingFile(path, [&](const std::string& temporary) {
+    std::string reason;
+    const auto write = [&](const std::string& temporary) {
         Qel::ImageStatus status;
-        bool written = false;
+        bool saved = false;
         if (!save.sourceName.empty()) {
-            written = save.result.SaveAsNondestructiveTiffImage(save.unedited, save.sourceName, 0,
-                                                                recordText, temporary, save.options,
-                                                                status, progress);
+            saved = save.result.SaveAsNondestructiveTiffImage(save.unedited, save.sourceName, 0,
+                                                              recordText, temporary, save.options,
+                                                              status, progress);
         } else {
             Qel::Dictionary options = save.options;
             options.SetValueForKey(Qel::kImageSaveOptionParameterText, Qel::Value(recordText));
-            written = save.result.Save(temporary, Qel::kFileFormatFromPath, options, status,
-                                       progress) == 0;
+            saved = save.result.Save(temporary, Qel::kFileFormatFromPath, options, status,
+                                     progress) == 0;
         }
-        if (!written || status.IsError()) {
+        if (!saved || status.IsError()) {
             spdlog::error("Unable to save image {}: {}", path, status.GetMessage());
+            // The writer names the file it wrote, which the user never sees: the file saved to
+            // is named instead.
+            reason = status.GetMessage();
+            for (std::size_t at = reason.find(temporary); at != std::string::npos;
+                 at = reason.find(temporary, at + path.size()))
+                reason.replace(at, temporary.size(), path);
             return false;
         }
         return true;
-    });
+    };
+    const bool written = writeThroughSiblingFile(path, write, &reason);
+    if (written) return {};
+    return {SaveFailure::Reason::NotWritten, {}, reason};
 }
 
 }  // namespace kav::plugin::logic

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "logic/RecordAccess.h"
+#include "logic/SaveFailure.h"
 #include "logic/SmartCopyPasteDataHandler.h"
 #include "qelframework/Dictionary.h"
 #include "qelframework/Image.h"
@@ -27,10 +28,10 @@ struct ResultToSave {
 // Writes the result over `path` in one pass of the framework's writer, pixels and record together,
 // into a new file that replaces `path` only once it is whole: any failure (a full disk, a
 // cancelled render) leaves the file at `path` as it was. A file there that holds what the result
-// cannot keep (further images, an alpha channel; see lossOfReplacing, which reads the record
-// through `access`) is not replaced. Every failure is logged at error level with its reason;
-// false then.
-bool saveResult(const std::string& path, const ResultToSave& save, const RecordAccess& access,
-                Qel::Progress& progress);
+// cannot keep (further pages, an alpha channel; see lossOfReplacing, which reads the record
+// through `access`) is not replaced. Every failure is logged at error level with its reason, and
+// returned; no failure when the file was written.
+SaveFailure saveResult(const std::string& path, const ResultToSave& save,
+                       const RecordAccess& access, Qel::Progress& progress);
 
 }  // namespace kav::plugin::logic

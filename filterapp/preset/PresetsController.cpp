@@ -24,6 +24,7 @@
 #include "preset/PresetName.h"
 #include "qelframework/PixelData.h"
 #include "window/PopupController.h"
+#include "window/PopupKeys.h"
 
 namespace fs = boost::filesystem;
 namespace convertor = kav::plugin::logic::presetConvertor;
@@ -186,7 +187,7 @@ void PresetsController::applyPreset(const QString& name) {
         PopupContent::SHOW_AGAIN_POPUP, tr("Warning"), QString(),
         tr("Adding a preset will replace all parameters currently applied to your image. Would "
            "you like to continue?"),
-        QStringLiteral("showApplyPresetPopup"), {tr("Yes"), tr("No")},
+        ui::window::popupKeys::kApplyPreset, {tr("Yes"), tr("No")},
         [self, name](const PopupInfo&) {
             if (self) self->applyPresetNow(name);
         },
@@ -375,8 +376,8 @@ void PresetsController::updateCustomPreset(const QString& name) {
     const QPointer<PresetsController> self(this);
     PopupController::instance().displayPopup(PopupContent(
         PopupContent::MESSAGE_POPUP, tr("Warning"), QString(),
-        tr("Are you sure you want to replace this preset?"),
-        QStringLiteral("showUpdatePresetPopup"), {tr("Yes"), tr("No")},
+        tr("Are you sure you want to replace this preset?"), ui::window::popupKeys::kUpdatePreset,
+        {tr("Yes"), tr("No")},
         [self, name](const PopupInfo& info) {
             if (self) self->saveCustomPreset(name, info.checkBoxState, true);
         },
@@ -479,7 +480,7 @@ void PresetsController::showDeletePopup(const QString& name, int type) {
     const QPointer<PresetsController> self(this);
     PopupController::instance().displayPopup(PopupContent(
         PopupContent::SHOW_AGAIN_POPUP, tr("Warning"), QString(),
-        tr("Are you sure you want to delete this preset?"), QStringLiteral("showDeletePresetPopup"),
+        tr("Are you sure you want to delete this preset?"), ui::window::popupKeys::kDeletePreset,
         {tr("Yes"), tr("No")},
         [self, name, type](const PopupInfo&) {
             if (self) self->deletePreset(name, type);

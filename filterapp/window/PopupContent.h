@@ -57,7 +57,7 @@ public:
     QString title;
     QString subject;
     QString text;  // rich text: may hold links
-    // The store's top-level key that remembers "Do not show again"; it begins with "show".
+    // The store's top-level key that remembers "Do not show again", one of popupKeys::all.
     QString showAgainKey;
     QString dialogIcon;
     Callback callback;

@@ -8,6 +8,9 @@
 #include <QSettings>
 #include <QUrl>
 #include <mutex>
+#include <vector>
+
+#include "window/PopupKeys.h"
 
 namespace ui::window {
 namespace {
@@ -15,7 +18,6 @@ namespace {
 // The value a popup's key holds when the user silenced it with its alternative answer; false
 // silences it with its first answer.
 const QString kAlternativeAnswer = QStringLiteral("alternative");
-const QString kShowAgainKeyPrefix = QStringLiteral("show");
 
 // Sets the flags QML reads from a popup's type.
 void applyTypeFlags(PopupContent& content) {
@@ -106,10 +108,9 @@ void PopupController::reset() {
 void PopupController::showSilencedAgain() {
     std::unique_lock lock(mutex);
     if (!storage) return;
-    // Popups' keys are the store's top-level keys that begin with "show"; a silenced one holds
-    // false or the alternative answer.
-    for (const QString& key : storage->childKeys()) {
-        if (!key.startsWith(kShowAgainKeyPrefix)) continue;
+    // A silenced popup's key holds false or the alternative answer.
+    for (const QString& key : popupKeys::all()) {
+        if (!storage->contains(key)) continue;
         const QVariant value = storage->value(key);
         if (value.toString() == kAlternativeAnswer || !value.toBool()) storage->remove(key);
     }
@@ -140,6 +141,9 @@ void PopupController::close(bool checkboxState, PopupButtonRoles button) {
     if (wasVisible) Q_EMIT visibleChanged(false);
     const bool confirmed = button == DEFAULT_OK_BUTTON;
     const bool alternative = button == CANCEL_BUTTON && front.alternativeCallback;
+    // The copies of a popup silenced now, queued behind it: each gets the answer remembered, as
+    // one queued after the choice would.
+    std::vector<PopupContent> silencedCopies;
     if (confirmed || alternative || (button != CLOSE_BUTTON && front.saveShowAgainOnCancel)) {
         if (!front.showAgainKey.isEmpty()) {
             std::unique_lock lock(mutex);
@@ -149,12 +153,33 @@ void PopupController::close(bool checkboxState, PopupButtonRoles button) {
                                         : alternative  ? QVariant(kAlternativeAnswer)
                                                        : QVariant(false);
                 storage->setValue(front.showAgainKey, stored);
+                if (checkboxState) silencedCopies = takeQueued(front.showAgainKey);
             }
         }
         if (confirmed && front.callback) front.callback(front.info);
         if (alternative) front.alternativeCallback(front.info);
     }
+    for (const PopupContent& copy : silencedCopies) {
+        if (alternative && copy.alternativeCallback) {
+            copy.alternativeCallback(copy.info);
+        } else if (!alternative && copy.callback) {
+            copy.callback(copy.info);
+        }
+    }
     processPopups();
+}
+
+std::vector<PopupContent> PopupController::takeQueued(const QString& key) {
+    std::vector<PopupContent> taken;
+    for (auto queued = popupQueue.begin(); queued != popupQueue.end();) {
+        if (queued->showAgainKey == key) {
+            taken.push_back(std::move(*queued));
+            queued = popupQueue.erase(queued);
+        } else {
+            ++queued;
+        }
+    }
+    return taken;
 }
 
 void PopupController::openLink(const QString& address) {

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <deque>
 #include <shared_mutex>
+#include <vector>
 
 #include "window/PopupContent.h"
 
@@ -38,7 +39,8 @@ public:
     bool isQueueEmpty() const;
     // Empties the queue and shows nothing; emits nothing.
     void reset();
-    // Forgets every "Do not show again" the store holds, so that each silenced popup shows again.
+    // Forgets every "Do not show again" the store holds for the popups' keys (popupKeys::all), so
+    // that each silenced popup shows again.
     void showSilencedAgain();
 
     bool isVisible() const;
@@ -49,7 +51,8 @@ public:
     Q_INVOKABLE void setInfoText(const QString& text);
     Q_INVOKABLE void setCheckboxState(bool state);
     // The user left the front popup with `button` (its index, CLOSE_BUTTON for the window's close
-    // button or Escape) and the "Do not show again" box in `checkboxState`.
+    // button or Escape) and the "Do not show again" box in `checkboxState`. A popup silenced so
+    // takes its copies still queued with it, each given the answer remembered.
     Q_INVOKABLE void close(bool checkboxState,
                            ui::window::PopupController::PopupButtonRoles button);
     // Opens a link of a popup, a menu or a window in the program the desktop chooses for it;
@@ -65,6 +68,8 @@ private:
     void processPopups();
     // Puts the popup in front of the queue and shows it now, in place of the one shown.
     void showInFront(const PopupContent& content);
+    // Removes the queued popups with the key from the queue and gives them; under the lock.
+    std::vector<PopupContent> takeQueued(const QString& key);
     // What the store says of a popup's key: shown, or silenced with the first or the alternative
     // answer.
     enum class Remembered { Show, FirstAnswer, AlternativeAnswer };

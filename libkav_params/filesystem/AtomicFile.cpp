@@ -20,7 +20,8 @@ namespace kav::filesystem {
 namespace {
 
 [[noreturn]] void fail(const std::string& what, const std::string& path) {
-    throw FSException(copyText(what + " \"" + path + "\": " + std::strerror(errno)));
+    const int error = errno;
+    throw FSException(copyText(what + " \"" + path + "\": " + std::strerror(error)), error);
 }
 
 // The file a save to `target` replaces: `target` itself or, when it is a symbolic link, the file

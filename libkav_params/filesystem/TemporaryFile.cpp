@@ -133,7 +133,8 @@ TemporaryFile::TemporaryFile(const std::string& target) {
             _path.clear();
             if (_folder >= 0) ::close(_folder);
             throw FSException(copyText("Cannot create a file beside " + target + " as \"" + tried +
-                                       "\": " + std::strerror(error)));
+                                       "\": " + std::strerror(error)),
+                              error);
         }
     }
 }

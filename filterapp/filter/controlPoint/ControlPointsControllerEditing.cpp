@@ -14,6 +14,7 @@
 #include "image/NavigatorUIController.h"
 #include "image/ZoomUIController.h"
 #include "window/PopupController.h"
+#include "window/PopupKeys.h"
 
 namespace ui::controlPoint {
 
@@ -284,7 +285,7 @@ void ControlPointsController::removeSelectedControlPoints() {
     ui::window::PopupController::instance().displayPopup(ui::window::PopupContent(
         ui::window::PopupContent::SHOW_AGAIN_POPUP, tr("Warning"), QString(),
         tr("Do you really want to delete all selected control points?"),
-        QStringLiteral("showDeleteCpPopup"), {tr("Delete now"), tr("Cancel")},
+        ui::window::popupKeys::kDeleteControlPoint, {tr("Delete now"), tr("Cancel")},
         [self = QPointer<ControlPointsController>(this)](const ui::window::PopupInfo&) {
             // The user may answer after the controller is gone.
             if (self) self->removeConfirmed();

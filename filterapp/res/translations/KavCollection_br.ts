@@ -1882,6 +1882,30 @@
         <source>%1 could not be opened: %2</source>
         <translation>Não foi possível abrir %1: %2</translation>
     </message>
+    <message>
+        <source>%1 was not replaced: it holds an alpha channel, which the result, RGB only, would not keep</source>
+        <translation>%1 não foi substituído: ele contém um canal alfa, que o resultado, somente RGB, não manteria</translation>
+    </message>
+    <message>
+        <source>%1 was not replaced: it holds an extra channel, which the result, RGB only, would not keep</source>
+        <translation>%1 não foi substituído: ele contém um canal extra, que o resultado, somente RGB, não manteria</translation>
+    </message>
+    <message>
+        <source>%1 was not replaced: it holds %2 pages, and the result would keep only the first</source>
+        <translation>%1 não foi substituído: ele contém %2 páginas, e o resultado manteria somente a primeira</translation>
+    </message>
+    <message>
+        <source>%1 could not be read again to be saved: %2</source>
+        <translation>Não foi possível ler %1 novamente para salvá-lo: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2</source>
+        <translation>Não foi possível salvar %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: its full-size result could not be rendered</source>
+        <translation>Não foi possível salvar %1: não foi possível gerar o resultado em tamanho real</translation>
+    </message>
 </context>
 <context>
     <name>ui::image::ImageOptions</name>

@@ -1882,6 +1882,30 @@
         <source>%1 could not be opened: %2</source>
         <translation>无法打开 %1：%2</translation>
     </message>
+    <message>
+        <source>%1 was not replaced: it holds an alpha channel, which the result, RGB only, would not keep</source>
+        <translation>未替换 %1：它含有 Alpha 通道，而仅含 RGB 的结果无法保留该通道</translation>
+    </message>
+    <message>
+        <source>%1 was not replaced: it holds an extra channel, which the result, RGB only, would not keep</source>
+        <translation>未替换 %1：它含有额外通道，而仅含 RGB 的结果无法保留该通道</translation>
+    </message>
+    <message>
+        <source>%1 was not replaced: it holds %2 pages, and the result would keep only the first</source>
+        <translation>未替换 %1：它含有 %2 页，而结果只会保留第一页</translation>
+    </message>
+    <message>
+        <source>%1 could not be read again to be saved: %2</source>
+        <translation>无法重新读取 %1 以进行保存：%2</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2</source>
+        <translation>无法保存 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: its full-size result could not be rendered</source>
+        <translation>无法保存 %1：无法生成其全尺寸结果</translation>
+    </message>
 </context>
 <context>
     <name>ui::image::ImageOptions</name>

@@ -1882,6 +1882,30 @@
         <source>%1 could not be opened: %2</source>
         <translation>%1 konnte nicht geöffnet werden: %2</translation>
     </message>
+    <message>
+        <source>%1 was not replaced: it holds an alpha channel, which the result, RGB only, would not keep</source>
+        <translation>%1 wurde nicht ersetzt: Die Datei enthält einen Alphakanal, den das Ergebnis, nur RGB, nicht behalten würde</translation>
+    </message>
+    <message>
+        <source>%1 was not replaced: it holds an extra channel, which the result, RGB only, would not keep</source>
+        <translation>%1 wurde nicht ersetzt: Die Datei enthält einen zusätzlichen Kanal, den das Ergebnis, nur RGB, nicht behalten würde</translation>
+    </message>
+    <message>
+        <source>%1 was not replaced: it holds %2 pages, and the result would keep only the first</source>
+        <translation>%1 wurde nicht ersetzt: Die Datei enthält %2 Seiten, und das Ergebnis würde nur die erste behalten</translation>
+    </message>
+    <message>
+        <source>%1 could not be read again to be saved: %2</source>
+        <translation>%1 konnte zum Speichern nicht erneut gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2</source>
+        <translation>%1 konnte nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: its full-size result could not be rendered</source>
+        <translation>%1 konnte nicht gespeichert werden: Das Ergebnis in voller Größe konnte nicht berechnet werden</translation>
+    </message>
 </context>
 <context>
     <name>ui::image::ImageOptions</name>

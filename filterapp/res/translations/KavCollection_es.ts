@@ -1882,6 +1882,30 @@
         <source>%1 could not be opened: %2</source>
         <translation>No se ha podido abrir %1: %2</translation>
     </message>
+    <message>
+        <source>%1 was not replaced: it holds an alpha channel, which the result, RGB only, would not keep</source>
+        <translation>%1 no se ha sustituido: contiene un canal alfa, que el resultado, solo RGB, no conservaría</translation>
+    </message>
+    <message>
+        <source>%1 was not replaced: it holds an extra channel, which the result, RGB only, would not keep</source>
+        <translation>%1 no se ha sustituido: contiene un canal adicional, que el resultado, solo RGB, no conservaría</translation>
+    </message>
+    <message>
+        <source>%1 was not replaced: it holds %2 pages, and the result would keep only the first</source>
+        <translation>%1 no se ha sustituido: contiene %2 páginas, y el resultado solo conservaría la primera</translation>
+    </message>
+    <message>
+        <source>%1 could not be read again to be saved: %2</source>
+        <translation>%1 no se ha podido volver a leer para guardarlo: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2</source>
+        <translation>%1 no se ha podido guardar: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: its full-size result could not be rendered</source>
+        <translation>%1 no se ha podido guardar: no se ha podido generar su resultado a tamaño completo</translation>
+    </message>
 </context>
 <context>
     <name>ui::image::ImageOptions</name>

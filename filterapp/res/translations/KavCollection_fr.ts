@@ -1882,6 +1882,30 @@
         <source>%1 could not be opened: %2</source>
         <translation>Impossible d’ouvrir %1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>%1 was not replaced: it holds an alpha channel, which the result, RGB only, would not keep</source>
+        <translation>%1 n’a pas été remplacé : il contient un canal alpha, que le résultat, uniquement RVB, ne conserverait pas</translation>
+    </message>
+    <message>
+        <source>%1 was not replaced: it holds an extra channel, which the result, RGB only, would not keep</source>
+        <translation>%1 n’a pas été remplacé : il contient un canal supplémentaire, que le résultat, uniquement RVB, ne conserverait pas</translation>
+    </message>
+    <message>
+        <source>%1 was not replaced: it holds %2 pages, and the result would keep only the first</source>
+        <translation>%1 n’a pas été remplacé : il contient %2 pages, et le résultat ne conserverait que la première</translation>
+    </message>
+    <message>
+        <source>%1 could not be read again to be saved: %2</source>
+        <translation>%1 n’a pas pu être relu pour être enregistré : %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2</source>
+        <translation>%1 n’a pas pu être enregistré : %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: its full-size result could not be rendered</source>
+        <translation>%1 n’a pas pu être enregistré : son résultat en taille réelle n’a pas pu être calculé</translation>
+    </message>
 </context>
 <context>
     <name>ui::image::ImageOptions</name>

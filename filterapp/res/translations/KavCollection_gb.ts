@@ -1882,6 +1882,30 @@
         <source>%1 could not be opened: %2</source>
         <translation>%1 could not be opened: %2</translation>
     </message>
+    <message>
+        <source>%1 was not replaced: it holds an alpha channel, which the result, RGB only, would not keep</source>
+        <translation>%1 was not replaced: it holds an alpha channel, which the result, RGB only, would not keep</translation>
+    </message>
+    <message>
+        <source>%1 was not replaced: it holds an extra channel, which the result, RGB only, would not keep</source>
+        <translation>%1 was not replaced: it holds an extra channel, which the result, RGB only, would not keep</translation>
+    </message>
+    <message>
+        <source>%1 was not replaced: it holds %2 pages, and the result would keep only the first</source>
+        <translation>%1 was not replaced: it holds %2 pages, and the result would keep only the first</translation>
+    </message>
+    <message>
+        <source>%1 could not be read again to be saved: %2</source>
+        <translation>%1 could not be read again to be saved: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2</source>
+        <translation>%1 could not be saved: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: its full-size result could not be rendered</source>
+        <translation>%1 could not be saved: its full-size result could not be rendered</translation>
+    </message>
 </context>
 <context>
     <name>ui::image::ImageOptions</name>

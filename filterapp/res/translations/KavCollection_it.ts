@@ -1882,6 +1882,30 @@
         <source>%1 could not be opened: %2</source>
         <translation>Impossibile aprire %1: %2</translation>
     </message>
+    <message>
+        <source>%1 was not replaced: it holds an alpha channel, which the result, RGB only, would not keep</source>
+        <translation>%1 non è stato sostituito: contiene un canale alfa, che il risultato, solo RGB, non conserverebbe</translation>
+    </message>
+    <message>
+        <source>%1 was not replaced: it holds an extra channel, which the result, RGB only, would not keep</source>
+        <translation>%1 non è stato sostituito: contiene un canale aggiuntivo, che il risultato, solo RGB, non conserverebbe</translation>
+    </message>
+    <message>
+        <source>%1 was not replaced: it holds %2 pages, and the result would keep only the first</source>
+        <translation>%1 non è stato sostituito: contiene %2 pagine, e il risultato conserverebbe solo la prima</translation>
+    </message>
+    <message>
+        <source>%1 could not be read again to be saved: %2</source>
+        <translation>Impossibile rileggere %1 per salvarlo: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2</source>
+        <translation>Impossibile salvare %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: its full-size result could not be rendered</source>
+        <translation>Impossibile salvare %1: non è stato possibile elaborare il risultato a dimensione piena</translation>
+    </message>
 </context>
 <context>
     <name>ui::image::ImageOptions</name>

@@ -1882,6 +1882,30 @@
         <source>%1 could not be opened: %2</source>
         <translation>%1 を開けませんでした: %2</translation>
     </message>
+    <message>
+        <source>%1 was not replaced: it holds an alpha channel, which the result, RGB only, would not keep</source>
+        <translation>%1 は置き換えられませんでした: アルファチャンネルが含まれており、RGB のみの結果では保持されません</translation>
+    </message>
+    <message>
+        <source>%1 was not replaced: it holds an extra channel, which the result, RGB only, would not keep</source>
+        <translation>%1 は置き換えられませんでした: 追加のチャンネルが含まれており、RGB のみの結果では保持されません</translation>
+    </message>
+    <message>
+        <source>%1 was not replaced: it holds %2 pages, and the result would keep only the first</source>
+        <translation>%1 は置き換えられませんでした: %2 ページが含まれており、結果には最初のページしか残りません</translation>
+    </message>
+    <message>
+        <source>%1 could not be read again to be saved: %2</source>
+        <translation>%1 を保存のために再度読み込めませんでした: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2</source>
+        <translation>%1 を保存できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: its full-size result could not be rendered</source>
+        <translation>%1 を保存できませんでした: フルサイズの結果を生成できませんでした</translation>
+    </message>
 </context>
 <context>
     <name>ui::image::ImageOptions</name>

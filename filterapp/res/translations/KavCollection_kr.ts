@@ -1882,6 +1882,30 @@
         <source>%1 could not be opened: %2</source>
         <translation>%1을(를) 열 수 없습니다: %2</translation>
     </message>
+    <message>
+        <source>%1 was not replaced: it holds an alpha channel, which the result, RGB only, would not keep</source>
+        <translation>%1을(를) 바꾸지 않았습니다: 알파 채널이 있으며, RGB만 있는 결과에는 이 채널이 유지되지 않습니다</translation>
+    </message>
+    <message>
+        <source>%1 was not replaced: it holds an extra channel, which the result, RGB only, would not keep</source>
+        <translation>%1을(를) 바꾸지 않았습니다: 추가 채널이 있으며, RGB만 있는 결과에는 이 채널이 유지되지 않습니다</translation>
+    </message>
+    <message>
+        <source>%1 was not replaced: it holds %2 pages, and the result would keep only the first</source>
+        <translation>%1을(를) 바꾸지 않았습니다: %2페이지가 있으며, 결과에는 첫 페이지만 유지됩니다</translation>
+    </message>
+    <message>
+        <source>%1 could not be read again to be saved: %2</source>
+        <translation>저장하기 위해 %1을(를) 다시 읽을 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2</source>
+        <translation>%1을(를) 저장할 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: its full-size result could not be rendered</source>
+        <translation>%1을(를) 저장할 수 없습니다: 전체 크기 결과를 만들 수 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>ui::image::ImageOptions</name>

@@ -1882,6 +1882,30 @@
         <source>%1 could not be opened: %2</source>
         <translation>%1 kon niet worden geopend: %2</translation>
     </message>
+    <message>
+        <source>%1 was not replaced: it holds an alpha channel, which the result, RGB only, would not keep</source>
+        <translation>%1 is niet vervangen: het bevat een alfakanaal, dat het resultaat, alleen RGB, niet zou behouden</translation>
+    </message>
+    <message>
+        <source>%1 was not replaced: it holds an extra channel, which the result, RGB only, would not keep</source>
+        <translation>%1 is niet vervangen: het bevat een extra kanaal, dat het resultaat, alleen RGB, niet zou behouden</translation>
+    </message>
+    <message>
+        <source>%1 was not replaced: it holds %2 pages, and the result would keep only the first</source>
+        <translation>%1 is niet vervangen: het bevat %2 pagina's, en het resultaat zou alleen de eerste behouden</translation>
+    </message>
+    <message>
+        <source>%1 could not be read again to be saved: %2</source>
+        <translation>%1 kon niet opnieuw worden gelezen om te worden opgeslagen: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2</source>
+        <translation>%1 kon niet worden opgeslagen: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: its full-size result could not be rendered</source>
+        <translation>%1 kon niet worden opgeslagen: het resultaat op volledige grootte kon niet worden berekend</translation>
+    </message>
 </context>
 <context>
     <name>ui::image::ImageOptions</name>

@@ -1882,6 +1882,30 @@
         <source>%1 could not be opened: %2</source>
         <translation>Nie można otworzyć %1: %2</translation>
     </message>
+    <message>
+        <source>%1 was not replaced: it holds an alpha channel, which the result, RGB only, would not keep</source>
+        <translation>Nie zastąpiono pliku %1: zawiera kanał alfa, którego wynik, tylko RGB, by nie zachował</translation>
+    </message>
+    <message>
+        <source>%1 was not replaced: it holds an extra channel, which the result, RGB only, would not keep</source>
+        <translation>Nie zastąpiono pliku %1: zawiera dodatkowy kanał, którego wynik, tylko RGB, by nie zachował</translation>
+    </message>
+    <message>
+        <source>%1 was not replaced: it holds %2 pages, and the result would keep only the first</source>
+        <translation>Nie zastąpiono pliku %1: zawiera wiele stron (%2), a wynik zachowałby tylko pierwszą</translation>
+    </message>
+    <message>
+        <source>%1 could not be read again to be saved: %2</source>
+        <translation>Nie można ponownie odczytać pliku %1, aby go zapisać: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2</source>
+        <translation>Nie można zapisać pliku %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: its full-size result could not be rendered</source>
+        <translation>Nie można zapisać pliku %1: nie udało się obliczyć wyniku w pełnym rozmiarze</translation>
+    </message>
 </context>
 <context>
     <name>ui::image::ImageOptions</name>

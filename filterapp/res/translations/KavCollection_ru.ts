@@ -1882,6 +1882,30 @@
         <source>%1 could not be opened: %2</source>
         <translation>Не удалось открыть %1: %2</translation>
     </message>
+    <message>
+        <source>%1 was not replaced: it holds an alpha channel, which the result, RGB only, would not keep</source>
+        <translation>Файл %1 не заменён: в нём есть альфа-канал, который результат, только RGB, не сохранил бы</translation>
+    </message>
+    <message>
+        <source>%1 was not replaced: it holds an extra channel, which the result, RGB only, would not keep</source>
+        <translation>Файл %1 не заменён: в нём есть дополнительный канал, который результат, только RGB, не сохранил бы</translation>
+    </message>
+    <message>
+        <source>%1 was not replaced: it holds %2 pages, and the result would keep only the first</source>
+        <translation>Файл %1 не заменён: в нём страниц: %2, а результат сохранил бы только первую</translation>
+    </message>
+    <message>
+        <source>%1 could not be read again to be saved: %2</source>
+        <translation>Не удалось повторно прочитать файл %1 для сохранения: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2</source>
+        <translation>Не удалось сохранить файл %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: its full-size result could not be rendered</source>
+        <translation>Не удалось сохранить файл %1: не удалось получить результат в полном размере</translation>
+    </message>
 </context>
 <context>
     <name>ui::image::ImageOptions</name>

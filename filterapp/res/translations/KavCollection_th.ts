@@ -1882,6 +1882,30 @@
         <source>%1 could not be opened: %2</source>
         <translation>ไม่สามารถเปิด %1 ได้: %2</translation>
     </message>
+    <message>
+        <source>%1 was not replaced: it holds an alpha channel, which the result, RGB only, would not keep</source>
+        <translation>ไม่ได้แทนที่ %1: ไฟล์มีช่องอัลฟา ซึ่งผลลัพธ์ที่มีเพียง RGB จะไม่เก็บไว้</translation>
+    </message>
+    <message>
+        <source>%1 was not replaced: it holds an extra channel, which the result, RGB only, would not keep</source>
+        <translation>ไม่ได้แทนที่ %1: ไฟล์มีช่องสัญญาณเพิ่มเติม ซึ่งผลลัพธ์ที่มีเพียง RGB จะไม่เก็บไว้</translation>
+    </message>
+    <message>
+        <source>%1 was not replaced: it holds %2 pages, and the result would keep only the first</source>
+        <translation>ไม่ได้แทนที่ %1: ไฟล์มี %2 หน้า และผลลัพธ์จะเก็บไว้เพียงหน้าแรก</translation>
+    </message>
+    <message>
+        <source>%1 could not be read again to be saved: %2</source>
+        <translation>ไม่สามารถอ่าน %1 อีกครั้งเพื่อบันทึก: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2</source>
+        <translation>ไม่สามารถบันทึก %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: its full-size result could not be rendered</source>
+        <translation>ไม่สามารถบันทึก %1: ไม่สามารถสร้างผลลัพธ์ขนาดเต็มได้</translation>
+    </message>
 </context>
 <context>
     <name>ui::image::ImageOptions</name>

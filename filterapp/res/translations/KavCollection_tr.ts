@@ -1882,6 +1882,30 @@
         <source>%1 could not be opened: %2</source>
         <translation>%1 açılamadı: %2</translation>
     </message>
+    <message>
+        <source>%1 was not replaced: it holds an alpha channel, which the result, RGB only, would not keep</source>
+        <translation>%1 değiştirilmedi: yalnızca RGB olan sonucun korumayacağı bir alfa kanalı içeriyor</translation>
+    </message>
+    <message>
+        <source>%1 was not replaced: it holds an extra channel, which the result, RGB only, would not keep</source>
+        <translation>%1 değiştirilmedi: yalnızca RGB olan sonucun korumayacağı ek bir kanal içeriyor</translation>
+    </message>
+    <message>
+        <source>%1 was not replaced: it holds %2 pages, and the result would keep only the first</source>
+        <translation>%1 değiştirilmedi: %2 sayfa içeriyor ve sonuç yalnızca ilkini koruyacaktı</translation>
+    </message>
+    <message>
+        <source>%1 could not be read again to be saved: %2</source>
+        <translation>%1 kaydedilmek üzere yeniden okunamadı: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2</source>
+        <translation>%1 kaydedilemedi: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: its full-size result could not be rendered</source>
+        <translation>%1 kaydedilemedi: tam boyutlu sonucu oluşturulamadı</translation>
+    </message>
 </context>
 <context>
     <name>ui::image::ImageOptions</name>

@@ -1882,6 +1882,30 @@
         <source>%1 could not be opened: %2</source>
         <translation>無法開啟 %1：%2</translation>
     </message>
+    <message>
+        <source>%1 was not replaced: it holds an alpha channel, which the result, RGB only, would not keep</source>
+        <translation>未取代 %1：它含有 Alpha 色版，而僅含 RGB 的結果無法保留該色版</translation>
+    </message>
+    <message>
+        <source>%1 was not replaced: it holds an extra channel, which the result, RGB only, would not keep</source>
+        <translation>未取代 %1：它含有額外色版，而僅含 RGB 的結果無法保留該色版</translation>
+    </message>
+    <message>
+        <source>%1 was not replaced: it holds %2 pages, and the result would keep only the first</source>
+        <translation>未取代 %1：它含有 %2 頁，而結果只會保留第一頁</translation>
+    </message>
+    <message>
+        <source>%1 could not be read again to be saved: %2</source>
+        <translation>無法重新讀取 %1 以進行儲存：%2</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2</source>
+        <translation>無法儲存 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: its full-size result could not be rendered</source>
+        <translation>無法儲存 %1：無法產生其全尺寸結果</translation>
+    </message>
 </context>
 <context>
     <name>ui::image::ImageOptions</name>

@@ -4,6 +4,8 @@
 // folders, the section states, the installed version, the usage identifier, the migration of the
 // previous version's lists, and what QML sees.
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -24,6 +26,7 @@
 
 #include "LogCapture.h"
 #include "SettingsFixture.h"
+#include "platform/LocalFileUrl.h"
 #include "platform/Locations.h"
 #include "settings/Languages.h"
 #include "settings/LegacyConfigFormat.h"
@@ -332,6 +335,77 @@ private Q_SLOTS:
         QCOMPARE(settings.openDialogFolder(), QUrl::fromLocalFile(pictures));
     }
 
+    // The save dialog starts in the folder saved into last; gone since, in the nearest folder
+    // above it that exists, the root aside; without one, in the photo's folder, else in the home
+    // folder. Names that are not UTF-8 keep their bytes.
+    void saveDialogFolder_data() {
+        QTest::addColumn<QByteArray>("remembered");  // under the home folder; empty for none
+        QTest::addColumn<QByteArray>("made");        // folders made under the home folder
+        QTest::addColumn<QByteArray>("photo");       // under the home folder
+        QTest::addColumn<QByteArray>("expected");    // under the home folder; "~" for the home
+        QTest::newRow("remembered") << QByteArray("/saved") << QByteArray("/saved")
+                                    << QByteArray("/photos/a.jpg") << QByteArray("/saved");
+        QTest::newRow("remembered, gone")
+            << QByteArray("/exports/2024/june") << QByteArray("/exports")
+            << QByteArray("/photos/a.jpg") << QByteArray("/exports");
+        QTest::newRow("none") << QByteArray() << QByteArray("/photos")
+                              << QByteArray("/photos/a.jpg") << QByteArray("/photos");
+        QTest::newRow("none, no photo")
+            << QByteArray() << QByteArray("/photos") << QByteArray() << QByteArray("~");
+        QTest::newRow("not UTF-8") << QByteArray("/caf\xe9") << QByteArray("/caf\xe9")
+                                   << QByteArray("/photos/a.jpg") << QByteArray("/caf\xe9");
+    }
+
+    void saveDialogFolder() {
+        QFETCH(QByteArray, remembered);
+        QFETCH(QByteArray, made);
+        QFETCH(QByteArray, photo);
+        QFETCH(QByteArray, expected);
+        SettingsFixture fixture;
+        Settings& settings = fixture.start();
+        const QByteArray home = QFile::encodeName(QDir::homePath());
+        QVERIFY(QDir().mkpath(QDir::homePath()));
+        QCOMPARE(::mkdir((home + made).constData(), 0755), 0);
+        const auto url = [&home](const QByteArray& path) {
+            return ui::platform::localFileUrl(home + path);
+        };
+        if (!remembered.isEmpty()) settings.setLastSaveDialogPath(url(remembered).toString());
+        QCOMPARE(settings.saveDialogFolder(photo.isEmpty() ? QUrl() : url(photo)),
+                 expected == "~" ? QUrl::fromLocalFile(QDir::homePath()) : url(expected));
+    }
+
+    // A folder gone up to the root: the photo's folder, not the root.
+    void saveDialogFolderLeavesTheRootAside() {
+        SettingsFixture fixture;
+        Settings& settings = fixture.start();
+        QTemporaryDir photos;
+        settings.setLastSaveDialogPath(QStringLiteral("file:///no-such-folder-%1/saved")
+                                           .arg(QUuid::createUuid().toString(QUuid::Id128)));
+        QCOMPARE(settings.saveDialogFolder(QUrl::fromLocalFile(photos.filePath("a.jpg"))),
+                 QUrl::fromLocalFile(photos.path()));
+    }
+
+    // Reset to Defaults forgets the folder saved into last once the preferences are saved;
+    // dropped with Cancel, the folder stays.
+    void resetForgetsTheSaveFolderOnceSaved() {
+        SettingsFixture fixture;
+        Settings& settings = fixture.start();
+        const QString folder = QStringLiteral("file:///photos/saved");
+        settings.setLastSaveDialogPath(folder);
+        settings.setLastLoadDialogPath(folder);
+        settings.resetAllSettingsToDefault();
+        settings.reloadSettings();
+        settings.saveSettings();
+        QCOMPARE(settings.lastSaveDialogPath(), folder);
+        QSignalSpy changes(&settings, &Settings::lastSaveDialogPathChanged);
+        settings.resetAllSettingsToDefault();
+        QCOMPARE(settings.lastSaveDialogPath(), folder);
+        settings.saveSettings();
+        QCOMPARE(settings.lastSaveDialogPath(), QString());
+        QCOMPARE(changes.count(), 1);
+        QCOMPARE(settings.lastLoadDialogPath(), folder);
+    }
+
     // Changed rows, saved; then reset: every row but the language returns to its default without
     // being stored; cancel brings the saved rows back, while the GPU switch keeps its default.
     void resetThenReload() {
@@ -430,6 +504,8 @@ private Q_SLOTS:
             {QStringLiteral("showUnsavedEditsPopup"), QStringLiteral("alternative")},
             {QStringLiteral("showApplyPresetPopup"), true},
             {QStringLiteral("enableGPU"), false},
+            // A preference of its own whose name begins like the popups' keys.
+            {QStringLiteral("showGrid"), false},
             {QStringLiteral("Quillon3/showDeleteCpPopup"), false}};
         for (const auto& [key, value] : stored) popupStore.setValue(key, value);
 
@@ -443,9 +519,10 @@ private Q_SLOTS:
         settings.saveSettings();
         QStringList left = popupStore.allKeys();
         left.sort();
-        QCOMPARE(left, (QStringList{QStringLiteral("Quillon3/showDeleteCpPopup"),
-                                    QStringLiteral("enableGPU"),
-                                    QStringLiteral("showApplyPresetPopup")}));
+        QCOMPARE(
+            left,
+            (QStringList{QStringLiteral("Quillon3/showDeleteCpPopup"), QStringLiteral("enableGPU"),
+                         QStringLiteral("showApplyPresetPopup"), QStringLiteral("showGrid")}));
         // A silenced popup shows again.
         int confirmed = 0;
         ui::window::PopupController::instance().displayPopup(ui::window::PopupContent(

@@ -165,7 +165,8 @@ void RecordingEngine::requestInputImageUpdate(Qel::Dictionary parameters,
 void RecordingEngine::requestToSaveBatchImages(
     const std::shared_ptr<Qel::Progress>& progress, const IImageContainer::SaveOptions& options,
     const std::vector<std::string>& paths, std::vector<Qel::Dictionary> parameters,
-    const std::string& sourceName, const std::shared_ptr<std::vector<std::string>>& failedFiles,
+    const std::string& sourceName,
+    const std::shared_ptr<std::vector<kav::plugin::logic::FailedSave>>& failedFiles,
     const std::string& stepText) {
     engine->requestToSaveBatchImages(progress, options, paths, std::move(parameters), sourceName,
                                      failedFiles, stepText);

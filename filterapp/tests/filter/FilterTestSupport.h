@@ -67,13 +67,13 @@ public:
                                          const Qel::Dictionary& parameters) override;
     void requestInputImageUpdate(Qel::Dictionary parameters,
                                  const std::shared_ptr<Qel::Progress>& progress) override;
-    void requestToSaveBatchImages(const std::shared_ptr<Qel::Progress>& progress,
-                                  const kav::plugin::logic::IImageContainer::SaveOptions& options,
-                                  const std::vector<std::string>& paths,
-                                  std::vector<Qel::Dictionary> parameters,
-                                  const std::string& sourceName,
-                                  const std::shared_ptr<std::vector<std::string>>& failedFiles,
-                                  const std::string& stepText) override;
+    void requestToSaveBatchImages(
+        const std::shared_ptr<Qel::Progress>& progress,
+        const kav::plugin::logic::IImageContainer::SaveOptions& options,
+        const std::vector<std::string>& paths, std::vector<Qel::Dictionary> parameters,
+        const std::string& sourceName,
+        const std::shared_ptr<std::vector<kav::plugin::logic::FailedSave>>& failedFiles,
+        const std::string& stepText) override;
     void getColor(const Qel::VecBase2D_T<int, Qel::Details::PointTag>& point, float radius,
                   kav::plugin::logic::ProcessingTargets target,
                   const std::function<void(Qel::Color)>& callback) override;

@@ -90,22 +90,23 @@ private Q_SLOTS:
         QCOMPARE(
             popups[0].title,
             QStringLiteral("Kav Collection does not support the format or size of these images"));
-        // Each file named with its reason, as outside texts: escaped.
+        // Each file named with its reason, as outside texts: escaped, each on a line of its own
+        // (the popup's text is rich text, where only a break tag ends a line).
         QString reasons = QStringLiteral(
-            "a&lt;b&gt;&amp;.png is not a JPEG or TIFF file\n"
-            "narrow.jpg is 100 × 300 pixels; the smallest image this program edits is 128 × 128 "
-            "pixels\n");
+            "<br>a&lt;b&gt;&amp;.png is not a JPEG or TIFF file"
+            "<br>narrow.jpg is 100 × 300 pixels; the smallest image this program edits is 128 × "
+            "128 pixels");
         for (int i = 1; i <= 8; ++i) {
             const QString name = QStringLiteral("bad%1.jpg").arg(i, 2, 10, QLatin1Char('0'));
             reasons += QStringLiteral(
-                           "%1 could not be decoded: The JPEG file %2 cannot be read: "
-                           "Not a JPEG file: starts with 0x6e 0x6f\n")
+                           "<br>%1 could not be decoded: The JPEG file %2 cannot be read: "
+                           "Not a JPEG file: starts with 0x6e 0x6f")
                            .arg(name, path(name).toHtmlEscaped());
         }
-        QCOMPARE(popups[0].text,
-                 QStringLiteral(
-                     "Kav Collection does not support the format or size of these images:\n") +
-                     reasons + QStringLiteral("..."));
+        QCOMPARE(
+            popups[0].text,
+            QStringLiteral("Kav Collection does not support the format or size of these images:") +
+                reasons + QStringLiteral("<br>..."));
         QCOMPARE(popups[1].title, QStringLiteral("JPEG or TIFF"));
         QCOMPARE(popups[1].subject,
                  QStringLiteral("Good to know before working with the JPEG file"));

@@ -65,8 +65,14 @@ private Q_SLOTS:
         }
         const auto popups = stack.takePopups();
         QCOMPARE(popups.size(), std::size_t(1));
-        QCOMPARE(popups[0].text,
-                 QStringLiteral("Unable to save images:\n") + folder.filePath(target));
+        // The file named, then the writer's message, which names the file saved to and not the
+        // new file beside it that the writer wrote.
+        const QString line = QStringLiteral("Unable to save images:<br>") +
+                             folder.filePath(target) + QStringLiteral(" could not be saved: ");
+        QVERIFY2(popups[0].text.startsWith(line), qPrintable(popups[0].text));
+        const QString reason = popups[0].text.mid(line.size());
+        QVERIFY2(reason.contains(folder.filePath(target)), qPrintable(reason));
+        QVERIFY2(!reason.contains(QStringLiteral(".kav-")), qPrintable(reason));
         QVERIFY(stack.exportEvents().empty());
         QCOMPARE(stack.history->getActiveCommand(), filestest::sampleEdit());
 

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -273,11 +275,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("layers");
         QTest::addColumn<bool>("nonDestructive");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("a second page") << "-size 200x150 xc:navy" << false << "it holds 2 pages";
+        QTest::newRow("a second page")
+            << "-size 200x150 xc:navy" << false
+            << "was not replaced: it holds 2 pages, and the result would keep only the first";
         QTest::newRow("a second page, non-destructive")
-            << "-size 200x150 xc:navy" << true << "it holds 2 pages";
+            << "-size 200x150 xc:navy" << true
+            << "was not replaced: it holds 2 pages, and the result would keep only the first";
         QTest::newRow("an alpha channel")
-            << "-alpha set -channel A -evaluate set 40%" << false << "it holds an alpha channel";
+            << "-alpha set -channel A -evaluate set 40%" << false
+            << "was not replaced: it holds an alpha channel, which the result, RGB only, would "
+               "not keep";
     }
 
     // Saving over a file that holds what the result cannot keep warns with the reason before
@@ -304,9 +311,8 @@ private Q_SLOTS:
         const auto popups = stack->takePopups();
         QCOMPARE(popups.size(), std::size_t(1));
         QCOMPARE(popups[0].title, QStringLiteral("Unable to save images"));
-        const QString expected = QStringLiteral("Unable to save images:\n") +
-                                 (photo + QStringLiteral(": ") + reason).toHtmlEscaped();
-        QVERIFY2(popups[0].text.startsWith(expected), qPrintable(popups[0].text));
+        QCOMPARE(popups[0].text, QStringLiteral("Unable to save images:<br>") +
+                                     (photo + QLatin1Char(' ') + reason).toHtmlEscaped());
         QVERIFY(!progressTexts.contains(QStringLiteral("Processing image")));
         QVERIFY(stack->exportEvents().empty());
         QCOMPARE(stack->history->getActiveCommand(), filestest::sampleEdit());
@@ -321,12 +327,17 @@ private Q_SLOTS:
     void failedSave_data() {
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("kept");
+        // Why, after the file's name: the system's reason where it gave one.
+        QTest::addColumn<QString>("reason");
         QTest::newRow("a folder") << "folder <&>.jpg"
-                                  << "folder <&>.jpg";
-        QTest::newRow("under a regular file") << "plain <&>.jpg/out.jpg"
-                                              << "plain <&>.jpg";
-        QTest::newRow("a file the user may not write") << "locked <&>.jpg"
-                                                       << "locked <&>.jpg";
+                                  << "folder <&>.jpg"
+                                  << "Cannot replace \"%1\": not a regular file";
+        QTest::newRow("under a regular file")
+            << "plain <&>.jpg/out.jpg"
+            << "plain <&>.jpg" << QString::fromLatin1(std::strerror(ENOTDIR));
+        QTest::newRow("a file the user may not write")
+            << "locked <&>.jpg"
+            << "locked <&>.jpg" << QString::fromLatin1(std::strerror(EACCES));
     }
 
     // A save that fails says so and changes nothing: the file on disk, the folder, the history
@@ -334,6 +345,7 @@ private Q_SLOTS:
     void failedSave() {
         QFETCH(QString, target);
         QFETCH(QString, kept);
+        QFETCH(QString, reason);
         if (kept.startsWith(QLatin1String("locked")) && ::geteuid() == 0)
             QSKIP("Permission bits make no file unwritable for root");
         sample(QStringLiteral("photo.jpg"));
@@ -362,8 +374,10 @@ private Q_SLOTS:
         const auto popups = stack->takePopups();
         QCOMPARE(popups.size(), std::size_t(1));
         QCOMPARE(popups[0].title, QStringLiteral("Unable to save images"));
-        QCOMPARE(popups[0].text,
-                 QStringLiteral("Unable to save images:\n") + path(target).toHtmlEscaped());
+        QCOMPARE(popups[0].text, QStringLiteral("Unable to save images:<br>") +
+                                     (path(target) + QStringLiteral(" could not be saved: ") +
+                                      reason.arg(path(target)))
+                                         .toHtmlEscaped());
         QVERIFY(stack->exportEvents().empty());
         QTest::qWait(50);
         QCOMPARE(stack->aboutToLoad.count(), 1);
@@ -425,8 +439,14 @@ private Q_SLOTS:
                  (QStringList{"a.tif", "b.tif", "c.tif"}));
         const auto popups = stack->takePopups();
         QCOMPARE(popups.size(), std::size_t(2));  // the warning, then the reload's notice
-        QCOMPARE(popups[0].text,
-                 QStringLiteral("Unable to save images:\n") + path(QStringLiteral("c.tif")));
+        // The cut file cannot be read again to be saved: the decoder says why.
+        const QString cutLine = QStringLiteral("Unable to save images:<br>") +
+                                path(QStringLiteral("c.tif")) +
+                                QStringLiteral(" could not be read again to be saved: ");
+        QVERIFY2(popups[0].text.startsWith(cutLine) && popups[0].text.size() > cutLine.size(),
+                 qPrintable(popups[0].text));
+        QVERIFY2(!popups[0].text.mid(cutLine.size()).contains(QStringLiteral("<br>")),
+                 qPrintable(popups[0].text));
         QCOMPARE(stack->exportEvents(),
                  (std::vector<std::string>{"Non-destructive", "Non-destructive"}));
         QCOMPARE(popupTexts.mid(0, 2), (QStringList{"Saving 1 of 3", "Saving 2 of 3"}));
@@ -467,8 +487,10 @@ private Q_SLOTS:
         QVERIFY(stack->waitForSaves(1));
         QVERIFY(!lastSaveSucceeded());
         const auto popups = stack->takePopups();
-        QCOMPARE(popups.front().text,
-                 QStringLiteral("Unable to save images:\n") + path(QStringLiteral("first.jpg")));
+        const QString line = QStringLiteral("Unable to save images:<br>") +
+                             path(QStringLiteral("first.jpg")) +
+                             QStringLiteral(" could not be read again to be saved: ");
+        QVERIFY2(popups.front().text.startsWith(line), qPrintable(popups.front().text));
         QCOMPARE(stack->exportEvents(), std::vector<std::string>{"Destructive"});
         QVERIFY(!stack->progressPopup->visible());
     }

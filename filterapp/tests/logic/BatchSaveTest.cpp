@@ -67,10 +67,10 @@ protected:
     }
 
     // Runs the batch the way save-all does: its own first file is step 1.
-    std::shared_ptr<std::vector<std::string>> save(
+    std::shared_ptr<std::vector<FailedSave>> save(
         const std::shared_ptr<RecordingProgress>& progress, const std::string& sourceName,
         bool cancelAtOnce = false) {
-        auto failed = std::make_shared<std::vector<std::string>>();
+        auto failed = std::make_shared<std::vector<FailedSave>>();
         progress->AddCurrentProgress(0.25);
         std::vector<Qel::Dictionary> trees(
             3, Qel::Dictionary{{"Brightness", Qel::Value(9)}, {"UIParams", Qel::Value("ui")}});
@@ -95,7 +95,7 @@ TEST_F(BatchSave, SavesEveryFileItCanAndReportsTheRest) {
     auto progress = std::make_shared<RecordingProgress>();
     const auto failed = save(progress, "");
 
-    EXPECT_EQ(*failed, std::vector<std::string>{m_folder.path("c.jpg")});
+    EXPECT_EQ(logictest::pathsOf(*failed), std::vector<std::string>{m_folder.path("c.jpg")});
     EXPECT_EQ(progress->steps(),
               (std::vector<std::pair<std::string, double>>{
                   {"Saving 2 of 4", 0.25}, {"Saving 3 of 4", 0.5}, {"Saving 4 of 4", 0.75}}));
@@ -139,7 +139,16 @@ TEST_F(BatchSave, AFileOfTwoPagesIsReportedAndLeftAsItWas) {
         SCOPED_TRACE(sourceName);
         auto progress = std::make_shared<RecordingProgress>();
         const auto failed = save(progress, sourceName);
-        EXPECT_EQ(*failed, (std::vector<std::string>{twoPages, m_folder.path("c.jpg")}));
+        EXPECT_EQ(logictest::pathsOf(*failed),
+                  (std::vector<std::string>{twoPages, m_folder.path("c.jpg")}));
+        // Each with why: the pages it would lose, and the decoder's message on what it read.
+        ASSERT_EQ(failed->size(), 2U);
+        EXPECT_EQ((*failed)[0].failure.reason, SaveFailure::Reason::WouldLose);
+        EXPECT_EQ((*failed)[0].failure.loss.kind, ReplacementLoss::Kind::Pages);
+        EXPECT_EQ((*failed)[0].failure.loss.pages, 2U);
+        EXPECT_EQ((*failed)[1].failure.reason, SaveFailure::Reason::Unreadable);
+        EXPECT_NE((*failed)[1].failure.message.find(m_folder.path("c.jpg")), std::string::npos)
+            << (*failed)[1].failure.message;
         std::vector<char> after;
         ASSERT_TRUE(readRawDataFile(twoPages, after));
         EXPECT_EQ(after, before);
@@ -165,7 +174,7 @@ TEST_F(BatchSave, ResultsKeepTheInputsExifAndProfile) {
     }
     logictest::makeImage(m_folder.path("plain.jpg"), "-size 64x48 gradient:red-blue");
 
-    auto failed = std::make_shared<std::vector<std::string>>();
+    auto failed = std::make_shared<std::vector<FailedSave>>();
     auto progress = std::make_shared<RecordingProgress>();
     progress->AddCurrentProgress(0.25);  // save-all's own first step
     const std::vector<std::string> files = {m_folder.path("a.jpg"), m_folder.path("b.tif"),
@@ -198,7 +207,7 @@ TEST_F(BatchSave, OptionsFromTheSourceFileOverrideTheUsersChoices) {
         options.tiffCompression = 0;
         options.jpegQuality = 95;
         options.optionsFromExif = fromExif;
-        auto failed = std::make_shared<std::vector<std::string>>();
+        auto failed = std::make_shared<std::vector<FailedSave>>();
         auto progress = std::make_shared<RecordingProgress>();
         progress->AddCurrentProgress(1.0 / 3.0);
         m_engine->requestToSaveBatchImages(progress, options, {tiff, jpeg},
@@ -224,7 +233,7 @@ TEST_F(BatchSave, TheCallerMayStopWaiting) {
     // The caller drops its list and its progress at once; the task keeps what it
     // needs and the engine's shutdown still joins it cleanly.
     {
-        auto failed = std::make_shared<std::vector<std::string>>();
+        auto failed = std::make_shared<std::vector<FailedSave>>();
         std::vector<Qel::Dictionary> trees(3);
         IImageContainer::SaveOptions options;
         options.jpegQuality = 50;

@@ -363,12 +363,12 @@ TEST_F(Engine, EveryWaiterIsReleasedOnFailure) {
 
     // The batch of mismatched lists.
     auto batch = std::make_shared<Qel::Progress>();
-    auto failed = std::make_shared<std::vector<std::string>>();
+    auto failed = std::make_shared<std::vector<FailedSave>>();
     m_engine->requestToSaveBatchImages(batch, {}, {"a.jpg", "b.jpg"}, {Qel::Dictionary()}, "",
                                        failed, "Saving %* of %*");
     EXPECT_FALSE(logictest::waitForProgress(*batch));
     m_context.drain();
-    EXPECT_EQ(*failed, (std::vector<std::string>{"a.jpg", "b.jpg"}));
+    EXPECT_EQ(logictest::pathsOf(*failed), (std::vector<std::string>{"a.jpg", "b.jpg"}));
 }
 
 TEST_F(Engine, SecondSaveWithoutNewRenderIsRefused) {
@@ -451,7 +451,7 @@ TEST_F(Engine, AnEngineKeptPastTheFacadeRefusesEveryCall) {
     auto result = std::make_shared<Qel::Progress>();
     engine->prepareResultImage(result);
     auto batch = std::make_shared<Qel::Progress>();
-    auto failed = std::make_shared<std::vector<std::string>>();
+    auto failed = std::make_shared<std::vector<FailedSave>>();
     const std::string path = m_folder.path("never.jpg");
     engine->requestToSaveBatchImages(batch, IImageContainer::SaveOptions(), {path},
                                      {Qel::Dictionary()}, "", failed, "Saving %* of %*");
@@ -462,7 +462,7 @@ TEST_F(Engine, AnEngineKeptPastTheFacadeRefusesEveryCall) {
     EXPECT_TRUE(input->TestCancel());
     EXPECT_TRUE(result->TestCancel());
     EXPECT_TRUE(batch->TestCancel());
-    EXPECT_EQ(*failed, std::vector<std::string>{path});
+    EXPECT_EQ(logictest::pathsOf(*failed), std::vector<std::string>{path});
     EXPECT_FALSE(colorDelivered);
     EXPECT_FALSE(std::filesystem::exists(path));
     for (const char* call :

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -232,13 +233,17 @@ TEST_F(Container, FilesThatWouldLosePagesOrAlphaAreNotReplaced) {
         if (*c.magick != 0) logictest::makeImage(target, c.magick);
         if (!c.pages.empty()) logictest::writeRgbTiffPages(target, c.pages);
         const auto before = fileBytes(target);
-        const std::string loss = m_container->replacementLoss(target);
+        const std::string loss = m_container->replacementLoss(target).text();
         EXPECT_EQ(loss.rfind(c.loss, 0), 0U) << loss;
         EXPECT_EQ(loss.empty(), *c.loss == 0) << loss;
         resultFromInput(false);
         Qel::Progress plain;
         LogCapture log;
-        EXPECT_EQ(m_container->saveImage(target, {}, plain, {}), loss.empty());
+        SaveFailure failure;
+        EXPECT_EQ(m_container->saveImage(target, {}, plain, {}, &failure), loss.empty());
+        EXPECT_EQ(failure.reason,
+                  loss.empty() ? SaveFailure::Reason::None : SaveFailure::Reason::WouldLose);
+        EXPECT_EQ(failure.loss.text(), loss);
         resultFromInput(false);
         Qel::Progress nonDestructive;
         EXPECT_EQ(m_container->saveNondestrImage(target, "Palvex", {}, {}, nonDestructive),
@@ -279,7 +284,12 @@ TEST_F(Container, FailedSaveKeepsTheResultForAnotherAttempt) {
     load(logictest::samplePath("coffee.jpg"));
     resultFromInput(false);
     Qel::Progress failed;
-    EXPECT_FALSE(m_container->saveImage(m_folder.path("no/such/folder/out.jpg"), {}, failed, {}));
+    SaveFailure failure;
+    EXPECT_FALSE(
+        m_container->saveImage(m_folder.path("no/such/folder/out.jpg"), {}, failed, {}, &failure));
+    // The system's own reason, without the names of the files the save tried.
+    EXPECT_EQ(failure.reason, SaveFailure::Reason::NotWritten);
+    EXPECT_EQ(failure.message, std::strerror(ENOENT));
     Qel::Progress retry;
     EXPECT_TRUE(m_container->saveImage(m_folder.path("out.jpg"), {}, retry, {}));
     EXPECT_EQ(m_folder.entries(), std::vector<std::string>{"out.jpg"});

@@ -170,4 +170,10 @@ std::string samplePath(const std::string& name) {
     return std::string(KAV_SAMPLES_DIR) + "/" + name;
 }
 
+std::vector<std::string> pathsOf(const std::vector<kav::plugin::logic::FailedSave>& failed) {
+    std::vector<std::string> paths;
+    for (const kav::plugin::logic::FailedSave& file : failed) paths.push_back(file.path);
+    return paths;
+}
+
 }  // namespace logictest

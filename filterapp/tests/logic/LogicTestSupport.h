@@ -17,6 +17,7 @@
 #include "logic/IContext.h"
 #include "logic/ProcessingResults.h"
 #include "logic/RecordAccess.h"
+#include "logic/SaveFailure.h"
 #include "qelframework/Progress.h"
 
 namespace logictest {
@@ -85,5 +86,8 @@ kav::plugin::logic::RecordAccess testRecordAccess();
 void makeImage(const std::string& path, const std::string& magickArguments);
 
 std::string samplePath(const std::string& name);
+
+// The paths of the files a batch did not save, in its order.
+std::vector<std::string> pathsOf(const std::vector<kav::plugin::logic::FailedSave>& failed);
 
 }  // namespace logictest

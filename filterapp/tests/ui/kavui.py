@@ -261,10 +261,11 @@ class Program:
     """The program in a temporary HOME and XDG folders on `display`, its output in `log_path`.
 
     With `home` given the program runs in that folder, which the caller keeps and removes, so
-    that a second run finds what the first one stored."""
+    that a second run finds what the first one stored. With `cwd` given it starts in that working
+    folder."""
 
     def __init__(self, executable, display, log_path, arguments=(), test_option=True, home=None,
-                 launcher=None):
+                 launcher=None, cwd=None):
         self.own_home = home is None
         self.home = tempfile.mkdtemp(prefix="kavui-") if self.own_home else home
         environment = dict(os.environ)
@@ -284,7 +285,7 @@ class Program:
         self.log.write(("$ " + " ".join(command) + "\n").encode())
         self.log.flush()
         self.process = subprocess.Popen(command, env=environment, stdout=self.log,
-                                        stderr=subprocess.STDOUT)
+                                        stderr=subprocess.STDOUT, cwd=cwd)
 
     def wait(self, time_limit):
         """The exit status; kills the program and raises once `time_limit` has passed."""
@@ -319,7 +320,7 @@ class Session:
     width and height."""
 
     def __init__(self, executable, log_path, arguments=(), start_limit=120, home=None,
-                 launcher=None, screenshots=None, window_manager=False, screen=SCREEN):
+                 launcher=None, screenshots=None, window_manager=False, screen=SCREEN, cwd=None):
         # The port is fixed: a program of another run still serving on it would answer in
         # place of this one.
         wait_until(lambda: not port_listeners(), f"port {PORT} stayed taken", start_limit, 0.5)
@@ -327,7 +328,7 @@ class Session:
         self.display = VirtualDisplay(screen, window_manager=window_manager)
         try:
             self.program = Program(executable, self.display.name, log_path, arguments, home=home,
-                                   launcher=launcher)
+                                   launcher=launcher, cwd=cwd)
             self._wait_for_port(start_limit)
         except BaseException:
             self.close()

@@ -298,6 +298,66 @@ private Q_SLOTS:
         QCOMPARE(controller->isQueueEmpty(), !next.isEmpty());
     }
 
+    // A popup silenced with "Do not show again" takes its copies queued behind it along: each
+    // gets the answer remembered, as a copy queued after the choice would, and the popups of
+    // other keys keep their places. Left otherwise, nothing queued changes.
+    void silencingDropsQueuedCopies_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<bool>("ticked");
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<QStringList>("shownAfter");
+        QTest::addColumn<QVariant>("stored");
+        const QStringList others{QStringLiteral("other"), QStringLiteral("plain")};
+        const QStringList all{QStringLiteral("other"), QStringLiteral("notice 2"),
+                              QStringLiteral("plain")};
+        QTest::newRow("OK, ticked")
+            << 0 << true << QStringList{QStringLiteral("notice 1"), QStringLiteral("notice 2")}
+            << others << QVariant(false);
+        QTest::newRow("alternative, ticked") << 1 << true
+                                             << QStringList{QStringLiteral("notice 1 alternative"),
+                                                            QStringLiteral("notice 2 alternative")}
+                                             << others << QVariant(QStringLiteral("alternative"));
+        QTest::newRow("OK, unticked")
+            << 0 << false << QStringList{QStringLiteral("notice 1")} << all << QVariant(true);
+        QTest::newRow("closed, ticked") << -1 << true << QStringList() << all << QVariant();
+    }
+
+    void silencingDropsQueuedCopies() {
+        QFETCH(int, button);
+        QFETCH(bool, ticked);
+        QFETCH(QStringList, answers);
+        QFETCH(QStringList, shownAfter);
+        QFETCH(QVariant, stored);
+        const QString key = QStringLiteral("showJpegOrTiff");
+        QStringList given;
+        const auto notice = [&given](const QString& title, const QString& showAgainKey) {
+            PopupContent content(
+                PopupContent::SHOW_AGAIN_POPUP, title, QStringLiteral("?"), showAgainKey,
+                {QStringLiteral("OK"), QStringLiteral("Other")},
+                [&given, title](const PopupInfo&) { given << title; }, QString(), false);
+            content.alternativeCallback = [&given, title](const PopupInfo&) {
+                given << title + QStringLiteral(" alternative");
+            };
+            return content;
+        };
+        controller->displayPopup(notice(QStringLiteral("notice 1"), key));
+        controller->displayPopup(notice(QStringLiteral("other"), QStringLiteral("showOther")));
+        controller->displayPopup(notice(QStringLiteral("notice 2"), key));
+        controller->displayPopup(notice(QStringLiteral("plain"), QString()));
+
+        controller->close(ticked, static_cast<PopupController::PopupButtonRoles>(button));
+        QCOMPARE(given, answers);
+        QCOMPARE(store->value(key), stored);
+        QStringList shown;
+        while (!controller->isQueueEmpty()) {
+            QVERIFY(controller->isVisible());
+            shown << controller->getContent().title;
+            controller->close(false, PopupController::CLOSE_BUTTON);
+        }
+        QCOMPARE(shown, shownAfter);
+        QCOMPARE(store->value(key), stored);
+    }
+
     // A link that no program opens (none is set up for this scheme) brings a notice with its
     // address in front of the popup shown, which comes back once the notice is closed.
     void linkThatCannotOpenSaysSoInFront() {

@@ -2,6 +2,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <set>
@@ -117,24 +118,38 @@ TEST_F(AtomicFileTest, AWriterThatFailsOrThrowsLeavesTheTargetAndNoOtherFile) {
     EXPECT_EQ(entries(), std::set<std::string>{"a.txt"});
 }
 
+// Each with the system's error number where the system refused (0 where it did not), so that a
+// caller can give the system's reason alone.
 TEST_F(AtomicFileTest, WhatCannotBeReplacedIsReportedWithItsPath) {
     std::filesystem::create_directory(at("folder"));
+    writeFile(at("plain"), "a file, not a folder");
     struct Case {
         std::string target;
         std::string expected;
+        int systemError;
     };
     for (const Case& c :
-         {Case{at("folder"), "Cannot replace \"" + at("folder") + "\": not a regular file"},
-          Case{at("missing/file"), "Cannot create a file beside " + at("missing/file") + " as \"" +
-                                       at("missing/.kav-")}}) {
+         {Case{at("folder"), "Cannot replace \"" + at("folder") + "\": not a regular file", 0},
+          Case{at("missing/file"),
+               "Cannot create a file beside " + at("missing/file") + " as \"" + at("missing/.kav-"),
+               ENOENT},
+          Case{at("plain/file"), "Cannot read the state of \"" + at("plain/file") + "\"",
+               ENOTDIR}}) {
         SCOPED_TRACE(c.target);
         bool called = false;
-        const std::string message = failure(
-            [&] { replaceFile(c.target, [&](const std::string&) { return called = true; }); });
+        int systemError = -1;
+        std::string message;
+        try {
+            replaceFile(c.target, [&](const std::string&) { return called = true; });
+        } catch (const FSException& e) {
+            message = e.what();
+            systemError = e.systemError();
+        }
         EXPECT_EQ(message.substr(0, c.expected.size()), c.expected) << message;
+        EXPECT_EQ(systemError, c.systemError) << message;
         EXPECT_FALSE(called);
     }
-    EXPECT_EQ(entries(), std::set<std::string>{"folder"});
+    EXPECT_EQ(entries(), (std::set<std::string>{"folder", "plain"}));
 }
 
 // A target that is a symbolic link stays a link: the file it leads to, through a chain of links
