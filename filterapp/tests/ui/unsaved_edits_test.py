@@ -408,7 +408,7 @@ class UnsavedEditsTest(unittest.TestCase):
         # A listed file is asked about before it is written over, and that very file is written.
         s.activate()
         s.keyClick(WINDOW, "S", "ctrl+shift")
-        s.mouseDoubleClick(SAVE_WINDOW + "/saveFolderEntry_a\ufffdb", 5, 5, "left")
+        # The window opens in the folder saved into last.
         s.wait_shown(entry)
         s.mouseClick(entry, 5, 5, "left")
         s.wait_for_property(NAME_FIELD, "text", "old\ufffd.jpg")
