@@ -1,19 +1,24 @@
 #include "image/SaveAsGuard.h"
 
-#include <QFileInfo>
 #include <QPointer>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <filesystem>
+#include <system_error>
 
 #include "image/FilesNavigator.h"
 #include "image/ImageContainerUIController.h"
 #include "image/SaveFileName.h"
+#include "platform/LocalFileUrl.h"
 #include "window/PopupController.h"
 
 namespace ui::image {
 
 SaveAsGuard::SaveAsGuard(ImageContainerUIController& container, QObject* parent)
-    : QObject(parent), files(container) {
+    : QObject(parent),
+      files(container),
+      entries({QStringLiteral(".jpg"), QStringLiteral(".jpeg"), QStringLiteral(".jpe"),
+               QStringLiteral(".tif"), QStringLiteral(".tiff")}) {
     connect(&files, &ImageContainerUIController::imageSavedTo, this, &SaveAsGuard::saved);
 }
 
@@ -22,7 +27,8 @@ void SaveAsGuard::registerProperties(QQmlEngine& engine, const QString& name) {
 }
 
 void SaveAsGuard::saveAs(const QUrl& url) {
-    if (!QFileInfo::exists(url.toLocalFile())) {
+    std::error_code error;
+    if (!std::filesystem::exists(platform::localFilePath(url), error)) {
         save(url);
         return;
     }
@@ -70,8 +76,16 @@ QUrl SaveAsGuard::fileUrl(const QUrl& folder, const QString& name, bool tiff) co
     return saveFileUrl(folder, name, tiff);
 }
 
+bool SaveAsGuard::namesOtherFileType(const QString& name) const {
+    return image::namesOtherFileType(name);
+}
+
 QString SaveAsGuard::suggestedName(const QUrl& file) const { return suggestedSaveName(file); }
 
-QString SaveAsGuard::folderPath(const QUrl& folder) const { return folder.toLocalFile(); }
+QString SaveAsGuard::folderPath(const QUrl& folder) const {
+    return QString::fromStdString(platform::localFilePath(folder));
+}
+
+QObject* SaveAsGuard::folderEntries() { return &entries; }
 
 }  // namespace ui::image

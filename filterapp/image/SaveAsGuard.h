@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QUrl>
 
+#include "common/FolderEntriesModel.h"
+
 class QQmlEngine;
 
 namespace ui::image {
@@ -17,6 +19,9 @@ class ImageContainerUIController;
 // starts in next. GUI thread only.
 class SaveAsGuard : public QObject {
     Q_OBJECT
+    // The entries of the folder the program's save dialog shows: its subfolders and its JPEG and
+    // TIFF files (common/FolderEntriesModel.h).
+    Q_PROPERTY(QObject* folderEntries READ folderEntries CONSTANT)
 public:
     explicit SaveAsGuard(ImageContainerUIController& files, QObject* parent = nullptr);
 
@@ -31,10 +36,14 @@ public:
 
     // The file named by a save dialog's name field: see saveFileUrl.
     Q_INVOKABLE QUrl fileUrl(const QUrl& folder, const QString& name, bool tiff) const;
+    // Whether the name typed ends in another type's extension: see namesOtherFileType.
+    Q_INVOKABLE bool namesOtherFileType(const QString& name) const;
     // The name a save dialog offers for a copy of `file`: see suggestedSaveName.
     Q_INVOKABLE QString suggestedName(const QUrl& file) const;
     // The folder at `folder` as its local path, for a dialog to show.
     Q_INVOKABLE QString folderPath(const QUrl& folder) const;
+
+    QObject* folderEntries();
 
 Q_SIGNALS:
     // The user chose not to replace the file: the dialog opens again for another name.
@@ -49,6 +58,7 @@ private:
     ImageContainerUIController& files;
     // The file of the save started last, until it is written.
     QUrl pendingSave;
+    common::FolderEntriesModel entries;
 };
 
 }  // namespace ui::image

@@ -106,6 +106,11 @@ QtObject {
         readonly property int height: geometry.scaled(300)
     }
 
+    readonly property QtObject saveWindow: QtObject {
+        readonly property int width: geometry.scaled(560)
+        readonly property int height: geometry.scaled(420)
+    }
+
     readonly property QtObject aboutWindow: QtObject {
         readonly property int width: geometry.scaled(520)
         readonly property int height: geometry.scaled(340)

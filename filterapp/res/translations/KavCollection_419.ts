@@ -1185,6 +1185,10 @@
         <translation>Imagen TIFF (*.tif *.tiff)</translation>
     </message>
     <message>
+        <source>%1 cannot be saved: only JPEG (.jpg, .jpeg) and TIFF (.tif, .tiff) images can. Change the extension, or remove it to save as the file type chosen.</source>
+        <translation>No se puede guardar %1: solo se pueden guardar imágenes JPEG (.jpg, .jpeg) y TIFF (.tif, .tiff). Cambia la extensión o quítala para guardar con el tipo de archivo elegido.</translation>
+    </message>
+    <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>

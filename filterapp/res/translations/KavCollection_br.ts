@@ -1185,6 +1185,10 @@
         <translation>Imagem TIFF (*.tif *.tiff)</translation>
     </message>
     <message>
+        <source>%1 cannot be saved: only JPEG (.jpg, .jpeg) and TIFF (.tif, .tiff) images can. Change the extension, or remove it to save as the file type chosen.</source>
+        <translation>Não é possível salvar %1: só é possível salvar imagens JPEG (.jpg, .jpeg) e TIFF (.tif, .tiff). Altere a extensão ou remova-a para salvar no tipo de arquivo escolhido.</translation>
+    </message>
+    <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>

@@ -1185,6 +1185,10 @@
         <translation>TIFF 图像 (*.tif *.tiff)</translation>
     </message>
     <message>
+        <source>%1 cannot be saved: only JPEG (.jpg, .jpeg) and TIFF (.tif, .tiff) images can. Change the extension, or remove it to save as the file type chosen.</source>
+        <translation>无法保存 %1：只能保存 JPEG (.jpg, .jpeg) 和 TIFF (.tif, .tiff) 图像。请更改扩展名，或删除扩展名以按所选文件类型保存。</translation>
+    </message>
+    <message>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>

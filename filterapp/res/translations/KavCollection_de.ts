@@ -1185,6 +1185,10 @@
         <translation>TIFF-Bild (*.tif *.tiff)</translation>
     </message>
     <message>
+        <source>%1 cannot be saved: only JPEG (.jpg, .jpeg) and TIFF (.tif, .tiff) images can. Change the extension, or remove it to save as the file type chosen.</source>
+        <translation>%1 kann nicht gespeichert werden: Nur JPEG- (.jpg, .jpeg) und TIFF-Bilder (.tif, .tiff) sind möglich. Ändern Sie die Dateiendung oder entfernen Sie sie, um im gewählten Dateityp zu speichern.</translation>
+    </message>
+    <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>

@@ -1185,6 +1185,10 @@
         <translation>Image TIFF (*.tif *.tiff)</translation>
     </message>
     <message>
+        <source>%1 cannot be saved: only JPEG (.jpg, .jpeg) and TIFF (.tif, .tiff) images can. Change the extension, or remove it to save as the file type chosen.</source>
+        <translation>%1 ne peut pas être enregistré : seules les images JPEG (.jpg, .jpeg) et TIFF (.tif, .tiff) le peuvent. Changez l’extension, ou supprimez-la pour enregistrer dans le type de fichier choisi.</translation>
+    </message>
+    <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>

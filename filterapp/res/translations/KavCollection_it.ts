@@ -1185,6 +1185,10 @@
         <translation>Immagine TIFF (*.tif *.tiff)</translation>
     </message>
     <message>
+        <source>%1 cannot be saved: only JPEG (.jpg, .jpeg) and TIFF (.tif, .tiff) images can. Change the extension, or remove it to save as the file type chosen.</source>
+        <translation>Impossibile salvare %1: si possono salvare solo immagini JPEG (.jpg, .jpeg) e TIFF (.tif, .tiff). Cambia l’estensione, oppure rimuovila per salvare nel tipo di file scelto.</translation>
+    </message>
+    <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>

@@ -1185,6 +1185,10 @@
         <translation>TIFF 画像 (*.tif *.tiff)</translation>
     </message>
     <message>
+        <source>%1 cannot be saved: only JPEG (.jpg, .jpeg) and TIFF (.tif, .tiff) images can. Change the extension, or remove it to save as the file type chosen.</source>
+        <translation>%1 は保存できません: 保存できるのは JPEG (.jpg, .jpeg) と TIFF (.tif, .tiff) の画像だけです。拡張子を変更するか、拡張子を削除して選択したファイルの種類で保存してください。</translation>
+    </message>
+    <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>

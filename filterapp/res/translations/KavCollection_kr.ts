@@ -1185,6 +1185,10 @@
         <translation>TIFF 이미지 (*.tif *.tiff)</translation>
     </message>
     <message>
+        <source>%1 cannot be saved: only JPEG (.jpg, .jpeg) and TIFF (.tif, .tiff) images can. Change the extension, or remove it to save as the file type chosen.</source>
+        <translation>%1을(를) 저장할 수 없습니다: JPEG(.jpg, .jpeg) 및 TIFF(.tif, .tiff) 이미지만 저장할 수 있습니다. 확장자를 바꾸거나, 확장자를 지워 선택한 파일 형식으로 저장하세요.</translation>
+    </message>
+    <message>
         <source>Cancel</source>
         <translation>취소</translation>
     </message>

@@ -1185,6 +1185,10 @@
         <translation>TIFF-afbeelding (*.tif *.tiff)</translation>
     </message>
     <message>
+        <source>%1 cannot be saved: only JPEG (.jpg, .jpeg) and TIFF (.tif, .tiff) images can. Change the extension, or remove it to save as the file type chosen.</source>
+        <translation>%1 kan niet worden opgeslagen: alleen JPEG- (.jpg, .jpeg) en TIFF-afbeeldingen (.tif, .tiff) kunnen dat. Wijzig de extensie, of verwijder deze om op te slaan als het gekozen bestandstype.</translation>
+    </message>
+    <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>

@@ -1185,6 +1185,10 @@
         <translation>Obraz TIFF (*.tif *.tiff)</translation>
     </message>
     <message>
+        <source>%1 cannot be saved: only JPEG (.jpg, .jpeg) and TIFF (.tif, .tiff) images can. Change the extension, or remove it to save as the file type chosen.</source>
+        <translation>Nie można zapisać %1: zapisać można tylko obrazy JPEG (.jpg, .jpeg) i TIFF (.tif, .tiff). Zmień rozszerzenie lub usuń je, aby zapisać w wybranym typie pliku.</translation>
+    </message>
+    <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>

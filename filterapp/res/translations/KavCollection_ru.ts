@@ -1185,6 +1185,10 @@
         <translation>Изображение TIFF (*.tif *.tiff)</translation>
     </message>
     <message>
+        <source>%1 cannot be saved: only JPEG (.jpg, .jpeg) and TIFF (.tif, .tiff) images can. Change the extension, or remove it to save as the file type chosen.</source>
+        <translation>Невозможно сохранить %1: сохранять можно только изображения JPEG (.jpg, .jpeg) и TIFF (.tif, .tiff). Измените расширение или удалите его, чтобы сохранить в выбранном типе файла.</translation>
+    </message>
+    <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>

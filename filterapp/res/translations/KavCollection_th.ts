@@ -1185,6 +1185,10 @@
         <translation>ภาพ TIFF (*.tif *.tiff)</translation>
     </message>
     <message>
+        <source>%1 cannot be saved: only JPEG (.jpg, .jpeg) and TIFF (.tif, .tiff) images can. Change the extension, or remove it to save as the file type chosen.</source>
+        <translation>ไม่สามารถบันทึก %1 ได้: บันทึกได้เฉพาะภาพ JPEG (.jpg, .jpeg) และ TIFF (.tif, .tiff) เท่านั้น เปลี่ยนนามสกุลไฟล์ หรือลบออกเพื่อบันทึกเป็นประเภทไฟล์ที่เลือก</translation>
+    </message>
+    <message>
         <source>Cancel</source>
         <translation>ยกเลิก</translation>
     </message>

@@ -1185,6 +1185,10 @@
         <translation>TIFF görüntüsü (*.tif *.tiff)</translation>
     </message>
     <message>
+        <source>%1 cannot be saved: only JPEG (.jpg, .jpeg) and TIFF (.tif, .tiff) images can. Change the extension, or remove it to save as the file type chosen.</source>
+        <translation>%1 kaydedilemiyor: yalnızca JPEG (.jpg, .jpeg) ve TIFF (.tif, .tiff) görüntüleri kaydedilebilir. Uzantıyı değiştirin ya da seçilen dosya türünde kaydetmek için kaldırın.</translation>
+    </message>
+    <message>
         <source>Cancel</source>
         <translation>İptal</translation>
     </message>

@@ -1185,6 +1185,10 @@
         <translation>TIFF 影像 (*.tif *.tiff)</translation>
     </message>
     <message>
+        <source>%1 cannot be saved: only JPEG (.jpg, .jpeg) and TIFF (.tif, .tiff) images can. Change the extension, or remove it to save as the file type chosen.</source>
+        <translation>無法儲存 %1：只能儲存 JPEG (.jpg, .jpeg) 與 TIFF (.tif, .tiff) 影像。請變更副檔名，或移除副檔名以所選的檔案類型儲存。</translation>
+    </message>
+    <message>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>

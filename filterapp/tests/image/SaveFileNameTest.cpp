@@ -1,9 +1,11 @@
 // The file a save dialog's name field names: a bare name in the folder shown, a full path as it
-// is, the chosen type's extension added to a name without a JPEG or TIFF one; the name offered.
+// is, the chosen type's extension added to a name without one, none for a name with another
+// type's extension, every byte of a folder's name kept; the name offered.
 
 #include <QtTest>
 
 #include "image/SaveFileName.h"
+#include "platform/LocalFileUrl.h"
 
 using ui::image::saveFileUrl;
 
@@ -20,7 +22,13 @@ private Q_SLOTS:
         QTest::newRow("TIFF name, JPEG chosen")
             << "result.tiff" << false << "/pictures/result.tiff";
         QTest::newRow("upper-case extension") << "RESULT.JPE" << true << "/pictures/RESULT.JPE";
-        QTest::newRow("other extension") << "result.png" << false << "/pictures/result.png.jpg";
+        QTest::newRow("other type's extension") << "result.png" << false << "";
+        QTest::newRow("other type's extension, upper case") << "result.PDF" << true << "";
+        QTest::newRow("the folder itself") << "." << true << "";
+        QTest::newRow("the folder above") << "sub/.." << false << "";
+        QTest::newRow("a folder's path") << "/elsewhere/" << true << "";
+        QTest::newRow("number after a dot")
+            << "holiday.2024" << true << "/pictures/holiday.2024.tif";
         QTest::newRow("dots in the name") << "a.b" << true << "/pictures/a.b.tif";
         QTest::newRow("full path") << "/elsewhere/out.tif" << false << "/elsewhere/out.tif";
         QTest::newRow("full path without extension")
@@ -34,7 +42,38 @@ private Q_SLOTS:
         QFETCH(bool, tiff);
         QFETCH(QString, expected);
         QCOMPARE(saveFileUrl(QUrl::fromLocalFile("/pictures"), name, tiff),
-                 QUrl::fromLocalFile(expected));
+                 expected.isEmpty() ? QUrl() : QUrl::fromLocalFile(expected));
+    }
+
+    void tellsNamesOfOtherTypes_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("other");
+        QTest::newRow("PNG") << "wrong.png" << true;
+        QTest::newRow("PDF, upper case") << "WRONG.PDF" << true;
+        QTest::newRow("full path") << "/elsewhere/wrong.gif" << true;
+        QTest::newRow("spaces around") << " wrong.png " << true;
+        QTest::newRow("JPEG") << "right.jpeg" << false;
+        QTest::newRow("TIFF, upper case") << "RIGHT.TIF" << false;
+        QTest::newRow("no extension") << "right" << false;
+        QTest::newRow("number after a dot") << "holiday.2024" << false;
+        QTest::newRow("a folder's extension") << "/elsewhere/folder.png/right" << false;
+    }
+
+    void tellsNamesOfOtherTypes() {
+        QFETCH(QString, name);
+        QFETCH(bool, other);
+        QCOMPARE(ui::image::namesOtherFileType(name), other);
+    }
+
+    void keepsEveryByteOfTheFolder() {
+        const QByteArray folder(
+            "/pictures/a\xe9"
+            "b");
+        const QUrl url = saveFileUrl(ui::platform::localFileUrl(folder), "result", true);
+        QCOMPARE(ui::platform::localFilePath(url), (folder + "/result.tif").toStdString());
+        const QUrl cleaned =
+            saveFileUrl(ui::platform::localFileUrl(folder), "sub/../out.jpg", true);
+        QCOMPARE(ui::platform::localFilePath(cleaned), (folder + "/out.jpg").toStdString());
     }
 
     void emptyNameNamesNoFile() {

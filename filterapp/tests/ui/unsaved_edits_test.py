@@ -4,16 +4,24 @@ does what it says (Cancel and Escape keep the window and the history, Don't Save
 Save and Save All write the files, checked with ImageMagick, then open or end), it is asked every
 time (no "Do not show again", and an answer silenced by an older version is not given), a save
 that fails brings it again, and nothing is asked when nothing is unsaved. The save dialog
-offers the image's name in its folder and adds the chosen type's extension to a bare name. Save
-As asks once before it writes over a file, and a file written over that is open in another slot
+offers the image's name in its folder, selected, and adds the chosen type's extension to a bare
+name; it refuses a name with another type's extension with a message, lists and saves into a
+folder whose name is not UTF-8, survives fast navigation while every processor is busy, and keeps
+its controls whole at its smallest size at a scaling of 2. Save As asks once before it writes
+over a file, and a file written over that is open in another slot
 starts afresh there. Reset to Defaults brings a silenced notice back. Screenshots of the popups go to
 <screenshots>/<program>/unsaved/."""
 
 import hashlib
 import os
 import shutil
+import subprocess
+import sys
 import tempfile
+import time
 import unittest
+import unittest.mock
+import urllib.parse
 import xmlrpc.client
 
 import kavui
@@ -304,6 +312,181 @@ class UnsavedEditsTest(unittest.TestCase):
         can act again."""
         s.wait_shown(WINDOW + "/ProgressPopup", shown=False)
         s.wait_for_property(WINDOW + "/saveAction", "enabled", True)
+
+    def test_save_dialog_survives_fast_folder_navigation(self):
+        # Into two nested folders and up again, a click about every 0.3 s, while every processor
+        # is busy: a folder is often chosen before the list of the one before has been read.
+        sub1 = os.path.join(self.folder, "sub1")
+        os.makedirs(os.path.join(sub1, "deeper"))
+        s = self.start("save-dialog-navigation", self.first)
+        s.keyClick(WINDOW, "S", "ctrl+shift")
+        s.wait_shown(SAVE_WINDOW + "/saveFolderEntry_sub1")
+        s.shot("save-dialog-navigation-1-shown", SAVE_WINDOW)
+        busy = [subprocess.Popen([sys.executable, "-c", "while True: pass"])
+                for _ in range(os.cpu_count())]
+
+        def stop_busy():
+            for process in busy:
+                process.kill()
+                process.wait()
+        self.addCleanup(stop_busy)
+        # The list's first row is sub1/ in the image's folder and deeper/ in sub1: the clicks do
+        # not wait for the list to show them.
+        listing, up = SAVE_WINDOW + "/saveFolderList", SAVE_WINDOW + "/saveFolderUpButton"
+        try:
+            for _ in range(40):
+                for _ in range(2):
+                    s.mouseDoubleClick(listing, 10, 10, "left")
+                    time.sleep(0.3)
+                for _ in range(2):
+                    s.mouseClick(up, 5, 5, "left")
+                    time.sleep(0.3)
+        except (OSError, xmlrpc.client.Error):
+            # The program ended: its status and the end of its log say why.
+            s.program.process.wait(60)
+        stop_busy()
+        self.assertIsNone(s.program.process.poll(), s.program.log_text()[-3000:])
+        s.wait_for_property(SAVE_WINDOW + "/saveFolderLabel", "text", self.folder)
+        s.wait_shown(SAVE_WINDOW + "/saveFolderEntry_sub1")
+        s.shot("save-dialog-navigation-2-back", SAVE_WINDOW)
+        self.assertEqual(s.qmlWarnings(), [])
+        self.assertEqual(s.quit(0), 0)
+
+    def test_save_dialog_refuses_another_types_extension(self):
+        s = self.start("save-dialog-type", self.first)
+        s.keyClick(WINDOW, "S", "ctrl+shift")
+        s.wait_shown(NAME_FIELD)
+        s.choose_row(SAVE_WINDOW + "/saveTypeBox", 1)
+        message = SAVE_WINDOW + "/saveTypeMessage"
+        self.assertFalse(s.existsAndVisible(message))
+        # Enter and Save each keep the window open with a message naming the types offered;
+        # nothing is written.
+        for name, press in (("wrong.png", lambda: s.keyClick(NAME_FIELD, "Return", "")),
+                            ("Wrong.PDF", lambda: s.mouseClick(SAVE_WINDOW + "/saveButton", 5, 5,
+                                                                "left"))):
+            s.replace_text(NAME_FIELD, name)
+            press()
+            s.wait_shown(message)
+            text = s.getProperty(message, "text")
+            for part in (name, "JPEG", "TIFF"):
+                self.assertIn(part, text)
+            s.shot("save-dialog-type-refused-" + name, SAVE_WINDOW)
+            self.assertTrue(s.existsAndVisible(SAVE_WINDOW))
+            self.assertFalse(s.existsAndVisible(POPUP))
+        written = [name for name in os.listdir(self.folder) if name.lower().startswith("wrong")]
+        self.assertEqual(written, [])
+        # Typing another name clears the message; a name with a dot that names no type saves as
+        # the type chosen.
+        s.replace_text(NAME_FIELD, "holiday.2024")
+        s.wait_shown(message, shown=False)
+        s.keyClick(NAME_FIELD, "Return", "")
+        s.wait_shown(SAVE_WINDOW, shown=False)
+        result = os.path.join(self.folder, "holiday.2024.tif")
+        s.wait_saved(result, None)
+        self.assertEqual(kavui.output_of("identify", "-format", "%m", result), "TIFF")
+        self.assertEqual(s.qmlWarnings(), [])
+        self.assertEqual(s.quit(0), 0)
+
+    def test_save_dialog_in_a_folder_named_in_another_encoding(self):
+        # A folder whose name is Latin-1, as an older system wrote it: not UTF-8.
+        folder = os.path.join(os.fsencode(self.folder), b"a\xe9b")
+        os.makedirs(os.path.join(folder, b"inner"))
+        # A file named in the same encoding: shown with a replacement character, which names
+        # another file.
+        existing = shutil.copy(ARGUMENTS.sample, os.path.join(folder, b"old\xe9.jpg"))
+        entry = SAVE_WINDOW + "/saveFolderEntry_old\ufffd.jpg"
+        s = self.start("save-dialog-encoding", self.first)
+        s.keyClick(WINDOW, "S", "ctrl+shift")
+        # Into that folder from the image's own, by its entry.
+        s.wait_shown(SAVE_WINDOW + "/saveFolderEntry_a\ufffdb")
+        s.mouseDoubleClick(SAVE_WINDOW + "/saveFolderEntry_a\ufffdb", 5, 5, "left")
+        # The folder's subfolder and images are listed.
+        s.wait_shown(entry)
+        s.wait_shown(SAVE_WINDOW + "/saveFolderEntry_inner")
+        s.shot("save-dialog-encoding-1-listed", SAVE_WINDOW)
+        # A bare name is written into that very folder.
+        s.choose_row(SAVE_WINDOW + "/saveTypeBox", 1)
+        s.replace_text(NAME_FIELD, "result")
+        s.keyClick(NAME_FIELD, "Return", "")
+        s.wait_shown(SAVE_WINDOW, shown=False)
+        result = os.path.join(folder, b"result.tif")
+        s.wait_saved(result, None)
+        self.assertIn("TIFF Directory", kavui.output_of("tiffinfo", os.fsdecode(result)))
+        # A listed file is asked about before it is written over, and that very file is written.
+        s.activate()
+        s.keyClick(WINDOW, "S", "ctrl+shift")
+        # The window opens in the folder saved into last.
+        s.wait_shown(entry)
+        s.mouseClick(entry, 5, 5, "left")
+        s.wait_for_property(NAME_FIELD, "text", "old\ufffd.jpg")
+        written = os.stat(existing).st_mtime_ns
+        s.mouseClick(SAVE_WINDOW + "/saveButton", 5, 5, "left")
+        self.assertIn("already exists", self.replace_question(s, "save-dialog-encoding-2-replace"))
+        self.answer(s, SAVE)
+        s.wait_saved(existing, written)
+        self.assert_written(os.fsdecode(existing), written)
+        self.assertEqual(sorted(os.listdir(folder)),
+                         [b"inner", b"old\xe9.jpg", b"result.tif"])
+        self.assertEqual(s.qmlWarnings(), [])
+        self.assertEqual(s.quit(0), 0)
+
+    def test_save_dialog_at_scaling_two_and_its_smallest_size(self):
+        for name in ("beta", "Alpha", "gamma", "Delta"):
+            os.makedirs(os.path.join(self.folder, name))
+        # 128 dots per inch: the program's scaling of 2.
+        with unittest.mock.patch.dict(os.environ, {"QT_FONT_DPI": "128"}):
+            s = kavui.Session(ARGUMENTS.program,
+                              os.path.join(ARGUMENTS.logs,
+                                           "%s-unsaved-save-dialog-size.log" % ARGUMENTS.name),
+                              [self.first], home=self.home, screenshots=self.shots)
+        self.addCleanup(s.close)
+        s.wait_for_property(PREVIEW, "rendered", True)
+        s.confirm_popup()
+        s.wait_for_property(WINDOW + "/saveAction", "enabled", True)
+        s.keyClick(WINDOW, "S", "ctrl+shift")
+        s.wait_shown(SAVE_WINDOW + "/saveFolderEntry_gamma")
+        # Folders in the order desktop windows give them, letter case ignored.
+        tops = [s.scene_rect(SAVE_WINDOW + "/saveFolderEntry_" + name)[1]
+                for name in ("Alpha", "beta", "Delta", "gamma")]
+        self.assertEqual(tops, sorted(tops))
+        # The name is selected: typing replaces it.
+        s.wait_for_property(NAME_FIELD, "selectedText", "coffee")
+        s.shot("save-dialog-size-1-opened", SAVE_WINDOW)
+        opened = (s.getProperty(SAVE_WINDOW, "width"), s.getProperty(SAVE_WINDOW, "height"))
+        self.assert_controls_whole(s)
+        # At its least size, which a window manager keeps it from going below, every control is
+        # whole.
+        least = (s.getProperty(SAVE_WINDOW, "minimumWidth"),
+                 s.getProperty(SAVE_WINDOW, "minimumHeight"))
+        self.assertTrue(least[0] < opened[0] and least[1] < opened[1], (least, opened))
+        s.setProperty(SAVE_WINDOW, "width", least[0])
+        s.setProperty(SAVE_WINDOW, "height", least[1])
+        s.wait_for_property(SAVE_WINDOW, "width", least[0])
+        s.wait_for_property(SAVE_WINDOW, "height", least[1])
+        s.shot("save-dialog-size-2-smallest", SAVE_WINDOW)
+        self.assert_controls_whole(s)
+        s.inputText(NAME_FIELD, "typed")
+        s.wait_for_property(NAME_FIELD, "text", "typed")
+        self.assertEqual(s.qmlWarnings(), [])
+        self.assertEqual(s.quit(0), 0)
+
+    def assert_controls_whole(self, s):
+        """Each control of the save window lies whole inside it; the list has room for a
+        row."""
+        width, height = s.getProperty(SAVE_WINDOW, "width"), s.getProperty(SAVE_WINDOW, "height")
+        for name in ("saveFolderUpButton", "saveFolderList", "saveNameField", "saveTypeBox",
+                     "saveCancelButton", "saveButton"):
+            x, y, w, h = s.scene_rect(SAVE_WINDOW + "/" + name)
+            self.assertTrue(0 <= x and x + w <= width and 0 <= y and y + h <= height,
+                            f"{name} at {(x, y, w, h)} in {width} x {height}")
+        for name in ("saveFolderUpButton", "saveNameField", "saveCancelButton", "saveButton"):
+            path = SAVE_WINDOW + "/" + name
+            self.assertGreaterEqual(s.getProperty(path, "width"),
+                                    s.getProperty(path, "implicitWidth"), name)
+            self.assertGreaterEqual(s.getProperty(path, "height"),
+                                    s.getProperty(path, "implicitHeight"), name)
+        entry = s.scene_rect(SAVE_WINDOW + "/saveFolderEntry_Alpha")
+        self.assertGreaterEqual(s.scene_rect(SAVE_WINDOW + "/saveFolderList")[3], entry[3])
 
     def replace_question(self, s, shot):
         """Waits for the question before a file is written over; its text."""

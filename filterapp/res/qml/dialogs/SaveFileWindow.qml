@@ -2,26 +2,43 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import QtQuick.Window 2.15
-import Qt.labs.folderlistmodel 2.15
 import Geometry 1.0
 import "../widgets"
 
 // The save dialog shown where the desktop offers none: the folder's images and subfolders, a
 // name field (a listed file's click puts its name there; a full path may be typed as well), the
 // file type, Save and Cancel. Enter saves, Escape cancels. `accepted` comes with `fileUrl`, the
-// file chosen; the name's own JPEG or TIFF extension wins over the type chosen.
+// file chosen; the name's own JPEG or TIFF extension wins over the type chosen, and a name with
+// another type's extension is refused with a message. The name is selected when the window opens,
+// so that typing replaces it.
 Window {
     id: window
     objectName: "SaveFileWindow"
 
-    property alias folder: folderModel.folder
+    // The folder listed, as a file URL that keeps every byte of its path.
+    property url folder
     property alias fileName: nameField.text
-    readonly property url fileUrl: SaveAsGuard.fileUrl(folder, nameField.text,
-                                                       typeBox.currentIndex === 1)
+    // A listed file clicked is named by its own URL while the field shows its name: a name that
+    // is not UTF-8 cannot be typed back.
+    readonly property url fileUrl: picked.name !== "" && picked.name === nameField.text
+                                   ? picked.url
+                                   : SaveAsGuard.fileUrl(folder, nameField.text,
+                                                         typeBox.currentIndex === 1)
+    readonly property QtObject folderModel: SaveAsGuard.folderEntries
 
     signal accepted()
 
+    QtObject {
+        id: picked
+        property string name
+        property url url
+    }
+
     function accept() {
+        if (SaveAsGuard.namesOtherFileType(nameField.text)) {
+            typeMessage.shownFor = nameField.text.trim()
+            return
+        }
         if (fileUrl.toString() === "")
             return
         hide()
@@ -32,24 +49,35 @@ Window {
     flags: Qt.Dialog
     modality: Qt.ApplicationModal
     color: "#2b2b2b"
-    width: 560
-    height: 420
+    width: Geometry.saveWindow.width
+    height: Geometry.saveWindow.height
+    // Every control whole: the layout's size with each control at its own size, the list with
+    // room for three rows and the folder's path and the message as narrow as they can wrap or
+    // elide.
+    minimumWidth: layout.implicitWidth + 2 * layout.anchors.margins
+    minimumHeight: layout.implicitHeight + 2 * layout.anchors.margins
 
-    onVisibleChanged: if (visible) nameField.forceActiveFocus()
+    onFolderChanged: {
+        folderModel.folder = folder
+        picked.name = ""
+    }
+    onVisibleChanged: {
+        if (!visible)
+            return
+        // What changed in the folder since it was last shown.
+        folderModel.refresh()
+        typeMessage.shownFor = ""
+        nameField.selectAll()
+        nameField.forceActiveFocus()
+    }
 
     Shortcut {
         sequence: StandardKey.Cancel
         onActivated: window.hide()
     }
 
-    FolderListModel {
-        id: folderModel
-        nameFilters: ["*.jpg", "*.jpeg", "*.jpe", "*.tif", "*.tiff"]
-        caseSensitive: false
-        showDirsFirst: true
-    }
-
     ColumnLayout {
+        id: layout
         anchors.fill: parent
         anchors.margins: 2 * Geometry.defaultMargin
         spacing: Geometry.defaultMargin
@@ -57,15 +85,17 @@ Window {
         RowLayout {
             Layout.fillWidth: true
             Button {
+                id: upButton
                 objectName: "saveFolderUpButton"
                 text: qsTr("Up")
-                enabled: folderModel.parentFolder.toString() !== ""
-                onClicked: folderModel.folder = folderModel.parentFolder
+                enabled: window.folderModel.parentFolder.toString() !== ""
+                onClicked: window.folder = window.folderModel.parentFolder
             }
             KavElidedText {
                 objectName: "saveFolderLabel"
                 Layout.fillWidth: true
-                text: SaveAsGuard.folderPath(folderModel.folder)
+                Layout.preferredWidth: upButton.implicitWidth
+                text: SaveAsGuard.folderPath(window.folder)
                 // The end of a long path holds the folder's own name: the start gives way.
                 elide: Text.ElideLeft
                 color: "#e0e0e0"
@@ -77,8 +107,9 @@ Window {
             objectName: "saveFolderList"
             Layout.fillWidth: true
             Layout.fillHeight: true
+            Layout.preferredHeight: 3 * upButton.implicitHeight
             clip: true
-            model: folderModel
+            model: window.folderModel
             ScrollBar.vertical: ScrollBar {}
             delegate: ItemDelegate {
                 objectName: "saveFolderEntry_" + fileName
@@ -89,12 +120,22 @@ Window {
                 palette.highlightedText: "#ffffff"
                 palette.light: "#3a5f8a"
                 palette.midlight: "#454545"
-                onClicked: if (!fileIsDir) nameField.text = fileName
-                onDoubleClicked: {
+                onClicked: {
                     if (fileIsDir)
-                        folderModel.folder = fileURL
-                    else
+                        return
+                    picked.name = fileName
+                    picked.url = fileURL
+                    nameField.text = fileName
+                }
+                onDoubleClicked: {
+                    if (!fileIsDir) {
                         window.accept()
+                        return
+                    }
+                    // Once this click is handled: the new folder may have fewer rows, and this
+                    // item goes with its row.
+                    const chosen = fileURL
+                    Qt.callLater(function() { window.folder = chosen })
                 }
             }
         }
@@ -113,6 +154,7 @@ Window {
                 Layout.fillWidth: true
                 selectByMouse: true
                 onAccepted: window.accept()
+                onTextChanged: if (text.trim() !== typeMessage.shownFor) typeMessage.shownFor = ""
             }
             Label {
                 text: qsTr("File type:")
@@ -130,6 +172,20 @@ Window {
             }
         }
 
+        Label {
+            id: typeMessage
+            objectName: "saveTypeMessage"
+            // The name refused; empty while there is none.
+            property string shownFor
+            Layout.fillWidth: true
+            Layout.preferredWidth: upButton.implicitWidth
+            visible: shownFor !== ""
+            text: qsTr("%1 cannot be saved: only JPEG (.jpg, .jpeg) and TIFF (.tif, .tiff) images can. Change the extension, or remove it to save as the file type chosen.").arg(shownFor)
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: "#ff8a80"
+        }
+
         RowLayout {
             Layout.fillWidth: true
             Item {
@@ -144,7 +200,7 @@ Window {
                 objectName: "saveButton"
                 text: qsTr("Save")
                 highlighted: true
-                enabled: window.fileUrl.toString() !== ""
+                enabled: nameField.text.trim() !== ""
                 onClicked: window.accept()
             }
         }
