@@ -35,6 +35,15 @@ PasteRun::PasteRun(Collaborators runCollaborators) : collaborators(std::move(run
             endRun(RunStatus::Done);
             return;
         }
+        // A photograph written over while its result was rendered is not the one loaded: the
+        // result would mix both, so it was not rendered.
+        if (parts.facade->getImageContainer()->inputChanged()) {
+            spdlog::error("{} changed while it was read: nothing was written to {}", inputPath,
+                          outputPath);
+            spdlog::warn("Input image not loaded!");
+            endRun(RunStatus::InputNotLoaded);
+            return;
+        }
         spdlog::error("Nothing was written to {}", outputPath);
         endRun(RunStatus::OutputNotWritten);
     });
@@ -58,6 +67,7 @@ void PasteRun::start(const QUrl& input, const QUrl& params, const QUrl& output) 
         requestEndOfRun(RunStatus::BadParameters);
         return;
     }
+    inputPath = ui::platform::localFilePath(input);
     outputUrl = output;
     outputPath = ui::platform::localFilePath(outputUrl);
     // The run renders the photograph once at full size: its pixels stay in the file, decoded

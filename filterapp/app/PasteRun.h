@@ -44,7 +44,7 @@ enum class RunStatus : int {
     BadParameters = -1,
     // A host run was cancelled, or its image was not loaded, or its result was not handed back.
     HostRunFailed = -1,
-    // The paste run's input was refused or not loaded.
+    // The paste run's input was refused or not loaded, or changed while it was read.
     InputNotLoaded = -2,
     // The paste run's output was not written (also for a render that needs more memory than is
     // left).
@@ -86,6 +86,7 @@ private:
     QFutureWatcher<void> loadWatcher;
     QFutureWatcher<bool> saveWatcher;
     Qel::Dictionary corrections;
+    std::string inputPath;
     std::string paramsPath;
     QUrl outputUrl;
     std::string outputPath;

@@ -54,6 +54,9 @@ public:
     // full-size render, a save of the unedited image) instead of holding them: for a run that
     // renders the photograph once, at full size, and no more than its previews at smaller scales.
     virtual void setPixelsOnDemand(bool onDemand) = 0;
+    // Whether the file of an image loaded with its pixels on demand has changed since it was
+    // loaded: its passes then fail ("changed while it was read"), and no result is rendered.
+    virtual bool inputChanged() const = 0;
     // Loads the host's raw RGB file (8 or 16 bits a sample) and its ICC file.
     // False, with an error in the log and no image left loaded, for sizes or a
     // depth that the file cannot hold.

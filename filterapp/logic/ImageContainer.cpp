@@ -108,6 +108,12 @@ void ImageContainer::setPixelsOnDemand(bool onDemand) {
     m_pixelsOnDemand = onDemand;
 }
 
+bool ImageContainer::inputChanged() const {
+    std::lock_guard lock(m_mutex);
+    const Qel::PixelSource* source = m_inputImage ? m_inputImage->GetPixelSource() : nullptr;
+    return source && source->Changed();
+}
+
 ImageRefusal ImageContainer::loadRefusal() const {
     std::lock_guard lock(m_mutex);
     return m_loadRefusal;

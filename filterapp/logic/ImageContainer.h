@@ -28,6 +28,7 @@ public:
                           Qel::Progress& progress) override;
     ImageRefusal loadRefusal() const override;
     void setPixelsOnDemand(bool onDemand) override;
+    bool inputChanged() const override;
     bool loadRawByteImage(const std::string& rawPath, int width, int height, int depth,
                           const std::string& iccPath) override;
     void loadColorProfile(const std::string& iccPath) override;

@@ -116,7 +116,8 @@ void GeneralProcessingTask::run() {
 
 void GeneralProcessingTask::fillControlPointColors(Qel::Target& target,
                                                    ProcessingResults& results) const {
-    std::vector<std::pair<int, Qel::Color>> colors;
+    // The squares of every centre first, so that those on one spot are rendered once.
+    std::vector<std::pair<int, Qel::Rect>> squares;
     nlohmann::json tree = nlohmann::json::parse(kav::ValueToJson(m_parameters));
     kav::execForEachCpCenter(tree, [&](int id, nlohmann::json& center) {
         float x = coordinateOf(center.at(0));
@@ -129,15 +130,28 @@ void GeneralProcessingTask::fillControlPointColors(Qel::Target& target,
             spdlog::error("Can not denormilize coordinates to receive color for CP!");
             return false;
         }
-        const auto color =
-            getColorFromTarget(&target, Qel::Rect{static_cast<int32_t>(x), static_cast<int32_t>(y),
-                                                  kControlPointSquare, kControlPointSquare});
-        if (!color) {
-            return false;
-        }
-        colors.emplace_back(id, *color);
+        squares.emplace_back(id, Qel::Rect{static_cast<int32_t>(x), static_cast<int32_t>(y),
+                                           kControlPointSquare, kControlPointSquare});
         return true;
     });
+    std::vector<Qel::Rect> areas;
+    areas.reserve(squares.size());
+    for (const auto& square : squares) areas.push_back(square.second);
+    const std::vector<std::optional<Qel::Color>> found = getColorsFromTarget(target, areas);
+    // A centre without a colour ends its entry's list: the entry's later centres (those of the
+    // same identifier that follow it) are left out.
+    std::vector<std::pair<int, Qel::Color>> colors;
+    std::optional<int> failed;
+    for (std::size_t i = 0; i < squares.size(); ++i) {
+        const int id = squares[i].first;
+        if (failed == id) continue;
+        failed.reset();
+        if (!found[i]) {
+            failed = id;
+            continue;
+        }
+        colors.emplace_back(id, *found[i]);
+    }
     results.controlPointColors = std::move(colors);
 }
 
@@ -283,22 +297,6 @@ void GetColorTask::toString(std::ostream& out) const { out << "GetColorTask "; }
 Qel::SimpleFilter fullSizeResultFilter() {
     return Qel::SimpleFilter({"OutputICCProfile", "HistogramActive", "ClippingHighlightActive",
                               "ClippingShadowActive", "OutputRotation", "RasterizationMaskArray"});
-}
-
-std::optional<Qel::Color> getColorFromTarget(Qel::Target* target, const Qel::Rect& area) {
-    Qel::PixelData pixels(Qel::kSample8, Qel::kLayoutRGBInterleaved, area.w, area.h, "");
-    if (!target->ComputeOutputSubImage(area, pixels, nullptr)) {
-        spdlog::error("Can't ComputeOutputSubImage to receive color for CP!");
-        return std::nullopt;
-    }
-    const common::ImagePtr image = common::createQelImagePtr(Qel::CreateImageFromPixelData(pixels));
-    Qel::Color color(Qel::ColorSpace::sRGBColorSpace(), 0.0F, 0.0F, 0.0F);
-    const auto centre = static_cast<float>((area.w - 1) / 2);
-    if (!image || image->GetColorAtPoint({centre, centre}, centre, color) == 0) {
-        spdlog::error("Failed to receive color for CP!");
-        return std::nullopt;
-    }
-    return color;
 }
 
 }  // namespace kav::plugin::logic

@@ -6,6 +6,7 @@
 
 #include "logic/IRunnable.h"
 #include "logic/ProcessingResults.h"
+#include "logic/TargetColors.h"
 #include "qelcorrectionengine/Filter.h"
 #include "qelframework/Color.h"
 #include "qelframework/Dictionary.h"
@@ -93,9 +94,5 @@ private:
 // The filter of every full-size render (the result, the batch save): it keeps the display-only
 // keys (output profile, histogram, clipping marks, rotation, masks) from the target.
 Qel::SimpleFilter fullSizeResultFilter();
-
-// The average colour of the full-size square `area` of the target (centre and
-// radius from the square's side), in sRGB.
-std::optional<Qel::Color> getColorFromTarget(Qel::Target* target, const Qel::Rect& area);
 
 }  // namespace kav::plugin::logic

@@ -147,12 +147,20 @@ Image* loadOnDemand(const std::string& path, int format, detail::DecodeRequest r
         return nullptr;
     }
     request.fileDescriptor = fd;
+    // The file as it is now is the one every pass over its pixels must find.
+    detail::FileIdentity identity;
+    if (!detail::identityOf(fd, identity)) {
+        ::close(fd);
+        status.Set(ImageStatusCode::ReadError, "Cannot read the file " + path);
+        return nullptr;
+    }
     if (!detail::decodeFile(path, format, request, decoded, status)) {
         ::close(fd);
         return nullptr;
     }
     auto source = std::make_shared<detail::FilePixelSource>(
-        fd, path, format, request.tiffDirectory, decoded.width, decoded.height, decoded.sampleType);
+        fd, path, format, request.tiffDirectory, decoded.width, decoded.height, decoded.sampleType,
+        identity, decoded.wholeBytes);
     return makeImage(path, format, decoded, new Image(std::move(source)), attachExif);
 }
 

@@ -32,6 +32,13 @@ public:
     virtual int GetSampleType() const = 0;  // kSample8 or kSample16; always RGB interleaved
     // Starts a pass. Safe to call from any thread, also while another pass runs.
     virtual std::unique_ptr<RowReader> Read() const = 0;
+    // The memory one pass holds at once beside the few bands it hands over: what its computation
+    // needs whole before the first rows come out (a progressive JPEG's coefficients). A reader
+    // that would run a second pass beside the first holds rows instead when they take less.
+    virtual std::size_t PassBytes() const { return 0; }
+    // Whether the rows a pass gives now are no longer those of the source when it was made: a
+    // file decoded again at every pass that was changed since it was loaded (its passes fail).
+    virtual bool Changed() const { return false; }
 };
 
 }  // namespace Qel

@@ -432,28 +432,26 @@ TEST(PasteJob, TheNextRunRemovesTheTemporaryFilesOfEndedRuns) {
     EXPECT_EQ(temporariesIn(home.root()), std::set<std::string>{running});
 }
 
-// SIGTERM while a large result is written: the run ends as the signal ends a process (a shell
-// reports 143), the result it was to replace keeps its old content and no temporary file stays.
-TEST(PasteJob, ATerminatingSignalDuringTheWriteLeavesNoTemporaryFile) {
-    apptest::ProgramHome home;
-    const std::string input = home.path("large.jpg").string();
-    // 10000 x 10000 pixels: a TIFF result of 300 MB, written for long enough to be caught.
+// A 10000 x 10000 JPEG at `path` (a TIFF result of 300 MB, written for long enough to be
+// caught), of flat grey `level`.
+void writeLargeJpeg(const std::string& path, int level) {
     int status = -1;
     kavtest::runTool(
-        "{ printf 'P6\\n10000 10000\\n255\\n'; head -c 300000000 /dev/zero; } | "
-        "cjpeg -quality 50 > '" +
-            input + "'",
+        "{ printf 'P6\\n10000 10000\\n255\\n'; head -c 300000000 /dev/zero | tr '\\0' '\\" +
+            std::to_string(level / 64) + std::to_string(level / 8 % 8) + std::to_string(level % 8) +
+            "'; } | cjpeg -quality 50 > '" + path + "'",
         &status);
     ASSERT_EQ(status, 0);
-    const std::string output = home.path("large-edited.tif").string();
-    std::ofstream(output) << "the previous result";
+}
 
+// Quillon's paste run of its typical edit started in a process of its own, its output and log
+// lines going to `log`; the run's process.
+pid_t startPaste(const std::string& input, const std::string& output, const std::string& log) {
     const apptest::Program& program = apptest::quillonProgram();
     const std::string params = samplePath(program.editSample);
     std::vector<const char*> argv = {program.path, "--showUI",     "0",        "--paste",
                                      "--input",    input.c_str(),  "--params", params.c_str(),
                                      "--output",   output.c_str(), nullptr};
-    const std::string log = home.path("run.log").string();
     const pid_t run = ::fork();
     if (run == 0) {
         const int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -462,19 +460,69 @@ TEST(PasteJob, ATerminatingSignalDuringTheWriteLeavesNoTemporaryFile) {
         ::execv(program.path, const_cast<char* const*>(argv.data()));
         ::_exit(127);
     }
-    ASSERT_GT(run, 0);
+    return run;
+}
+
+// Whether a save's temporary file appeared in `folder` within five minutes.
+bool writingStarts(const std::filesystem::path& folder) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
-    bool writing = false;
-    while (!writing && std::chrono::steady_clock::now() < deadline) {
-        writing = !temporariesIn(home.root()).empty();
-        if (!writing) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (!temporariesIn(folder).empty()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
+    return false;
+}
+
+// SIGTERM while a large result is written: the run ends as the signal ends a process (a shell
+// reports 143), the result it was to replace keeps its old content and no temporary file stays.
+TEST(PasteJob, ATerminatingSignalDuringTheWriteLeavesNoTemporaryFile) {
+    apptest::ProgramHome home;
+    const std::string input = home.path("large.jpg").string();
+    writeLargeJpeg(input, 0);
+    const std::string output = home.path("large-edited.tif").string();
+    std::ofstream(output) << "the previous result";
+
+    const std::string log = home.path("run.log").string();
+    const pid_t run = startPaste(input, output, log);
+    ASSERT_GT(run, 0);
+    const bool writing = writingStarts(home.root());
     ::kill(run, SIGTERM);
     int waitStatus = 0;
     ASSERT_EQ(::waitpid(run, &waitStatus, 0), run);
     ASSERT_TRUE(writing) << "no temporary file appeared: " << readFile(log);
     EXPECT_TRUE(WIFSIGNALED(waitStatus) && WTERMSIG(waitStatus) == SIGTERM) << waitStatus << "\n"
                                                                             << readFile(log);
+    EXPECT_EQ(readFile(output), "the previous result");
+    EXPECT_EQ(temporariesIn(home.root()), std::set<std::string>{});
+}
+
+// The photograph written over in place (the same file, another picture of the same size) while
+// its result is rendered: the pass that renders it finds the file changed, and the run ends with
+// 254 and the reason rather than writing a mix of the two pictures. The result it was to replace
+// keeps its old content.
+TEST(PasteJob, APhotographRewrittenInPlaceWhileItIsPastedEndsTheRunWith254) {
+    apptest::ProgramHome home;
+    const std::string input = home.path("large.jpg").string();
+    writeLargeJpeg(input, 0);
+    const std::string other = home.path("other.jpg").string();
+    writeLargeJpeg(other, 200);
+    const std::string output = home.path("large-edited.tif").string();
+    std::ofstream(output) << "the previous result";
+
+    const std::string log = home.path("run.log").string();
+    const pid_t run = startPaste(input, output, log);
+    ASSERT_GT(run, 0);
+    const bool writing = writingStarts(home.root());
+    std::filesystem::copy_file(other, input, std::filesystem::copy_options::overwrite_existing);
+    int waitStatus = 0;
+    ASSERT_EQ(::waitpid(run, &waitStatus, 0), run);
+    ASSERT_TRUE(writing) << "no temporary file appeared: " << readFile(log);
+    const std::string lines = readFile(log);
+    ASSERT_TRUE(WIFEXITED(waitStatus)) << waitStatus << "\n" << lines;
+    EXPECT_EQ(WEXITSTATUS(waitStatus), 254) << lines;
+    EXPECT_NE(lines.find(input + " changed while it was read"), std::string::npos) << lines;
+    EXPECT_NE(lines.find("Input image not loaded!"), std::string::npos) << lines;
+    EXPECT_EQ(lines.find("pasted to"), std::string::npos) << lines;
     EXPECT_EQ(readFile(output), "the previous result");
     EXPECT_EQ(temporariesIn(home.root()), std::set<std::string>{});
 }

@@ -14,6 +14,7 @@
 #include "LogicTestSupport.h"
 #include "TiffTagFixture.h"
 #include "logic/KavPlugin.h"
+#include "logic/TargetColors.h"
 #include "logic/ValueJson.h"
 #include "qelcorrectionengine/Target.h"
 #include "qelframework/Image.h"
@@ -194,6 +195,61 @@ TEST_F(Engine, ControlPointColourIsReadAtItsCentre) {
     output.controlPointColors->front().second.GetRGB(r, g, b);
     EXPECT_LT(r, 0.1F);
     EXPECT_GT(b, 0.9F);
+}
+
+// Many points on one spot, points a pixel or two apart, points alone, points whose squares stick
+// out of the image and one wholly outside it: each reported colour is that of its own square
+// rendered alone, as getColorFromTarget reads it, however the squares were grouped into renders.
+TEST_F(Engine, ControlPointColoursAreThoseOfTheirOwnSquares) {
+    load(logictest::samplePath("coffee.jpg"));
+    struct Centre {
+        double x, y;
+    };
+    std::vector<Centre> centres(40, Centre{0.5, 0.5});
+    for (int i = 0; i < 12; ++i) centres.push_back({0.25 + 0.003 * i, 0.3 + 0.002 * i});
+    for (const Centre c : {Centre{0.9, 0.1}, Centre{0.0, 0.0}, Centre{0.999, 0.999},
+                           Centre{1.0, 0.5}, Centre{0.02, 0.97}})
+        centres.push_back(c);
+    std::string points;
+    for (std::size_t i = 0; i < centres.size(); ++i)
+        points += std::string(i ? "," : "") + R"({"Id":")" + std::to_string(i + 1) +
+                  R"(","Geometry":{"PositiveControlPoints":[{"Center":[)" +
+                  std::to_string(centres[i].x) + "," + std::to_string(centres[i].y) +
+                  R"(],"Radius":0.1}]},"Corrections":{"QuillonLocalParams":{"brightness":)" +
+                  std::to_string(static_cast<int>(i % 7) * 10 - 30) + "}}}";
+    const Qel::Dictionary tree =
+        kav::ValueFromJson(
+            R"({"QuillonParams":{"GlobalAdjustments":{"structure":60}},"LocalParameters":[)" +
+            points + "]}")
+            .AsDictionary();
+    m_engine->applyParameters(tree, nullptr);
+    const ProcessingResults output = m_results.waitFor(ImageType::Output);
+    ASSERT_TRUE(output.controlPointColors.has_value());
+    Qel::Target* target = m_engine->getTarget(ProcessingTargets::Output);
+    Qel::Size size;
+    ASSERT_TRUE(target->ComputeOutputSize(size));
+    // A square wholly outside the image has no colour, and its point none in the list.
+    std::vector<std::pair<int, Qel::Color>> alone;
+    for (std::size_t i = 0; i < centres.size(); ++i) {
+        const std::optional<Qel::Color> colour = getColorFromTarget(
+            target, {static_cast<int32_t>(static_cast<float>(centres[i].x) * size.width),
+                     static_cast<int32_t>(static_cast<float>(centres[i].y) * size.height), 3, 3});
+        if (colour) alone.emplace_back(static_cast<int>(i) + 1, *colour);
+    }
+    EXPECT_EQ(alone.size(), centres.size() - 1);
+    ASSERT_EQ(output.controlPointColors->size(), alone.size());
+    for (std::size_t i = 0; i < alone.size(); ++i) {
+        const auto& [id, colour] = (*output.controlPointColors)[i];
+        SCOPED_TRACE(::testing::Message() << "point " << id);
+        EXPECT_EQ(id, alone[i].first);
+        float r = 0, g = 0, b = 0, r1 = 0, g1 = 0, b1 = 0;
+        colour.GetRGB(r, g, b);
+        alone[i].second.GetRGB(r1, g1, b1);
+        // The blurs' sums start where each render's apron does: within a level.
+        EXPECT_NEAR(r, r1, 1.0F / 255);
+        EXPECT_NEAR(g, g1, 1.0F / 255);
+        EXPECT_NEAR(b, b1, 1.0F / 255);
+    }
 }
 
 TEST_F(Engine, ColourAtPointsComesBackThroughTheCallback) {

@@ -21,8 +21,17 @@ int32_t resultRows(int32_t height, int32_t batchRows, int32_t keptRows) {
     return std::min(height, keptRows + std::max(1, batchRows));
 }
 
-int32_t blurredColumns(int32_t width, int32_t step) {
-    return width <= 1 ? width : (width - 2) / step + 2;
+// The first column after column 0 whose level column is a multiple of the step.
+int32_t firstAligned(int32_t step, int32_t origin) {
+    const int32_t past = origin % step;
+    return past == 0 ? step : step - past;
+}
+
+// Column 0, the aligned columns before the last column, and the last.
+int32_t blurredColumns(int32_t width, int32_t step, int32_t origin) {
+    if (width <= 1) return width;
+    const int32_t first = firstAligned(step, origin);
+    return 2 + (width - 1 > first ? (width - 2 - first) / step + 1 : 0);
 }
 
 }  // namespace
@@ -30,12 +39,13 @@ int32_t blurredColumns(int32_t width, int32_t step) {
 int32_t columnStep(float sigma) { return std::max(1, boxRadius(sigma) / kStepsPerRadius); }
 
 ColumnBlur::ColumnBlur(int32_t width, int32_t height, float sigma, int32_t batchRows,
-                       int32_t keptRows, int32_t step)
+                       int32_t keptRows, int32_t step, int32_t origin)
     : m_width(width),
       m_height(height),
       m_batch(std::max(1, batchRows)),
       m_step(std::max(1, step)),
-      m_columns(blurredColumns(width, m_step)),
+      m_first(firstAligned(m_step, origin)),
+      m_columns(blurredColumns(width, m_step, origin)),
       m_radius(boxRadius(sigma)) {
     m_norm = 1.0f / static_cast<float>(2 * m_radius + 1);
     for (int p = 0; p < kPasses; ++p) {
@@ -49,12 +59,12 @@ ColumnBlur::ColumnBlur(int32_t width, int32_t height, float sigma, int32_t batch
 }
 
 std::size_t ColumnBlur::bytesFor(int32_t width, int32_t height, float sigma, int32_t batchRows,
-                                 int32_t keptRows, int32_t step) {
+                                 int32_t keptRows, int32_t step, int32_t origin) {
     const auto rows =
         static_cast<std::size_t>(kPasses) *
             static_cast<std::size_t>(passRows(height, boxRadius(sigma), batchRows) + 1) +
         static_cast<std::size_t>(resultRows(height, batchRows, keptRows));
-    return rows * static_cast<std::size_t>(blurredColumns(width, std::max(1, step))) *
+    return rows * static_cast<std::size_t>(blurredColumns(width, std::max(1, step), origin)) *
            sizeof(float);
 }
 
@@ -77,8 +87,8 @@ void ColumnBlur::readResult(int32_t y, int32_t rows, int32_t x, int32_t count, f
         }
         for (int32_t i = 0; i < count; ++i) {
             const int32_t column = x + i;
-            const int32_t k = column / m_step;
-            const int32_t left = k * m_step;
+            const int32_t k = blurredAtOrBefore(column);
+            const int32_t left = columnAt(k);
             if (column == left) {
                 dst[i] = samples[k];
                 continue;

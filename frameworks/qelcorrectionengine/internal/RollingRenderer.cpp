@@ -12,6 +12,7 @@
 #include "qelcorrectionengine/internal/SourcePyramid.h"
 #include "qelcorrectionengine/internal/SourceWindow.h"
 #include "qelcorrectionengine/internal/ThreadPool.h"
+#include "qelframework/PixelData.h"
 
 namespace Qel::Engine::Internal {
 
@@ -48,6 +49,9 @@ struct Layout {
     int32_t chunks = 0;
     int32_t slots = 0;       // chunks of rows between prepare and finish
     bool reprepare = false;  // the finish prepares its rows again: none are held
+    // The finish of a render that reads its source in passes reads a second pass of its own,
+    // instead of the source rows of the first held for it (see secondPassPays).
+    bool secondPass = false;
     int planeCount = 0;
     std::vector<PlaneBlur> blurs;
 
@@ -59,14 +63,35 @@ struct Layout {
         return reprepare ? 0
                          : static_cast<std::size_t>(slots) * static_cast<std::size_t>(chunkRows);
     }
+    // Result rows a blur keeps readable: a chunk is finished in the step after the widest blur's
+    // results for it came out, by when a narrower blur's have gone further by the difference of
+    // their reaches.
+    int32_t keptRows(const PlaneBlur& blur) const {
+        int32_t widest = 0;
+        for (const PlaneBlur& other : blurs) widest = std::max(widest, blurReach(other.sigma));
+        return chunkRows + widest - blurReach(blur.sigma);
+    }
     std::size_t bytes() const {
         std::size_t total = rowsHeld() * rowBytes();
         for (const PlaneBlur& blur : blurs)
-            total += ColumnBlur::bytesFor(domain.w, domain.h, blur.sigma, chunkRows, chunkRows,
-                                          columnStep(blur.sigma));
+            total += ColumnBlur::bytesFor(domain.w, domain.h, blur.sigma, chunkRows, keptRows(blur),
+                                          columnStep(blur.sigma), domain.x);
         return total;
     }
 };
+
+// Whether a finish that prepares its rows again takes less memory reading them from a second pass
+// (what that pass holds at once, and the two chunks of its rows the finish reads) than from the
+// first pass, whose window then holds the source rows of every chunk not yet finished. A file
+// decoded band by band costs a few bands a pass; a progressive JPEG's pass holds the
+// coefficients of the whole image.
+bool secondPassPays(const Layout& layout, const PixelSource& passes) {
+    const std::size_t sourceRow = static_cast<std::size_t>(passes.Width()) * 3 *
+                                  (passes.GetSampleType() == kSample16 ? 2 : 1);
+    const auto rows = static_cast<std::size_t>(layout.chunkRows);
+    return passes.PassBytes() + 2 * rows * sourceRow <
+           static_cast<std::size_t>(layout.slots + 1) * rows * sourceRow;
+}
 
 Layout layoutOf(const RenderJob& job) {
     Layout layout;
@@ -99,6 +124,7 @@ Layout layoutOf(const RenderJob& job) {
     layout.reprepare = static_cast<std::size_t>(layout.slots) * static_cast<std::size_t>(rows) *
                            layout.rowBytes() >
                        kHeldBytes;
+    layout.secondPass = layout.reprepare && job.passes && secondPassPays(layout, *job.passes);
     return layout;
 }
 
@@ -165,8 +191,8 @@ private:
     std::mutex m_scratchMutex;
     std::vector<std::unique_ptr<PieceScratch>> m_freeScratch;
     // The pass the render reads; when the finish prepares its rows again, it reads them from a
-    // second pass of its own, which follows the first a reach behind (decoding twice, instead of
-    // holding every row between the two).
+    // second pass of its own where that pays, which follows the first a reach behind (decoding
+    // twice, instead of holding every source row between the two).
     std::unique_ptr<SourceWindow> m_window;
     std::unique_ptr<SourceWindow> m_behind;
 };
@@ -185,20 +211,22 @@ Rolling::Rolling(const RenderJob& job)
     m_planes.resize(static_cast<std::size_t>(m_layout.planeCount));
     for (auto& plane : m_planes)
         plane.resize(m_layout.rowsHeld() * static_cast<std::size_t>(m_width));
-    // A chunk's results are read in the step after they come out, while the next step's results
-    // arrive: two chunks of them are kept.
+    // A chunk's results are read in the step after the widest blur's came out, while the next
+    // step's results arrive.
     for (const PlaneBlur& blur : m_layout.blurs)
         m_columns.push_back(std::make_unique<ColumnBlur>(m_width, m_height, blur.sigma, m_rows,
-                                                         m_rows, columnStep(blur.sigma)));
+                                                         m_layout.keptRows(blur),
+                                                         columnStep(blur.sigma), m_domain.x));
     if (!job.passes) return;
-    // A finish that reads its held rows' source again (for the colours of control points) needs
-    // the rows of every chunk not yet finished; otherwise only the chunk being prepared is read.
-    // One that prepares its rows again reads its own pass, of which it needs the chunks it
+    // A finish that reads the first pass's rows again (to prepare them again, or for the colours
+    // of control points) needs the rows of every chunk not yet finished; otherwise only the chunk
+    // being prepared is read. One that reads a second pass of its own needs of it the chunks it
     // finishes in one step: at most two, as the blurs move one chunk a step.
-    const bool finishReads = !m_layout.reprepare && m_stage && m_stage->needsInput();
+    const bool finishReads =
+        !m_layout.secondPass && m_stage && (m_layout.reprepare || m_stage->needsInput());
     m_window = std::make_unique<SourceWindow>(*job.passes,
                                               (finishReads ? m_layout.slots + 1 : 1) * m_rows);
-    if (m_layout.reprepare) m_behind = std::make_unique<SourceWindow>(*job.passes, 2 * m_rows);
+    if (m_layout.secondPass) m_behind = std::make_unique<SourceWindow>(*job.passes, 2 * m_rows);
 }
 
 void Rolling::readSource(const SourceWindow* window, int32_t x, int32_t y, int32_t width,

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "qelcorrectionengine/internal/Blur.h"
+#include "qelcorrectionengine/internal/ColumnBlur.h"
 
 namespace Qel::Engine::Internal {
 
@@ -47,8 +48,11 @@ BandPlanes planesIn(std::vector<float>& storage, int count, const Box& region) {
 }  // namespace
 
 int WorkingStage::apron(unsigned scale) const {
+    // A column a wide blur fills by a line lies within a step of the columns it is filled from,
+    // whose blurs reach further: they too see only pixels of the image, never the apron's edge.
     int reach = 0;
-    for (const PlaneBlur& blur : blurs(scale)) reach = std::max(reach, blurReach(blur.sigma) + 1);
+    for (const PlaneBlur& blur : blurs(scale))
+        reach = std::max(reach, blurReach(blur.sigma) + columnStep(blur.sigma));
     return reach;
 }
 

@@ -68,7 +68,8 @@ public:
                         const WorkingBand* input) const = 0;
 
     // How far around a pixel its result depends on others at `scale`: the widest blur's reach
-    // plus one, 0 for a stage that works pixel by pixel.
+    // plus its column step (see columnStep; one for a narrow blur), 0 for a stage that works
+    // pixel by pixel.
     int apron(unsigned scale) const;
 };
 

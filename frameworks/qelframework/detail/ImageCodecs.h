@@ -58,6 +58,10 @@ struct DecodedImage {
     std::vector<uint8_t> iccProfile;
     std::vector<uint8_t>
         exifTiff;  // PNG eXIf chunk: a TIFF structure, when present before the pixels
+    // What a decode of the pixels holds whole before its first rows come out: a progressive
+    // JPEG's coefficients, an interlaced PNG or a TIFF of separate planes gathered whole. 0 for a
+    // decode that hands its rows over band by band as it reads them.
+    uint64_t wholeBytes = 0;
 };
 
 bool decodeJpeg(const std::string& path, const DecodeRequest& request, DecodedImage& image,

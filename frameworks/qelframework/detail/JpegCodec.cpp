@@ -272,6 +272,7 @@ bool decodeJpeg(const std::string& path, const DecodeRequest& request, DecodedIm
         image.width = static_cast<int>(s.cinfo.image_width);
         image.height = static_cast<int>(s.cinfo.image_height);
         image.sampleType = kSample8;
+        image.wholeBytes = coefficientBytes(s.cinfo, multipleScans);
         if (icc) image.iccProfile.assign(icc, icc + iccLength);
     }
     std::free(icc);

@@ -135,6 +135,9 @@ bool decodePng(const std::string& path, const DecodeRequest& request, DecodedIma
         image.width = static_cast<int>(width);
         image.height = static_cast<int>(height);
         image.sampleType = bitDepth == 16 ? kSample16 : kSample8;
+        // Interlaced passes fill every row several times: they are gathered whole.
+        if (passes > 1)
+            image.wholeBytes = uint64_t{rgbRowBytes(image.width, image.sampleType)} * height;
         if (icc && iccLength) image.iccProfile.assign(icc, icc + iccLength);
         if (exif && exifLength) image.exifTiff.assign(exif, exif + exifLength);
     }

@@ -407,16 +407,18 @@ bool decodeTiff(const std::string& path, const DecodeRequest& request, DecodedIm
         const auto* bytes = static_cast<const uint8_t*>(icc);
         image.iccProfile.assign(bytes, bytes + iccLength);
     }
-    if (!request.output) return true;
-    if (!request.output->start(image.width, image.height, image.sampleType, path, status))
-        return false;
     const bool grey = l.photometric != PHOTOMETRIC_RGB;
     // Separate colour planes, and the plane of premultiplied alpha after them.
     const int planes =
         l.planar == PLANARCONFIG_SEPARATE && !grey ? (l.alphaSample >= 0 ? 4 : 3) : 1;
+    // Separate planes fill every row once per plane, so they are gathered whole.
+    if (planes > 1)
+        image.wholeBytes = uint64_t{rgbRowBytes(image.width, image.sampleType)} * image.height;
+    if (!request.output) return true;
+    if (!request.output->start(image.width, image.height, image.sampleType, path, status))
+        return false;
     Reporter reporter(request.progress, request.progressShare, uint64_t{l.height} * planes);
     const bool out16 = image.sampleType == kSample16;
-    // Separate planes fill every row once per plane, so they are gathered whole.
     const auto read = [&](DecodeOutput& out) {
         return readPlanes(file.tif, l, planes, out, out16, reporter, sink);
     };

@@ -125,15 +125,95 @@ TEST_F(BandedRender, RowsRolledDownTheImageEqualTheBlockRenderAtEveryEdge) {
 
 // An image so wide that a chunk is 13 rows (its byte budget) and the rows its blurs reach below
 // a chunk would hold some 75 MB: the finish prepares its rows again instead of holding them, and
-// the result is still the block render's. (Palvex's: at this width Quillon's block render differs
-// from its rolled one by far more than a level, whatever the chunks.)
+// the result is still the block render's. Quillon's structure and fine structure are two blurs
+// whose reaches differ by hundreds of rows here: the narrow one's results are kept until the
+// wide one's for the same rows come out.
 TEST_F(BandedRender, AWideImageWhoseRowsAreNotHeldRendersAsTheBlockRender) {
     const ImagePtr chart = chartImage(30000, 150);
-    const Qel::Dictionary tree = busyTree("palvex");
-    const Rendered rolled = resultOf(chart.get(), tree);
-    ASSERT_EQ(rolled.w, 30000);
-    ASSERT_EQ(rolled.h, 150);
-    EXPECT_LE(maxDifference(rolled, blockRenderOf(chart.get(), tree, 0, false)), kOneLevel);
+    for (const char* filter : {"palvex", "quillon"}) {
+        SCOPED_TRACE(filter);
+        const Qel::Dictionary tree = busyTree(filter);
+        const Rendered rolled = resultOf(chart.get(), tree);
+        ASSERT_EQ(rolled.w, 30000);
+        ASSERT_EQ(rolled.h, 150);
+        EXPECT_LE(maxDifference(rolled, blockRenderOf(chart.get(), tree, 0, false)), kOneLevel);
+    }
+}
+
+// Parts of the full-size output of one image and tree rolled down the image (as the colour under
+// a control point, a 1:1 viewport or the saved file render them) and the same parts of the block
+// render, which blurs every column: a preview turned upside down, turned back here.
+class PartRenders {
+public:
+    PartRenders(Qel::Image* image, Qel::Dictionary tree) : m_image(image), m_agent(image) {
+        m_rolled = m_agent.AddTarget("rolled", Qel::kCorrectionModeFullSize, tree,
+                                     Qel::Filter::IdentityFilter());
+        tree.SetValueForKey("OutputRotation", Qel::Value(2));
+        m_blocks = m_agent.AddTarget("blocks", Qel::kCorrectionModePreview, tree,
+                                     Qel::Filter::IdentityFilter());
+    }
+    Rendered rolled(const Qel::Rect& part, bool sixteenBit) {
+        auto out = enginetest::makeBuffer(part.w, part.h, sixteenBit);
+        return m_rolled->ComputeOutputSubImage(part, *out, nullptr) ? readBack(*out) : Rendered();
+    }
+    Rendered blocks(const Qel::Rect& part, bool sixteenBit) {
+        const Qel::Rect turned{m_image->Width() - part.x - part.w,
+                               m_image->Height() - part.y - part.h, part.w, part.h};
+        auto out = enginetest::makeBuffer(part.w, part.h, sixteenBit);
+        if (!m_blocks->ComputeScaledOutputSubImage(0, turned, *out, nullptr)) return {};
+        const Rendered back = readBack(*out);
+        Rendered upright = back;
+        for (int y = 0; y < back.h; ++y)
+            for (int x = 0; x < back.w; ++x)
+                for (int c = 0; c < 3; ++c)
+                    upright.rgb[(static_cast<std::size_t>(y) * back.w + x) * 3 + c] =
+                        back.at(back.w - 1 - x, back.h - 1 - y)[c];
+        return upright;
+    }
+
+private:
+    Qel::Image* m_image;
+    Qel::Agent m_agent;
+    Qel::Target* m_rolled = nullptr;
+    Qel::Target* m_blocks = nullptr;
+};
+
+// Photographs whose structure blurs are wide enough (a diagonal of 8,000 pixels and more) that
+// the rolled render blurs only every few columns and fills those between by a line: each
+// filter's typical edit renders as the block render, which blurs every column, within one level
+// of 8 bits (a 256th of the range in 16 bits), on a camera's shape and on a wide strip, in parts
+// at the image's edges and between them, wherever they start against the steps.
+TEST_F(BandedRender, WideBlursRenderAsTheBlockRenderWithinOneLevel) {
+    struct Shape {
+        int w, h;
+        std::vector<Qel::Rect> parts;
+    };
+    const Shape shapes[] = {
+        {7008, 4672, {{0, 0, 300, 200}, {3001, 2003, 301, 200}, {6708, 4472, 300, 200}}},
+        {30000, 150, {{0, 0, 1500, 150}, {14001, 0, 1501, 150}, {28500, 0, 1500, 150}}},
+    };
+    const std::string edits[] = {std::string(SAMPLES_DIR) + "/edits/palvex.json",
+                                 std::string(SAMPLES_DIR) + "/edits/quillon.json"};
+    for (const Shape& shape : shapes) {
+        for (bool sixteenBit : {false, true}) {
+            const ImagePtr image =
+                sixteenBit ? rampImage16(shape.w, shape.h) : chartImage(shape.w, shape.h);
+            const float tolerance = sixteenBit ? 1.0f / 256.0f : kOneLevel;
+            for (const std::string& edit : edits) {
+                PartRenders renders(image.get(), treeFromFile(edit));
+                for (const Qel::Rect& part : shape.parts) {
+                    SCOPED_TRACE(::testing::Message() << shape.w << " x " << shape.h << ", " << edit
+                                                      << ", part at " << part.x << ", " << part.y
+                                                      << (sixteenBit ? ", 16" : ", 8") << " bits");
+                    const Rendered rolled = renders.rolled(part, sixteenBit);
+                    const Rendered blocks = renders.blocks(part, sixteenBit);
+                    ASSERT_EQ(rolled.w, part.w);
+                    ASSERT_EQ(blocks.w, part.w);
+                    EXPECT_LE(maxDifference(rolled, blocks), tolerance);
+                }
+            }
+        }
+    }
 }
 
 TEST_F(BandedRender, AResultOutlivesItsAgentAndRendersTheSameAtEveryRead) {

@@ -23,19 +23,24 @@ std::vector<float> planeOf(int32_t width, int32_t height) {
 }
 
 // The plane blurred by ColumnBlur after each row's blurRow: rows fed `batch` at a time, the
-// columns run in parts of `part`, the results read as soon as they come out.
+// columns run in parts of `part`, the results read as soon as they come out. With `first` and
+// `count`, the column blur takes only those columns of each row blurred along, as a render whose
+// apron starts at level column `first` does; the result then has `count` columns.
 std::vector<float> streamed(const std::vector<float>& plane, int32_t width, int32_t height,
-                            float sigma, int32_t batch, int32_t part, int32_t step = 1) {
-    ColumnBlur blur(width, height, sigma, batch, batch, step);
+                            float sigma, int32_t batch, int32_t part, int32_t step = 1,
+                            int32_t first = 0, int32_t count = -1) {
+    if (count < 0) count = width;
+    ColumnBlur blur(count, height, sigma, batch, batch, step, first);
     std::vector<float> line(static_cast<std::size_t>(width));
     std::vector<float> row(static_cast<std::size_t>(width));
-    std::vector<float> result(plane.size(), -1.0f);
+    std::vector<float> result(static_cast<std::size_t>(count) * static_cast<std::size_t>(height),
+                              -1.0f);
     int32_t filled = 0, read = 0;
     const auto takeResults = [&] {
         for (; read < blur.ready(); ++read)
-            blur.readResult(read, 1, 0, width,
-                            result.data() + static_cast<std::ptrdiff_t>(read) * width,
-                            static_cast<std::size_t>(width));
+            blur.readResult(read, 1, 0, count,
+                            result.data() + static_cast<std::ptrdiff_t>(read) * count,
+                            static_cast<std::size_t>(count));
     };
     while (read < height) {
         const int32_t end = std::min(height, filled + batch);
@@ -43,12 +48,12 @@ std::vector<float> streamed(const std::vector<float>& plane, int32_t width, int3
             std::copy(plane.begin() + static_cast<std::ptrdiff_t>(filled) * width,
                       plane.begin() + static_cast<std::ptrdiff_t>(filled + 1) * width, row.begin());
             blurRow(row.data(), width, sigma, line.data());
-            blur.putRow(filled, row.data());
+            blur.putRow(filled, row.data() + first);
         }
         // One step per batch fed; once every row is in, steps until all results are out.
         do {
-            for (int32_t first = 0; first < blur.columns(); first += part)
-                blur.run(filled, first, std::min(blur.columns(), first + part));
+            for (int32_t column = 0; column < blur.columns(); column += part)
+                blur.run(filled, column, std::min(blur.columns(), column + part));
             blur.commit(filled);
             takeResults();
         } while (filled == height && blur.pending(filled));
@@ -90,7 +95,7 @@ TEST(ColumnBlur, EqualsTheWholePlaneBlurBitForBit) {
 TEST(ColumnBlur, ResultsLagTheInputByTheReach) {
     const int32_t width = 4, height = 200;
     const float sigma = 10.0f;
-    ColumnBlur blur(width, height, sigma, 32, 32, 1);
+    ColumnBlur blur(width, height, sigma, 32, 32, 1, 0);
     const int32_t reach = blur.reach();
     EXPECT_EQ(reach, blurReach(sigma));
     const std::vector<float> ones(width, 1.0f);
@@ -144,8 +149,41 @@ TEST(ColumnBlur, AWideBlurInterpolatesBetweenStepsWithinAnEighthOfALevel) {
 TEST(ColumnBlur, StepsGrowWithTheBlurAndNarrowBlursKeepEveryColumn) {
     EXPECT_EQ(columnStep(0.3f), 1);
     EXPECT_EQ(columnStep(28.8f), 1);  // a 24-megapixel photograph's structure
-    EXPECT_LT(ColumnBlur::bytesFor(65500, 1600, 262.0f, 6, 6, columnStep(262.0f)),
-              ColumnBlur::bytesFor(65500, 1600, 262.0f, 6, 6, 1) / 15);
+    EXPECT_LT(ColumnBlur::bytesFor(65500, 1600, 262.0f, 6, 6, columnStep(262.0f), 0),
+              ColumnBlur::bytesFor(65500, 1600, 262.0f, 6, 6, 1, 0) / 15);
+}
+
+// Renders of one level whose aprons start at different columns (a preview's viewport, the saved
+// file) blur the same columns of the level and fill the same ones between them: each part equals
+// the whole plane's blur bit for bit, wherever it starts against the step, up to its last column.
+TEST(ColumnBlur, EveryPartOfALevelBlursAndFillsTheSameColumns) {
+    const int32_t width = 1200, height = 24;
+    const float sigma = 120.0f;
+    const int32_t step = columnStep(sigma);
+    ASSERT_GT(step, 2);
+    const std::vector<float> plane = planeOf(width, height);
+    const std::vector<float> whole = streamed(plane, width, height, sigma, 8, 5, step);
+    struct Part {
+        int32_t first, count;
+    };
+    // Starting on a step, one column past one, one before the next; ending on the plane's last
+    // column, whatever it is against the step.
+    const Part parts[] = {{step, 300}, {step + 1, 301}, {2 * step - 1, 500}, {613, width - 613}};
+    for (const Part& p : parts) {
+        SCOPED_TRACE(::testing::Message()
+                     << "columns " << p.first << " to " << p.first + p.count << ", step " << step);
+        const std::vector<float> part =
+            streamed(plane, width, height, sigma, 8, 5, step, p.first, p.count);
+        // Before the part's first column on a step and after its last, a render keeps no output
+        // (its apron is wider than a step), but where the part ends with the plane.
+        const int32_t from = (step - p.first % step) % step;
+        const int32_t to = p.first + p.count == width ? p.count : p.count - step;
+        for (int32_t y = 0; y < height; ++y)
+            for (int32_t x = from; x < to; ++x)
+                ASSERT_EQ(part[static_cast<std::size_t>(y) * p.count + x],
+                          whole[static_cast<std::size_t>(y) * width + p.first + x])
+                    << "at " << p.first + x << ", " << y;
+    }
 }
 
 }  // namespace

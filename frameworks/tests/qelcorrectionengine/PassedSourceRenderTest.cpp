@@ -86,23 +86,33 @@ TEST_F(PassedSourceRender, RendersExactlyAsTheHeldPixelsAtEveryScaleAndEdge) {
 
 // An image so wide that its chunks are 13 rows and its rows are prepared again at their finish
 // instead of being held (BandedRender's wide image), read in bands of 7 rows: with control points,
-// whose finish reads the source's colours too, and without. The finish reads a second pass of its
-// own, behind the one the render prepares from: each result is two passes, besides the
-// statistics' one.
+// whose finish reads the source's colours too, and without.
 TEST_F(PassedSourceRender, AWideImageRendersExactlyAsTheHeldPixels) {
     const ImagePtr held = chartImage(30000, 150);
-    const auto source = std::make_shared<BufferSource>(pixelsOf(held), 7);
-    const ImagePtr passed = imageOf(source);
-    for (const std::string& tree : {std::string(FIXTURES_DIR) + "/busy-palvex.json",
-                                    std::string(PASTE_EDITS_DIR) + "/palvex-colour.json"}) {
-        SCOPED_TRACE(tree);
-        const int passesBefore = source->passes();
-        const std::vector<Rendered> expected = resultReads(held.get(), treeFromFile(tree), 1);
-        const std::vector<Rendered> actual = resultReads(passed.get(), treeFromFile(tree), 1);
-        EXPECT_EQ(source->passes() - passesBefore, 3);
-        ASSERT_EQ(actual.size(), 1u);
-        ASSERT_EQ(actual[0].w, 30000);
-        EXPECT_EQ(maxDifference(actual[0], expected[0]), 0.0f);
+    // A pass that costs a few bands, as a file decoded band by band: the finish reads a second
+    // pass of its own. One that holds the whole image's coefficients at once (2 bytes a sample), as
+    // a progressive JPEG's decoder does, would take more than the source rows of the chunks not yet
+    // finished: those are held from the first pass instead, and each result is one pass.
+    struct Case {
+        std::size_t passBytes;
+        int passes;
+    };
+    for (const Case& c : {Case{0, 2}, Case{std::size_t{30000} * 150 * 6, 1}}) {
+        const auto source = std::make_shared<BufferSource>(pixelsOf(held), 7);
+        source->setPassBytes(c.passBytes);
+        const ImagePtr passed = imageOf(source);
+        for (const std::string& tree : {std::string(FIXTURES_DIR) + "/busy-palvex.json",
+                                        std::string(PASTE_EDITS_DIR) + "/palvex-colour.json"}) {
+            SCOPED_TRACE(::testing::Message() << tree << ", a pass holding " << c.passBytes);
+            const int passesBefore = source->passes();
+            const std::vector<Rendered> expected = resultReads(held.get(), treeFromFile(tree), 1);
+            const std::vector<Rendered> actual = resultReads(passed.get(), treeFromFile(tree), 1);
+            // Besides the statistics' pass.
+            EXPECT_EQ(source->passes() - passesBefore, 1 + c.passes);
+            ASSERT_EQ(actual.size(), 1u);
+            ASSERT_EQ(actual[0].w, 30000);
+            EXPECT_EQ(maxDifference(actual[0], expected[0]), 0.0f);
+        }
     }
 }
 

@@ -381,6 +381,78 @@ TEST(OnDemandPixels, AFileDamagedAfterTheLoadFailsThePassNamingTheFile) {
     }
 }
 
+// A file written over in place after the load (the same file, other contents: a program that
+// rewrites it where it is) is not the image the load found: every pass fails, saying so, however
+// alike the new picture is, and the source says it changed. The file left alone reads as before.
+TEST(OnDemandPixels, AFileRewrittenInPlaceAfterTheLoadFailsEveryPass) {
+    for (const std::string extension : {"jpg", "tif", "png"}) {
+        SCOPED_TRACE(extension);
+        qeltest::TempDir dir;
+        const std::string tiff = ownTiff(Qel::kSample8, false, false)(dir, 120, 90);
+        const std::string path = dir.file("photo." + extension);
+        runTool("convert " + quote(tiff) + " " + quote(path));
+        Qel::ImageStatus status;
+        const ImagePtr onDemand = loadFull(path, kOnDemand, status);
+        ASSERT_NE(onDemand, nullptr) << status.GetMessage();
+        const Qel::PixelSource& source = *onDemand->GetPixelSource();
+        EXPECT_FALSE(source.Changed());
+        readPass(source, status);
+        EXPECT_TRUE(status.IsOK()) << status.GetMessage();
+
+        // The same picture a little darker, of the same size, copied into the loaded file.
+        const std::string other = dir.file("other." + extension);
+        runTool("convert " + quote(tiff) + " -modulate 90 " + quote(other));
+        std::filesystem::copy_file(other, path, std::filesystem::copy_options::overwrite_existing);
+        EXPECT_TRUE(source.Changed());
+        for (int pass = 0; pass < 2; ++pass) {
+            readPass(source, status);
+            EXPECT_EQ(status.GetCode(), Qel::ImageStatusCode::ReadError) << status.GetMessage();
+            EXPECT_NE(status.GetMessage().find(path + " changed while it was read"),
+                      std::string::npos)
+                << status.GetMessage();
+        }
+    }
+}
+
+// What a pass holds at once besides its bands, as the source says: the coefficients of a JPEG of
+// several scans, the whole image of an interlaced PNG and of a TIFF of separate planes; nothing
+// for the layouts decoded band by band.
+TEST(OnDemandPixels, EachSourceSaysWhatAPassHoldsWhole) {
+    constexpr int kWidth = 200, kHeight = 120;
+    const uint64_t image = uint64_t{kWidth} * kHeight * 3;
+    struct Case {
+        const char* name;
+        Writer write;
+        uint64_t least, most;
+    };
+    // A JPEG's coefficients take 2 bytes a sample of each component, in whole blocks and MCUs.
+    const Case cases[] = {
+        {"JPEG baseline", ownJpeg(), 0, 0},
+        {"JPEG progressive, full-resolution colour",
+         converted(Qel::kSample8, "p444.jpg", "convert", "-interlace JPEG -sampling-factor 1x1 "),
+         2 * image, 2 * image + 3 * 2 * 64 * (kWidth / 8 + kHeight / 8 + 2)},
+        {"JPEG progressive, half-resolution colour",
+         converted(Qel::kSample8, "p420.jpg", "convert", "-interlace JPEG -sampling-factor 2x2 "),
+         image, image + 3 * 2 * 64 * (kWidth / 8 + kHeight / 8 + 4)},
+        {"TIFF strips", ownTiff(Qel::kSample8, false, false), 0, 0},
+        {"TIFF planar strips", converted(Qel::kSample8, "p.tif", "tiffcp -p separate", ""), image,
+         image},
+        {"PNG", converted(Qel::kSample16, "16.png", "convert", "PNG48:"), 0, 0},
+        {"PNG interlaced", converted(Qel::kSample16, "i.png", "convert", "-interlace PNG PNG48:"),
+         2 * image, 2 * image},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        qeltest::TempDir dir;
+        const std::string path = c.write(dir, kWidth, kHeight);
+        Qel::ImageStatus status;
+        const ImagePtr onDemand = loadFull(path, kOnDemand, status);
+        ASSERT_NE(onDemand, nullptr) << status.GetMessage();
+        EXPECT_GE(onDemand->GetPixelSource()->PassBytes(), c.least);
+        EXPECT_LE(onDemand->GetPixelSource()->PassBytes(), c.most);
+    }
+}
+
 TEST(OnDemandPixels, SavesGiveTheFilesOfTheHeldImage) {
     const std::string sources[] = {"source.jpg", "source.tif"};
     for (const std::string& name : sources) {

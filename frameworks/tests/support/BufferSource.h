@@ -22,8 +22,11 @@ public:
     int Height() const override;
     int GetSampleType() const override;
     std::unique_ptr<Qel::RowReader> Read() const override;
+    std::size_t PassBytes() const override { return m_passBytes; }
     // Passes started so far.
     int passes() const { return m_passes; }
+    // What a pass is to say it holds at once, as a decoder that needs the whole image does.
+    void setPassBytes(std::size_t bytes) { m_passBytes = bytes; }
 
 private:
     class Reader;
@@ -32,6 +35,7 @@ private:
     int m_band;
     int m_failAfter;
     Failure m_failure;
+    std::size_t m_passBytes = 0;
     mutable std::atomic<int> m_passes{0};
 };
 
