@@ -9,7 +9,8 @@ namespace dav::file {
 
 // Whether a settings store may open `path`: nothing is there (the store starts empty and makes
 // the file when it writes), or a regular file of at most kav::filesystem::kMaximumSmallFileBytes
-// that this process may read. Otherwise one warning names the file and says why.
+// that this process may read, and nothing but a regular file under its lock file's name
+// ("<path>.lock"). Otherwise one warning names the file and says why.
 bool isUsableSettingsFile(const QString& path);
 
 // A name under which no file can ever be: a store opened on it starts from its defaults, keeps

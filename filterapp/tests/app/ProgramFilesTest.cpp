@@ -29,6 +29,7 @@ std::string readFile(const fs::path& path) {
 struct QuillonFiles {
     explicit QuillonFiles(const apptest::ProgramHome& home)
         : settings(home.settingsFile()),
+          settingsLock(settings.string() + ".lock"),
           configuration(home.path("config") / "Qel" / "Kav Collection" / "KavCollection.cfg"),
           lastEdit(home.path("config") / "Qel" / "Quillon Pro 3" / "LastEdit"),
           favorites(home.path("config") / "Qel" / "Quillon Pro 3" / "Favorites" /
@@ -37,6 +38,7 @@ struct QuillonFiles {
           userPresets(home.path("config") / "Qel" / "Quillon Pro 3" / "UserPresets") {}
 
     fs::path settings;
+    fs::path settingsLock;
     fs::path configuration;
     fs::path lastEdit;
     fs::path favorites;
@@ -77,6 +79,7 @@ TEST(ProgramFiles, WhatIsNoFileIsLeftOutWithOneWarningAndThePasteGoesOn) {
     } files[] = {
         {"LastEdit", &QuillonFiles::lastEdit, "The last edit "},
         {"Kav Collection.conf", &QuillonFiles::settings, "The settings file "},
+        {"Kav Collection.conf.lock", &QuillonFiles::settingsLock, "The settings file "},
         {"Favorites_Styles.xml", &QuillonFiles::favorites, "The preset list "},
         {"RecentlyUsed_Styles.xml", &QuillonFiles::recent, "The preset list "},
         {"KavCollection.cfg", &QuillonFiles::configuration, "The settings file "},
