@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "filesystem/SmallFile.h"
 #include "platform/FileUtils.h"
 
 namespace fs = boost::filesystem;
@@ -178,8 +179,15 @@ void updateConfigFilesFromLegacy(const std::string& productName, int version) {
     for (const auto& [source, target] : lists) {
         try {
             if (fs::exists(target)) continue;
-            if (!fs::exists(source)) {
-                spdlog::debug("No {} of the previous version to move", source.string());
+            // Only a small regular file is copied: a FIFO there would block the copy, and so
+            // every start, a device would be read without end.
+            std::string problem;
+            if (!kav::filesystem::isSmallRegularFile(source.string(), problem)) {
+                if (problem.empty())
+                    spdlog::debug("No {} of the previous version to move", source.string());
+                else
+                    spdlog::warn("{} of the previous version is left out: {}", source.string(),
+                                 problem);
                 continue;
             }
             fs::copy_file(source, target, fs::copy_options::none);
