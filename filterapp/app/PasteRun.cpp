@@ -37,7 +37,7 @@ PasteRun::PasteRun(Collaborators runCollaborators) : collaborators(std::move(run
         }
         // A photograph written over while its result was rendered is not the one loaded: the
         // result would mix both, so it was not rendered.
-        if (parts.facade->getImageContainer()->inputChanged()) {
+        if (collaborators.facade->getImageContainer()->inputChanged()) {
             spdlog::error("{} changed while it was read: nothing was written to {}", inputPath,
                           outputPath);
             spdlog::warn("Input image not loaded!");
