@@ -180,15 +180,17 @@ void updateConfigFilesFromLegacy(const std::string& productName, int version) {
         try {
             if (fs::exists(target)) continue;
             // Only a small regular file is copied: a FIFO there would block the copy, and so
-            // every start, a device would be read without end.
+            // every start, a device would be read without end. Anything else there is a list
+            // that cannot be copied yet.
             std::string problem;
             if (!kav::filesystem::isSmallRegularFile(source.string(), problem)) {
-                if (problem.empty())
+                if (problem.empty()) {
                     spdlog::debug("No {} of the previous version to move", source.string());
-                else
-                    spdlog::warn("{} of the previous version is left out: {}", source.string(),
-                                 problem);
-                continue;
+                    continue;
+                }
+                throw fs::filesystem_error(
+                    problem, source,
+                    boost::system::errc::make_error_code(boost::system::errc::invalid_argument));
             }
             fs::copy_file(source, target, fs::copy_options::none);
         } catch (const fs::filesystem_error& error) {

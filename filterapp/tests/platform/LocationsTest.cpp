@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -180,6 +181,17 @@ TEST_F(LocationsTest, AListThatCannotBeCopiedFailsTheMove) {
     writeFileDirectly(dav::getRecentConfigFilePath("Palvex", 2), "recent");
     EXPECT_NO_THROW(dav::updateConfigFilesFromLegacy("Palvex", 3));
     EXPECT_EQ(readFile(dav::getRecentConfigFilePath("Palvex", 3)), "recent");
+}
+
+// A FIFO in a list's place is not opened (the copy would wait for a writer at every start): it is
+// a list that cannot be copied yet.
+TEST_F(LocationsTest, AFifoInAListsPlaceFailsTheMoveWithoutWaiting) {
+    writeFileDirectly(dav::getFavoriteConfigFilePath("Palvex", 2), "favourites");
+    const fs::path fifo = dav::getRecentConfigFilePath("Palvex", 2);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_THROW(dav::updateConfigFilesFromLegacy("Palvex", 3), fs::filesystem_error);
+    EXPECT_EQ(readFile(dav::getFavoriteConfigFilePath("Palvex", 3)), "favourites");
+    EXPECT_FALSE(fs::exists(dav::getRecentConfigFilePath("Palvex", 3)));
 }
 
 }  // namespace
