@@ -141,13 +141,14 @@ void GeneralProcessingTask::fillControlPointColors(Qel::Target& target,
     // A centre without a colour ends its entry's list: the entry's later centres (those of the
     // same identifier that follow it) are left out.
     std::vector<std::pair<int, Qel::Color>> colors;
-    std::optional<int> failed;
+    bool skipping = false;
+    int failedId = 0;
     for (std::size_t i = 0; i < squares.size(); ++i) {
         const int id = squares[i].first;
-        if (failed == id) continue;
-        failed.reset();
-        if (!found[i]) {
-            failed = id;
+        if (skipping && failedId == id) continue;
+        skipping = !found[i];
+        if (skipping) {
+            failedId = id;
             continue;
         }
         colors.emplace_back(id, *found[i]);
