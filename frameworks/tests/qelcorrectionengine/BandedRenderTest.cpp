@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -192,14 +194,18 @@ TEST_F(BandedRender, WideBlursRenderAsTheBlockRenderWithinOneLevel) {
         {7008, 4672, {{0, 0, 300, 200}, {3001, 2003, 301, 200}, {6708, 4472, 300, 200}}},
         {30000, 150, {{0, 0, 1500, 150}, {14001, 0, 1501, 150}, {28500, 0, 1500, 150}}},
     };
-    const std::string edits[] = {std::string(SAMPLES_DIR) + "/edits/palvex.json",
-                                 std::string(SAMPLES_DIR) + "/edits/quillon.json"};
+    const std::string filters[] = {"palvex", "quillon"};
+    // The largest difference per filter and depth, in steps of that depth, printed for the
+    // benchmarks.
+    float largest[2][2] = {};
     for (const Shape& shape : shapes) {
         for (bool sixteenBit : {false, true}) {
             const ImagePtr image =
                 sixteenBit ? rampImage16(shape.w, shape.h) : chartImage(shape.w, shape.h);
             const float tolerance = sixteenBit ? 1.0f / 256.0f : kOneLevel;
-            for (const std::string& edit : edits) {
+            for (std::size_t f = 0; f < std::size(filters); ++f) {
+                const std::string edit =
+                    std::string(SAMPLES_DIR) + "/edits/" + filters[f] + ".json";
                 PartRenders renders(image.get(), treeFromFile(edit));
                 for (const Qel::Rect& part : shape.parts) {
                     SCOPED_TRACE(::testing::Message() << shape.w << " x " << shape.h << ", " << edit
@@ -209,11 +215,19 @@ TEST_F(BandedRender, WideBlursRenderAsTheBlockRenderWithinOneLevel) {
                     const Rendered blocks = renders.blocks(part, sixteenBit);
                     ASSERT_EQ(rolled.w, part.w);
                     ASSERT_EQ(blocks.w, part.w);
-                    EXPECT_LE(maxDifference(rolled, blocks), tolerance);
+                    const float difference = maxDifference(rolled, blocks);
+                    EXPECT_LE(difference, tolerance);
+                    float& kept = largest[f][sixteenBit ? 1 : 0];
+                    kept = std::max(kept, difference * (sixteenBit ? 65535.0f : 255.0f));
                 }
             }
         }
     }
+    for (std::size_t f = 0; f < std::size(filters); ++f)
+        std::printf(
+            "%s: largest difference from the block render %.2f steps of 255 at 8 bits, %.2f "
+            "steps of 65535 at 16 bits\n",
+            filters[f].c_str(), largest[f][0], largest[f][1]);
 }
 
 TEST_F(BandedRender, AResultOutlivesItsAgentAndRendersTheSameAtEveryRead) {
