@@ -330,25 +330,47 @@ class UnsavedEditsTest(unittest.TestCase):
                 process.kill()
                 process.wait()
         self.addCleanup(stop_busy)
-        # The list's first row is sub1/ in the image's folder and deeper/ in sub1: the clicks do
-        # not wait for the list to show them.
+        # The list's first row is sub1/ in the image's folder and deeper/ in sub1: the clicks,
+        # made with the X pointer as a user's mouse makes them, do not wait for the list to show
+        # them.
         listing, up = SAVE_WINDOW + "/saveFolderList", SAVE_WINDOW + "/saveFolderUpButton"
+        left, top = s.getProperty(SAVE_WINDOW, "x"), s.getProperty(SAVE_WINDOW, "y")
+        x, y, _, _ = s.scene_rect(listing)
+        row = (left + x + 10, top + y + 10)
+        x, y, width, height = s.scene_rect(up)
+        button = (left + x + width / 2, top + y + height / 2)
+
+        def click(pointer, point, times):
+            pointer.move(*point)
+            for _ in range(times):
+                pointer.press()
+                pointer.press(False)
         try:
-            for _ in range(40):
-                for _ in range(2):
-                    s.mouseDoubleClick(listing, 10, 10, "left")
-                    time.sleep(0.3)
-                for _ in range(2):
-                    s.mouseClick(up, 5, 5, "left")
-                    time.sleep(0.3)
+            with kavui.Pointer(s.display.name) as pointer:
+                for _ in range(40):
+                    for _ in range(2):
+                        click(pointer, row, 2)
+                        time.sleep(0.3)
+                    for _ in range(2):
+                        click(pointer, button, 1)
+                        time.sleep(0.3)
+                    if s.program.process.poll() is not None:
+                        break
         except (OSError, xmlrpc.client.Error):
             # The program ended: its status and the end of its log say why.
             s.program.process.wait(60)
         stop_busy()
         self.assertIsNone(s.program.process.poll(), s.program.log_text()[-3000:])
-        s.wait_for_property(SAVE_WINDOW + "/saveFolderLabel", "text", self.folder)
-        s.wait_shown(SAVE_WINDOW + "/saveFolderEntry_sub1")
-        s.shot("save-dialog-navigation-2-back", SAVE_WINDOW)
+        # Clicks that came while a list was read land on what lay under the pointer then, so the
+        # window may end in another folder: one that exists, and whose list Up still leaves.
+        label = SAVE_WINDOW + "/saveFolderLabel"
+        kavui.wait_until(lambda: os.path.isdir(s.getProperty(label, "text")),
+                         lambda: "the save window shows " + repr(s.getProperty(label, "text")))
+        s.shot("save-dialog-navigation-2-after", SAVE_WINDOW)
+        shown = s.getProperty(label, "text")
+        if shown != "/":
+            s.mouseClick(up, 5, 5, "left")
+            s.wait_for_property(label, "text", os.path.dirname(shown.rstrip("/")) or "/")
         self.assertEqual(s.qmlWarnings(), [])
         self.assertEqual(s.quit(0), 0)
 
