@@ -1,22 +1,29 @@
 #pragma once
 
+#include <fcntl.h>
 #include <spdlog/details/file_helper.h>
 #include <spdlog/details/log_msg.h>
 #include <spdlog/details/os.h>
 #include <spdlog/sinks/base_sink.h>
+#include <sys/file.h>
 
 #include <algorithm>
 #include <boost/filesystem/operations.hpp>
+#include <cerrno>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "filesystem/FileDescriptor.h"
 
 namespace dav::logging {
 
 // A log file named after the time it was opened ("<base>.<%Y.%m.%d-%H.%M.%S><ext>"). At
 // construction older files of the same base name beyond `maxFiles` - 1 are removed, so that with
-// the new one at most `maxFiles` remain. When the file would grow past `maxSize` bytes a last
-// line says so, the file is closed and nothing more is written to it.
+// the new one at most `maxFiles` remain; a file another sink still writes (a window of the program
+// open while paste runs start) stays until that sink ends. When the file would grow past `maxSize`
+// bytes a last line says so, the file is closed and nothing more is written to it.
 template <typename Mutex>
 class timestamp_file_sink final : public spdlog::sinks::base_sink<Mutex> {
 public:
@@ -25,6 +32,7 @@ public:
         removeOldFiles();
         file.open(timestampedName());
         currentSize = file.size();
+        markInUse();
     }
 
     // The file being written (empty once closed at the limit).
@@ -74,7 +82,24 @@ private:
         }
         std::sort(names.begin(), names.end(), std::greater<>());
         const std::size_t keep = maxFiles > 0 ? maxFiles - 1 : 0;
-        for (std::size_t i = keep; i < names.size(); ++i) fs::remove(folder / names[i], error);
+        for (std::size_t i = keep; i < names.size(); ++i) {
+            if (!isInUse(folder / names[i])) fs::remove(folder / names[i], error);
+        }
+    }
+
+    // The file stays marked as in use while this sink lives, also once closed at the limit: a
+    // shared lock on a descriptor of its own. Runs that share a file (started in one second)
+    // each hold one.
+    void markInUse() {
+        inUseMark.emplace(::open(file.filename().c_str(), O_RDONLY | O_CLOEXEC));
+        if (inUseMark->get() >= 0) ::flock(inUseMark->get(), LOCK_SH);
+    }
+
+    // Whether a sink, of this run or another, writes the file at `path`: it holds the lock.
+    static bool isInUse(const boost::filesystem::path& path) {
+        const kav::filesystem::FileDescriptor fd(
+            ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+        return fd.get() >= 0 && ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
     }
 
     std::string timestampedName() const {
@@ -91,6 +116,7 @@ private:
     std::size_t maxFiles;
     std::string baseFileName;
     spdlog::details::file_helper file;
+    std::optional<kav::filesystem::FileDescriptor> inUseMark;
     bool stopped = false;
 };
 

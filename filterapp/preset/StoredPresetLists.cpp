@@ -8,6 +8,7 @@
 #include <set>
 #include <utility>
 
+#include "platform/FolderLock.h"
 #include "preset/PresetFile.h"
 #include "preset/PresetName.h"
 #include "preset/PresetsModel.h"
@@ -142,6 +143,7 @@ bool StoredPresetLists::storeFavorites(const PresetsModel& model) const {
     }
     const QStringList names = namesIn(favorites);
     if (std::set<QString>(names.begin(), names.end()) == favoritesFound) return true;
+    const dav::file::FolderLock otherRunsWait(favoritesFile.parent_path());
     const std::optional<PresetMaskGroups> onDisk = read(favoritesFile);
     if (!onDisk) {
         spdlog::debug("Could not store favorite presets!");
@@ -167,6 +169,7 @@ bool StoredPresetLists::storeRecents(const PresetsModel& model) const {
             changed.emplace(group.section, std::move(recent));
     }
     if (changed.empty()) return true;
+    const dav::file::FolderLock otherRunsWait(recentFile.parent_path());
     const std::optional<PresetMaskGroups> onDisk = read(recentFile);
     if (!onDisk) {
         spdlog::debug("Could not store recent presets!");

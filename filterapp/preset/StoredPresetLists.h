@@ -22,7 +22,9 @@ class PresetsModel;
 //
 // A list is written only when this run changed it, and then merged with the file as it is on disk
 // at that moment (mergedStoredList): a run that changed nothing (a paste run) writes nothing, and
-// no run drops an entry whose preset it could not find, or one another run added meanwhile.
+// no run drops an entry whose preset it could not find, or one another run added meanwhile. Runs
+// that end at once take turns at the read, merge and write (dav::file::FolderLock on the lists'
+// folder).
 class StoredPresetLists {
 public:
     StoredPresetLists(kav::preset::mask::IMaskPresetManager& store,

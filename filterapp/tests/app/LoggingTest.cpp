@@ -2,10 +2,12 @@
 // folder, the removal of old files, the size cut-off, and the routing of Qt's and the image
 // framework's messages.
 
+#include <fcntl.h>
 #include <qelframework/Logging.h>
 #include <spdlog/sinks/dist_sink.h>
 #include <spdlog/sinks/ostream_sink.h>
 #include <spdlog/spdlog.h>
+#include <sys/file.h>
 
 #include <QDir>
 #include <QFile>
@@ -20,6 +22,7 @@
 #include "app/QtLogger.h"
 #include "app/TimestampFileSink.h"
 #include "debug/Log.h"
+#include "filesystem/FileDescriptor.h"
 #include "imgio/kav_param_extractor.h"
 
 using ui::logging::LogInitializer;
@@ -46,6 +49,13 @@ QString missingLine(const QString& log, const QStringList& lines) {
 
 QStringList logFiles(const QString& folder) {
     return QDir(folder).entryList({QStringLiteral("*.log")}, QDir::Files, QDir::Name);
+}
+
+// Whether a lock on the file at `path` of `kind` (LOCK_SH, LOCK_EX) is taken at once through a
+// descriptor of its own.
+bool lockable(const QString& path, int kind) {
+    const kav::filesystem::FileDescriptor fd(::open(QFile::encodeName(path), O_RDONLY | O_CLOEXEC));
+    return fd.get() >= 0 && ::flock(fd.get(), kind | LOCK_NB) == 0;
 }
 
 }  // namespace
@@ -305,6 +315,42 @@ private Q_SLOTS:
                      .filter(QRegularExpression(QStringLiteral("^filterapp\\.")))
                      .size(),
                  5);
+    }
+
+    // A file another run still writes (a window open while paste runs start) holds a shared lock,
+    // as each sink does on its own file for as long as it lives: it stays, even among the oldest,
+    // and goes once no run holds it.
+    void aFileStillWrittenIsNotRemoved() {
+        QDir().mkpath(logFolder());
+        const QStringList matching = {
+            "filterapp.2024.01.01-00.00.01.log", "filterapp.2024.01.01-00.00.02.log",
+            "filterapp.2024.01.01-00.00.03.log", "filterapp.2024.01.01-00.00.04.log",
+            "filterapp.2024.01.01-00.00.05.log", "filterapp.2024.01.01-00.00.06.log"};
+        for (const QString& name : matching) {
+            QFile file(QDir(logFolder()).filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        const QString oldest = QDir(logFolder()).filePath(matching[0]);
+        const std::string base =
+            QDir(logFolder()).filePath(QStringLiteral("filterapp.log")).toStdString();
+        {
+            const kav::filesystem::FileDescriptor otherRun(
+                ::open(QFile::encodeName(oldest), O_RDONLY | O_CLOEXEC));
+            QCOMPARE(::flock(otherRun.get(), LOCK_SH), 0);
+            dav::logging::timestamp_file_sink<std::mutex> sink(base, 5, 1000);
+            const QStringList remaining = logFiles(logFolder());
+            QVERIFY(remaining.contains(matching[0]));
+            QVERIFY(!remaining.contains(matching[1]));
+            for (int i = 2; i < 6; ++i)
+                QVERIFY2(remaining.contains(matching[i]), qPrintable(matching[i]));
+
+            const QString own = QString::fromStdString(sink.fileName());
+            QVERIFY(lockable(own, LOCK_SH));
+            QVERIFY(!lockable(own, LOCK_EX));
+        }
+        QVERIFY(lockable(oldest, LOCK_EX));
+        dav::logging::timestamp_file_sink<std::mutex> next(base, 5, 1000);
+        QVERIFY(!logFiles(logFolder()).contains(matching[0]));
     }
 
     // With a small limit the file ends with the final line, while the other sink (standard error

@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include <QProcess>
 #include <QtTest>
 
 #include "LogCapture.h"
@@ -218,6 +219,45 @@ private Q_SLOTS:
         QCOMPARE(both, (QStringList{QStringLiteral("Concrete"), QStringLiteral("Harbor - Dusk")}));
         QCOMPARE(recent(*again, Preset::DEFAULT),
                  (QStringList{QStringLiteral("Concrete"), QStringLiteral("Crisp Lines")}));
+    }
+
+    // Two windows closed at once: the run that ends while the other writes the lists waits for it
+    // and merges its own changes into what the other wrote. The other run is the `flock` tool
+    // holding the lists' folder, which writes its list only once /proc/locks shows this run
+    // waiting for the folder (or after 30 s, when nothing waits).
+    void aRunEndingWhileAnotherWritesWaitsForIt() {
+        PresetWorld world;
+        const path folder = world.favoritesFile().parent_path();
+        presettest::fs::create_directories(folder);
+        auto controller = world.makeController();
+        controller->makeFavorite(QStringLiteral("Concrete"));
+        struct stat info {};
+        QCOMPARE(::stat(folder.c_str(), &info), 0);
+        const QString script =
+            QStringLiteral(
+                "echo locked; for i in $(seq 600); do grep -q -- '-> FLOCK.*:%1 ' /proc/locks "
+                "&& break; sleep 0.05; done; printf '%s' \"$1\" > \"$2\"")
+                .arg(static_cast<qulonglong>(info.st_ino));
+        QProcess other;
+        other.start(QStringLiteral("flock"),
+                    {QString::fromStdString(folder.string()), QStringLiteral("sh"),
+                     QStringLiteral("-c"), script, QStringLiteral("sh"),
+                     QString::fromStdString(list(entry("DefaultFavoriteMask", "Crisp Lines"))),
+                     QString::fromStdString(world.favoritesFile().string())});
+        QVERIFY(other.waitForReadyRead(30000));
+        controller.reset();
+        QVERIFY(other.waitForFinished(60000));
+        QCOMPARE(other.exitCode(), 0);
+
+        const auto again = world.makeController();
+        QStringList both = favorites(*again);
+        both.sort();
+        QCOMPARE(both, (QStringList{QStringLiteral("Concrete"), QStringLiteral("Crisp Lines")}));
+        // The lock leaves no file of its own.
+        QStringList left;
+        for (const auto& file : presettest::fs::directory_iterator(folder))
+            left.append(QString::fromStdString(file.path().filename().string()));
+        QCOMPARE(left, QStringList{QStringLiteral("Favorites_Styles.xml")});
     }
 
     // Lists that are no list files at all (a FIFO without a writer, a device) are left out with

@@ -381,8 +381,10 @@ bool decodeTiff(const std::string& path, const DecodeRequest& request, DecodedIm
     TiffErrorSink sink;
     TiffCloser file{openTiffForDecode(path, request.fileDescriptor, sink)};
     if (!file.tif) {
+        // libtiff refuses a header whose first directory's offset is zero without a message.
         status.Set(ImageStatusCode::ReadError,
-                   "The TIFF file " + path + " cannot be read: " + sink.lastError);
+                   "The TIFF file " + path + " cannot be read: " +
+                       (sink.lastError.empty() ? "it holds no image" : sink.lastError));
         return false;
     }
     if (request.tiffDirectory > 0 && !TIFFSetDirectory(file.tif, request.tiffDirectory)) {
