@@ -10,6 +10,9 @@ the outcome:
   - a slider's handle moved fast through the X server, released and pressed again every tenth
     move: every entry names that slider, the last one its value, no other slider moves, and the
     picture is the one the value shown gives when typed after the drags are undone;
+  - keys held on a slider while the next file is clicked: the edit made so far is recorded in
+    the first file, which shows its value again when stepped back to, and the second file is
+    untouched;
   - the control-point list with three rows selected: a plain click on one selects it alone, with
     no error in the log;
   - the history longer than its panel: the current row lies inside the list after every edit,
@@ -57,16 +60,22 @@ class HistoryRun(unittest.TestCase):
         self.addCleanup(shutil.rmtree, self.folder, True)
         self.image = shutil.copy(ARGUMENTS.sample, os.path.join(self.folder, "coffee.jpg"))
 
-    def start(self, name):
-        """The program under openbox with the sample opened through File > Open."""
+    def start(self, name, images=()):
+        """The program under openbox with the sample opened through File > Open, or with
+        `images` given on the command line, the first shown."""
         home = os.path.join(self.folder, "home-" + name)
         os.makedirs(home)
         self.log = os.path.join(ARGUMENTS.logs, "%s-history-%s.log" % (ARGUMENTS.name, name))
-        s = kavui.Session(ARGUMENTS.program, self.log, home=home, screenshots=self.shots,
-                          window_manager=True)
+        s = kavui.Session(ARGUMENTS.program, self.log, list(images), home=home,
+                          screenshots=self.shots, window_manager=True)
         self.addCleanup(s.close)
         s.wait_for_property(WINDOW, "visibility", 5)  # full screen, as openbox made it
-        s.open_image(self.image)
+        if images:
+            s.wait_for_property(PREVIEW, "rendered", True)
+            s.confirm_popup()  # the notice on JPEG files
+            s.wait_for_property(WINDOW + "/saveAction", "enabled", True)
+        else:
+            s.open_image(self.image)
         return s
 
     # ---- helpers ---------------------------------------------------------------------------
@@ -336,6 +345,63 @@ class HistoryRun(unittest.TestCase):
         s.wait_for_property(path, "value", shown[name])
         typed = s.new_render("fast-drag-3-typed", undone)
         self.assertEqual(kavui.differing_pixels(dragged, typed), 0)
+        self.assertEqual(s.qmlWarnings(), [])
+
+    # ---- keys held on a slider while the next file is clicked --------------------------------
+
+    def test_keys_held_on_a_slider_keep_their_edit_when_the_next_file_is_clicked(self):
+        second = shutil.copy(self.image, os.path.join(self.folder, "second.jpg"))
+        s = self.start("held-keys", (self.image, second))
+        name = RESETS[ARGUMENTS.name][0][1]
+        path = WINDOW + "/" + name
+        label, units = s.getProperty(path, "label"), s.getProperty(path, "units")
+        s.scroll_into_view(path)
+        s.wait_placed(path)
+        entries = self.count(s)
+        place = lambda item, fx=0.5: (
+            s.getProperty(WINDOW, "x") + s.scene_rect(item)[0] + s.scene_rect(item)[2] * fx,
+            s.getProperty(WINDOW, "y") + s.scene_rect(item)[1] + s.scene_rect(item)[3] / 2)
+        steps, position = WINDOW + "/nextFileButton", WINDOW + "/filesPositionLabel"
+        s.wait_placed(steps)
+        with kavui.Pointer(s.display.name) as pointer, kavui.Keyboard(s.display.name) as keys:
+            # A click on the handle gives the slider the keyboard; Right held down repeats.
+            pointer.move(*place(path + "/slider/handle"))
+            pointer.press()
+            pointer.press(False)
+            s.wait_for_property(path + "/slider", "activeFocus", True)
+            keys.press("Right")
+            try:
+                s.wait_for_property(path, "value", lambda value: value >= 5)
+                # The next file is pressed while the key is still down: the slider loses the
+                # keyboard, and the repeats that follow reach it no more.
+                pointer.move(*place(steps))
+                pointer.press()
+                s.wait_for_property(steps, "pressed", True)
+                s.wait_for_property(path + "/slider", "activeFocus", False)
+                left = s.getProperty(path, "value")
+                pointer.press(False)
+                s.wait_for_property(position, "text", "2 of 2 images")
+            finally:
+                keys.press("Right", False)
+        s.wait_for_property(PREVIEW, "rendered", True)
+        s.confirm_popup()  # the notice after the load
+        # The second file starts untouched, without an entry of the first.
+        s.wait_for_property(path, "value", 0)
+        self.assertEqual(self.count(s), entries)
+        # Back on the first file: the value left is shown and is the one entry the keys made.
+        s.wait_placed(WINDOW + "/previousFileButton")
+        s.mouseClick(WINDOW + "/previousFileButton", 5, 5, "left")
+        s.wait_for_property(position, "text", "1 of 2 images")
+        s.wait_for_property(PREVIEW, "rendered", True)
+        s.confirm_popup()
+        s.wait_for_property(path, "value", left)
+        # The last entry is the value left; every entry the keys made names the slider.
+        kavui.wait_until(lambda: self.current_text(s) == "%s %d%s" % (label, round(left), units),
+                         lambda: "the last entry is %r" % self.current_text(s))
+        for index in range(entries, self.count(s)):
+            s.invokeMethod(HISTORY, "positionViewAtIndex", [index, 4])  # ListView.Contain
+            self.assertTrue(s.getProperty(self.row(index), "text").startswith(label + " "))
+        s.shot("held-keys-history", WINDOW + "/History")
         self.assertEqual(s.qmlWarnings(), [])
 
     # ---- the control-point list --------------------------------------------------------------

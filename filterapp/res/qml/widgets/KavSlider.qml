@@ -68,10 +68,15 @@ FocusScope {
     width: parent ? parent.width : 0
     height: implicitHeight
 
-    // The right panel scrolls to the slider that has the keyboard.
+    // The right panel scrolls to the slider that has the keyboard. Keys held on the slider end
+    // their edit when the keyboard goes elsewhere (a click on another control or on the next
+    // file, a dialog): their release no longer reaches the slider, and the edit would be left
+    // open, its values never recorded and lost when the file is left.
     onActiveFocusChanged: {
         if (activeFocus)
             RightPanelFocusController.focusedItem = root
+        else if (!slider.pressed)
+            finish()
     }
 
     QtObject {
