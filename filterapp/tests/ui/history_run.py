@@ -10,6 +10,8 @@ the outcome:
   - a slider's handle moved fast through the X server, released and pressed again every tenth
     move: every entry names that slider, the last one its value, no other slider moves, and the
     picture is the one the value shown gives when typed after the drags are undone;
+  - Ctrl+Z while a slider is dragged: the drag so far is recorded and undone, the drag going on
+    makes a new entry in its place, and two undos give back the original values and picture;
   - keys held on a slider while the next file is clicked: the edit made so far is recorded in
     the first file, which shows its value again when stepped back to, and the second file is
     untouched;
@@ -50,6 +52,10 @@ RESETS = {QUILLON: (("GlobalAdjustments", "brightness"), ("ColorFilter", "#KavSl
           PALVEX: (("GlobalAdjustments", "PalvexBrightness"), ("WhiteBalance",
                                                                "WhiteBalanceTemperatureSlider"),
                    ("LevelsAndCurves", None))}
+
+
+# A second slider of the first section, per program.
+SECOND_SLIDER = {QUILLON: "contrast", PALVEX: "PalvexContrast"}
 
 
 class HistoryRun(unittest.TestCase):
@@ -345,6 +351,63 @@ class HistoryRun(unittest.TestCase):
         s.wait_for_property(path, "value", shown[name])
         typed = s.new_render("fast-drag-3-typed", undone)
         self.assertEqual(kavui.differing_pixels(dragged, typed), 0)
+        self.assertEqual(s.qmlWarnings(), [])
+
+    # ---- an undo during a drag --------------------------------------------------------------
+
+    def test_an_undo_during_a_drag_undoes_the_drag_so_far(self):
+        s = self.start("undo-in-drag")
+        name, other = RESETS[ARGUMENTS.name][0][1], SECOND_SLIDER[ARGUMENTS.name]
+        path, other_path = WINDOW + "/" + name, WINDOW + "/" + other
+        label, units = s.getProperty(path, "label"), s.getProperty(path, "units")
+        original = s.shot_settles("undo-in-drag-1-original", PREVIEW)
+        start = s.getProperty(path, "value")
+        # An entry of another slider: the one an undo would wrongly take back.
+        other_start = s.getProperty(other_path, "value")
+        s.scroll_into_view(other_path)
+        edited = self.drag_slider(s, other_path, self.away_from(s, other_path))
+        self.assertNotEqual(edited, other_start)
+        entries = self.count(s)
+        s.scroll_into_view(path)
+        s.wait_placed(path)
+        x, y, width, height = s.scene_rect(path + "/slider/handle")
+        left, top = s.getProperty(WINDOW, "x") + x + width / 2, s.getProperty(WINDOW, "y") + y
+        row = top + height / 2
+        _, _, track, _ = s.scene_rect(path + "/slider")
+        with kavui.Pointer(s.display.name) as pointer, kavui.Keyboard(s.display.name) as keys:
+            pointer.move(left, row)
+            pointer.press()
+            for step in range(1, 11):
+                pointer.move(left + track * 0.03 * step, row)
+            s.wait_for_property(path, "value", lambda value: value != start)
+            # Ctrl+Z with the button still down: the drag so far is recorded, then undone.
+            keys.press("Control_L")
+            keys.press("z")
+            keys.press("z", False)
+            keys.press("Control_L", False)
+            self.wait_count(s, entries + 1)
+            s.wait_for_property(HISTORY, "currentIndex", entries - 1)
+            s.wait_for_property(path, "value", start)
+            self.assertEqual(s.getProperty(other_path, "value"), edited)
+            # The drag goes on: a new edit, in place of the one undone.
+            for step in range(11, 21):
+                pointer.move(left + track * 0.03 * step, row)
+            pointer.press(False)
+        s.wait_for_property(path + "/slider", "pressed", False)
+        s.wait_for_property(HISTORY, "currentIndex", entries)
+        self.assertEqual(self.count(s), entries + 1)
+        shown = s.getProperty(path, "value")
+        self.assertNotEqual(shown, start)
+        self.assertEqual(self.current_text(s), "%s %d%s" % (label, round(shown), units))
+        # Two undos give back the original: the values and the picture.
+        for index in (entries - 1, entries - 2):
+            s.keyClick(WINDOW, "Z", "ctrl")
+            s.wait_for_property(HISTORY, "currentIndex", index)
+        s.wait_for_property(path, "value", start)
+        s.wait_for_property(other_path, "value", other_start)
+        s.wait_for_property(PREVIEW, "rendered", True)
+        undone = s.shot_settles("undo-in-drag-2-undone", PREVIEW)
+        self.assertEqual(kavui.differing_pixels(original, undone), 0)
         self.assertEqual(s.qmlWarnings(), [])
 
     # ---- keys held on a slider while the next file is clicked --------------------------------
