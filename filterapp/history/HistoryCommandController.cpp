@@ -137,9 +137,13 @@ bool HistoryCommandController::undoStep() {
     return true;
 }
 
-void HistoryCommandController::undo() { undoStep(); }
+void HistoryCommandController::undo() {
+    Q_EMIT aboutToStep();
+    undoStep();
+}
 
 void HistoryCommandController::redo() {
+    Q_EMIT aboutToStep();
     if (!group.canRedo()) return;
     group.redo();
     ++activeStackInfo().position;
@@ -149,6 +153,7 @@ void HistoryCommandController::redo() {
 }
 
 void HistoryCommandController::undoGroup(unsigned index) {
+    Q_EMIT aboutToStep();
     if (currentIndex() <= index) {
         spdlog::error("Index {} is out of history stack range!", index);
         return;
@@ -159,6 +164,7 @@ void HistoryCommandController::undoGroup(unsigned index) {
 }
 
 void HistoryCommandController::redoGroup(unsigned index) {
+    Q_EMIT aboutToStep();
     if (index < currentIndex() || index >= static_cast<unsigned>(historyModel.rowCount())) {
         spdlog::error("Index {} is out of history stack range!", index);
         return;

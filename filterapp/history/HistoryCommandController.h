@@ -117,6 +117,7 @@ public:
     // after state.
     void addHistoryCommand(QUndoCommand* command);
 
+    // Each emits aboutToStep first.
     Q_INVOKABLE void undo();
     Q_INVOKABLE void redo();
     // Undoes step by step back to the row `index`.
@@ -153,6 +154,9 @@ public:
     const HistoryModel& model() const;
 
 Q_SIGNALS:
+    // An undo or redo is about to change the state: a control whose edit is still open (a drag
+    // or keys held) ends it now, so that it is recorded and the step acts on it.
+    void aboutToStep();
     void currentIndexChanged();
     void comparisonIndexChanged();
     void isRedoPossibleChanged(bool isRedoPossible);

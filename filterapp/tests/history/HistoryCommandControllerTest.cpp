@@ -44,6 +44,16 @@ struct Fixture {
     void edits(int first, int last) {
         for (int step = first; step <= last; ++step) edit(step);
     }
+    // An edit still open when the next undo or redo comes (a slider being dragged), recorded
+    // when that step announces itself.
+    void editAtNextStep(int step) {
+        auto connection = std::make_shared<QMetaObject::Connection>();
+        *connection = QObject::connect(&history, &HistoryCommandController::aboutToStep,
+                                       [this, step, connection] {
+                                           QObject::disconnect(*connection);
+                                           edit(step);
+                                       });
+    }
     std::vector<int> activeFlags() const {
         std::vector<int> flags;
         for (const auto& row : history.model().rows()) flags.push_back(row.active ? 1 : 0);
@@ -138,6 +148,44 @@ private Q_SLOTS:
         }) << 1u << false << true << std::vector{-1, 0, 1, 2} << std::vector{1, 1, 0, 0}
                                                               << std::vector{-1, 0, 1, 2, 1, 0} << 6
                                                               << QString();
+        QTest::newRow("an edit ended as an undo starts is what it undoes")
+            << Script([](Fixture& f) {
+                   f.open();
+                   f.edit(1);
+                   f.editAtNextStep(2);
+                   f.history.undo();
+               })
+            << 2u << true << true << std::vector{-1, 0, 1, 2} << std::vector{1, 1, 1, 0}
+            << std::vector{-1, 0, 1, 2, 1} << 5 << QString();
+        QTest::newRow("an edit ended as a redo starts replaces the rows undone")
+            << Script([](Fixture& f) {
+                   f.open();
+                   f.edits(1, 2);
+                   f.history.undo();
+                   f.editAtNextStep(3);
+                   f.history.redo();
+               })
+            << 3u << true << false << std::vector{-1, 0, 1, 3} << std::vector{1, 1, 1, 1}
+            << std::vector{-1, 0, 1, 2, 1, 3} << 6 << QString();
+        QTest::newRow("an edit ended as a jump back starts is undone with the rows after it")
+            << Script([](Fixture& f) {
+                   f.open();
+                   f.edits(1, 2);
+                   f.editAtNextStep(3);
+                   f.history.undoGroup(2);
+               })
+            << 2u << true << true << std::vector{-1, 0, 1, 2, 3} << std::vector{1, 1, 1, 0, 0}
+            << std::vector{-1, 0, 1, 2, 3, 2, 1} << 7 << QString();
+        QTest::newRow("an edit ended as a jump forward starts drops the rows undone")
+            << Script([](Fixture& f) {
+                   f.open();
+                   f.edits(1, 2);
+                   f.history.undo();
+                   f.editAtNextStep(3);
+                   f.history.redoGroup(3);
+               })
+            << 3u << true << false << std::vector{-1, 0, 1, 3} << std::vector{1, 1, 1, 1}
+            << std::vector{-1, 0, 1, 2, 1, 3} << 6 << QString();
         QTest::newRow("undoGroup on an empty stack")
             << Script([](Fixture& f) { f.history.undoGroup(0); }) << 500u << false << false
             << std::vector<int>{} << std::vector<int>{} << std::vector<int>{} << 0 << QString();

@@ -10,6 +10,11 @@ the outcome:
   - a slider's handle moved fast through the X server, released and pressed again every tenth
     move: every entry names that slider, the last one its value, no other slider moves, and the
     picture is the one the value shown gives when typed after the drags are undone;
+  - Ctrl+Z while a slider is dragged: the drag so far is recorded and undone, the drag going on
+    makes a new entry in its place, and two undos give back the original values and picture;
+  - keys held on a slider while the next file is clicked: the edit made so far is recorded in
+    the first file, which shows its value again when stepped back to, and the second file is
+    untouched;
   - the control-point list with three rows selected: a plain click on one selects it alone, with
     no error in the log;
   - the history longer than its panel: the current row lies inside the list after every edit,
@@ -49,6 +54,10 @@ RESETS = {QUILLON: (("GlobalAdjustments", "brightness"), ("ColorFilter", "#KavSl
                    ("LevelsAndCurves", None))}
 
 
+# A second slider of the first section, per program.
+SECOND_SLIDER = {QUILLON: "contrast", PALVEX: "PalvexContrast"}
+
+
 class HistoryRun(unittest.TestCase):
     def setUp(self):
         self.shots = os.path.join(ARGUMENTS.screenshots, ARGUMENTS.name, "history")
@@ -57,16 +66,22 @@ class HistoryRun(unittest.TestCase):
         self.addCleanup(shutil.rmtree, self.folder, True)
         self.image = shutil.copy(ARGUMENTS.sample, os.path.join(self.folder, "coffee.jpg"))
 
-    def start(self, name):
-        """The program under openbox with the sample opened through File > Open."""
+    def start(self, name, images=()):
+        """The program under openbox with the sample opened through File > Open, or with
+        `images` given on the command line, the first shown."""
         home = os.path.join(self.folder, "home-" + name)
         os.makedirs(home)
         self.log = os.path.join(ARGUMENTS.logs, "%s-history-%s.log" % (ARGUMENTS.name, name))
-        s = kavui.Session(ARGUMENTS.program, self.log, home=home, screenshots=self.shots,
-                          window_manager=True)
+        s = kavui.Session(ARGUMENTS.program, self.log, list(images), home=home,
+                          screenshots=self.shots, window_manager=True)
         self.addCleanup(s.close)
         s.wait_for_property(WINDOW, "visibility", 5)  # full screen, as openbox made it
-        s.open_image(self.image)
+        if images:
+            s.wait_for_property(PREVIEW, "rendered", True)
+            s.confirm_popup()  # the notice on JPEG files
+            s.wait_for_property(WINDOW + "/saveAction", "enabled", True)
+        else:
+            s.open_image(self.image)
         return s
 
     # ---- helpers ---------------------------------------------------------------------------
@@ -336,6 +351,120 @@ class HistoryRun(unittest.TestCase):
         s.wait_for_property(path, "value", shown[name])
         typed = s.new_render("fast-drag-3-typed", undone)
         self.assertEqual(kavui.differing_pixels(dragged, typed), 0)
+        self.assertEqual(s.qmlWarnings(), [])
+
+    # ---- an undo during a drag --------------------------------------------------------------
+
+    def test_an_undo_during_a_drag_undoes_the_drag_so_far(self):
+        s = self.start("undo-in-drag")
+        name, other = RESETS[ARGUMENTS.name][0][1], SECOND_SLIDER[ARGUMENTS.name]
+        path, other_path = WINDOW + "/" + name, WINDOW + "/" + other
+        label, units = s.getProperty(path, "label"), s.getProperty(path, "units")
+        original = s.shot_settles("undo-in-drag-1-original", PREVIEW)
+        start = s.getProperty(path, "value")
+        # An entry of another slider: the one an undo would wrongly take back.
+        other_start = s.getProperty(other_path, "value")
+        s.scroll_into_view(other_path)
+        edited = self.drag_slider(s, other_path, self.away_from(s, other_path))
+        self.assertNotEqual(edited, other_start)
+        entries = self.count(s)
+        s.scroll_into_view(path)
+        s.wait_placed(path)
+        x, y, width, height = s.scene_rect(path + "/slider/handle")
+        left, top = s.getProperty(WINDOW, "x") + x + width / 2, s.getProperty(WINDOW, "y") + y
+        row = top + height / 2
+        _, _, track, _ = s.scene_rect(path + "/slider")
+        with kavui.Pointer(s.display.name) as pointer, kavui.Keyboard(s.display.name) as keys:
+            pointer.move(left, row)
+            pointer.press()
+            for step in range(1, 11):
+                pointer.move(left + track * 0.03 * step, row)
+            s.wait_for_property(path, "value", lambda value: value != start)
+            # Ctrl+Z with the button still down: the drag so far is recorded, then undone.
+            keys.press("Control_L")
+            keys.press("z")
+            keys.press("z", False)
+            keys.press("Control_L", False)
+            self.wait_count(s, entries + 1)
+            s.wait_for_property(HISTORY, "currentIndex", entries - 1)
+            s.wait_for_property(path, "value", start)
+            self.assertEqual(s.getProperty(other_path, "value"), edited)
+            # The drag goes on: a new edit, in place of the one undone.
+            for step in range(11, 21):
+                pointer.move(left + track * 0.03 * step, row)
+            pointer.press(False)
+        s.wait_for_property(path + "/slider", "pressed", False)
+        s.wait_for_property(HISTORY, "currentIndex", entries)
+        self.assertEqual(self.count(s), entries + 1)
+        shown = s.getProperty(path, "value")
+        self.assertNotEqual(shown, start)
+        self.assertEqual(self.current_text(s), "%s %d%s" % (label, round(shown), units))
+        # Two undos give back the original: the values and the picture.
+        for index in (entries - 1, entries - 2):
+            s.keyClick(WINDOW, "Z", "ctrl")
+            s.wait_for_property(HISTORY, "currentIndex", index)
+        s.wait_for_property(path, "value", start)
+        s.wait_for_property(other_path, "value", other_start)
+        s.wait_for_property(PREVIEW, "rendered", True)
+        undone = s.shot_settles("undo-in-drag-2-undone", PREVIEW)
+        self.assertEqual(kavui.differing_pixels(original, undone), 0)
+        self.assertEqual(s.qmlWarnings(), [])
+
+    # ---- keys held on a slider while the next file is clicked --------------------------------
+
+    def test_keys_held_on_a_slider_keep_their_edit_when_the_next_file_is_clicked(self):
+        second = shutil.copy(self.image, os.path.join(self.folder, "second.jpg"))
+        s = self.start("held-keys", (self.image, second))
+        name = RESETS[ARGUMENTS.name][0][1]
+        path = WINDOW + "/" + name
+        label, units = s.getProperty(path, "label"), s.getProperty(path, "units")
+        s.scroll_into_view(path)
+        s.wait_placed(path)
+        entries = self.count(s)
+        place = lambda item, fx=0.5: (
+            s.getProperty(WINDOW, "x") + s.scene_rect(item)[0] + s.scene_rect(item)[2] * fx,
+            s.getProperty(WINDOW, "y") + s.scene_rect(item)[1] + s.scene_rect(item)[3] / 2)
+        steps, position = WINDOW + "/nextFileButton", WINDOW + "/filesPositionLabel"
+        s.wait_placed(steps)
+        with kavui.Pointer(s.display.name) as pointer, kavui.Keyboard(s.display.name) as keys:
+            # A click on the handle gives the slider the keyboard; Right held down repeats.
+            pointer.move(*place(path + "/slider/handle"))
+            pointer.press()
+            pointer.press(False)
+            s.wait_for_property(path + "/slider", "activeFocus", True)
+            keys.press("Right")
+            try:
+                s.wait_for_property(path, "value", lambda value: value >= 5)
+                # The next file is pressed while the key is still down: the slider loses the
+                # keyboard, and the repeats that follow reach it no more.
+                pointer.move(*place(steps))
+                pointer.press()
+                s.wait_for_property(steps, "pressed", True)
+                s.wait_for_property(path + "/slider", "activeFocus", False)
+                left = s.getProperty(path, "value")
+                pointer.press(False)
+                s.wait_for_property(position, "text", "2 of 2 images")
+            finally:
+                keys.press("Right", False)
+        s.wait_for_property(PREVIEW, "rendered", True)
+        s.confirm_popup()  # the notice after the load
+        # The second file starts untouched, without an entry of the first.
+        s.wait_for_property(path, "value", 0)
+        self.assertEqual(self.count(s), entries)
+        # Back on the first file: the value left is shown and is the one entry the keys made.
+        s.wait_placed(WINDOW + "/previousFileButton")
+        s.mouseClick(WINDOW + "/previousFileButton", 5, 5, "left")
+        s.wait_for_property(position, "text", "1 of 2 images")
+        s.wait_for_property(PREVIEW, "rendered", True)
+        s.confirm_popup()
+        s.wait_for_property(path, "value", left)
+        # The last entry is the value left; every entry the keys made names the slider.
+        kavui.wait_until(lambda: self.current_text(s) == "%s %d%s" % (label, round(left), units),
+                         lambda: "the last entry is %r" % self.current_text(s))
+        for index in range(entries, self.count(s)):
+            s.invokeMethod(HISTORY, "positionViewAtIndex", [index, 4])  # ListView.Contain
+            self.assertTrue(s.getProperty(self.row(index), "text").startswith(label + " "))
+        s.shot("held-keys-history", WINDOW + "/History")
         self.assertEqual(s.qmlWarnings(), [])
 
     # ---- the control-point list --------------------------------------------------------------

@@ -198,30 +198,48 @@ class VirtualDisplay:
                     process.wait()
 
 
-class Pointer:
-    """The X pointer of a display, moved and pressed as a user's mouse would be: through the X
-    server (its XTEST extension), so that the program reads the events from its connection as
-    they come, and those that arrive while it is busy wait there together."""
+class _FakeInput:
+    """A connection to an X display whose XTEST extension fakes a user's input: the program reads
+    the events from its own connection as they come, and those that arrive while it is busy wait
+    there together."""
 
     def __init__(self, display):
         self.x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
         self.xtest = ctypes.CDLL(ctypes.util.find_library("Xtst"))
         self.x11.XOpenDisplay.restype = ctypes.c_void_p
         self.x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self.x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        self.x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self.connection = self.x11.XOpenDisplay(display.encode())
+        if not self.connection:
+            raise RuntimeError("cannot open the X display " + display)
+
+    def close(self):
+        if self.connection:
+            self.x11.XCloseDisplay(self.connection)
+            self.connection = None
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+
+class Pointer(_FakeInput):
+    """The X pointer of a display, moved and pressed as a user's mouse would be."""
+
+    def __init__(self, display):
+        super().__init__(display)
         self.x11.XDefaultRootWindow.restype = ctypes.c_ulong
         self.x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
         self.x11.XWarpPointer.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong,
                                           ctypes.c_int, ctypes.c_int, ctypes.c_uint,
                                           ctypes.c_uint, ctypes.c_int, ctypes.c_int]
-        self.x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
-        self.x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
         self.xtest.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int,
                                                     ctypes.c_int, ctypes.c_ulong]
         self.xtest.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint,
                                                     ctypes.c_int, ctypes.c_ulong]
-        self.connection = self.x11.XOpenDisplay(display.encode())
-        if not self.connection:
-            raise RuntimeError("cannot open the X display " + display)
 
     def rest(self, x, y):
         """Puts the pointer at the screen point (x, y) without a motion event."""
@@ -238,16 +256,29 @@ class Pointer:
         self.xtest.XTestFakeButtonEvent(self.connection, 1, int(pressed), 0)
         self.x11.XSync(self.connection, 0)
 
-    def close(self):
-        if self.connection:
-            self.x11.XCloseDisplay(self.connection)
-            self.connection = None
 
-    def __enter__(self):
-        return self
+class Keyboard(_FakeInput):
+    """The X keyboard of a display. A key held down is repeated by the X server, as a user's
+    would be, until it is released."""
 
-    def __exit__(self, *exc):
-        self.close()
+    def __init__(self, display):
+        super().__init__(display)
+        self.x11.XStringToKeysym.restype = ctypes.c_ulong
+        self.x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
+        self.x11.XKeysymToKeycode.restype = ctypes.c_ubyte
+        self.x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        self.xtest.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int,
+                                                 ctypes.c_ulong]
+
+    def press(self, key, pressed=True):
+        """Presses the key of the X key name `key` ("Right", "z", "Control_L"); with `pressed`
+        false: releases it."""
+        code = self.x11.XKeysymToKeycode(self.connection,
+                                         self.x11.XStringToKeysym(key.encode()))
+        if not code:
+            raise ValueError("no key " + key)
+        self.xtest.XTestFakeKeyEvent(self.connection, code, int(pressed), 0)
+        self.x11.XSync(self.connection, 0)
 
 
 def port_listeners(port=PORT):

@@ -68,15 +68,29 @@ FocusScope {
     width: parent ? parent.width : 0
     height: implicitHeight
 
-    // The right panel scrolls to the slider that has the keyboard.
+    // The right panel scrolls to the slider that has the keyboard. Keys held on the slider end
+    // their edit when the keyboard goes elsewhere (a click on another control or on the next
+    // file, a dialog): their release no longer reaches the slider, and the edit would be left
+    // open, its values never recorded and lost when the file is left.
     onActiveFocusChanged: {
         if (activeFocus)
             RightPanelFocusController.focusedItem = root
+        else if (!slider.pressed)
+            finish()
     }
 
     QtObject {
         id: edit
         property bool active: false
+    }
+
+    // An undo or redo while the edit is open ends it first: it is recorded and the step acts on
+    // it. A drag that goes on afterwards makes a new edit.
+    Connections {
+        target: HistoryCommandController
+        function onAboutToStep() {
+            root.finish()
+        }
     }
 
     Column {
@@ -201,8 +215,13 @@ FocusScope {
                         root.change(next)
                 }
                 // A key held down repeats its presses and releases; the edit ends when it is let go.
+                // While the pointer holds the handle, a key's release (Shift, Ctrl+Z) is kept from
+                // the slider, which would take it for the end of the press: the drag would go on
+                // with its edit ended, and the values after it would not be recorded.
                 Keys.onReleased: {
-                    if (!event.isAutoRepeat && !pressed)
+                    if (pressed)
+                        event.accepted = true
+                    else if (!event.isAutoRepeat)
                         root.finish()
                 }
 
