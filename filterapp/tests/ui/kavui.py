@@ -198,10 +198,10 @@ class VirtualDisplay:
                     process.wait()
 
 
-class Pointer:
-    """The X pointer of a display, moved and pressed as a user's mouse would be: through the X
-    server (its XTEST extension), so that the program reads the events from its connection as
-    they come, and those that arrive while it is busy wait there together."""
+class XTestConnection:
+    """A connection to a display's X server whose input goes through its XTEST extension, so
+    that the program reads the events from its connection as they come, and those that arrive
+    while it is busy wait there together, as a user's would."""
 
     def __init__(self, display):
         self.x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
@@ -213,15 +213,36 @@ class Pointer:
         self.x11.XWarpPointer.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong,
                                           ctypes.c_int, ctypes.c_int, ctypes.c_uint,
                                           ctypes.c_uint, ctypes.c_int, ctypes.c_int]
+        self.x11.XStringToKeysym.restype = ctypes.c_ulong
+        self.x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
+        self.x11.XKeysymToKeycode.restype = ctypes.c_ubyte
+        self.x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
         self.x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
         self.x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
         self.xtest.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int,
                                                     ctypes.c_int, ctypes.c_ulong]
         self.xtest.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint,
                                                     ctypes.c_int, ctypes.c_ulong]
+        self.xtest.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int,
+                                                 ctypes.c_ulong]
         self.connection = self.x11.XOpenDisplay(display.encode())
         if not self.connection:
             raise RuntimeError("cannot open the X display " + display)
+
+    def close(self):
+        if self.connection:
+            self.x11.XCloseDisplay(self.connection)
+            self.connection = None
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+
+class Pointer(XTestConnection):
+    """The X pointer of a display, moved and pressed as a user's mouse would be."""
 
     def rest(self, x, y):
         """Puts the pointer at the screen point (x, y) without a motion event."""
@@ -238,16 +259,25 @@ class Pointer:
         self.xtest.XTestFakeButtonEvent(self.connection, 1, int(pressed), 0)
         self.x11.XSync(self.connection, 0)
 
-    def close(self):
-        if self.connection:
-            self.x11.XCloseDisplay(self.connection)
-            self.connection = None
 
-    def __enter__(self):
-        return self
+class Keyboard(XTestConnection):
+    """The keyboard of a display, pressed as a user's would be: the keys go to the window that
+    has the X input focus, whatever the program has done since, and keys pressed in quick
+    succession wait together for a busy program."""
 
-    def __exit__(self, *exc):
-        self.close()
+    def press(self, *keys):
+        """Presses the keys named by their X key names ("Control_L", "Return") together, in
+        their order, and releases them in the reverse order."""
+        codes = [self.x11.XKeysymToKeycode(self.connection,
+                                           self.x11.XStringToKeysym(key.encode()))
+                 for key in keys]
+        if not all(codes):
+            raise ValueError(f"no key of this keyboard is one of {keys}")
+        for code in codes:
+            self.xtest.XTestFakeKeyEvent(self.connection, code, 1, 0)
+        for code in reversed(codes):
+            self.xtest.XTestFakeKeyEvent(self.connection, code, 0, 0)
+        self.x11.XSync(self.connection, 0)
 
 
 def port_listeners(port=PORT):

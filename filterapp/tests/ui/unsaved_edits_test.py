@@ -5,12 +5,12 @@ Save and Save All write the files, checked with ImageMagick, then open or end), 
 time (no "Do not show again", and an answer silenced by an older version is not given), a save
 that fails brings it again, and nothing is asked when nothing is unsaved. The save dialog
 offers the image's name in its folder, selected, and adds the chosen type's extension to a bare
-name; it refuses a name with another type's extension with a message, lists and saves into a
-folder whose name is not UTF-8, survives fast navigation while every processor is busy, and keeps
-its controls whole at its smallest size at a scaling of 2. Save As asks once before it writes
-over a file, and a file written over that is open in another slot
-starts afresh there. Reset to Defaults brings a silenced notice back. Screenshots of the popups go to
-<screenshots>/<program>/unsaved/."""
+name, saving once when Enter is pressed twice; it refuses a name with another type's extension
+with a message, lists and saves into a folder whose name is not UTF-8, survives fast navigation
+while every processor is busy, and keeps its controls whole at its smallest size at a scaling of
+2. Save As asks once before it writes over a file, and a file written over that is open in
+another slot starts afresh there. Reset to Defaults brings a silenced notice back. Screenshots of
+the popups go to <screenshots>/<program>/unsaved/."""
 
 import hashlib
 import os
@@ -51,14 +51,18 @@ class UnsavedEditsTest(unittest.TestCase):
         self.first = shutil.copy(ARGUMENTS.sample, os.path.join(self.folder, "coffee.jpg"))
         self.second = shutil.copy(ARGUMENTS.sample, os.path.join(self.folder, "second.jpg"))
 
-    def start(self, name, *images):
-        """The program with the images opened, the first rendered and its notice confirmed."""
+    def start(self, name, *images, window_manager=False):
+        """The program with the images opened, the first rendered and its notice confirmed; on a
+        1920 x 1080 screen under openbox with `window_manager`."""
         s = kavui.Session(ARGUMENTS.program,
                           os.path.join(ARGUMENTS.logs, "%s-unsaved-%s.log" % (ARGUMENTS.name,
                                                                                name)),
-                          list(images), home=self.home, screenshots=self.shots)
+                          list(images), home=self.home, screenshots=self.shots,
+                          window_manager=window_manager,
+                          screen=(1920, 1080) if window_manager else kavui.SCREEN)
         self.addCleanup(s.close)
-        s.fill_screen()
+        if not window_manager:
+            s.fill_screen()
         s.wait_for_property(PREVIEW, "rendered", True)
         s.confirm_popup()  # the notice on JPEG files
         s.wait_for_property(WINDOW + "/saveAction", "enabled", True)
@@ -303,6 +307,31 @@ class UnsavedEditsTest(unittest.TestCase):
         self.wait_save_ended(s)
         self.assertFalse(s.existsAndVisible(POPUP))
         self.assertFalse(s.existsAndVisible(SAVE_WINDOW))
+        self.assertEqual(s.qmlWarnings(), [])
+        self.assertEqual(s.quit(0), 0)
+
+    def test_save_dialog_saves_once_when_enter_is_pressed_twice(self):
+        # Under a window manager, which moves the keyboard focus only once asked, as a user's
+        # desktop does: the second Enter still reaches the window just hidden. Right after an
+        # edit, a second save would stop the first one's render and report that save failed.
+        s = self.start("save-dialog-enter-twice", self.first, window_manager=True)
+        for type_row, name in ((0, "twice.jpg"), (1, "twice.tif")):
+            self.edit(s)
+            s.keyClick(WINDOW, "S", "ctrl+shift")
+            s.wait_shown(NAME_FIELD)
+            s.choose_row(SAVE_WINDOW + "/saveTypeBox", type_row)
+            s.replace_text(NAME_FIELD, "twice")
+            with kavui.Keyboard(s.display.name) as keyboard:
+                keyboard.press("Return")
+                keyboard.press("Return")
+            s.wait_shown(SAVE_WINDOW, shown=False)
+            s.wait_saved(os.path.join(self.folder, name), None)
+            self.wait_save_ended(s)
+            # A failure would come a moment after the save that ended.
+            time.sleep(1)
+            self.assertFalse(s.existsAndVisible(POPUP), s.program.log_text()[-2000:])
+            self.assertNotIn("could not be rendered", s.program.log_text())
+            s.activate()
         self.assertEqual(s.qmlWarnings(), [])
         self.assertEqual(s.quit(0), 0)
 

@@ -35,6 +35,10 @@ Window {
     }
 
     function accept() {
+        // Keys typed ahead (Enter pressed twice) still reach the name field once the window is
+        // hidden: the file chosen is saved once.
+        if (!visible)
+            return
         if (SaveAsGuard.namesOtherFileType(nameField.text)) {
             typeMessage.shownFor = nameField.text.trim()
             return
