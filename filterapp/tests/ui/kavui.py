@@ -268,10 +268,9 @@ class Keyboard(XTestConnection):
     def press(self, *keys):
         """Presses the keys named by their X key names ("Control_L", "Return") together, in
         their order, and releases them in the reverse order."""
-        codes = [self.x11.XKeysymToKeycode(self.connection,
-                                           self.x11.XStringToKeysym(key.encode()))
-                 for key in keys]
-        if not all(codes):
+        symbols = [self.x11.XStringToKeysym(key.encode()) for key in keys]
+        codes = [self.x11.XKeysymToKeycode(self.connection, symbol) for symbol in symbols]
+        if not all(symbols) or not all(codes):
             raise ValueError(f"no key of this keyboard is one of {keys}")
         for code in codes:
             self.xtest.XTestFakeKeyEvent(self.connection, code, 1, 0)
