@@ -76,6 +76,10 @@ QUrl SaveAsGuard::fileUrl(const QUrl& folder, const QString& name, bool tiff) co
     return saveFileUrl(folder, name, tiff);
 }
 
+QUrl SaveAsGuard::folderUrl(const QUrl& folder, const QString& name) const {
+    return typedFolderUrl(folder, name);
+}
+
 bool SaveAsGuard::namesOtherFileType(const QString& name) const {
     return image::namesOtherFileType(name);
 }

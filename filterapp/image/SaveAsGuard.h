@@ -36,6 +36,8 @@ public:
 
     // The file named by a save dialog's name field: see saveFileUrl.
     Q_INVOKABLE QUrl fileUrl(const QUrl& folder, const QString& name, bool tiff) const;
+    // The existing folder a save dialog's name field names: see typedFolderUrl.
+    Q_INVOKABLE QUrl folderUrl(const QUrl& folder, const QString& name) const;
     // Whether the name typed ends in another type's extension: see namesOtherFileType.
     Q_INVOKABLE bool namesOtherFileType(const QString& name) const;
     // The name a save dialog offers for a copy of `file`: see suggestedSaveName.

@@ -13,6 +13,11 @@ namespace ui::image {
 // (platform/LocalFileUrl.h).
 QUrl saveFileUrl(const QUrl& folder, const QString& name, bool tiff);
 
+// The folder a save dialog's name field names, found as saveFileUrl finds a file (in `folder`,
+// unless absolute), when one exists there: as desktop file windows do, typing a folder's name or
+// path opens it. Empty when the name names no existing folder.
+QUrl typedFolderUrl(const QUrl& folder, const QString& name);
+
 // Whether the name typed ends in the extension of a file type other than JPEG and TIFF (such as
 // ".png"), which a save cannot write. A dot followed by what names no type (as in "holiday.2024")
 // is part of the name.

@@ -1196,6 +1196,10 @@
         <source>Save</source>
         <translation>Guardar</translation>
     </message>
+    <message>
+        <source>There is no folder %1. Type the path of a folder that exists, or a file name to save to.</source>
+        <translation>No existe la carpeta %1. Escribe la ruta de una carpeta existente o un nombre de archivo para guardar.</translation>
+    </message>
 </context>
 <context>
     <name>SaveImageDialog</name>

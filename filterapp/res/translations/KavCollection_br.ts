@@ -1196,6 +1196,10 @@
         <source>Save</source>
         <translation>Salvar</translation>
     </message>
+    <message>
+        <source>There is no folder %1. Type the path of a folder that exists, or a file name to save to.</source>
+        <translation>A pasta %1 não existe. Digite o caminho de uma pasta existente ou um nome de arquivo para salvar.</translation>
+    </message>
 </context>
 <context>
     <name>SaveImageDialog</name>

@@ -1196,6 +1196,10 @@
         <source>Save</source>
         <translation>存储</translation>
     </message>
+    <message>
+        <source>There is no folder %1. Type the path of a folder that exists, or a file name to save to.</source>
+        <translation>文件夹 %1 不存在。请输入现有文件夹的路径，或要保存到的文件名。</translation>
+    </message>
 </context>
 <context>
     <name>SaveImageDialog</name>

@@ -1196,6 +1196,10 @@
         <source>Save</source>
         <translation>Speichern</translation>
     </message>
+    <message>
+        <source>There is no folder %1. Type the path of a folder that exists, or a file name to save to.</source>
+        <translation>Es gibt keinen Ordner %1. Geben Sie den Pfad eines vorhandenen Ordners oder einen Dateinamen zum Speichern ein.</translation>
+    </message>
 </context>
 <context>
     <name>SaveImageDialog</name>

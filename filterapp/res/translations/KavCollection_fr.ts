@@ -1196,6 +1196,10 @@
         <source>Save</source>
         <translation>Enregistrer</translation>
     </message>
+    <message>
+        <source>There is no folder %1. Type the path of a folder that exists, or a file name to save to.</source>
+        <translation>Il n’existe aucun dossier %1. Saisissez le chemin d’un dossier existant, ou un nom de fichier pour enregistrer.</translation>
+    </message>
 </context>
 <context>
     <name>SaveImageDialog</name>

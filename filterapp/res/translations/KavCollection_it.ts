@@ -1196,6 +1196,10 @@
         <source>Save</source>
         <translation>Salva</translation>
     </message>
+    <message>
+        <source>There is no folder %1. Type the path of a folder that exists, or a file name to save to.</source>
+        <translation>La cartella %1 non esiste. Digita il percorso di una cartella esistente, oppure un nome di file in cui salvare.</translation>
+    </message>
 </context>
 <context>
     <name>SaveImageDialog</name>

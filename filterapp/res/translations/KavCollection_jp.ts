@@ -1196,6 +1196,10 @@
         <source>Save</source>
         <translation>保存</translation>
     </message>
+    <message>
+        <source>There is no folder %1. Type the path of a folder that exists, or a file name to save to.</source>
+        <translation>フォルダー %1 はありません。既存のフォルダーのパスか、保存先のファイル名を入力してください。</translation>
+    </message>
 </context>
 <context>
     <name>SaveImageDialog</name>

@@ -1196,6 +1196,10 @@
         <source>Save</source>
         <translation>저장</translation>
     </message>
+    <message>
+        <source>There is no folder %1. Type the path of a folder that exists, or a file name to save to.</source>
+        <translation>%1 폴더가 없습니다. 기존 폴더의 경로나 저장할 파일 이름을 입력하세요.</translation>
+    </message>
 </context>
 <context>
     <name>SaveImageDialog</name>

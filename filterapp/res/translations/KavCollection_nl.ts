@@ -1196,6 +1196,10 @@
         <source>Save</source>
         <translation>Opslaan</translation>
     </message>
+    <message>
+        <source>There is no folder %1. Type the path of a folder that exists, or a file name to save to.</source>
+        <translation>De map %1 bestaat niet. Typ het pad van een bestaande map, of een bestandsnaam om in op te slaan.</translation>
+    </message>
 </context>
 <context>
     <name>SaveImageDialog</name>
@@ -1896,7 +1900,7 @@
     </message>
     <message>
         <source>%1 was not replaced: it holds %2 pages, and the result would keep only the first</source>
-        <translation>%1 is niet vervangen: het bevat %2 pagina's, en het resultaat zou alleen de eerste behouden</translation>
+        <translation>%1 is niet vervangen: het bevat %2 pagina&apos;s, en het resultaat zou alleen de eerste behouden</translation>
     </message>
     <message>
         <source>%1 could not be read again to be saved: %2</source>

@@ -1196,6 +1196,10 @@
         <source>Save</source>
         <translation>Zapisz</translation>
     </message>
+    <message>
+        <source>There is no folder %1. Type the path of a folder that exists, or a file name to save to.</source>
+        <translation>Folder %1 nie istnieje. Wpisz ścieżkę istniejącego folderu lub nazwę pliku, do którego chcesz zapisać.</translation>
+    </message>
 </context>
 <context>
     <name>SaveImageDialog</name>

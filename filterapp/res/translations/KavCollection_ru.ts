@@ -1196,6 +1196,10 @@
         <source>Save</source>
         <translation>Сохранить</translation>
     </message>
+    <message>
+        <source>There is no folder %1. Type the path of a folder that exists, or a file name to save to.</source>
+        <translation>Папки %1 не существует. Введите путь к существующей папке или имя файла для сохранения.</translation>
+    </message>
 </context>
 <context>
     <name>SaveImageDialog</name>

@@ -1196,6 +1196,10 @@
         <source>Save</source>
         <translation>บันทึก</translation>
     </message>
+    <message>
+        <source>There is no folder %1. Type the path of a folder that exists, or a file name to save to.</source>
+        <translation>ไม่มีโฟลเดอร์ %1 พิมพ์พาธของโฟลเดอร์ที่มีอยู่ หรือชื่อไฟล์ที่จะบันทึก</translation>
+    </message>
 </context>
 <context>
     <name>SaveImageDialog</name>

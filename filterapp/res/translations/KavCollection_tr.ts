@@ -1196,6 +1196,10 @@
         <source>Save</source>
         <translation>Kaydet</translation>
     </message>
+    <message>
+        <source>There is no folder %1. Type the path of a folder that exists, or a file name to save to.</source>
+        <translation>%1 klasörü yok. Var olan bir klasörün yolunu ya da kaydedilecek bir dosya adı yazın.</translation>
+    </message>
 </context>
 <context>
     <name>SaveImageDialog</name>

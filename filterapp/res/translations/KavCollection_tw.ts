@@ -1196,6 +1196,10 @@
         <source>Save</source>
         <translation>儲存</translation>
     </message>
+    <message>
+        <source>There is no folder %1. Type the path of a folder that exists, or a file name to save to.</source>
+        <translation>資料夾 %1 不存在。請輸入現有資料夾的路徑，或要儲存的檔案名稱。</translation>
+    </message>
 </context>
 <context>
     <name>SaveImageDialog</name>

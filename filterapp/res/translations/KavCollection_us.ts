@@ -1196,6 +1196,10 @@
         <source>Save</source>
         <translation>Save</translation>
     </message>
+    <message>
+        <source>There is no folder %1. Type the path of a folder that exists, or a file name to save to.</source>
+        <translation>There is no folder %1. Type the path of a folder that exists, or a file name to save to.</translation>
+    </message>
 </context>
 <context>
     <name>SaveImageDialog</name>

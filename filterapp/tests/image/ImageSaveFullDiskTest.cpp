@@ -8,7 +8,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <memory>
 
 #include "ImageFilesFixture.h"
@@ -72,6 +74,8 @@ private Q_SLOTS:
         QVERIFY2(popups[0].text.startsWith(line), qPrintable(popups[0].text));
         const QString reason = popups[0].text.mid(line.size());
         QVERIFY2(reason.contains(folder.filePath(target)), qPrintable(reason));
+        // The system's own reason, which tells the user what to do.
+        QVERIFY2(reason.endsWith(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(reason));
         QVERIFY2(!reason.contains(QStringLiteral(".kav-")), qPrintable(reason));
         QVERIFY(stack.exportEvents().empty());
         QCOMPARE(stack.history->getActiveCommand(), filestest::sampleEdit());

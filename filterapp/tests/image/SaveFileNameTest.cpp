@@ -1,8 +1,11 @@
 // The file a save dialog's name field names: a bare name in the folder shown, a full path as it
 // is, the chosen type's extension added to a name without one, none for a name with another
-// type's extension, every byte of a folder's name kept; the name offered.
+// type's extension, every byte of a folder's name kept; the existing folder a name typed names;
+// the name offered.
 
+#include <QTemporaryDir>
 #include <QtTest>
+#include <filesystem>
 
 #include "image/SaveFileName.h"
 #include "platform/LocalFileUrl.h"
@@ -74,6 +77,59 @@ private Q_SLOTS:
         const QUrl cleaned =
             saveFileUrl(ui::platform::localFileUrl(folder), "sub/../out.jpg", true);
         QCOMPARE(ui::platform::localFilePath(cleaned), (folder + "/out.jpg").toStdString());
+    }
+
+    void namesAnExistingFolder_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("expected");  // relative to the folder shown; "-" for none
+        QTest::newRow("subfolder") << "sub"
+                                   << "sub";
+        QTest::newRow("subfolder with separator") << "sub/"
+                                                  << "sub";
+        QTest::newRow("nested, spaces around") << "  sub/inner//  "
+                                               << "sub/inner";
+        QTest::newRow("folder named as an image") << "album.jpg"
+                                                  << "album.jpg";
+        QTest::newRow("the folder itself") << "."
+                                           << "";
+        QTest::newRow("the folder above, by a subfolder") << "sub/inner/../.."
+                                                          << "";
+        QTest::newRow("full path") << "<root>/sub/inner/"
+                                   << "sub/inner";
+        QTest::newRow("a file") << "photo.jpg"
+                                << "-";
+        QTest::newRow("a file with a separator") << "photo.jpg/"
+                                                 << "-";
+        QTest::newRow("missing") << "nowhere/"
+                                 << "-";
+        QTest::newRow("a link to a folder") << "link"
+                                            << "link";
+        QTest::newRow("a broken link") << "broken"
+                                       << "-";
+        QTest::newRow("empty") << "  "
+                               << "-";
+    }
+
+    void namesAnExistingFolder() {
+        QFETCH(QString, name);
+        QFETCH(QString, expected);
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        const std::filesystem::path base = root.path().toStdString();
+        std::filesystem::create_directories(base / "shown" / "sub" / "inner");
+        std::filesystem::create_directories(base / "shown" / "album.jpg");
+        QFile photo(QString::fromStdString((base / "shown" / "photo.jpg").string()));
+        QVERIFY(photo.open(QIODevice::WriteOnly));
+        std::filesystem::create_directory_symlink(base / "shown" / "sub", base / "shown" / "link");
+        std::filesystem::create_symlink(base / "gone", base / "shown" / "broken");
+        const QString shown = QString::fromStdString((base / "shown").string());
+        const QUrl found =
+            ui::image::typedFolderUrl(QUrl::fromLocalFile(shown), name.replace("<root>", shown));
+        if (expected == "-") {
+            QVERIFY2(found.isEmpty(), qPrintable(found.toString()));
+            return;
+        }
+        QCOMPARE(found, QUrl::fromLocalFile(expected.isEmpty() ? shown : shown + "/" + expected));
     }
 
     void emptyNameNamesNoFile() {

@@ -280,6 +280,14 @@ class Keyboard(_FakeInput):
         self.xtest.XTestFakeKeyEvent(self.connection, code, int(pressed), 0)
         self.x11.XSync(self.connection, 0)
 
+    def tap(self, *keys):
+        """Presses the keys named (X key names, "Control_L", "Return") together, in their order,
+        and releases them in the reverse order: a key typed, or a shortcut."""
+        for key in keys:
+            self.press(key)
+        for key in reversed(keys):
+            self.press(key, False)
+
 
 def port_listeners(port=PORT):
     """The local addresses listening on `port`, as `ss -ltn` reports them."""

@@ -5,12 +5,13 @@ Save and Save All write the files, checked with ImageMagick, then open or end), 
 time (no "Do not show again", and an answer silenced by an older version is not given), a save
 that fails brings it again, and nothing is asked when nothing is unsaved. The save dialog
 offers the image's name in its folder, selected, and adds the chosen type's extension to a bare
-name; it refuses a name with another type's extension with a message, lists and saves into a
-folder whose name is not UTF-8, survives fast navigation while every processor is busy, and keeps
-its controls whole at its smallest size at a scaling of 2. Save As asks once before it writes
-over a file, and a file written over that is open in another slot
-starts afresh there. Reset to Defaults brings a silenced notice back. Screenshots of the popups go to
-<screenshots>/<program>/unsaved/."""
+name, saving once when Enter is pressed twice; a folder's name or path typed opens it; it refuses
+a name with another type's extension, or a folder's path that leads to none, with a message,
+lists and saves into a folder whose name is not UTF-8, survives fast navigation while every
+processor is busy, and keeps its controls whole at its smallest size at a scaling of 2. Save As
+asks once before it writes over a file, and a file written over that is open in another slot
+starts afresh there. Reset to Defaults brings a silenced notice back. Screenshots of the popups go
+to <screenshots>/<program>/unsaved/."""
 
 import hashlib
 import os
@@ -51,14 +52,18 @@ class UnsavedEditsTest(unittest.TestCase):
         self.first = shutil.copy(ARGUMENTS.sample, os.path.join(self.folder, "coffee.jpg"))
         self.second = shutil.copy(ARGUMENTS.sample, os.path.join(self.folder, "second.jpg"))
 
-    def start(self, name, *images):
-        """The program with the images opened, the first rendered and its notice confirmed."""
+    def start(self, name, *images, window_manager=False):
+        """The program with the images opened, the first rendered and its notice confirmed; on a
+        1920 x 1080 screen under openbox with `window_manager`."""
         s = kavui.Session(ARGUMENTS.program,
                           os.path.join(ARGUMENTS.logs, "%s-unsaved-%s.log" % (ARGUMENTS.name,
                                                                                name)),
-                          list(images), home=self.home, screenshots=self.shots)
+                          list(images), home=self.home, screenshots=self.shots,
+                          window_manager=window_manager,
+                          screen=(1920, 1080) if window_manager else kavui.SCREEN)
         self.addCleanup(s.close)
-        s.fill_screen()
+        if not window_manager:
+            s.fill_screen()
         s.wait_for_property(PREVIEW, "rendered", True)
         s.confirm_popup()  # the notice on JPEG files
         s.wait_for_property(WINDOW + "/saveAction", "enabled", True)
@@ -306,6 +311,31 @@ class UnsavedEditsTest(unittest.TestCase):
         self.assertEqual(s.qmlWarnings(), [])
         self.assertEqual(s.quit(0), 0)
 
+    def test_save_dialog_saves_once_when_enter_is_pressed_twice(self):
+        # Under a window manager, which moves the keyboard focus only once asked, as a user's
+        # desktop does: the second Enter still reaches the window just hidden. Right after an
+        # edit, a second save would stop the first one's render and report that save failed.
+        s = self.start("save-dialog-enter-twice", self.first, window_manager=True)
+        for type_row, name in ((0, "twice.jpg"), (1, "twice.tif")):
+            self.edit(s)
+            s.keyClick(WINDOW, "S", "ctrl+shift")
+            s.wait_shown(NAME_FIELD)
+            s.choose_row(SAVE_WINDOW + "/saveTypeBox", type_row)
+            s.replace_text(NAME_FIELD, "twice")
+            with kavui.Keyboard(s.display.name) as keyboard:
+                keyboard.tap("Return")
+                keyboard.tap("Return")
+            s.wait_shown(SAVE_WINDOW, shown=False)
+            s.wait_saved(os.path.join(self.folder, name), None)
+            self.wait_save_ended(s)
+            # A failure would come a moment after the save that ended.
+            time.sleep(1)
+            self.assertFalse(s.existsAndVisible(POPUP), s.program.log_text()[-2000:])
+            self.assertNotIn("could not be rendered", s.program.log_text())
+            s.activate()
+        self.assertEqual(s.qmlWarnings(), [])
+        self.assertEqual(s.quit(0), 0)
+
     @staticmethod
     def wait_save_ended(s):
         """Waits until the save has ended as the user sees it: its progress is gone and Save
@@ -379,7 +409,7 @@ class UnsavedEditsTest(unittest.TestCase):
         s.keyClick(WINDOW, "S", "ctrl+shift")
         s.wait_shown(NAME_FIELD)
         s.choose_row(SAVE_WINDOW + "/saveTypeBox", 1)
-        message = SAVE_WINDOW + "/saveTypeMessage"
+        message = SAVE_WINDOW + "/saveNameMessage"
         self.assertFalse(s.existsAndVisible(message))
         # Enter and Save each keep the window open with a message naming the types offered;
         # nothing is written.
@@ -406,6 +436,49 @@ class UnsavedEditsTest(unittest.TestCase):
         result = os.path.join(self.folder, "holiday.2024.tif")
         s.wait_saved(result, None)
         self.assertEqual(kavui.output_of("identify", "-format", "%m", result), "TIFF")
+        self.assertEqual(s.qmlWarnings(), [])
+        self.assertEqual(s.quit(0), 0)
+
+    def test_save_dialog_opens_a_folder_typed(self):
+        sub = os.path.join(self.folder, "sub")
+        os.makedirs(os.path.join(sub, "inner"))
+        # A folder whose name looks like an image's: opened, not asked about as a file to replace.
+        os.makedirs(os.path.join(self.folder, "album.jpg"))
+        s = self.start("save-dialog-folder", self.first)
+        s.keyClick(WINDOW, "S", "ctrl+shift")
+        s.wait_shown(NAME_FIELD)
+        label, message = SAVE_WINDOW + "/saveFolderLabel", SAVE_WINDOW + "/saveNameMessage"
+        # Each name typed from the folder shown before it, with Enter: the folder it opens.
+        for typed, opened in (("sub/", sub), ("inner", os.path.join(sub, "inner")),
+                              ("../..", self.folder), (" album.jpg ",
+                                                       os.path.join(self.folder, "album.jpg")),
+                              (sub + "/inner/", os.path.join(sub, "inner")),
+                              (self.folder + "/", self.folder)):
+            s.replace_text(NAME_FIELD, typed)
+            s.keyClick(NAME_FIELD, "Return", "")
+            s.wait_for_property(label, "text", opened)
+            s.wait_for_property(NAME_FIELD, "text", "")
+            self.assertTrue(s.existsAndVisible(SAVE_WINDOW), typed)
+            self.assertFalse(s.existsAndVisible(POPUP), typed)
+        s.wait_shown(SAVE_WINDOW + "/saveFolderEntry_sub")
+        s.shot("save-dialog-folder-1-back", SAVE_WINDOW)
+        # A folder's path that leads to none is refused with a message naming it; the window
+        # stays where it was and nothing is written.
+        s.replace_text(NAME_FIELD, "nowhere/")
+        s.keyClick(NAME_FIELD, "Return", "")
+        s.wait_shown(message)
+        self.assertIn("nowhere/", s.getProperty(message, "text"))
+        s.shot("save-dialog-folder-2-none", SAVE_WINDOW)
+        self.assertEqual(s.getProperty(label, "text"), self.folder)
+        self.assertFalse(os.path.exists(os.path.join(self.folder, "nowhere")))
+        # A name beside the folders is still a file saved there.
+        s.replace_text(NAME_FIELD, "sub.jpg")
+        s.wait_shown(message, shown=False)
+        s.keyClick(NAME_FIELD, "Return", "")
+        s.wait_shown(SAVE_WINDOW, shown=False)
+        s.wait_saved(os.path.join(self.folder, "sub.jpg"), None)
+        self.assertEqual(sorted(os.listdir(sub)), ["inner"])
+        self.assertEqual(os.listdir(os.path.join(self.folder, "album.jpg")), [])
         self.assertEqual(s.qmlWarnings(), [])
         self.assertEqual(s.quit(0), 0)
 

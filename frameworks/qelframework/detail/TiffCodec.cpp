@@ -555,6 +555,8 @@ bool encodeTiff(const std::string& path, const std::vector<TiffPage>& pages,
         if (file.tif) {
             descriptor.release();
             Reporter reporter(progress, progressShare, totalRows);
+            // libtiff says only that a write failed: the system's reason comes from errno.
+            errno = 0;
             result = 1;
             for (const TiffPage& page : pages) {
                 result = writePage(file.tif, page, encoding, reporter, rowsStatus);
@@ -574,7 +576,9 @@ bool encodeTiff(const std::string& path, const std::vector<TiffPage>& pages,
     }
     if (result == 0) {
         status.Set(ImageStatusCode::WriteError,
-                   "Cannot write the TIFF file " + path + ": " + sink.lastError);
+                   "Cannot write the TIFF file " + path + ": " + sink.lastError +
+                       (sink.systemError != 0 ? ": " + std::string(std::strerror(sink.systemError))
+                                              : std::string()));
         return false;
     }
     std::string error;

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
@@ -27,9 +28,12 @@ void extendWithKavTag(TIFF* tif) {
 }
 
 int onError(TIFF*, void* user, const char* module, const char* format, va_list args) {
+    // Before anything here sets it again.
+    const int systemError = errno;
     char text[512];
     std::vsnprintf(text, sizeof text, format, args);
     static_cast<TiffErrorSink*>(user)->lastError = text;
+    static_cast<TiffErrorSink*>(user)->systemError = systemError;
     Log("QelFramework", kLogDebug, "libtiff error in %s: %s", module ? module : "", text);
     return 1;
 }

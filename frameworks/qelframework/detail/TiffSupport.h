@@ -17,11 +17,15 @@ constexpr ttag_t kKavParameterTag = 65006;
 void registerKavTiffTag();
 
 // Opens a TIFF (mode "r" or "w") with the tag known, messages logged, `lastError` receiving the
-// last error text and `lostPixels` the first warning of libjpeg, in a JPEG-compressed file, that
-// pixels were lost (libtiff's JPEG codec decodes damaged data as far as it goes and only warns).
-// Null on failure.
+// last error text (and `systemError` the errno it came with) and `lostPixels` the first warning of
+// libjpeg, in a JPEG-compressed file, that pixels were lost (libtiff's JPEG codec decodes damaged
+// data as far as it goes and only warns). Null on failure.
 struct TiffErrorSink {
     std::string lastError;
+    // The system's error number as the last error was reported: where libtiff reports a write the
+    // file system refused (a full disk), the reason it gave. Meaningful only where errno was
+    // cleared before the calls whose errors are read.
+    int systemError = 0;
     std::string lostPixels;
 };
 TIFF* openTiff(const std::string& path, const char* mode, TiffErrorSink& sink);

@@ -9,8 +9,9 @@ import "../widgets"
 // name field (a listed file's click puts its name there; a full path may be typed as well), the
 // file type, Save and Cancel. Enter saves, Escape cancels. `accepted` comes with `fileUrl`, the
 // file chosen; the name's own JPEG or TIFF extension wins over the type chosen, and a name with
-// another type's extension is refused with a message. The name is selected when the window opens,
-// so that typing replaces it.
+// another type's extension is refused with a message. A folder's name or path typed opens that
+// folder; a folder's path that leads to none is refused with a message. The name is selected when
+// the window opens, so that typing replaces it.
 Window {
     id: window
     objectName: "SaveFileWindow"
@@ -35,12 +36,28 @@ Window {
     }
 
     function accept() {
-        if (SaveAsGuard.namesOtherFileType(nameField.text)) {
-            typeMessage.shownFor = nameField.text.trim()
+        // Keys typed ahead (Enter pressed twice) still reach the name field once the window is
+        // hidden: the file chosen is saved once.
+        if (!visible)
+            return
+        const name = nameField.text.trim()
+        // A folder's name or path opens that folder, as desktop file windows do.
+        const typedFolder = SaveAsGuard.folderUrl(folder, name)
+        if (typedFolder.toString() !== "") {
+            folder = typedFolder
+            nameField.text = ""
             return
         }
-        if (fileUrl.toString() === "")
+        if (SaveAsGuard.namesOtherFileType(name)) {
+            nameMessage.refuse(name, qsTr("%1 cannot be saved: only JPEG (.jpg, .jpeg) and TIFF (.tif, .tiff) images can. Change the extension, or remove it to save as the file type chosen.").arg(name))
             return
+        }
+        if (fileUrl.toString() === "") {
+            // A folder's path, ending in "/", "." or "..", that leads to no folder.
+            if (name !== "")
+                nameMessage.refuse(name, qsTr("There is no folder %1. Type the path of a folder that exists, or a file name to save to.").arg(name))
+            return
+        }
         hide()
         accepted()
     }
@@ -66,7 +83,7 @@ Window {
             return
         // What changed in the folder since it was last shown.
         folderModel.refresh()
-        typeMessage.shownFor = ""
+        nameMessage.shownFor = ""
         nameField.selectAll()
         nameField.forceActiveFocus()
     }
@@ -154,7 +171,7 @@ Window {
                 Layout.fillWidth: true
                 selectByMouse: true
                 onAccepted: window.accept()
-                onTextChanged: if (text.trim() !== typeMessage.shownFor) typeMessage.shownFor = ""
+                onTextChanged: if (text.trim() !== nameMessage.shownFor) nameMessage.shownFor = ""
             }
             Label {
                 text: qsTr("File type:")
@@ -173,14 +190,17 @@ Window {
         }
 
         Label {
-            id: typeMessage
-            objectName: "saveTypeMessage"
-            // The name refused; empty while there is none.
+            id: nameMessage
+            objectName: "saveNameMessage"
+            // The name refused, and why; empty while there is none.
             property string shownFor
+            function refuse(name, reason) {
+                shownFor = name
+                text = reason
+            }
             Layout.fillWidth: true
             Layout.preferredWidth: upButton.implicitWidth
             visible: shownFor !== ""
-            text: qsTr("%1 cannot be saved: only JPEG (.jpg, .jpeg) and TIFF (.tif, .tiff) images can. Change the extension, or remove it to save as the file type chosen.").arg(shownFor)
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             color: "#ff8a80"
