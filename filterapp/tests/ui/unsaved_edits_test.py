@@ -352,8 +352,11 @@ class UnsavedEditsTest(unittest.TestCase):
         s.keyClick(WINDOW, "S", "ctrl+shift")
         s.wait_shown(SAVE_WINDOW + "/saveFolderEntry_sub1")
         s.shot("save-dialog-navigation-1-shown", SAVE_WINDOW)
-        busy = [subprocess.Popen([sys.executable, "-c", "while True: pass"])
-                for _ in range(os.cpu_count())]
+        # Each busy process ends with the test, also when the test is killed (a time limit).
+        spin = ("import ctypes, signal\n"
+                "ctypes.CDLL(None).prctl(1, signal.SIGKILL)  # PR_SET_PDEATHSIG\n"
+                "while True: pass")
+        busy = [subprocess.Popen([sys.executable, "-c", spin]) for _ in range(os.cpu_count())]
 
         def stop_busy():
             for process in busy:
