@@ -35,8 +35,11 @@ bool isSideBySide(const QQuickItem* imageSection) {
            state == QLatin1String("sideBySideVertical");
 }
 
+// Whether the item shows the screen point. An item without area (the output while no photograph
+// is shown) shows none, though Qt counts its corner point as inside it.
 bool containsGlobal(const QQuickItem* item, const QPoint& globalPos) {
-    return item->contains(item->mapFromGlobal(globalPos));
+    return item->width() > 0 && item->height() > 0 &&
+           item->contains(item->mapFromGlobal(globalPos));
 }
 
 // A cursor showing the image, its hot spot at the image's centre.
@@ -319,8 +322,8 @@ void PreviewZone::handlePress(QMouseEvent* event, const QPoint& globalPos) {
     if (output == nullptr) return;
     const ColorPickerController::ColorDropperMode mode = colorPicker->colorDropperMode();
     if (mode != ColorPickerController::Disabled) {
+        if (!containsGlobal(output, globalPos)) return;
         const QPointF onOutput = output->mapFromGlobal(globalPos);
-        if (!output->contains(onOutput)) return;
         if (mode == ColorPickerController::ControlPoint && controlPoints != nullptr) {
             controlPoints->applyColorByDropper(onOutput);
             colorPicker->changeColorDropperMode(ColorPickerController::Disabled);

@@ -344,6 +344,46 @@ private Q_SLOTS:
             QCOMPARE(rig.colorPicker.colorDropperMode(), ColorPickerController::Disabled);
     }
 
+    // While no photograph is shown the output has no area: a press on the point where it lies
+    // misses it, and no tool acts there.
+    void noToolActsOnAnOutputWithoutArea_data() {
+        QTest::addColumn<QString>("tool");
+        QTest::newRow("adding points") << "points";
+        QTest::newRow("placing the vignette centre") << "vignette";
+        QTest::newRow("control point dropper") << "dropper";
+        QTest::newRow("white balance dropper") << "white balance";
+    }
+
+    void noToolActsOnAnOutputWithoutArea() {
+        QFETCH(QString, tool);
+        const bool palvex = tool == QLatin1String("white balance");
+        PreviewRig rig(palvex ? QStringLiteral("Palvex") : QStringLiteral("Quillon"));
+        QVERIFY(rig.show());
+        const auto existing = rig.points.add(QPointF(100, 100));
+        QQuickItem* output = rig.scene.item("ImagePreviewOutputSection");
+        output->setSize(QSizeF(0, 0));
+        auto& engine = *rig.points.filter.plugin->engine;
+        const std::size_t colourRequests = engine.colorRequests().size();
+        std::optional<QSignalSpy> centreMoved;
+        if (!palvex)
+            centreMoved.emplace(rig.vignette(), &ui::VignetteController::vignetteCenterChanged);
+        if (tool == QLatin1String("points")) rig.points.points().enableAddingControlPointsMode();
+        if (tool == QLatin1String("vignette")) rig.vignette()->enablePlacingVignetteCenterMode();
+        if (tool == QLatin1String("dropper"))
+            rig.colorPicker.changeColorDropperMode(ColorPickerController::ControlPoint);
+        if (palvex) rig.colorPicker.changeColorDropperMode(ColorPickerController::WhiteBalance);
+
+        QTest::mouseClick(rig.window(), Qt::LeftButton, {}, output->mapToScene({}).toPoint());
+        QCOMPARE(rig.points.rows().size(), std::size_t(1));
+        QCOMPARE(rig.points.rows().front().id, existing);
+        QVERIFY(!rig.points.points().getIsAddingControlPointsEnabled());
+        QCOMPARE(engine.colorRequests().size(), colourRequests);
+        if (centreMoved) {
+            QCOMPARE(centreMoved->count(), 0);
+            QVERIFY(!rig.vignette()->getIsPlacingVignetteCenterEnabled());
+        }
+    }
+
     // Pressing the space bar during a drag, or losing the keyboard, drops the band unused.
     void anInterruptedBandSelectsNothing_data() {
         QTest::addColumn<QString>("interruption");
