@@ -108,6 +108,18 @@ struct PreviewRig {
     }
     void releaseSpace() { space(QEvent::KeyRelease, false); }
 
+    // Takes up the tool the tables name: "space" (panning), "points" (adding points), "vignette"
+    // (placing its centre), "dropper" (a point's colour), "white balance" (its dropper).
+    void takeTool(const QString& tool) {
+        if (tool == QLatin1String("space")) holdSpace();
+        if (tool == QLatin1String("points")) points.points().enableAddingControlPointsMode();
+        if (tool == QLatin1String("vignette")) vignette()->enablePlacingVignetteCenterMode();
+        if (tool == QLatin1String("dropper"))
+            colorPicker.changeColorDropperMode(ColorPickerController::ControlPoint);
+        if (tool == QLatin1String("white balance"))
+            colorPicker.changeColorDropperMode(ColorPickerController::WhiteBalance);
+    }
+
     // A mouse event at a window position that need not be whole.
     void mouse(QEvent::Type type, const QPointF& position, Qt::MouseButtons buttons) {
         mouseOnScreen(type, position, window()->mapToGlobal(QPoint()) + position, buttons);
@@ -328,11 +340,7 @@ private Q_SLOTS:
         QVERIFY(rig.show());
         const auto inside = rig.points.add(QPointF(40, 40));
         rig.points.points().deselectAllControlPoints();
-        if (tool == QLatin1String("space")) rig.holdSpace();
-        if (tool == QLatin1String("points")) rig.points.points().enableAddingControlPointsMode();
-        if (tool == QLatin1String("vignette")) rig.vignette()->enablePlacingVignetteCenterMode();
-        if (tool == QLatin1String("dropper"))
-            rig.colorPicker.changeColorDropperMode(ColorPickerController::ControlPoint);
+        rig.takeTool(tool);
         QSignalSpy band(&rig.band(), &RubberBand::changed);
         rig.dragBand();
         QCOMPARE(band.count(), 0);
@@ -367,11 +375,7 @@ private Q_SLOTS:
         std::optional<QSignalSpy> centreMoved;
         if (!palvex)
             centreMoved.emplace(rig.vignette(), &ui::VignetteController::vignetteCenterChanged);
-        if (tool == QLatin1String("points")) rig.points.points().enableAddingControlPointsMode();
-        if (tool == QLatin1String("vignette")) rig.vignette()->enablePlacingVignetteCenterMode();
-        if (tool == QLatin1String("dropper"))
-            rig.colorPicker.changeColorDropperMode(ColorPickerController::ControlPoint);
-        if (palvex) rig.colorPicker.changeColorDropperMode(ColorPickerController::WhiteBalance);
+        rig.takeTool(tool);
 
         QTest::mouseClick(rig.window(), Qt::LeftButton, {}, output->mapToScene({}).toPoint());
         QCOMPARE(rig.points.rows().size(), std::size_t(1));
