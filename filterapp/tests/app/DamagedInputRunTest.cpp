@@ -4,12 +4,12 @@
 // damaged strip): status 254, the reason naming the file, and nothing written. A file with bytes
 // skipped before its end marker, as some cameras write it, is pasted. So are inputs that libjpeg
 // and libtiff decode with no more than a warning, or none: image data whose decoding ends before
-// the scan's data does (a hole of zeros, bytes changed mid-scan, bytes left over after the scan),
-// YCbCr samples stored JPEG-compressed in separate planes, a progressive file of thousands of
-// scans and a TIFF declaring tiles no image could have are refused, the input left as it was;
-// fill bytes after the scan, of any length, and bytes between a table segment and the next scan
-// are not, and EXIF entries whose values lie outside their block are left out of a TIFF result,
-// which then reads cleanly in tiffinfo and exiftool.
+// the scan's data does (a hole of zeros, bytes changed mid-scan, bytes left over after the scan,
+// its end zeroed), YCbCr samples stored JPEG-compressed in separate planes, a progressive file of
+// thousands of scans and a TIFF declaring tiles no image could have are refused, the input left
+// as it was; fill bytes after the scan's data, of any length, and bytes between a table segment
+// and the next scan are not, and EXIF entries whose values lie outside their block are left out
+// of a TIFF result, which then reads cleanly in tiffinfo and exiftool.
 
 #include <gtest/gtest.h>
 
@@ -159,6 +159,11 @@ TEST(DamagedInputRun, DecodesThatOnlyWarnAreJudgedByWhatTheyLose) {
     const InputCase cases[] = {
         {"hole-20k.jpg", [](const auto& f) { return qeltest::zeroHole(f("photo.jpg"), 20000); },
          "out.jpg", 254, kLeftOver, "extraneous bytes before marker 0xd9"},
+        // A copy cut short on a file the system had already given its size: the decoder takes the
+        // first zeros for a flat band and skips the rest as if it were padding.
+        {"tail-zeroed-40.jpg",
+         [](const auto& f) { return qeltest::zeroedTail(f("photo.jpg"), 0.4); }, "out.jpg", 254,
+         kLeftOver, "after a run of zeros that stands where image data should be"},
         {"changed-58.jpg",
          [](const auto& f) { return qeltest::changedInScan(f("photo.jpg"), 0, 58); }, "out.jpg",
          254, kLeftOver, "extraneous bytes before marker 0xd9"},
