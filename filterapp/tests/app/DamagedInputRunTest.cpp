@@ -6,10 +6,11 @@
 // and libtiff decode with no more than a warning, or none: image data whose decoding ends before
 // the scan's data does (a hole of zeros, bytes changed mid-scan, bytes left over after the scan,
 // its end zeroed), YCbCr samples stored JPEG-compressed in separate planes, a progressive file of
-// thousands of scans and a TIFF declaring tiles no image could have are refused, the input left
-// as it was; fill bytes after the scan's data, of any length, and bytes between a table segment
-// and the next scan are not, and EXIF entries whose values lie outside their block are left out
-// of a TIFF result, which then reads cleanly in tiffinfo and exiftool.
+// thousands of scans and a TIFF declaring tiles no image could have, or far larger than its
+// picture, are refused, the input left as it was; fill bytes after the scan's data, of any length,
+// and bytes between a table segment and the next scan are not, and EXIF entries whose values lie
+// outside their block are left out of a TIFF result, which then reads cleanly in tiffinfo and
+// exiftool.
 
 #include <gtest/gtest.h>
 
@@ -183,6 +184,11 @@ TEST(DamagedInputRun, DecodesThatOnlyWarnAreJudgedByWhatTheyLose) {
         {"huge-tiles.tif",
          [](const auto& f) { return qeltest::declaredTileSize(f("tiles.tif"), 1048576, 1048576); },
          "out.jpg", 254, " is damaged: it declares tiles of 1048576 x 1048576 pixels"},
+        {"tiles-16384.tif",
+         [](const auto& f) { return qeltest::declaredTileSize(f("tiles.tif"), 16384, 16384); },
+         "out.jpg", 254,
+         " is damaged: it declares tiles of 16384 x 16384 pixels for a picture of 400 x 300 "
+         "pixels"},
         {"padded-64.jpg",
          [](const auto& f) { return qeltest::paddedBeforeEnd(f("photo.jpg"), 64); },
          "padded-64.jpg", 0, ""},

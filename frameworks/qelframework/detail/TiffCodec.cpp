@@ -120,6 +120,10 @@ void storePaletteIndexes(const uint8_t* src, uint32_t count, uint16_t bitsPerSam
     }
 }
 
+// The most samples per pixel a TIFF may have: a photograph's colours and alpha, with a few extra
+// channels (as Photoshop saves its alpha channels).
+constexpr uint16_t kMostTiffSamples = 16;
+
 struct Layout {
     uint32_t width = 0, height = 0;
     uint16_t bps = 0, spp = 0, photometric = 0, planar = PLANARCONFIG_CONTIG,
@@ -222,6 +226,15 @@ bool readLayout(TIFF* tif, const std::string& path, Layout& l, ImageStatus& stat
             return false;
         }
         return checkDimensions(l.width, l.height, status);
+    }
+    if (l.spp > kMostTiffSamples) {
+        // Samples beyond the colours and alpha are read and dropped, but a tile holds them all: a
+        // few header bytes claiming thousands of them would make a tile of gigabytes.
+        status.Set(ImageStatusCode::UnsupportedFormat,
+                   "The TIFF file " + path + " has " + std::to_string(l.spp) +
+                       " samples per pixel; at most " + std::to_string(kMostTiffSamples) +
+                       " (colours, alpha and extra channels) are supported");
+        return false;
     }
     if (!(grey || rgb || ycbcr) || l.spp < 1 || (!grey && l.spp < 3)) {
         status.Set(ImageStatusCode::UnsupportedFormat,
@@ -347,19 +360,17 @@ int readTiles(TIFF* tif, const Layout& l, int plane, DecodeOutput& out, bool out
     return 1;
 }
 
-// A tile is read whole before its pixels are stored: its declared size is checked first.
-bool checkTiles(TIFF* tif, const std::string& path, ImageStatus& status) {
+// A tile is read whole before its pixels are stored: its declared size is checked first, against
+// the picture it serves.
+bool checkTiles(TIFF* tif, const Layout& l, const std::string& path, ImageStatus& status) {
     if (!TIFFIsTiled(tif)) return true;
     uint32_t tileWidth = 0, tileHeight = 0;
     TIFFGetField(tif, TIFFTAG_TILEWIDTH, &tileWidth);
     TIFFGetField(tif, TIFFTAG_TILELENGTH, &tileHeight);
-    if (kav::tiffTileSizeAllowed(tileWidth, tileHeight)) return true;
+    const std::string problem = kav::tiffTileSizeProblem(tileWidth, tileHeight, l.width, l.height);
+    if (problem.empty()) return true;
     status.Set(ImageStatusCode::ReadError,
-               "The TIFF file " + path + " is damaged: it declares tiles of " +
-                   std::to_string(tileWidth) + " x " + std::to_string(tileHeight) +
-                   " pixels, where a tile has at most " + std::to_string(kav::kMaxTiffTileSide) +
-                   " pixels per side and " + std::to_string(kav::kMaxTiffTilePixels / 1'000'000) +
-                   " megapixels");
+               "The TIFF file " + path + " is damaged: it declares " + problem);
     return false;
 }
 
@@ -398,7 +409,8 @@ bool decodeTiff(const std::string& path, const DecodeRequest& request, DecodedIm
         if (TIFFGetField(file.tif, request.settingsTag, &text) && text) *request.settings = text;
     }
     Layout l;
-    if (!readLayout(file.tif, path, l, status) || !checkTiles(file.tif, path, status)) return false;
+    if (!readLayout(file.tif, path, l, status) || !checkTiles(file.tif, l, path, status))
+        return false;
     image.width = static_cast<int>(l.width);
     image.height = static_cast<int>(l.height);
     // Palette colours are 8-bit whatever the width of the index.
