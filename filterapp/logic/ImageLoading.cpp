@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "logic/ReplacedFile.h"
 #include "qelframework/ImageOptions.h"
 
 namespace kav::plugin::common {
@@ -20,6 +21,17 @@ bool storeRecord(kav::plugin::logic::SmartCopyPasteDataHandler& handler, const s
     }
     spdlog::warn("The parameter tag of {} holds no usable record; it is ignored", path);
     return false;
+}
+
+// Names what of the file's image the result does not keep: an alpha channel, whose transparent
+// areas the decoder composed over white, or a channel of unspecified meaning, left out.
+void warnOfDroppedChannel(const std::string& path) {
+    const logic::ReplacementLoss channel = logic::extraChannelOf(path);
+    if (channel.empty()) return;
+    spdlog::warn("{}: {}{}", path, channel.text(),
+                 channel.kind == logic::ReplacementLoss::Kind::AlphaChannel
+                     ? "; its transparent areas are composed over white"
+                     : "");
 }
 
 }  // namespace
@@ -68,12 +80,14 @@ std::string loadImage(const std::string& path, const Qel::Dictionary& options,
                 path, options, 0, "", storedSettings, status, progress));
         } else {
             image = createQelImagePtr(Qel::LoadFullImage(path, format, options, status, progress));
+            if (image) warnOfDroppedChannel(path);
         }
         return result;
     }
 
     image = createQelImagePtr(Qel::LoadFullImage(path, format, options, status, progress));
     if (format == Qel::kFileFormatTIFF) {
+        if (image) warnOfDroppedChannel(path);
         storeRecord(handler, path, readTag(path, kPlainDirectory));
     } else {
         // A file without a record must not carry the previous image's record into

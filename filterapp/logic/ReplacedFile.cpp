@@ -93,6 +93,11 @@ ReplacementLoss extraChannelOf(TIFF* tif, tdir_t page) {
 
 }  // namespace
 
+ReplacementLoss extraChannelOf(const std::string& path) {
+    const std::unique_ptr<TIFF, TiffClose> tif = openQuietly(path);
+    return tif ? extraChannelOf(tif.get(), 0) : ReplacementLoss();
+}
+
 std::string ReplacementLoss::text() const {
     switch (kind) {
         case Kind::AlphaChannel:

@@ -8,9 +8,9 @@
 // its end zeroed), YCbCr samples stored JPEG-compressed in separate planes, a progressive file of
 // thousands of scans and a TIFF declaring tiles no image could have, or far larger than its
 // picture, are refused, the input left as it was; fill bytes after the scan's data, of any length,
-// and bytes between a table segment and the next scan are not, and EXIF entries whose values lie
-// outside their block are left out of a TIFF result, which then reads cleanly in tiffinfo and
-// exiftool.
+// and bytes between a table segment and the next scan are not, a TIFF's alpha channel is named as
+// not kept on a warning line, and EXIF entries whose values lie outside their block are left out
+// of a TIFF result, which then reads cleanly in tiffinfo and exiftool.
 
 #include <gtest/gtest.h>
 
@@ -153,6 +153,12 @@ TEST(DamagedInputRun, DecodesThatOnlyWarnAreJudgedByWhatTheyLose) {
     kavtest::runTool("convert -size 1024x1024 xc:gray60 '" + in("flat.pgm") + "'");
     kavtest::runTool("cjpeg -grayscale -scans '" + in("scans.txt") + "' '" + in("flat.pgm") +
                      "' > '" + in("two-scans.jpg") + "'");
+    // Its left half transparent.
+    kavtest::runTool("convert '" + in("photo.ppm") +
+                     "' \\( +clone -fill white -colorize 100 -fill black -draw 'rectangle 0,0 "
+                     "199,299' \\) -alpha off -compose copy_opacity -composite -define "
+                     "tiff:alpha=unassociated '" +
+                     in("alpha.tif") + "'");
     const auto made = [&](const char* name) { return qeltest::readBytes(in(name)); };
     std::filesystem::create_directory(in("results"));
 
@@ -197,6 +203,9 @@ TEST(DamagedInputRun, DecodesThatOnlyWarnAreJudgedByWhatTheyLose) {
              return qeltest::insertedBeforeScan(f("progressive.jpg"), 1, FileBytes(12, 0x00));
          },
          "progressive-gap.jpg", 0, ""},
+        {"alpha.tif", [](const auto& f) { return f("alpha.tif"); }, "alpha.jpg", 0, "",
+         "alpha.tif: it holds an alpha channel, which the result, RGB only, would not keep; its "
+         "transparent areas are composed over white"},
         {"wild-exif.jpg", [](const auto& f) { return withWildExifCounts(f("photo.jpg")); },
          "wild-exif.tif", 0, "",
          "2 entries of the EXIF block whose values lie outside it are left out"},
