@@ -47,14 +47,14 @@ ImagePtr createQelImagePtr(Qel::Image* image) {
 bool isNonDestructiveTiffImage(const std::string& path, std::string& text,
                                ParameterTagReader readTag) {
     text = readTag(path, kRecordDirectory);
-    return Qel::GetFileFormatFromPath(path) == Qel::kFileFormatTIFF && !text.empty();
+    return Qel::GetFileFormat(path) == Qel::kFileFormatTIFF && !text.empty();
 }
 
 Qel::ExifStatus loadExif(Qel::Exif& exif, const std::string& path, Qel::Dictionary& options) {
     options.SetValueForKey(Qel::kImageLoadOptionEXIFData, Qel::Value(true));
     options.SetValueForKey(Qel::kImageLoadOptionEXIFMakerNote, Qel::Value(true));
     Qel::ExifStatus status;
-    exif.Load(path, Qel::GetFileFormatFromPath(path), options, status, nullptr);
+    exif.Load(path, Qel::kFileFormatFromPath, options, status, nullptr);
     if (status.IsOK() && !status.GetMessage().empty()) spdlog::warn("{}", status.GetMessage());
     return status;
 }
@@ -63,7 +63,7 @@ std::string loadImage(const std::string& path, const Qel::Dictionary& options,
                       kav::plugin::logic::SmartCopyPasteDataHandler& handler, ImagePtr& image,
                       Qel::Progress& progress, Qel::ImageStatus& status,
                       ParameterTagReader readTag) {
-    const int format = Qel::GetFileFormatFromPath(path);
+    const int format = Qel::GetFileFormat(path);
     const std::string recordText =
         format == Qel::kFileFormatTIFF ? readTag(path, kRecordDirectory) : std::string();
     std::string result = recordText;
