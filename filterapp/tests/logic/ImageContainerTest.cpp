@@ -261,6 +261,41 @@ TEST_F(Container, FilesThatWouldLosePagesOrAlphaAreNotReplaced) {
     EXPECT_EQ(m_folder.entries(), names);
 }
 
+// A photograph whose name says no format (a browser's photo.jfif, a name without an extension) is
+// opened for what its content is and saved over in that format; a new file must name one.
+TEST_F(Container, AFileWhoseNameSaysNoFormatIsSavedOverInItsOwn) {
+    const auto copy = [&](const std::string& from, const char* to) {
+        const std::vector<char> bytes = fileBytes(from);
+        std::ofstream(m_folder.path(to), std::ios::binary)
+            .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        return m_folder.path(to);
+    };
+    const std::string tiff = m_folder.path("photo.tif");
+    logictest::writeRgbTiffPages(tiff, {{160, 140}});
+    const struct {
+        std::string path;
+        const char* format;
+    } cases[] = {
+        {copy(logictest::samplePath("coffee.jpg"), "photo.jfif"), "JPEG"},
+        {copy(logictest::samplePath("coffee.jpg"), "photo"), "JPEG"},
+        {copy(tiff, "scan"), "TIFF"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        load(c.path);
+        ASSERT_NE(m_container->getInputImage(), nullptr);
+        resultFromInput(false);
+        Qel::Progress progress;
+        SaveFailure failure;
+        EXPECT_TRUE(m_container->saveImage(c.path, {}, progress, {}, &failure)) << failure.message;
+        EXPECT_EQ(logictest::runTool("identify -quiet -format '%m' '" + c.path + "'"), c.format);
+    }
+    load(logictest::samplePath("coffee.jpg"));
+    resultFromInput(false);
+    Qel::Progress progress;
+    EXPECT_FALSE(m_container->saveImage(m_folder.path("new.jfif"), {}, progress, {}));
+}
+
 // A TIFF of `count` pages: the one page of `onePage`, a little-endian TIFF, repeated by linking
 // copies of its directory, whose values all lie outside it.
 void writeManyPages(const std::string& path, const std::vector<char>& onePage, unsigned count) {
