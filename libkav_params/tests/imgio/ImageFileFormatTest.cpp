@@ -24,7 +24,11 @@ TEST(ImageFileFormat, IsTheSignatureOfTheFirstBytes) {
         {"BigTIFF", std::string("II\x2b\0\x08\0\0\0", 8), BigTiff},
         {"big-endian BigTIFF", std::string("MM\0\x2b\0\x08\0\0", 8), BigTiff},
         {"JFIF", std::string("\xff\xd8\xff\xe0\0\x10JF", 8), Jpeg},
-        {"EXIF", std::string("\xff\xd8\xff\xe1\x12\x34" "Ex", 8), Jpeg},
+        {"EXIF",
+         std::string("\xff\xd8\xff\xe1\x12\x34"
+                     "Ex",
+                     8),
+         Jpeg},
         {"the start-of-image marker alone", std::string("\xff\xd8", 2), Unknown},
         {"a start-of-image marker followed by data", std::string("\xff\xd8\x00\x10", 4), Unknown},
         {"PNG", png, Png},
