@@ -18,17 +18,14 @@
 #include "support/FileBytes.h"
 #include "support/ImagePtr.h"
 #include "support/MetadataComparison.h"
+#include "support/SyntheticPixels.h"
 #include "support/TempDir.h"
 
 namespace {
 
 using Bytes = std::vector<uint8_t>;
 using qeltest::quote;
-
-void runTool(const std::string& command) {
-    const auto result = qeltest::run(command);
-    ASSERT_EQ(result.exitCode, 0) << command << "\n" << result.output;
-}
+using qeltest::runTool;
 
 // The encoders' files: a smooth picture and a densely coded one (noise at quality 95, whose
 // zeroed tail decodes in fewer bytes than it replaced), each through every encoder.
@@ -127,30 +124,18 @@ std::vector<Variant> variants() {
     return all;
 }
 
-// Every row of the held image, packed.
-Bytes pixelsOf(const Qel::Image& image) {
-    const Qel::PixelData& pixels = *image.GetPixelData();
-    const size_t lineBytes = static_cast<size_t>(pixels.Width()) * 3;
-    Bytes packed;
-    for (int y = 0; y < pixels.Height(); ++y) {
-        const auto* row = static_cast<const uint8_t*>(pixels.Buffer(0)) + pixels.RowBytes() * y;
-        packed.insert(packed.end(), row, row + lineBytes);
-    }
-    return packed;
-}
-
 TEST(JpegCorpus, IntactAndPaddedFilesLoadAlikeAndDamagedOnesAreRefused) {
     qeltest::TempDir dir;
     const std::string path = dir.file("variant.jpg");
     for (const std::string& file : corpus().files()) {
         const Bytes intact = qeltest::readBytes(corpus().path(file));
-        Bytes intactPixels;
+        qeltest::ImagePtr intactImage;
         for (const Variant& variant : variants()) {
             SCOPED_TRACE(file + ", " + variant.name);
             qeltest::writeBytes(path, variant.make(intact));
             Qel::ImageStatus status;
             Qel::Progress progress;
-            const qeltest::ImagePtr image(Qel::LoadFullImage(path, -1, {}, status, progress));
+            qeltest::ImagePtr image(Qel::LoadFullImage(path, -1, {}, status, progress));
             if (!variant.loads) {
                 EXPECT_EQ(image, nullptr);
                 EXPECT_EQ(status.GetCode(), Qel::ImageStatusCode::ReadError) << status.GetMessage();
@@ -161,10 +146,12 @@ TEST(JpegCorpus, IntactAndPaddedFilesLoadAlikeAndDamagedOnesAreRefused) {
                 continue;
             }
             ASSERT_NE(image, nullptr) << status.GetMessage();
-            if (intactPixels.empty()) {
-                intactPixels = pixelsOf(*image);
+            if (!intactImage) {
+                intactImage.reset(image.release());
             } else {
-                EXPECT_TRUE(pixelsOf(*image) == intactPixels) << "the pixels differ from intact";
+                EXPECT_TRUE(
+                    qeltest::samePixels(*image->GetPixelData(), *intactImage->GetPixelData()))
+                    << "the pixels differ from intact";
             }
         }
     }

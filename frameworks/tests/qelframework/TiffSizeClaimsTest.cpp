@@ -16,6 +16,7 @@
 
 #include "qelframework/Image.h"
 #include "support/ImagePtr.h"
+#include "support/SyntheticPixels.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -121,16 +122,6 @@ void writeSampleClaim(const std::string& path, uint16_t samples) {
     TIFFWriteRawTile(tif.get(), 0, const_cast<uint8_t*>(data.data()), 64);
 }
 
-Bytes pixelsOf(const Qel::Image& image) {
-    const Qel::PixelData& pixels = *image.GetPixelData();
-    Bytes packed;
-    for (int y = 0; y < pixels.Height(); ++y) {
-        const auto* row = static_cast<const uint8_t*>(pixels.Buffer(0)) + pixels.RowBytes() * y;
-        packed.insert(packed.end(), row, row + size_t{kSide} * 3);
-    }
-    return packed;
-}
-
 struct Claim {
     const char* name;
     std::function<void(const std::string&)> write;
@@ -178,7 +169,7 @@ TEST(TiffSizeClaims, AreBoundedByThePictureTheyServe) {
             continue;
         }
         ASSERT_NE(image, nullptr) << status.GetMessage();
-        EXPECT_TRUE(pixelsOf(*image) == pixelsOf(*expected));
+        EXPECT_TRUE(qeltest::samePixels(*image->GetPixelData(), *expected->GetPixelData()));
     }
 }
 
