@@ -361,14 +361,16 @@ void ImageContainerUIController::setCurrentFilePath(const QUrl& url) {
     const QString previousName = currentFile.fileName();
     currentFile = url;
     Q_EMIT currentFilePathChanged(currentFile);
-    if (currentFile.fileName() == previousName) return;
-    Q_EMIT currentFileNameChanged(currentFile.fileName());
+    if (currentFile.fileName() != previousName)
+        Q_EMIT currentFileNameChanged(currentFile.fileName());
+    // Another file of the same name may hold another kind of image.
     evaluateImageTypeTIFF();
 }
 
 void ImageContainerUIController::evaluateImageTypeTIFF() {
+    // By the file's content, as it was loaded, whatever its name says.
     const bool tiff =
-        Qel::GetFileFormatFromPath(currentFile.fileName().toStdString()) == Qel::kFileFormatTIFF;
+        Qel::GetFileFormat(ui::platform::localFilePath(currentFile)) == Qel::kFileFormatTIFF;
     if (tiff == currentFileIsTiff) return;
     currentFileIsTiff = tiff;
     Q_EMIT imageTypeTIFFChanged();

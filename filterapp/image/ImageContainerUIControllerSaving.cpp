@@ -121,7 +121,10 @@ SaveFailure ImageContainerUIController::renderAndSave(
     const std::string outputPath = localFilePath(url);
     bool nonDestructive = false;
     if (!smartCopyPaste && settings.nonDestructive) {
-        nonDestructive = isTiff(outputPath) && isTiff(localFilePath(settings.currentFile));
+        // The result is written as its name says; the photograph is what its content is.
+        nonDestructive =
+            isTiff(outputPath) &&
+            Qel::GetFileFormat(localFilePath(settings.currentFile)) == Qel::kFileFormatTIFF;
         if (!nonDestructive) {
             qDebug("non destructive will not be applied as input or output filePath are no TIFF");
         }

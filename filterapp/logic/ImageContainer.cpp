@@ -61,16 +61,19 @@ bool ImageContainer::isImageSupported(const std::string& path) const {
 }
 
 ImageRefusal ImageContainer::refusalOf(const std::string& path) const {
-    const int format = Qel::GetFileFormatFromPath(path);
-    if (format != Qel::kFileFormatJPEG && format != Qel::kFileFormatTIFF) {
-        return refusal(ImageRefusal::Reason::NotJpegOrTiff);
-    }
+    // The content decides, whatever the name says (a browser's photo.jfif is a JPEG).
+    const int format = Qel::GetFileFormat(path);
     const Qel::Dictionary options{{Qel::kImageLoadOptionEXIFData, Qel::Value(true)}};
     Qel::ImageStatus status;
-    const common::ImagePtr info = common::createQelImagePtr(
-        Qel::LoadInfoImage(path, Qel::kFileFormatFromPath, options, status));
+    const common::ImagePtr info =
+        common::createQelImagePtr(Qel::LoadInfoImage(path, format, options, status));
+    // A file that cannot be had says why; one that can and holds another kind of file is that.
+    if (status.GetCode() != Qel::ImageStatusCode::FileNotFound && format != Qel::kFileFormatJPEG &&
+        format != Qel::kFileFormatTIFF) {
+        return refusal(ImageRefusal::Reason::NotJpegOrTiff);
+    }
     if (!info) {
-        return refusal(ImageRefusal::Reason::Undecodable, status.GetMessage());
+        return refusal(loadFailureReason(status), status.GetMessage());
     }
     if (Qel::Engine::IsImageSupported(path) != Qel::Engine::kImageSupported) {
         return refusal(ImageRefusal::Reason::Undecodable,

@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "logic/ReplacedFile.h"
 #include "qelframework/ImageOptions.h"
 
 namespace kav::plugin::common {
@@ -22,6 +23,17 @@ bool storeRecord(kav::plugin::logic::SmartCopyPasteDataHandler& handler, const s
     return false;
 }
 
+// Names what of the file's image the result does not keep: an alpha channel, whose transparent
+// areas the decoder composed over white, or a channel of unspecified meaning, left out.
+void warnOfDroppedChannel(const std::string& path) {
+    const logic::ReplacementLoss channel = logic::extraChannelOf(path);
+    if (channel.empty()) return;
+    spdlog::warn("{}: {}{}", path, channel.text(),
+                 channel.kind == logic::ReplacementLoss::Kind::AlphaChannel
+                     ? "; its transparent areas are composed over white"
+                     : "");
+}
+
 }  // namespace
 
 ImagePtr createQelImagePtr(Qel::Image* image) {
@@ -35,14 +47,14 @@ ImagePtr createQelImagePtr(Qel::Image* image) {
 bool isNonDestructiveTiffImage(const std::string& path, std::string& text,
                                ParameterTagReader readTag) {
     text = readTag(path, kRecordDirectory);
-    return Qel::GetFileFormatFromPath(path) == Qel::kFileFormatTIFF && !text.empty();
+    return Qel::GetFileFormat(path) == Qel::kFileFormatTIFF && !text.empty();
 }
 
 Qel::ExifStatus loadExif(Qel::Exif& exif, const std::string& path, Qel::Dictionary& options) {
     options.SetValueForKey(Qel::kImageLoadOptionEXIFData, Qel::Value(true));
     options.SetValueForKey(Qel::kImageLoadOptionEXIFMakerNote, Qel::Value(true));
     Qel::ExifStatus status;
-    exif.Load(path, Qel::GetFileFormatFromPath(path), options, status, nullptr);
+    exif.Load(path, Qel::kFileFormatFromPath, options, status, nullptr);
     if (status.IsOK() && !status.GetMessage().empty()) spdlog::warn("{}", status.GetMessage());
     return status;
 }
@@ -51,7 +63,7 @@ std::string loadImage(const std::string& path, const Qel::Dictionary& options,
                       kav::plugin::logic::SmartCopyPasteDataHandler& handler, ImagePtr& image,
                       Qel::Progress& progress, Qel::ImageStatus& status,
                       ParameterTagReader readTag) {
-    const int format = Qel::GetFileFormatFromPath(path);
+    const int format = Qel::GetFileFormat(path);
     const std::string recordText =
         format == Qel::kFileFormatTIFF ? readTag(path, kRecordDirectory) : std::string();
     std::string result = recordText;
@@ -68,12 +80,14 @@ std::string loadImage(const std::string& path, const Qel::Dictionary& options,
                 path, options, 0, "", storedSettings, status, progress));
         } else {
             image = createQelImagePtr(Qel::LoadFullImage(path, format, options, status, progress));
+            if (image) warnOfDroppedChannel(path);
         }
         return result;
     }
 
     image = createQelImagePtr(Qel::LoadFullImage(path, format, options, status, progress));
     if (format == Qel::kFileFormatTIFF) {
+        if (image) warnOfDroppedChannel(path);
         storeRecord(handler, path, readTag(path, kPlainDirectory));
     } else {
         // A file without a record must not carry the previous image's record into

@@ -53,14 +53,16 @@ std::unique_ptr<TIFF, TiffClose> openQuietly(const std::string& path) {
 
 // The images a TIFF holds beyond its chain of pages: those its pages list in sub-directories
 // (SubIFDs: reduced copies, further images). EXIF and GPS directories hold no image.
+// The pages are read one after the other: setting each by its number walks the chain from its
+// start every time, which takes minutes over a file of tens of thousands of pages.
 std::uint64_t subImagesOf(TIFF* tif, tdir_t pages) {
     std::uint64_t count = 0;
+    if (pages == 0 || TIFFSetDirectory(tif, 0) != 1) return count;
     for (tdir_t page = 0; page < pages; ++page) {
+        if (page > 0 && TIFFReadDirectory(tif) != 1) break;
         std::uint16_t listed = 0;
         std::uint64_t* offsets = nullptr;
-        if (TIFFSetDirectory(tif, page) == 1 &&
-            TIFFGetField(tif, TIFFTAG_SUBIFD, &listed, &offsets) == 1)
-            count += listed;
+        if (TIFFGetField(tif, TIFFTAG_SUBIFD, &listed, &offsets) == 1) count += listed;
     }
     return count;
 }
@@ -92,6 +94,11 @@ ReplacementLoss extraChannelOf(TIFF* tif, tdir_t page) {
 }
 
 }  // namespace
+
+ReplacementLoss extraChannelOf(const std::string& path) {
+    const std::unique_ptr<TIFF, TiffClose> tif = openQuietly(path);
+    return tif ? extraChannelOf(tif.get(), 0) : ReplacementLoss();
+}
 
 std::string ReplacementLoss::text() const {
     switch (kind) {

@@ -26,6 +26,10 @@ struct ReplacementLoss {
     std::string text() const;
 };
 
+// The extra channel of the first image of the TIFF at `path`, which a result, RGB only, does not
+// keep: an alpha channel or one of unspecified meaning; nothing when it has none or is no TIFF.
+ReplacementLoss extraChannelOf(const std::string& path);
+
 // What a result, one RGB image, would lose by replacing the file at `path`: the further images of
 // a TIFF (pages, and images its pages keep in sub-directories), or the extra channel (alpha) of a
 // TIFF that has one. Nothing when the file loses nothing: no file there, not a TIFF, a TIFF of one

@@ -8,6 +8,17 @@
 
 namespace kav::plugin::logic {
 
+namespace {
+
+// The format the result is written in: the one its name says or, for a file whose name says none
+// (a JPEG opened as photo.jfif and saved over), the one the file there has.
+int formatToWrite(const std::string& path) {
+    const int named = Qel::GetFileFormatFromPath(path);
+    return named >= 0 ? named : Qel::GetFileFormat(path);
+}
+
+}  // namespace
+
 SaveFailure saveResult(const std::string& path, const ResultToSave& save,
                        const RecordAccess& access, Qel::Progress& progress) {
     const ReplacementLoss loss = lossOfReplacing(path, access);
@@ -29,8 +40,8 @@ SaveFailure saveResult(const std::string& path, const ResultToSave& save,
         } else {
             Qel::Dictionary options = save.options;
             options.SetValueForKey(Qel::kImageSaveOptionParameterText, Qel::Value(recordText));
-            saved = save.result.Save(temporary, Qel::kFileFormatFromPath, options, status,
-                                     progress) == 0;
+            saved =
+                save.result.Save(temporary, formatToWrite(path), options, status, progress) == 0;
         }
         if (!saved || status.IsError()) {
             spdlog::error("Unable to save image {}: {}", path, status.GetMessage());

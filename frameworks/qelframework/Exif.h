@@ -32,8 +32,8 @@ public:
     Exif& operator=(const Exif& other);
     ~Exif();
 
-    // Reads the metadata of a file (format as GetFileFormatFromPath gives; -1
-    // takes it from the path). Replaces what the object held. Also records the
+    // Reads the metadata of a file (format as GetFileFormat gives; -1 takes it
+    // from the file's content). Replaces what the object held. Also records the
     // source's TIFF compression and estimated JPEG quality under the save keys
     // kImageSaveOptionTIFFCompression and kImageSaveOptionJPEGQuality.
     // Completes `progress` when given. Returns the status it also writes. An

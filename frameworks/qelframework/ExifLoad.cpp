@@ -74,11 +74,11 @@ ExifStatus Exif::Load(const std::string& path, int fileFormat, const Dictionary&
 
     *this = Exif();
     status.Clear();
-    const int format = fileFormat < 0 ? GetFileFormatFromPath(path) : fileFormat;
     if (const std::string problem = detail::fileKindProblem(path); !problem.empty()) {
         status.Set(ExifStatusCode::FileNotFound, problem);
         return status;
     }
+    const int format = fileFormat < 0 ? GetFileFormat(path) : fileFormat;
     const bool keepMakerNote = options.GetValueForKey(kImageLoadOptionEXIFMakerNote).AsBool();
     detail::TiffFields fields;
     std::vector<uint8_t> icc;

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "qelframework/detail/ColorManagement.h"
+#include "qelframework/detail/FileKind.h"
 
 namespace Qel {
 
@@ -103,6 +104,8 @@ int GetFileFormatFromPath(const std::string& path) {
     if (ext == "png") return kFileFormatPNG;
     return -1;
 }
+
+int GetFileFormat(const std::string& path) { return detail::contentFormat(path); }
 
 Image* CreateImageFromPixelData(const PixelData& pixels) {
     if (pixels.IsEmpty()) return nullptr;

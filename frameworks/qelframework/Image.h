@@ -18,6 +18,8 @@
 namespace Qel {
 
 enum FileFormat {
+    // Loads take the format from the file's content (GetFileFormat), saves from the name's
+    // extension (GetFileFormatFromPath).
     kFileFormatFromPath = -1,
     kFileFormatJPEG = 0,
     kFileFormatTIFF = 1,
@@ -78,8 +80,13 @@ private:
     const ColorSpace* m_colorSpace = nullptr;
 };
 
-// 0 for .jpg .jpeg .jpe, 1 for .tif .tiff, 20 for .png (any case), else -1.
+// 0 for .jpg .jpeg .jpe, 1 for .tif .tiff, 20 for .png (any case), else -1: the format a file
+// written under that name gets.
 int GetFileFormatFromPath(const std::string& path);
+// The format of the file at `path` by its content, as the loads judge it (kFileFormatFromPath):
+// 0 JPEG, 1 TIFF (BigTIFF too), 20 PNG, whatever the name says; -1 for other content, and for what
+// is no regular file or cannot be read.
+int GetFileFormat(const std::string& path);
 
 // Header and EXIF only, no pixels. New image (+1) or null.
 Image* LoadInfoImage(const std::string& path, int fileFormat, const Dictionary& options);

@@ -130,8 +130,9 @@ detail::TiffEncoding tiffEncoding(const Dictionary& options) {
             option(options, kImageSaveOptionTIFFTiles, false)};
 }
 
+// The format a load reads the file in: the one asked for, or the file's content's.
 int formatOf(const std::string& path, int fileFormat) {
-    return fileFormat < 0 ? GetFileFormatFromPath(path) : fileFormat;
+    return fileFormat < 0 ? GetFileFormat(path) : fileFormat;
 }
 
 // Reads the header of the file `path` names through a descriptor of it, which a source of its
@@ -191,12 +192,13 @@ Image* LoadInfoImage(const std::string& path, int fileFormat, const Dictionary& 
                      ImageStatus& status) {
     (void)options;  // the header read needs no options; EXIF is always attached
     status.Clear();
-    const int format = formatOf(path, fileFormat);
     detail::DecodeRequest request;
     detail::DecodedImage decoded;
+    int format = -1;
     if (const std::string problem = detail::fileKindProblem(path); !problem.empty()) {
         status.Set(ImageStatusCode::FileNotFound, problem);
-    } else if (detail::decodeFile(path, format, request, decoded, status)) {
+    } else if (format = formatOf(path, fileFormat);
+               detail::decodeFile(path, format, request, decoded, status)) {
         Image* image = new Image(nullptr, decoded.width, decoded.height, decoded.sampleType);
         return makeImage(path, format, decoded, image, true);
     }
@@ -254,7 +256,7 @@ int Image::Save(const std::string& path, int fileFormat, const Dictionary& optio
                 ImageStatus& status, Progress& progress) const {
     ProgressCompleter completer{progress};
     status.Clear();
-    const int format = formatOf(path, fileFormat);
+    const int format = fileFormat < 0 ? GetFileFormatFromPath(path) : fileFormat;
     if (!HasPixels()) {
         status.Set(ImageStatusCode::InvalidArgument, "There are no pixels to save to " + path);
         return static_cast<int>(status.GetCode());

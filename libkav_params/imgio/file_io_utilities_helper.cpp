@@ -1,11 +1,10 @@
 #include "imgio/file_io_utilities_helper.h"
 
-#include <array>
 #include <cstdint>
-#include <cstring>
 #include <initializer_list>
 
 #include "filesystem/PathFunctions.h"
+#include "imgio/image_file_format.h"
 #include "text/Utf.h"
 
 namespace kav::imgio {
@@ -15,23 +14,15 @@ namespace {
 using kav::filesystem::RandomAccessFile;
 using kav::text::FastString;
 
-constexpr std::size_t kMaxSignature = 8;
-
-// Reads the first `length` bytes of the file into `head`; false when the file
-// is shorter, or cannot be sized, rewound or read.
-bool readHead(RandomAccessFile* file, std::size_t length,
-              std::array<unsigned char, kMaxSignature>& head) {
-    head.fill(0);
+// The format the file's first `length` bytes show, by the library's one rule; Unknown when the
+// file is shorter, or cannot be sized, rewound or read. The file is left behind those bytes.
+kav::ImageFileFormat formatOf(RandomAccessFile* file, std::size_t length) {
+    unsigned char head[kav::kImageFileFormatBytes] = {};
     std::int64_t size = 0;
-    if (file == nullptr || !file->Size(&size) || size < static_cast<std::int64_t>(length))
-        return false;
-    if (!file->Seek(0, RandomAccessFile::Begin)) return false;
-    return file->Read(length, head.data()) == length;
-}
-
-bool startsWith(const std::array<unsigned char, kMaxSignature>& head,
-                std::initializer_list<unsigned char> signature) {
-    return std::memcmp(head.data(), signature.begin(), signature.size()) == 0;
+    if (file == nullptr || !file->Size(&size) || size < static_cast<std::int64_t>(length) ||
+        !file->Seek(0, RandomAccessFile::Begin) || file->Read(length, head) != length)
+        return kav::ImageFileFormat::Unknown;
+    return kav::imageFileFormatOf(head, length);
 }
 
 // True when the upper-cased extension of the path's last component is one of
@@ -46,27 +37,16 @@ bool hasExtension(const FastString<char>& path, std::initializer_list<const char
 
 }  // namespace
 
-bool IsTiff(RandomAccessFile* file) {
-    std::array<unsigned char, kMaxSignature> head;
-    if (!readHead(file, 4, head)) return false;
-    return startsWith(head, {0x49, 0x49, 0x2A, 0x00}) || startsWith(head, {0x4D, 0x4D, 0x00, 0x2A});
-}
+bool IsTiff(RandomAccessFile* file) { return formatOf(file, 4) == kav::ImageFileFormat::Tiff; }
 
 bool IsBigTiff(RandomAccessFile* file) {
-    std::array<unsigned char, kMaxSignature> head;
-    if (!readHead(file, 4, head)) return false;
-    return startsWith(head, {0x49, 0x49, 0x2B, 0x00}) || startsWith(head, {0x4D, 0x4D, 0x00, 0x2B});
+    return formatOf(file, 4) == kav::ImageFileFormat::BigTiff;
 }
 
-bool IsJpeg(RandomAccessFile* file) {
-    std::array<unsigned char, kMaxSignature> head;
-    return readHead(file, 3, head) && startsWith(head, {0xFF, 0xD8, 0xFF});
-}
+bool IsJpeg(RandomAccessFile* file) { return formatOf(file, 3) == kav::ImageFileFormat::Jpeg; }
 
 bool IsPng(RandomAccessFile* file) {
-    std::array<unsigned char, kMaxSignature> head;
-    return readHead(file, 8, head) &&
-           startsWith(head, {0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A});
+    return formatOf(file, kav::kImageFileFormatBytes) == kav::ImageFileFormat::Png;
 }
 
 bool IsTiff(const FastString<char>& path) { return hasExtension(path, {".TIFF", ".TIF"}); }

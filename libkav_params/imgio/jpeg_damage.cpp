@@ -46,6 +46,7 @@ bool jpegWarningLosesPixels(int code, int count, int marker, JpegSkippedBytes sk
                 case JpegSkippedBytes::Fill:
                     return false;
                 case JpegSkippedBytes::ImageData:
+                case JpegSkippedBytes::DecodedFill:
                     return true;
                 case JpegSkippedBytes::Unseen:
                     return isRestart(marker) ||
@@ -62,18 +63,23 @@ bool jpegWarningLosesPixels(int code, int count, int marker, JpegSkippedBytes sk
     }
 }
 
-bool jpegSkippedBytesAreFill(const JpegFileReader& read, std::uint64_t end, std::uint64_t count) {
+JpegSkippedBytes jpegSkippedBytesAfterScan(const JpegFileReader& read, std::uint64_t end,
+                                           std::uint64_t count) {
     BackwardBytes bytes(read);
+    const std::uint64_t reach = count + kJpegFillBeforeSkipped;
     std::uint64_t counted = 0;
-    for (std::uint64_t offset = end; counted < count;) {
-        if (offset == 0) return false;
+    for (std::uint64_t offset = end; counted <= reach;) {
+        if (offset == 0)
+            return counted < count ? JpegSkippedBytes::ImageData : JpegSkippedBytes::DecodedFill;
         const int byte = bytes.at(--offset);
         if (byte == 0xFF) continue;
-        if (byte != 0x00) return false;
+        if (byte != 0x00) {
+            return counted < count ? JpegSkippedBytes::ImageData : JpegSkippedBytes::Fill;
+        }
         // A zero after 0xFF bytes was taken as the pair 0xFF 0x00.
         counted += offset > 0 && bytes.at(offset - 1) == 0xFF ? 2 : 1;
     }
-    return true;
+    return JpegSkippedBytes::DecodedFill;
 }
 
 JpegMessageJudge::JpegMessageJudge(
@@ -93,14 +99,20 @@ bool JpegMessageJudge::losesPixels(j_common_ptr info, int level) {
         JpegSkippedBytes skipped = JpegSkippedBytes::BetweenSegments;
         if (code == JWRN_EXTRANEOUS_DATA && _afterImageData) {
             const auto& decompressor = *reinterpret_cast<j_decompress_ptr>(info);
-            skipped = jpegSkippedBytesAreFill(_read, _position(decompressor),
-                                              static_cast<unsigned>(count))
-                          ? JpegSkippedBytes::Fill
-                          : JpegSkippedBytes::ImageData;
+            skipped = jpegSkippedBytesAfterScan(_read, _position(decompressor),
+                                                static_cast<unsigned>(count));
         }
-        return jpegWarningLosesPixels(code, count, info->err->msg_parm.i[1], skipped);
+        const bool lost = jpegWarningLosesPixels(code, count, info->err->msg_parm.i[1], skipped);
+        if (lost) _lastSkipped = skipped;
+        return lost;
     }
     return false;
+}
+
+const char* JpegMessageJudge::lossDetail() const {
+    return _lastSkipped == JpegSkippedBytes::DecodedFill
+               ? ", after a run of zeros that stands where image data should be"
+               : "";
 }
 
 bool jpegScansIncomplete(const jpeg_decompress_struct& info) {

@@ -25,6 +25,11 @@ enum class JpegSkippedBytes {
     // They follow a scan's image data and are all 0x00 or 0xFF: an encoder's fill, which the
     // decoder did not need.
     Fill,
+    // They are fill, but the run of fill reaches back into the scan's data further than the
+    // decoder's read-ahead: the decoder took the run's start as image data (zeros decode as
+    // valid codes), so it stands where image data was, as a file cut short on a preallocated
+    // disk or overwritten with zeros leaves it, and the image ends in a flat band.
+    DecodedFill,
     // They follow a scan's image data and hold other bytes: data the scan left undecoded, as a
     // hole or changed bytes leave it when the decoder finishes its last block early.
     ImageData,
@@ -36,6 +41,11 @@ enum class JpegSkippedBytes {
 // The most bytes skipped before an end marker that count as padding when the bytes themselves
 // are unseen.
 constexpr int kJpegPaddingAfterScan = 8;
+
+// How far a run of fill may reach back beyond the bytes libjpeg skipped and still be padding: the
+// bytes its Huffman decoder's bit buffer had taken (8 at most) and the few zero bytes a scan's own
+// coded data may end in.
+constexpr int kJpegFillBeforeSkipped = 16;
 
 // `code` is the warning's libjpeg message code. For bytes skipped before a marker, `count` is how
 // many (libjpeg leaves out what its bit buffer had already taken), `marker` which, and `skipped`
@@ -49,12 +59,14 @@ KAV_EXPORT bool jpegWarningLosesPixels(int code, int count, int marker, JpegSkip
 using JpegFileReader =
     std::function<std::size_t(std::uint64_t offset, unsigned char* bytes, std::size_t size)>;
 
-// Whether the `count` bytes libjpeg reported skipped just before offset `end` are all fill, 0x00
-// or 0xFF, counted as libjpeg counts them: a 0xFF on its own is a marker's fill and not counted,
-// 0xFF 0x00 counts two. `end` may lie inside the 0xFF bytes that start the marker. A byte that
-// cannot be read back counts as image data.
-KAV_EXPORT bool jpegSkippedBytesAreFill(const JpegFileReader& read, std::uint64_t end,
-                                        std::uint64_t count);
+// What the `count` bytes libjpeg reported skipped after a scan's data, just before offset `end`,
+// are: Fill when all of them are 0x00 or 0xFF, counted as libjpeg counts them (a 0xFF on its own
+// is a marker's fill and not counted, 0xFF 0x00 counts two), and the run of fill goes back no
+// more than kJpegFillBeforeSkipped counted bytes before them; DecodedFill when it goes back
+// further; ImageData otherwise. `end` may lie inside the 0xFF bytes that start the marker. A byte
+// that cannot be read back counts as image data.
+KAV_EXPORT JpegSkippedBytes jpegSkippedBytesAfterScan(const JpegFileReader& read, std::uint64_t end,
+                                                      std::uint64_t count);
 
 // Follows the messages of one decompressor, which its message handler passes on (libjpeg's
 // traces name each marker it reads), to tell what bytes it skipped were.
@@ -67,12 +79,17 @@ public:
 
     // Takes in a message of `level` that `info` emits; for a warning, whether pixels were lost.
     bool losesPixels(j_common_ptr info, int level);
+    // What libjpeg's text of the last warning that lost pixels leaves unsaid, to follow it; empty
+    // when it says it all.
+    const char* lossDetail() const;
 
 private:
     std::function<std::uint64_t(const jpeg_decompress_struct&)> _position;
     JpegFileReader _read;
     // The last marker read opened image data: a scan's header or a restart marker.
     bool _afterImageData = false;
+    // What the bytes skipped before a marker last judged were.
+    JpegSkippedBytes _lastSkipped = JpegSkippedBytes::BetweenSegments;
 };
 
 // Whether a progressive file's scans leave a coefficient short of its full precision: scans are

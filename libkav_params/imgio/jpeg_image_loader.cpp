@@ -36,7 +36,7 @@ struct ErrorManager {
     // libjpeg's standard handler of warnings and traces, which JpegMessage passes them on to.
     void (*standardMessage)(j_common_ptr, int) = nullptr;
     // The first warning that pixels were lost; empty when none.
-    char damage[JMSG_LENGTH_MAX] = {};
+    char damage[2 * JMSG_LENGTH_MAX] = {};
     // Tells which warnings lose pixels.
     kav::JpegMessageJudge* judge = nullptr;
 };
@@ -87,7 +87,10 @@ void logLibraryError(const char* message) {
 void JpegMessage(j_common_ptr info, int level) {
     auto* errors = reinterpret_cast<ErrorManager*>(info->err);
     if (errors->judge->losesPixels(info, level) && !errors->damage[0]) {
-        (*info->err->format_message)(info, errors->damage);
+        char text[JMSG_LENGTH_MAX];
+        (*info->err->format_message)(info, text);
+        std::snprintf(errors->damage, sizeof errors->damage, "%s%s", text,
+                      errors->judge->lossDetail());
     }
     errors->standardMessage(info, level);
 }

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "debug/Log.h"
-#include "imgio/image_size_limit.h"
 #include "imgio/premultiplied_alpha.h"
 #include "imgio/tiff_loader_store.h"
 #include "imgio/tiff_tile_limit.h"
@@ -345,11 +344,11 @@ Source TiffLoader::Store::GetRGBImageSourceFromTiled(const Progress& progress) {
         logMessage(__LINE__, LogLevel::Error, "Tile height not set.");
         return {};
     }
-    const std::uint32_t limit = GetMaxImageSide();
-    if (tileWidth == 0 || tileLength == 0 || tileWidth > limit || tileLength > limit ||
-        !kav::tiffTileSizeAllowed(tileWidth, tileLength)) {
-        kav::debug::logf(__FILE__, __LINE__, LogLevel::Error, "Tile size %*x%* refused") %
-            tileWidth % tileLength;
+    const std::string problem =
+        kav::tiffTileSizeProblem(tileWidth, tileLength, imageWidth, imageLength);
+    if (tileWidth == 0 || tileLength == 0 || !problem.empty()) {
+        kav::debug::logf(__FILE__, __LINE__, LogLevel::Error, "Tile size %*x%* refused: %*") %
+            tileWidth % tileLength % problem.c_str();
         return {};
     }
     if (planarConfig != PLANARCONFIG_CONTIG) {

@@ -915,12 +915,12 @@
         <translation>Ouvrir une image</translation>
     </message>
     <message>
-        <source>JPEG and TIFF images (*.jpg *.jpeg *.tif *.tiff *.JPG *.JPEG *.TIF *.TIFF)</source>
-        <translation>Images JPEG et TIFF (*.jpg *.jpeg *.tif *.tiff *.JPG *.JPEG *.TIF *.TIFF)</translation>
+        <source>JPEG and TIFF images (*.jpg *.jpeg *.jpe *.jfif *.tif *.tiff *.JPG *.JPEG *.JPE *.JFIF *.TIF *.TIFF)</source>
+        <translation>Images JPEG et TIFF (*.jpg *.jpeg *.jpe *.jfif *.tif *.tiff *.JPG *.JPEG *.JPE *.JFIF *.TIF *.TIFF)</translation>
     </message>
     <message>
-        <source>JPEG images (*.jpg *.jpeg *.JPG *.JPEG)</source>
-        <translation>Images JPEG (*.jpg *.jpeg *.JPG *.JPEG)</translation>
+        <source>JPEG images (*.jpg *.jpeg *.jpe *.jfif *.JPG *.JPEG *.JPE *.JFIF)</source>
+        <translation>Images JPEG (*.jpg *.jpeg *.jpe *.jfif *.JPG *.JPEG *.JPE *.JFIF)</translation>
     </message>
     <message>
         <source>TIFF images (*.tif *.tiff *.TIF *.TIFF)</source>

@@ -915,12 +915,12 @@
         <translation>開啟影像</translation>
     </message>
     <message>
-        <source>JPEG and TIFF images (*.jpg *.jpeg *.tif *.tiff *.JPG *.JPEG *.TIF *.TIFF)</source>
-        <translation>JPEG 和 TIFF 影像 (*.jpg *.jpeg *.tif *.tiff *.JPG *.JPEG *.TIF *.TIFF)</translation>
+        <source>JPEG and TIFF images (*.jpg *.jpeg *.jpe *.jfif *.tif *.tiff *.JPG *.JPEG *.JPE *.JFIF *.TIF *.TIFF)</source>
+        <translation>JPEG 和 TIFF 影像 (*.jpg *.jpeg *.jpe *.jfif *.tif *.tiff *.JPG *.JPEG *.JPE *.JFIF *.TIF *.TIFF)</translation>
     </message>
     <message>
-        <source>JPEG images (*.jpg *.jpeg *.JPG *.JPEG)</source>
-        <translation>JPEG 影像 (*.jpg *.jpeg *.JPG *.JPEG)</translation>
+        <source>JPEG images (*.jpg *.jpeg *.jpe *.jfif *.JPG *.JPEG *.JPE *.JFIF)</source>
+        <translation>JPEG 影像 (*.jpg *.jpeg *.jpe *.jfif *.JPG *.JPEG *.JPE *.JFIF)</translation>
     </message>
     <message>
         <source>TIFF images (*.tif *.tiff *.TIF *.TIFF)</source>

@@ -4,12 +4,13 @@
 // damaged strip): status 254, the reason naming the file, and nothing written. A file with bytes
 // skipped before its end marker, as some cameras write it, is pasted. So are inputs that libjpeg
 // and libtiff decode with no more than a warning, or none: image data whose decoding ends before
-// the scan's data does (a hole of zeros, bytes changed mid-scan, bytes left over after the scan),
-// YCbCr samples stored JPEG-compressed in separate planes, a progressive file of thousands of
-// scans and a TIFF declaring tiles no image could have are refused, the input left as it was;
-// fill bytes after the scan, of any length, and bytes between a table segment and the next scan
-// are not, and EXIF entries whose values lie outside their block are left out of a TIFF result,
-// which then reads cleanly in tiffinfo and exiftool.
+// the scan's data does (a hole of zeros, bytes changed mid-scan, bytes left over after the scan,
+// its end zeroed), YCbCr samples stored JPEG-compressed in separate planes, a progressive file of
+// thousands of scans and a TIFF declaring tiles no image could have, or far larger than its
+// picture, are refused, the input left as it was; fill bytes after the scan's data, of any length,
+// and bytes between a table segment and the next scan are not, a TIFF's alpha channel is named as
+// not kept on a warning line, and EXIF entries whose values lie outside their block are left out
+// of a TIFF result, which then reads cleanly in tiffinfo and exiftool.
 
 #include <gtest/gtest.h>
 
@@ -152,6 +153,12 @@ TEST(DamagedInputRun, DecodesThatOnlyWarnAreJudgedByWhatTheyLose) {
     kavtest::runTool("convert -size 1024x1024 xc:gray60 '" + in("flat.pgm") + "'");
     kavtest::runTool("cjpeg -grayscale -scans '" + in("scans.txt") + "' '" + in("flat.pgm") +
                      "' > '" + in("two-scans.jpg") + "'");
+    // Its left half transparent.
+    kavtest::runTool("convert '" + in("photo.ppm") +
+                     "' \\( +clone -fill white -colorize 100 -fill black -draw 'rectangle 0,0 "
+                     "199,299' \\) -alpha off -compose copy_opacity -composite -define "
+                     "tiff:alpha=unassociated '" +
+                     in("alpha.tif") + "'");
     const auto made = [&](const char* name) { return qeltest::readBytes(in(name)); };
     std::filesystem::create_directory(in("results"));
 
@@ -159,6 +166,11 @@ TEST(DamagedInputRun, DecodesThatOnlyWarnAreJudgedByWhatTheyLose) {
     const InputCase cases[] = {
         {"hole-20k.jpg", [](const auto& f) { return qeltest::zeroHole(f("photo.jpg"), 20000); },
          "out.jpg", 254, kLeftOver, "extraneous bytes before marker 0xd9"},
+        // A copy cut short on a file the system had already given its size: the decoder takes the
+        // first zeros for a flat band and skips the rest as if it were padding.
+        {"tail-zeroed-40.jpg",
+         [](const auto& f) { return qeltest::zeroedTail(f("photo.jpg"), 0.4); }, "out.jpg", 254,
+         kLeftOver, "after a run of zeros that stands where image data should be"},
         {"changed-58.jpg",
          [](const auto& f) { return qeltest::changedInScan(f("photo.jpg"), 0, 58); }, "out.jpg",
          254, kLeftOver, "extraneous bytes before marker 0xd9"},
@@ -178,6 +190,11 @@ TEST(DamagedInputRun, DecodesThatOnlyWarnAreJudgedByWhatTheyLose) {
         {"huge-tiles.tif",
          [](const auto& f) { return qeltest::declaredTileSize(f("tiles.tif"), 1048576, 1048576); },
          "out.jpg", 254, " is damaged: it declares tiles of 1048576 x 1048576 pixels"},
+        {"tiles-16384.tif",
+         [](const auto& f) { return qeltest::declaredTileSize(f("tiles.tif"), 16384, 16384); },
+         "out.jpg", 254,
+         " is damaged: it declares tiles of 16384 x 16384 pixels for a picture of 400 x 300 "
+         "pixels"},
         {"padded-64.jpg",
          [](const auto& f) { return qeltest::paddedBeforeEnd(f("photo.jpg"), 64); },
          "padded-64.jpg", 0, ""},
@@ -186,6 +203,9 @@ TEST(DamagedInputRun, DecodesThatOnlyWarnAreJudgedByWhatTheyLose) {
              return qeltest::insertedBeforeScan(f("progressive.jpg"), 1, FileBytes(12, 0x00));
          },
          "progressive-gap.jpg", 0, ""},
+        {"alpha.tif", [](const auto& f) { return f("alpha.tif"); }, "alpha.jpg", 0, "",
+         "alpha.tif: it holds an alpha channel, which the result, RGB only, would not keep; its "
+         "transparent areas are composed over white"},
         {"wild-exif.jpg", [](const auto& f) { return withWildExifCounts(f("photo.jpg")); },
          "wild-exif.tif", 0, "",
          "2 entries of the EXIF block whose values lie outside it are left out"},

@@ -2,8 +2,8 @@
 // one pass, so that a disk that fills before the record leaves the old file whole; a file that
 // holds what the result cannot keep (a second page, an image in a sub-directory, an alpha
 // channel) is not replaced. What it reads: edit records of TIFFs within the size of an edit file,
-// premultiplied colours made straight, and the keys of an edit the filter ignores. Files made at
-// test time, read back with libtiff's tools and ImageMagick.
+// premultiplied colours composed over white, and the keys of an edit the filter ignores. Files made
+// at test time, read back with libtiff's tools and ImageMagick.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -152,10 +152,11 @@ TEST(PasteSave, AFileTheResultCannotKeepWholeIsNotReplaced) {
     EXPECT_EQ(entriesBeside(home.root(), {"pages.tif", "alpha.tif"}), std::vector<std::string>{});
 }
 
-// The 8-bit samples ImageMagick reads at the centre of `path`, "r,g,b".
+// The 8-bit samples ImageMagick reads at the centre of `path`, composed over white, "r,g,b".
 std::string centreColour(const std::string& path) {
     return kavtest::runTool("convert -quiet " + quoted(path) +
-                            " -alpha off -gravity center -crop 1x1+0+0 -depth 8 "
+                            " -background white -alpha remove -alpha off -gravity center -crop "
+                            "1x1+0+0 -depth 8 "
                             "-format '%[fx:int(255*r+0.5)],%[fx:int(255*g+0.5)],"
                             "%[fx:int(255*b+0.5)]' info:");
 }
@@ -184,9 +185,9 @@ std::string recordOfEmptyEntries(std::size_t entries) {
 }
 
 // The paste run on TIFF edit records, files of several images as outputs, premultiplied colours
-// (through Palvex, which keeps colours) and edits the filter does not take: each the real run of
-// one program, with its status, the
-// lines that say why, what the output holds afterwards, and the input as it was.
+// composed over white (through Palvex, which keeps colours) and edits the filter does not take:
+// each the real run of one program, with its status, the lines that say why, what the output holds
+// afterwards, and the input as it was.
 TEST(PasteSave, TiffRecordsOutputsOfSeveralImagesAlphaAndForeignEdits) {
     apptest::ProgramHome home;
     const auto in = [&home](const std::string& name) { return home.path(name).string(); };
@@ -232,9 +233,9 @@ TEST(PasteSave, TiffRecordsOutputsOfSeveralImagesAlphaAndForeignEdits) {
         EXPECT_EQ(kavtest::runTool("identify -quiet -format '%m %w %h' " + quoted(output)),
                   "TIFF 600 400");
     };
-    // Straight colours within one level of those ImageMagick reads from the input, which it
-    // divides by alpha itself.
-    const auto straightLike = [](const std::string& input) {
+    // The colours of a result keep no alpha: within one level of those ImageMagick reads from the
+    // input composed over white.
+    const auto overWhiteLike = [](const std::string& input) {
         return [input](const std::string& output) {
             int r = 0, g = 0, b = 0, R = 0, G = 0, B = 0;
             ASSERT_EQ(std::sscanf(centreColour(input).c_str(), "%d,%d,%d", &r, &g, &b), 3);
@@ -330,8 +331,10 @@ TEST(PasteSave, TiffRecordsOutputsOfSeveralImagesAlphaAndForeignEdits) {
          in("premultiplied8-edited.tif"),
          [&] { writePremultiplied(in("premultiplied8.tif"), "200,100,50", 8, 128.0 / 255.0); },
          0,
-         {"pasted to "},
-         straightLike(in("premultiplied8.tif"))},
+         {"premultiplied8.tif: it holds an alpha channel, which the result, RGB only, would not "
+          "keep; its transparent areas are composed over white",
+          "pasted to "},
+         overWhiteLike(in("premultiplied8.tif"))},
         {"a 16-bit input of premultiplied colours, pasted with an empty edit",
          palvex,
          in("premultiplied16.tif"),
@@ -339,8 +342,10 @@ TEST(PasteSave, TiffRecordsOutputsOfSeveralImagesAlphaAndForeignEdits) {
          in("premultiplied16-edited.tif"),
          [&] { writePremultiplied(in("premultiplied16.tif"), "200,100,50", 16, 0.3); },
          0,
-         {"pasted to "},
-         straightLike(in("premultiplied16.tif"))},
+         {"premultiplied16.tif: it holds an alpha channel, which the result, RGB only, would not "
+          "keep; its transparent areas are composed over white",
+          "pasted to "},
+         overWhiteLike(in("premultiplied16.tif"))},
         {"Palvex's edit given to Quillon",
          quillon,
          photo,

@@ -1,7 +1,7 @@
 // The programs run as a user runs them, each in a home folder of the test's own: exit statuses of
 // the run modes and of bad command lines, the option list a bad command line prints, the reasons
-// a paste input is refused, the interface decision, the host plug-in address, the JPEG result of
-// a paste run, and what start-up writes to the log.
+// a paste input is refused, inputs taken by their content, the interface decision, the host plug-in
+// address, the JPEG result of a paste run, and what start-up writes to the log.
 
 #include <gtest/gtest.h>
 
@@ -145,13 +145,18 @@ TEST_F(ProgramRuns, RefusedInputsSayWhy) {
     kavtest::runTool("convert -size 200x150 gradient: -type Grayscale '" + in("grey.tif") + "'");
     kavtest::runTool("convert -size 200x150 gradient:red-blue -colors 200 -type Palette '" +
                      in("palette.tif") + "'");
+    kavtest::runTool("convert -size 200x150 xc:teal png:'" + in("png-named.jpg") + "'");
+    kavtest::runTool("convert -size 200x150 xc:teal -colorspace cmyk '" + in("cmyk.jpg") + "'");
     const std::pair<const char*, std::string> cases[] = {
         {"small.jpg",
          "small.jpg is 100 × 68 pixels; the smallest image this program edits is 128 × 128 "
          "pixels"},
         {"teal.png", "teal.png is not a JPEG or TIFF file"},
-        {"notes.jpg", "notes.jpg could not be decoded: The JPEG file " + in("notes.jpg") +
-                          " cannot be read: Not a JPEG file: starts with 0x61 0x20"},
+        // By their content, whatever their names say.
+        {"notes.jpg", "notes.jpg is not a JPEG or TIFF file"},
+        {"png-named.jpg", "png-named.jpg is not a JPEG or TIFF file"},
+        {"cmyk.jpg", "cmyk.jpg could not be decoded: The JPEG file " + in("cmyk.jpg") +
+                         " is not RGB or greyscale (CMYK is not supported)"},
         {"cut.jpg",
          "cut.jpg could not be decoded: The JPEG file " + in("cut.jpg") + " is truncated"},
         {"cmyk.tif", "cmyk.tif could not be decoded: The TIFF file " + in("cmyk.tif") +
@@ -173,6 +178,29 @@ TEST_F(ProgramRuns, RefusedInputsSayWhy) {
             EXPECT_TRUE(contains(result.output, message)) << result.output;
             EXPECT_EQ(kavtest::runTool("ls -a '" + in("results") + "'"), ".\n..\n");
         }
+    }
+}
+
+// A photograph's kind is its content's: a JPEG saved by a browser as photo.jfif, a stereo JPEG's
+// .jps, a name without an extension, a TIFF named .jpg are pasted as what they are.
+TEST_F(ProgramRuns, InputsAreTakenForWhatTheirContentIs) {
+    kavtest::runTool("convert -size 200x150 plasma:fractal -quality 90 '" + in("photo.jpg") + "'");
+    kavtest::runTool("convert '" + in("photo.jpg") + "' '" + in("photo.tif") + "'");
+    const std::pair<const char*, const char*> cases[] = {
+        {"photo.jfif", "photo.jpg"},
+        {"photo.jps", "photo.jpg"},
+        {"photo", "photo.jpg"},
+        {"tiff-named.jpg", "photo.tif"},
+    };
+    for (const auto& [input, content] : cases) {
+        SCOPED_TRACE(input);
+        std::filesystem::copy_file(in(content), in(input));
+        const std::string output = in(std::string(input) + "-pasted.jpg");
+        const kavtest::ProgramResult result = home.paste(
+            quillonProgram(), in(input), samplePath(quillonProgram().editSample), output);
+        EXPECT_EQ(result.status, 0) << result.output;
+        EXPECT_TRUE(contains(result.output, "pasted to " + output)) << result.output;
+        EXPECT_EQ(kavtest::runTool("identify -format '%m %w %h' '" + output + "'"), "JPEG 200 150");
     }
 }
 

@@ -98,10 +98,7 @@ private Q_SLOTS:
             "128 pixels");
         for (int i = 1; i <= 8; ++i) {
             const QString name = QStringLiteral("bad%1.jpg").arg(i, 2, 10, QLatin1Char('0'));
-            reasons += QStringLiteral(
-                           "<br>%1 could not be decoded: The JPEG file %2 cannot be read: "
-                           "Not a JPEG file: starts with 0x6e 0x6f")
-                           .arg(name, path(name).toHtmlEscaped());
+            reasons += QStringLiteral("<br>%1 is not a JPEG or TIFF file").arg(name);
         }
         QCOMPARE(
             popups[0].text,
@@ -243,6 +240,31 @@ private Q_SLOTS:
         stack->optionsStore.setValue(QStringLiteral("showJpegOrTiff"), false);
         QVERIFY(stack->open({url(QStringLiteral("photo.tif"))}));
         QCOMPARE(stack->takePopups().size(), std::size_t(0));
+    }
+
+    // A file is opened for what its content is, whatever its name: a browser's photo.jfif is a
+    // JPEG, a TIFF saved under a JPEG's name a TIFF, also when it takes the place of a JPEG of the
+    // same name.
+    void filesAreOpenedForWhatTheirContentIs() {
+        QVERIFY(QDir(folder->path()).mkpath(QStringLiteral("one")));
+        QVERIFY(QDir(folder->path()).mkpath(QStringLiteral("two")));
+        sample(QStringLiteral("photo.jfif"));
+        sample(QStringLiteral("one/same.jpg"));
+        convert(QStringLiteral("'" KAV_SAMPLES_DIR "/chelsea.jpg'"),
+                QStringLiteral("two/same.tif"));
+        QVERIFY(QFile::rename(path(QStringLiteral("two/same.tif")),
+                              path(QStringLiteral("two/same.jpg"))));
+        QVERIFY(stack->open({url(QStringLiteral("photo.jfif"))}));
+        QVERIFY(stack->files->isImageLoaded());
+        QVERIFY(!stack->files->imageTypeTIFF());
+        QVERIFY(stack->open({url(QStringLiteral("one/same.jpg"))}));
+        QVERIFY(!stack->files->imageTypeTIFF());
+        QVERIFY(stack->open({url(QStringLiteral("two/same.jpg"))}));
+        QVERIFY(stack->files->isImageLoaded());
+        QVERIFY(stack->files->imageTypeTIFF());
+        const auto popups = stack->takePopups();
+        QCOMPARE(popups.back().subject,
+                 QStringLiteral("Good to know before working with the TIFF file"));
     }
 
     // A file visited again shows its last edit; a file never visited starts its history.

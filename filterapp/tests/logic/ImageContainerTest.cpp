@@ -261,6 +261,77 @@ TEST_F(Container, FilesThatWouldLosePagesOrAlphaAreNotReplaced) {
     EXPECT_EQ(m_folder.entries(), names);
 }
 
+// A photograph whose name says no format (a browser's photo.jfif, a name without an extension) is
+// opened for what its content is and saved over in that format; a new file must name one.
+TEST_F(Container, AFileWhoseNameSaysNoFormatIsSavedOverInItsOwn) {
+    const auto copy = [&](const std::string& from, const char* to) {
+        const std::vector<char> bytes = fileBytes(from);
+        std::ofstream(m_folder.path(to), std::ios::binary)
+            .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        return m_folder.path(to);
+    };
+    const std::string tiff = m_folder.path("photo.tif");
+    logictest::writeRgbTiffPages(tiff, {{160, 140}});
+    const struct {
+        std::string path;
+        const char* format;
+    } cases[] = {
+        {copy(logictest::samplePath("coffee.jpg"), "photo.jfif"), "JPEG"},
+        {copy(logictest::samplePath("coffee.jpg"), "photo"), "JPEG"},
+        {copy(tiff, "scan"), "TIFF"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        load(c.path);
+        ASSERT_NE(m_container->getInputImage(), nullptr);
+        resultFromInput(false);
+        Qel::Progress progress;
+        SaveFailure failure;
+        EXPECT_TRUE(m_container->saveImage(c.path, {}, progress, {}, &failure)) << failure.message;
+        EXPECT_EQ(logictest::runTool("identify -quiet -format '%m' '" + c.path + "'"), c.format);
+    }
+    load(logictest::samplePath("coffee.jpg"));
+    resultFromInput(false);
+    Qel::Progress progress;
+    EXPECT_FALSE(m_container->saveImage(m_folder.path("new.jfif"), {}, progress, {}));
+}
+
+// A TIFF of `count` pages: the one page of `onePage`, a little-endian TIFF, repeated by linking
+// copies of its directory, whose values all lie outside it.
+void writeManyPages(const std::string& path, const std::vector<char>& onePage, unsigned count) {
+    std::vector<char> tiff = onePage;
+    const auto u16 = [&](std::size_t at) {
+        return static_cast<unsigned>(static_cast<unsigned char>(tiff[at]) |
+                                     static_cast<unsigned char>(tiff[at + 1]) << 8);
+    };
+    const auto put32 = [&](std::size_t at, std::size_t value) {
+        for (int i = 0; i < 4; ++i) tiff[at + i] = static_cast<char>(value >> (8 * i));
+    };
+    const std::size_t first = u16(4) | u16(6) << 16;
+    const std::size_t size = 2 + 12 * u16(first);
+    const std::vector<char> directory(tiff.begin() + static_cast<std::ptrdiff_t>(first),
+                                      tiff.begin() + static_cast<std::ptrdiff_t>(first + size));
+    for (std::size_t next = first + size; --count > 0;) {
+        put32(next, tiff.size());
+        tiff.insert(tiff.end(), directory.begin(), directory.end());
+        next = tiff.size();
+        tiff.insert(tiff.end(), 4, '\0');
+    }
+    std::ofstream(path, std::ios::binary)
+        .write(tiff.data(), static_cast<std::streamsize>(tiff.size()));
+}
+
+// A file of tens of thousands of pages is judged in one walk over them: reading each page by its
+// number walked the chain from its start every time, and the save hung for many minutes.
+TEST_F(Container, AFileOfManyPagesIsNotReplacedAndSaysHowMany) {
+    const std::string onePage = m_folder.path("one.tif");
+    logictest::writeRgbTiffPages(onePage, {{16, 16}});
+    const std::string target = m_folder.path("pages.tif");
+    writeManyPages(target, fileBytes(onePage), 30000);
+    EXPECT_EQ(m_container->replacementLoss(target).text(),
+              "it holds 30000 pages, and the result would keep only the first");
+}
+
 TEST_F(Container, NonDestructiveTiffReloadsTheUneditedPixels) {
     load(logictest::samplePath("coffee.jpg"));
     const auto original = resultOf(*m_container->getInputImage()->GetPixelData(), false);

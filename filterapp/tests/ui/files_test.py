@@ -3,13 +3,17 @@ the save window starts in the folder of the last save that wrote its file (a fai
 declined replacement and Reset to Defaults leave it; a folder gone since gives way to the nearest
 one above it), names given on the command line relative to the working folder are made absolute
 (the save window shows the photo's folder, Up works, a bare name lands beside the photo), a failed
-save names each file with its reason, files refused at opening are listed one a line, and a notice
-silenced while copies of it wait in the queue takes them along. Screenshots go to
+save names each file with its reason, files refused at opening are listed one a line, a photograph
+is opened for what its content is (photo.jfif; a JPEG whose data ends in zeros refused; an RGBA
+TIFF's transparent half white), and a notice silenced while copies of it wait in the queue takes
+them along. Screenshots go to
 <screenshots>/<program>/files/."""
 
 import configparser
 import os
+import re
 import shutil
+import subprocess
 import tempfile
 import unittest
 import xmlrpc.client
@@ -207,8 +211,62 @@ class FilesTest(unittest.TestCase):
         self.assertEqual(len(lines), 3, lines)
         self.assertEqual(lines[1], "small.jpg is 100 × 100 pixels; the smallest image this "
                                    "program edits is 128 × 128 pixels")
-        self.assertTrue(lines[2].startswith("text.jpg could not be decoded: "), lines[2])
+        self.assertEqual(lines[2], "text.jpg is not a JPEG or TIFF file")
         s.confirm_popup()
+        self.assertEqual(s.qmlWarnings(), [])
+        self.assertEqual(s.quit(0), 0)
+
+    def test_photographs_open_for_what_they_are(self):
+        # A browser's photo.jfif is a JPEG; a JPEG whose image data ends in zeros, as a copy cut
+        # short on a file already given its size leaves it, is refused with the reason; the
+        # transparent half of an RGBA TIFF is shown white.
+        jfif = shutil.copy(ARGUMENTS.sample, os.path.join(self.photos, "photo.jfif"))
+        noisy = os.path.join(self.folder, "noisy.ppm")
+        kavui.output_of("convert", "-size", "400x300", "-seed", "11", "plasma:fractal", "-blur",
+                        "0x1", "-seed", "3", "-attenuate", "0.5", "+noise", "Gaussian", noisy)
+        cut = os.path.join(self.photos, "cut.jpg")
+        with open(cut, "wb") as jpeg:
+            jpeg.write(subprocess.run(["cjpeg", "-quality", "95", noisy], check=True,
+                                      capture_output=True).stdout)
+        with open(cut, "r+b") as jpeg:
+            data = jpeg.read()
+            scan = data.index(b"\xff\xda")
+            zeros = (len(data) - 2 - scan) * 4 // 10
+            jpeg.seek(len(data) - 2 - zeros)
+            jpeg.write(bytes(zeros))
+        alpha = os.path.join(self.photos, "alpha.tif")
+        kavui.output_of("convert", noisy, "(", "+clone", "-fill", "white", "-colorize", "100",
+                        "-fill", "black", "-draw", "rectangle 0,0 199,299", ")", "-alpha", "off",
+                        "-compose", "copy_opacity", "-composite", "-define",
+                        "tiff:alpha=unassociated", alpha)
+
+        s = self.start("content", [jfif])
+        s.shot("files-jfif", PREVIEW)
+        s.choose_menu_entry(0, "openAction")
+        s.type_into_dialog("Open Image", cut)
+        lines = self.popup_lines(s, "Unable to open image", "files-zeroed-end")
+        self.assertRegex(lines[-1],
+                         "^cut.jpg could not be decoded: The JPEG file " + re.escape(cut) +
+                         " is damaged: Corrupt JPEG data: [0-9]+ extraneous bytes before marker "
+                         "0xd9, after a run of zeros that stands where image data should be$")
+        s.confirm_popup()
+        s.open_image(alpha)
+        picture = s.shot_settles("files-alpha")
+        # The preview shows the whole picture centred: its left quarter is white, its right
+        # quarter the noisy grey of the photograph.
+        width, height = (int(v) for v in kavui.output_of(
+            "identify", "-format", "%w %h", picture).split())
+        left = kavui.output_of("convert", picture, "-gravity", "center", "-crop",
+                               "%dx%d-%d+0" % (width // 8, height // 4, width // 8), "+repage",
+                               "-format", "%[fx:int(255*mean)]", "info:")
+        right = kavui.output_of("convert", picture, "-gravity", "center", "-crop",
+                                "%dx%d+%d+0" % (width // 8, height // 4, width // 8), "+repage",
+                                "-format", "%[fx:int(255*mean)]", "info:")
+        self.assertGreaterEqual(int(left), 250, picture)
+        self.assertLess(int(right), 200, picture)
+        self.assertIn("alpha.tif: it holds an alpha channel, which the result, RGB only, would "
+                      "not keep; its transparent areas are composed over white",
+                      s.program.log_text())
         self.assertEqual(s.qmlWarnings(), [])
         self.assertEqual(s.quit(0), 0)
 

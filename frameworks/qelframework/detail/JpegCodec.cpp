@@ -38,9 +38,9 @@ struct ErrorManager {
     jpeg_error_mgr base;
     std::jmp_buf jump;
     char message[JMSG_LENGTH_MAX];
-    bool truncated;                // the file ended before the image data did
-    char damage[JMSG_LENGTH_MAX];  // the first other warning of lost pixels; empty: none
-    kav::JpegMessageJudge* judge;  // tells which warnings lose pixels; an encoder has none
+    bool truncated;                    // the file ended before the image data did
+    char damage[2 * JMSG_LENGTH_MAX];  // the first other warning of lost pixels; empty: none
+    kav::JpegMessageJudge* judge;      // tells which warnings lose pixels; an encoder has none
 };
 
 void onFatal(j_common_ptr cinfo) {
@@ -61,7 +61,7 @@ void onMessage(j_common_ptr cinfo, int level) {
         if (code == JWRN_JPEG_EOF) {
             err->truncated = true;
         } else if (!err->damage[0] && losesPixels) {
-            std::memcpy(err->damage, text, sizeof text);
+            std::snprintf(err->damage, sizeof err->damage, "%s%s", text, err->judge->lossDetail());
         }
     }
 }

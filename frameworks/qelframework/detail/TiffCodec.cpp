@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "filesystem/FileDescriptor.h"
-#include "imgio/premultiplied_alpha.h"
 #include "imgio/tiff_tile_limit.h"
 #include "qelframework/ImageRows.h"
 #include "qelframework/Logging.h"
@@ -79,30 +78,41 @@ void storePixels(const uint8_t* src, uint32_t count, uint32_t samplesPerPixel, b
     }
 }
 
-// Colours stored premultiplied by alpha (associated alpha) made straight, by the imaging library's
-// rule: each of the `count` output pixels of `out` is divided by the alpha sample `alphaSample` of
-// its source pixel (`samplesPerPixel` samples apart), read at the output's depth.
-void straightenPixels(const uint8_t* src, uint32_t count, uint32_t samplesPerPixel,
-                      uint32_t alphaSample, const SourceFormat& f, uint8_t* out, bool out16) {
-    const size_t sampleBytes = out16 ? 2 : 1;
-    std::vector<uint8_t> rgba(static_cast<size_t>(count) * 4 * sampleBytes);
+// Colours beside an alpha channel composed over white, as a flattened picture shows them: the
+// transparent parts come out white, the opaque ones as they are. Each of the `count` output pixels
+// of `out` is composed with the alpha sample `alphaSample` of its source pixel (`samplesPerPixel`
+// samples apart), read at the output's depth; the colours of associated alpha are premultiplied by
+// it already.
+void composeOverWhite(const uint8_t* src, uint32_t count, uint32_t samplesPerPixel,
+                      uint32_t alphaSample, bool associated, const SourceFormat& f, uint8_t* out,
+                      bool out16) {
+    const uint32_t white = out16 ? 65535u : 255u;
+    // Alpha counts opacity whatever the colours' interpretation.
+    const SourceFormat alphaFormat{f.bitsPerSample, f.isFloat, false};
     for (uint32_t p = 0; p < count; ++p) {
-        uint8_t* pixel = rgba.data() + static_cast<size_t>(p) * 4 * sampleBytes;
-        std::memcpy(pixel, out + static_cast<size_t>(p) * 3 * sampleBytes, 3 * sampleBytes);
-        const uint16_t alpha =
-            readSample(src, static_cast<size_t>(p) * samplesPerPixel + alphaSample, f);
-        if (out16) {
-            std::memcpy(pixel + 3 * sampleBytes, &alpha, 2);
-        } else {
-            pixel[3] = static_cast<uint8_t>(alpha);
+        const uint32_t alpha = std::min<uint32_t>(
+            readSample(src, static_cast<size_t>(p) * samplesPerPixel + alphaSample, alphaFormat),
+            white);
+        for (size_t c = 0; c < 3; ++c) {
+            const size_t at = static_cast<size_t>(p) * 3 + c;
+            uint32_t colour = out[at];
+            if (out16) {
+                uint16_t v;
+                std::memcpy(&v, out + at * 2, 2);
+                colour = v;
+            }
+            const uint32_t composed =
+                associated ? colour + (white - alpha)
+                           : (colour * alpha + white * (white - alpha) + white / 2) / white;
+            const uint32_t clamped = std::min(composed, white);
+            if (out16) {
+                const auto v = static_cast<uint16_t>(clamped);
+                std::memcpy(out + at * 2, &v, 2);
+            } else {
+                out[at] = static_cast<uint8_t>(clamped);
+            }
         }
     }
-    kav::imgio::detail::PremultipliedAlphaToStraightAlpha(
-        rgba.data(), static_cast<std::int64_t>(rgba.size()),
-        out16 ? kav::imaging::PfRGBA16u : kav::imaging::PfRGBA8u);
-    for (uint32_t p = 0; p < count; ++p)
-        std::memcpy(out + static_cast<size_t>(p) * 3 * sampleBytes,
-                    rgba.data() + static_cast<size_t>(p) * 4 * sampleBytes, 3 * sampleBytes);
 }
 
 // The colours of a palette (indexed-colour) image, 8 bits per channel, three per entry.
@@ -120,32 +130,37 @@ void storePaletteIndexes(const uint8_t* src, uint32_t count, uint16_t bitsPerSam
     }
 }
 
+// The most samples per pixel a TIFF may have: a photograph's colours and alpha, with a few extra
+// channels (as Photoshop saves its alpha channels).
+constexpr uint16_t kMostTiffSamples = 16;
+
 struct Layout {
     uint32_t width = 0, height = 0;
     uint16_t bps = 0, spp = 0, photometric = 0, planar = PLANARCONFIG_CONTIG,
              sampleFormat = SAMPLEFORMAT_UINT;
     uint16_t compression = COMPRESSION_NONE;
     Palette palette;  // filled for palette images only
-    // The sample of an RGB image that holds the alpha its colours are premultiplied by (the
-    // first extra sample, when it is associated alpha), or -1.
+    // The sample that holds the alpha channel (the first extra sample, when it is associated or
+    // unassociated alpha), or -1; whether the colours are premultiplied by it.
     int alphaSample = -1;
+    bool associatedAlpha = false;
 };
 
 // One row (or tile row) of source pixels into the output row (8-bit for a palette image). The
-// plane of premultiplied alpha, read after the colours' planes, makes the row's colours straight.
+// plane of alpha, read after the colours' planes, composes the row's colours over white.
 void storeRow(const uint8_t* src, uint32_t count, const Layout& l, bool separate, int plane,
               const SourceFormat& f, uint8_t* out, bool out16) {
     const bool grey = l.photometric != PHOTOMETRIC_RGB;
     if (l.photometric == PHOTOMETRIC_PALETTE) {
         storePaletteIndexes(src, count, l.bps, l.palette, out);
     } else if (separate && plane == l.alphaSample) {
-        straightenPixels(src, count, 1, 0, f, out, out16);
+        composeOverWhite(src, count, 1, 0, l.associatedAlpha, f, out, out16);
     } else {
         storePixels(src, count, separate ? 1 : l.spp, grey, separate && !grey ? plane : -1, f, out,
                     out16);
         if (!separate && l.alphaSample >= 0)
-            straightenPixels(src, count, l.spp, static_cast<uint32_t>(l.alphaSample), f, out,
-                             out16);
+            composeOverWhite(src, count, l.spp, static_cast<uint32_t>(l.alphaSample),
+                             l.associatedAlpha, f, out, out16);
     }
 }
 
@@ -223,6 +238,15 @@ bool readLayout(TIFF* tif, const std::string& path, Layout& l, ImageStatus& stat
         }
         return checkDimensions(l.width, l.height, status);
     }
+    if (l.spp > kMostTiffSamples) {
+        // Samples beyond the colours and alpha are read and dropped, but a tile holds them all: a
+        // few header bytes claiming thousands of them would make a tile of gigabytes.
+        status.Set(ImageStatusCode::UnsupportedFormat,
+                   "The TIFF file " + path + " has " + std::to_string(l.spp) +
+                       " samples per pixel; at most " + std::to_string(kMostTiffSamples) +
+                       " (colours, alpha and extra channels) are supported");
+        return false;
+    }
     if (!(grey || rgb || ycbcr) || l.spp < 1 || (!grey && l.spp < 3)) {
         status.Set(ImageStatusCode::UnsupportedFormat,
                    "The TIFF file " + path +
@@ -248,11 +272,16 @@ bool readLayout(TIFF* tif, const std::string& path, Layout& l, ImageStatus& stat
                        "not supported; save it with its samples stored together (contiguous)");
         return false;
     }
+    // An extra sample of unspecified meaning is no alpha: it is left out.
+    const uint16_t colourSamples = grey ? 1 : 3;
     uint16_t extraCount = 0;
     uint16_t* extraTypes = nullptr;
-    if (rgb && l.spp >= 4 && TIFFGetField(tif, TIFFTAG_EXTRASAMPLES, &extraCount, &extraTypes) &&
-        extraCount > 0 && extraTypes && extraTypes[0] == EXTRASAMPLE_ASSOCALPHA)
-        l.alphaSample = 3;
+    if (l.spp > colourSamples &&
+        TIFFGetField(tif, TIFFTAG_EXTRASAMPLES, &extraCount, &extraTypes) && extraCount > 0 &&
+        extraTypes && extraTypes[0] != EXTRASAMPLE_UNSPECIFIED) {
+        l.alphaSample = colourSamples;
+        l.associatedAlpha = extraTypes[0] == EXTRASAMPLE_ASSOCALPHA;
+    }
     if (ycbcr) {
         // Let the codec hand out RGB.
         TIFFSetField(tif, TIFFTAG_JPEGCOLORMODE, JPEGCOLORMODE_RGB);
@@ -347,19 +376,17 @@ int readTiles(TIFF* tif, const Layout& l, int plane, DecodeOutput& out, bool out
     return 1;
 }
 
-// A tile is read whole before its pixels are stored: its declared size is checked first.
-bool checkTiles(TIFF* tif, const std::string& path, ImageStatus& status) {
+// A tile is read whole before its pixels are stored: its declared size is checked first, against
+// the picture it serves.
+bool checkTiles(TIFF* tif, const Layout& l, const std::string& path, ImageStatus& status) {
     if (!TIFFIsTiled(tif)) return true;
     uint32_t tileWidth = 0, tileHeight = 0;
     TIFFGetField(tif, TIFFTAG_TILEWIDTH, &tileWidth);
     TIFFGetField(tif, TIFFTAG_TILELENGTH, &tileHeight);
-    if (kav::tiffTileSizeAllowed(tileWidth, tileHeight)) return true;
+    const std::string problem = kav::tiffTileSizeProblem(tileWidth, tileHeight, l.width, l.height);
+    if (problem.empty()) return true;
     status.Set(ImageStatusCode::ReadError,
-               "The TIFF file " + path + " is damaged: it declares tiles of " +
-                   std::to_string(tileWidth) + " x " + std::to_string(tileHeight) +
-                   " pixels, where a tile has at most " + std::to_string(kav::kMaxTiffTileSide) +
-                   " pixels per side and " + std::to_string(kav::kMaxTiffTilePixels / 1'000'000) +
-                   " megapixels");
+               "The TIFF file " + path + " is damaged: it declares " + problem);
     return false;
 }
 
@@ -398,7 +425,8 @@ bool decodeTiff(const std::string& path, const DecodeRequest& request, DecodedIm
         if (TIFFGetField(file.tif, request.settingsTag, &text) && text) *request.settings = text;
     }
     Layout l;
-    if (!readLayout(file.tif, path, l, status) || !checkTiles(file.tif, path, status)) return false;
+    if (!readLayout(file.tif, path, l, status) || !checkTiles(file.tif, l, path, status))
+        return false;
     image.width = static_cast<int>(l.width);
     image.height = static_cast<int>(l.height);
     // Palette colours are 8-bit whatever the width of the index.
@@ -410,9 +438,9 @@ bool decodeTiff(const std::string& path, const DecodeRequest& request, DecodedIm
         image.iccProfile.assign(bytes, bytes + iccLength);
     }
     const bool grey = l.photometric != PHOTOMETRIC_RGB;
-    // Separate colour planes, and the plane of premultiplied alpha after them.
+    // Separate colour planes, and the plane of alpha after them.
     const int planes =
-        l.planar == PLANARCONFIG_SEPARATE && !grey ? (l.alphaSample >= 0 ? 4 : 3) : 1;
+        l.planar == PLANARCONFIG_SEPARATE ? (grey ? 1 : 3) + (l.alphaSample >= 0 ? 1 : 0) : 1;
     // Separate planes fill every row once per plane, so they are gathered whole.
     if (planes > 1)
         image.wholeBytes = uint64_t{rgbRowBytes(image.width, image.sampleType)} * image.height;

@@ -32,16 +32,12 @@ using qeltest::cutInLargestScan;
 using qeltest::cutWithEndMarker;
 using qeltest::ImagePtr;
 using qeltest::quote;
+using qeltest::runTool;
 
 // The most scans a decode reads.
 constexpr size_t kMostScans = 1000;
 
 const Qel::Dictionary kOnDemand{{Qel::kImageLoadOptionPixelsOnDemand, Qel::Value(true)}};
-
-void runTool(const std::string& command) {
-    const auto result = qeltest::run(command);
-    ASSERT_EQ(result.exitCode, 0) << command << "\n" << result.output;
-}
 
 // One photograph-like picture, 320 x 240, as a PPM, and its JPEG and TIFF encodings.
 class Pictures {

@@ -208,9 +208,11 @@ TEST(FileRoundTrip, TiledAndPlanarTiffsLoadLikeStrips) {
     }
 }
 
-// The samples ImageMagick reads from `path` with its alpha left out, at `depth` bits, red first.
-std::vector<uint32_t> magickSamples(const std::string& path, int depth) {
-    const auto read = qeltest::run("convert -quiet " + quote(path) + " -alpha off -depth " +
+// The samples ImageMagick reads from `path` composed over white, at `depth` bits, red first.
+std::vector<uint32_t> magickOverWhite(const std::string& path, int depth) {
+    const auto read = qeltest::run("convert -quiet " + quote(path) +
+                                   " -background white -alpha remove -alpha off -colorspace sRGB "
+                                   "-type TrueColor -depth " +
                                    std::to_string(depth) + " rgb:- | od -An -v -t u" +
                                    std::to_string(depth / 8) + " -w4096");
     std::vector<uint32_t> samples;
@@ -219,10 +221,11 @@ std::vector<uint32_t> magickSamples(const std::string& path, int depth) {
     return samples;
 }
 
-// Colours stored premultiplied by alpha (associated alpha) load straight, in every layout the
-// decoder reads, as ImageMagick, which divides by alpha itself, reads them: within one level,
-// the rounding of either. Colours beside unassociated alpha stay as they are.
-TEST(FileRoundTrip, PremultipliedColoursLoadStraight) {
+// Colours beside an alpha channel load composed over white, as a flattened picture shows them (a
+// result keeps no alpha), in every layout the decoder reads, as ImageMagick composes them: within
+// one level, the rounding of either. Associated alpha (colours premultiplied by it) and
+// unassociated alike: transparent areas are white, not black nor the colours stored under them.
+TEST(FileRoundTrip, ColoursBesideAlphaLoadComposedOverWhite) {
     qeltest::TempDir dir;
     struct Case {
         const char* what;
@@ -243,6 +246,12 @@ TEST(FileRoundTrip, PremultipliedColoursLoadStraight) {
          "zip",
          nullptr, 16},
         {"unassociated alpha", "-depth 8 -define tiff:alpha=unassociated", nullptr, 8},
+        {"16-bit unassociated alpha in tiles", "-depth 16 -define tiff:alpha=unassociated",
+         "-t -w 16 -l 16", 16},
+        {"grey with alpha", "-colorspace Gray -depth 8 -define tiff:alpha=unassociated", nullptr,
+         8},
+        {"grey with alpha in separate planes",
+         "-colorspace Gray -depth 16 -interlace plane -define tiff:alpha=associated", nullptr, 16},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -266,7 +275,7 @@ TEST(FileRoundTrip, PremultipliedColoursLoadStraight) {
         ASSERT_NE(loaded, nullptr) << status.GetMessage();
         const Qel::PixelData& pixels = *loaded->GetPixelData();
         ASSERT_EQ(pixels.GetSampleType(), c.depth == 8 ? Qel::kSample8 : Qel::kSample16);
-        const std::vector<uint32_t> expected = magickSamples(path, c.depth);
+        const std::vector<uint32_t> expected = magickOverWhite(path, c.depth);
         ASSERT_EQ(expected.size(), 70u * 45u * 3u);
         uint32_t worst = 0;
         for (int y = 0; y < 45; ++y)
@@ -277,6 +286,8 @@ TEST(FileRoundTrip, PremultipliedColoursLoadStraight) {
                     worst = std::max(worst, want > got ? want - got : got - want);
                 }
         EXPECT_LE(worst, 1u);
+        // The last column is transparent: white.
+        EXPECT_EQ(qeltest::sampleAt(pixels, 69, 22, 0), c.depth == 8 ? 255u : 65535u);
     }
 }
 

@@ -24,6 +24,7 @@ namespace {
 
 using qeltest::ImagePtr;
 using qeltest::quote;
+using qeltest::runTool;
 
 const Qel::Dictionary kOnDemand{{Qel::kImageLoadOptionPixelsOnDemand, Qel::Value(true)}};
 
@@ -95,11 +96,6 @@ void save(const Qel::Image& image, const std::string& path, const Qel::Dictionar
     Qel::ImageStatus status;
     Qel::Progress progress;
     ASSERT_EQ(image.Save(path, -1, options, status, progress), 0) << status.GetMessage();
-}
-
-void runTool(const std::string& command) {
-    const auto result = qeltest::run(command);
-    ASSERT_EQ(result.exitCode, 0) << command << "\n" << result.output;
 }
 
 // Writes the synthetic picture of the given size in one layout and returns the file's path.

@@ -1,5 +1,6 @@
 #include "support/Commands.h"
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <array>
@@ -18,6 +19,11 @@ CommandResult run(const std::string& command) {
     const int status = ::pclose(pipe);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
+}
+
+void runTool(const std::string& command) {
+    const CommandResult result = run(command);
+    EXPECT_EQ(result.exitCode, 0) << command << "\n" << result.output;
 }
 
 std::string quote(const std::string& argument) {

@@ -14,6 +14,9 @@ struct CommandResult {
 // (use quote()).
 CommandResult run(const std::string& command);
 std::string quote(const std::string& argument);
+// Runs `command`, which must succeed: a failure fails the test, naming the command and what it
+// printed.
+void runTool(const std::string& command);
 // True when the tool is on the PATH.
 bool haveTool(const std::string& name);
 

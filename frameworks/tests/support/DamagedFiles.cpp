@@ -50,6 +50,14 @@ FileBytes zeroHole(FileBytes jpeg, size_t count) {
     return jpeg;
 }
 
+FileBytes zeroedTail(FileBytes jpeg, double fraction) {
+    const size_t data = find(jpeg, {0xFF, 0xDA});
+    const size_t end = jpeg.size() - kEndMarker.size();
+    const auto count = static_cast<size_t>(static_cast<double>(end - data) * fraction);
+    zero(jpeg, end - count, end);
+    return jpeg;
+}
+
 FileBytes damagedRestart(FileBytes jpeg) {
     jpeg[find(jpeg, {0xFF, 0xD3}, find(jpeg, {0xFF, 0xDA})) + 1] = 0x00;
     return jpeg;

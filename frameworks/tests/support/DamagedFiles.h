@@ -18,6 +18,9 @@ FileBytes zeroHole(FileBytes jpeg);
 FileBytes damagedRestart(FileBytes jpeg);
 // `count` bytes of the image data set to zero, from three tenths into it.
 FileBytes zeroHole(FileBytes jpeg, size_t count);
+// The last `fraction` of the image data (from the first scan's marker to the end marker) set to
+// zero, the end marker kept: a copy cut short on a file the system had already given its size.
+FileBytes zeroedTail(FileBytes jpeg, double fraction);
 // `count` bytes in the middle of scan `scan` (0: the first) changed, none of them into a marker.
 FileBytes changedInScan(FileBytes jpeg, size_t scan, size_t count);
 // `count` bytes of image-like data (no FF byte) inserted right after the image data of scan `scan`

@@ -162,6 +162,15 @@ std::string cutImageData(const std::string& jpeg, double fraction, bool closed) 
     return closed ? cut + "\xff\xd9" : cut;
 }
 
+// The last `fraction` of a file's image data (from its first scan marker to its end marker) set to
+// zero, the end marker kept.
+std::string zeroedTail(std::string jpeg, double fraction) {
+    const std::size_t scan = jpeg.find("\xff\xda");
+    const std::size_t end = jpeg.size() - 2;
+    const auto count = static_cast<std::size_t>(static_cast<double>(end - scan) * fraction);
+    return jpeg.replace(end - count, count, count, '\0');
+}
+
 // A file of several scans cut halfway through its first scan, closed by an end marker.
 std::string cutInFirstScan(const std::string& jpeg) {
     const std::size_t first = jpeg.find("\xff\xda");
@@ -273,6 +282,16 @@ INSTANTIATE_TEST_SUITE_P(
                     [] { return cutImageData(jpegFixture("baseline"), 0.9, true); },
                     "the JPEG image data is damaged, the image is not decoded: Corrupt JPEG data: "
                     "premature end of data segment"},
+        // The decoder takes the first zeros for image data, finishes its blocks and skips the
+        // rest as if it were padding.
+        DamagedJpeg{"LastTenthOfTheImageDataZeroed",
+                    [] { return zeroedTail(jpegFixture("dense"), 0.1); },
+                    " extraneous bytes before marker 0xd9, after a run of zeros that stands where "
+                    "image data should be"},
+        DamagedJpeg{"LastFortyPercentOfTheImageDataZeroed",
+                    [] { return zeroedTail(jpegFixture("dense"), 0.4); },
+                    " extraneous bytes before marker 0xd9, after a run of zeros that stands where "
+                    "image data should be"},
         DamagedJpeg{"CutWithoutEndMarker", [] { return jpegFixture("truncated"); },
                     "the JPEG image data is damaged, the image is not decoded: "},
         DamagedJpeg{"ProgressiveCutInAScanWithEndMarker",
@@ -312,6 +331,12 @@ TEST_F(LoaderTest, JpegWithFillOrBytesBetweenSegmentsDecodesAsDjpegDoes) {
         {"24 zeros", beforeEnd(zerosWithData(24)), "baseline"},
         {"64 zeros", beforeEnd(zerosWithData(64)), "baseline"},
         {"10000 zeros", beforeEnd(zerosWithData(10000)), "baseline"},
+        {"10000 zeros after densely coded data",
+         [] {
+             std::string dense = jpegFixture("dense");
+             return dense.insert(dense.size() - 2, zerosWithData(10000));
+         }(),
+         "dense"},
         // Taken by the bit buffer with the scan's last bits: the decoder skipped nothing there.
         {"a data byte just beyond what libjpeg counts", beforeEnd(zerosWithData(64, counted + 1)),
          "baseline"},

@@ -257,13 +257,15 @@ std::vector<RefusalCase> refusalCases() {
     const std::vector<E> tiledYCbCrLzw = {
         {256, 4, {16}}, {257, 4, {16}}, {258, 3, {8, 8, 8}}, {259, 3, {5}},  {262, 3, {6}},
         {277, 3, {3}},  {284, 3, {1}},  {322, 4, {16}},      {323, 4, {16}}, {530, 3, {1, 1}}};
-    // 200 x 200 pixels in one tile of 1048576 x 1048576, and in one just beyond the pixel limit.
+    // 200 x 200 pixels in one tile of 1048576 x 1048576, in one just beyond the pixel limit, and in
+    // one of 16384 x 16384, within the limits but far larger than the picture.
     const auto tiled = [](std::uint32_t width, std::uint32_t length) {
         return std::vector<E>{{256, 4, {200}}, {257, 4, {200}},   {258, 3, {8, 8, 8}},
                               {259, 3, {1}},   {262, 3, {2}},     {277, 3, {3}},
                               {284, 3, {1}},   {322, 4, {width}}, {323, 4, {length}}};
     };
     const std::vector<E> hugeTiles = tiled(1048576, 1048576);
+    const std::vector<E> tilesBeyondThePicture = tiled(16384, 16384);
     const std::vector<E> tilesOverPixelLimit = tiled(65520, 7632);
     const std::vector<E> twoExtra = {{256, 4, {4}}, {257, 4, {4}}, {258, 3, {8, 8, 8, 8, 8}},
                                      {259, 3, {1}}, {262, 3, {2}}, {277, 3, {5}},
@@ -291,6 +293,12 @@ std::vector<RefusalCase> refusalCases() {
          Refused::NoSource, "Unsupported extra image channel", kDebug},
         {"huge-tiles", [=] { return craftTiff(hugeTiles, std::string(768, '\x40'), true); },
          Refused::NoSource, "Tile size 1048576x1048576 refused", kError},
+        {"tiles-beyond-the-picture",
+         [=] { return craftTiff(tilesBeyondThePicture, std::string(768, '\x40'), true); },
+         Refused::NoSource,
+         "Tile size 16384x16384 refused: tiles of 16384 x 16384 pixels for a picture of 200 x 200 "
+         "pixels",
+         kError},
         {"tiles-over-pixel-limit",
          [=] { return craftTiff(tilesOverPixelLimit, std::string(768, '\x40'), true); },
          Refused::NoSource, "Tile size 65520x7632 refused", kError},

@@ -118,6 +118,15 @@ def make_jpeg(folder, source, icc):
         assert jpeg_components(path) == 1
         oracles(name, path, True)
 
+    # Noise at quality 95, densely coded: zeros in place of the end of its image data decode in
+    # fewer bytes than they replaced, so the decoder finishes its blocks before the zeros end.
+    dense = os.path.join(folder, "dense.ppm")
+    run("convert", "-size", "%dx%d" % (WIDTH, HEIGHT), "xc:gray50", "-seed", "3", "-attenuate",
+        "2", "+noise", "Gaussian", "-depth", "8", dense)
+    run("cjpeg", "-quality", "95", "-outfile", os.path.join(folder, "dense.jpg"), dense)
+    oracles("dense", os.path.join(folder, "dense.jpg"), False)
+    os.remove(dense)
+
     # A grey picture in two scans, the second an AC scan at full precision: each copy of it is a
     # valid scan of its own.
     scans = os.path.join(folder, "two-scans.txt")
